@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with warnings as errors and
+# runs every test through CTest (widget tests on the offscreen platform).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/deps.sh"
+cmake -S "$root" -B "$root/build/ci" -DCMAKE_BUILD_TYPE=Release -DCARVOLIN_WERROR=ON > /dev/null
+cmake --build "$root/build/ci" -j"$(nproc)"
+cd "$root/build/ci"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 300

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+// The text forms of numbers shared by every page, grid, file and printout.
+// All of them are locale independent: "." is the decimal point and ","
+// groups thousands, because weavers compare these figures with printed tables.
+namespace carvolin {
+
+// The number formed by the leading numeric part of a text. Blanks are
+// skipped wherever they stand; reading stops at the first character that
+// cannot continue a decimal number (sign, digits, one point, an exponent
+// with E). "1,200" reads 1; a text that does not begin with a number gives 0.
+double NumericValue(QStringView text);
+
+// The same reading, but grouping commas between digits are skipped first,
+// so "1,063" reads 1063. Used where a field shows grouped figures.
+double NumericValueSkippingGroups(QStringView text);
+
+// The value when the whole text (blanks around it allowed) is one number,
+// nothing otherwise: "12" and " -1.5E3 " are numbers, "12abc" and "" are not.
+std::optional<double> StrictNumber(QStringView text);
+
+// Nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Empty when the value does not fit the type or is not a number.
+std::optional<int16_t> ToInt16(double value);
+std::optional<int32_t> ToInt32(double value);
+
+// A double rounded to single precision: the single(x) step of the formulas.
+inline float Single(double value) { return static_cast<float>(value); }
+
+// Plain text: the shortest decimal text, at most 7 significant digits for a
+// single and 15 for a double, no leading blank, "0." before a fraction
+// (240, 12.5, 0.5, -3). Very large or small values take exponent form (1E+08).
+QString PlainText(float value);
+QString PlainText(double value);
+QString PlainText(int64_t value);
+inline QString PlainText(int32_t value) { return PlainText(static_cast<int64_t>(value)); }
+inline QString PlainText(int16_t value) { return PlainText(static_cast<int64_t>(value)); }
+
+// Sign-spaced text: one blank in front of a value that is not negative, and
+// no 0 before the decimal point of a fraction (" 240", " .5", "-.5", " 1E+08").
+QString SignSpaced(float value);
+QString SignSpaced(double value);
+QString SignSpaced(int64_t value);
+inline QString SignSpaced(int32_t value) { return SignSpaced(static_cast<int64_t>(value)); }
+inline QString SignSpaced(int16_t value) { return SignSpaced(static_cast<int64_t>(value)); }
+
+// A number laid out by a picture such as "##0.000", "#0.0", "##,##0" or
+// "######": as many decimals as the picture shows, a half at the last one
+// rounded away from zero, at least one digit before the point where the
+// picture has a 0 there, thousands grouped with "," where it has a comma.
+// "######" gives an empty text for 0.
+QString Picture(double value, QStringView picture);
+
+// The picture taken through the sign-spaced text of a single: the 7-digit
+// text is what gets rounded, so a single of 0.2505 gives "0.251".
+QString PictureViaText(float value, QStringView picture);
+
+} // namespace carvolin

@@ -1,0 +1,68 @@
+#include "ScriptedDialogs.h"
+
+#include <QCoreApplication>
+
+namespace carvolin {
+
+namespace {
+template <typename T>
+T Take(std::deque<T>& queue, T fallback)
+{
+    if (queue.empty())
+        return fallback;
+    T value = queue.front();
+    queue.pop_front();
+    return value;
+}
+} // namespace
+
+QList<ScriptedDialogs::Question> ScriptedDialogs::AskedOf(Kind kind) const
+{
+    QList<Question> out;
+    for (const auto& q : m_asked)
+        if (q.kind == kind)
+            out.append(q);
+    return out;
+}
+
+MessageAnswer ScriptedDialogs::Message(const QString& text, MessageButtons buttons, const QString& title)
+{
+    m_asked.append({Kind::Message, text, title.isNull() ? AppTitle() : title, buttons, {}});
+    const MessageAnswer fallback = buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+    MessageAnswer answer = Take(m_messages, fallback);
+    if (buttons == MessageButtons::Ok)
+        answer = MessageAnswer::Ok;
+    return answer;
+}
+
+QString ScriptedDialogs::Input(const QString& prompt, const QString& title)
+{
+    m_asked.append({Kind::Input, prompt, title, MessageButtons::Ok, {}});
+    return Take(m_inputs, QString());
+}
+
+QString ScriptedDialogs::SaveFileName(const FileDialogSettings& settings)
+{
+    m_asked.append({Kind::SaveFile, QString(), settings.title, MessageButtons::Ok, settings});
+    return Take(m_files, QString());
+}
+
+QString ScriptedDialogs::OpenFileName(const FileDialogSettings& settings)
+{
+    m_asked.append({Kind::OpenFile, QString(), settings.title, MessageButtons::Ok, settings});
+    return Take(m_files, QString());
+}
+
+bool ScriptedDialogs::ChoosePrinter(QPrinter&)
+{
+    m_asked.append({Kind::Printer, QString(), QString(), MessageButtons::Ok, {}});
+    return Take(m_printers, false);
+}
+
+void ScriptedDialogs::ProcessPendingEvents()
+{
+    ++m_pendingEvents;
+    QCoreApplication::processEvents();
+}
+
+} // namespace carvolin

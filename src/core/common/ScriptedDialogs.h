@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/Dialogs.h"
+
+#include <QList>
+#include <QVariant>
+
+#include <deque>
+
+namespace carvolin {
+
+// Dialogs for tests: each question takes the next scripted answer of its
+// kind (or a neutral default when none is left) and is recorded.
+class ScriptedDialogs final : public Dialogs {
+public:
+    enum class Kind { Message, Input, SaveFile, OpenFile, Printer };
+
+    struct Question {
+        Kind kind;
+        QString text;   // message text or input prompt
+        QString title;  // as shown: the application's title when none was named
+        MessageButtons buttons = MessageButtons::Ok;
+        FileDialogSettings file;
+    };
+
+    void SetNextAnswer(MessageAnswer answer) { m_messages.push_back(answer); }
+    void SetNextInput(const QString& reply) { m_inputs.push_back(reply); }
+    void SetNextFileName(const QString& path) { m_files.push_back(path); }
+    void SetNextPrinterChoice(bool accept) { m_printers.push_back(accept); }
+
+    const QList<Question>& Asked() const { return m_asked; }
+    QList<Question> AskedOf(Kind kind) const;
+    void ClearAsked() { m_asked.clear(); }
+    int PendingEventsCalls() const { return m_pendingEvents; }
+
+    MessageAnswer Message(const QString& text, MessageButtons buttons, const QString& title) override;
+    QString Input(const QString& prompt, const QString& title) override;
+    QString SaveFileName(const FileDialogSettings& settings) override;
+    QString OpenFileName(const FileDialogSettings& settings) override;
+    bool ChoosePrinter(QPrinter& printer) override;
+    void ProcessPendingEvents() override;
+
+private:
+    std::deque<MessageAnswer> m_messages;
+    std::deque<QString> m_inputs;
+    std::deque<QString> m_files;
+    std::deque<bool> m_printers;
+    QList<Question> m_asked;
+    int m_pendingEvents = 0;
+};
+
+} // namespace carvolin

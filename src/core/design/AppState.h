@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/Currency.h"
+#include "common/FixedText.h"
+#include "design/FabricDesign.h"
+#include "grid/GridModel.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace carvolin {
+
+// One cached row of the Yarns table behind the weft and warp pick lists:
+// list item k stands for entry k + 1.
+struct YarnChoice {
+    int16_t YarnId = 0;
+    Text30 Description;
+    Text30 Color;
+    int32_t Yield = 0;
+    Currency CostPerPound;
+};
+
+// The state the whole program shares: the design, the three grids that show
+// it, the pick-list cache and the few values the pages hand to each other.
+// The frame owns one; every test makes its own.
+struct AppState {
+    FabricDesign Design;
+    GridModel WeftGrid;     // Filling.Grid1
+    GridModel WarpGrid;     // Warp.Grid1
+    GridModel MaterialGrid; // MaterialBill.Grid3
+
+    // Entries 1..n after a load, n = the number of rows loaded; entries past
+    // n keep what an earlier, longer load left there.
+    std::vector<YarnChoice> YarnChoices;
+
+    QString DatabasePath;
+    int MaterialRowCount = 0;
+    bool YarnBankEditing = false;
+
+    AppState();
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    YarnChoice& Choice(int i) { return YarnChoices.at(static_cast<size_t>(i - 1)); }
+};
+
+// Empties the design and clears the weft and warp grids. Yield of the
+// entries, WarpRepeats and WarpWasteFactor stay as they were.
+void ResetDesign(AppState& state);
+
+} // namespace carvolin

@@ -1,0 +1,23 @@
+#include "app/MainFrame.h"
+#include "app/QtDialogs.h"
+#include "design/AppState.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Carvolin"));
+    QApplication::setOrganizationName(QStringLiteral("Carvolin"));
+    QApplication::setApplicationVersion(QStringLiteral(CARVOLIN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("carvolin"));
+
+    carvolin::AppState state;
+    carvolin::QtDialogs dialogs;
+    carvolin::MainFrame frame(state, dialogs, QCoreApplication::applicationDirPath());
+    dialogs.SetParent(&frame);
+    QObject::connect(&frame, &carvolin::MainFrame::ProgramEnded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    frame.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,7 @@
+#include "app/MainFrame.h"
+
+namespace carvolin {
+
+void MainFrame::LocateYarnDatabase() {}
+
+} // namespace carvolin

@@ -1,0 +1,161 @@
+#include "GridView.h"
+
+#include "app/Twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHeaderView>
+
+namespace carvolin {
+
+GridTableModel::GridTableModel(GridModel& grid, QObject* parent) : QAbstractTableModel(parent), m_grid(grid)
+{
+    connect(&m_grid, &GridModel::CellChanged, this, &GridTableModel::OnCellChanged);
+    connect(&m_grid, &GridModel::ShapeChanged, this, &GridTableModel::OnShapeChanged);
+}
+
+int GridTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_grid.Rows() - m_grid.FixedRows();
+}
+
+int GridTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_grid.Cols() - m_grid.FixedCols();
+}
+
+QVariant GridTableModel::CellData(const GridCell& cell, int column, int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return cell.text;
+    case Qt::FontRole: {
+        if (!cell.bold && !cell.underline)
+            return {};
+        QFont f;
+        f.setBold(cell.bold);
+        f.setUnderline(cell.underline);
+        return f;
+    }
+    case Qt::ForegroundRole:
+        if (cell.foreColor == ColorDefault)
+            return {};
+        return QColor(static_cast<int>(cell.foreColor & 0xFF), static_cast<int>((cell.foreColor >> 8) & 0xFF),
+                      static_cast<int>((cell.foreColor >> 16) & 0xFF));
+    case Qt::TextAlignmentRole: {
+        const int code = cell.alignment != AlignGeneral ? cell.alignment : m_grid.ColAlignment(column);
+        if (code == AlignRightTop)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignTop));
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant GridTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int row = index.row() + m_grid.FixedRows();
+    const int col = index.column() + m_grid.FixedCols();
+    return CellData(m_grid.At(row, col), col, role);
+}
+
+QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (m_grid.FixedRows() == 0)
+            return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+        const int col = section + m_grid.FixedCols();
+        return CellData(m_grid.At(0, col), col, role);
+    }
+    if (m_grid.FixedCols() == 0)
+        return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    const int row = section + m_grid.FixedRows();
+    return CellData(m_grid.At(row, 0), 0, role);
+}
+
+void GridTableModel::OnCellChanged(int row, int col)
+{
+    const int r = row - m_grid.FixedRows();
+    const int c = col - m_grid.FixedCols();
+    if (r < 0 && c < 0)
+        return;
+    if (r < 0) {
+        emit headerDataChanged(Qt::Horizontal, c, c);
+    } else if (c < 0) {
+        emit headerDataChanged(Qt::Vertical, r, r);
+    } else {
+        const QModelIndex i = index(r, c);
+        emit dataChanged(i, i);
+    }
+}
+
+void GridTableModel::OnShapeChanged()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+GridView::GridView(GridModel& grid, QWidget* parent) : QTableView(parent), m_model(grid)
+{
+    setModel(&m_model);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(255));
+    connect(this, &QTableView::doubleClicked, this, &GridView::OnDoubleClicked);
+    connect(this, &QTableView::clicked, this, &GridView::OnClicked);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &GridView::ApplyWidths);
+    ApplyWidths();
+}
+
+int GridView::ModelRow(const QModelIndex& index) const
+{
+    return index.row() + m_model.Grid().FixedRows();
+}
+
+int GridView::ModelCol(const QModelIndex& index) const
+{
+    return index.column() + m_model.Grid().FixedCols();
+}
+
+void GridView::ApplyWidths()
+{
+    GridModel& g = m_model.Grid();
+    verticalHeader()->setVisible(g.FixedCols() > 0);
+    horizontalHeader()->setVisible(g.FixedRows() > 0);
+    const int defaultWidth = TwipsToPixelsX(960);
+    for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+        const int w = g.ColWidth(c);
+        setColumnWidth(c - g.FixedCols(), w < 0 ? defaultWidth : TwipsToPixelsX(w));
+    }
+    if (g.FixedCols() > 0) {
+        const int w = g.ColWidth(0);
+        verticalHeader()->setFixedWidth(w < 0 ? defaultWidth : TwipsToPixelsX(w));
+    }
+}
+
+void GridView::OnDoubleClicked(const QModelIndex& index)
+{
+    GridModel& g = m_model.Grid();
+    g.SetRow(ModelRow(index));
+    g.SetCol(ModelCol(index));
+    emit DblClick();
+}
+
+void GridView::OnClicked(const QModelIndex& index)
+{
+    GridModel& g = m_model.Grid();
+    g.SetRow(ModelRow(index));
+    g.SetCol(ModelCol(index));
+    emit Click();
+}
+
+} // namespace carvolin

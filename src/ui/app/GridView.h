@@ -1,0 +1,57 @@
+#pragma once
+
+#include "grid/GridModel.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+namespace carvolin {
+
+// Shows a GridModel: fixed rows become the column header and fixed columns
+// the row header, so they stay in view when the grid scrolls.
+class GridTableModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridTableModel(GridModel& grid, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    GridModel& Grid() { return m_grid; }
+    const GridModel& Grid() const { return m_grid; }
+
+private:
+    QVariant CellData(const GridCell& cell, int column, int role) const;
+    void OnCellChanged(int row, int col);
+    void OnShapeChanged();
+
+    GridModel& m_grid;
+};
+
+class GridView final : public QTableView {
+    Q_OBJECT
+public:
+    GridView(GridModel& grid, QWidget* parent = nullptr);
+
+    GridModel& Grid() { return m_model.Grid(); }
+
+    // The model row and column shown at a view index.
+    int ModelRow(const QModelIndex& index) const;
+    int ModelCol(const QModelIndex& index) const;
+
+signals:
+    // Raised after a double click on a cell, which is the grid's current cell by then.
+    void DblClick();
+    void Click();
+
+private:
+    void ApplyWidths();
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnClicked(const QModelIndex& index);
+
+    GridTableModel m_model;
+};
+
+} // namespace carvolin

@@ -1,0 +1,86 @@
+#include "MainMenuPage.h"
+
+#include "app/MainFrame.h"
+#include "converter/ConverterPage.h"
+#include "design/AppState.h"
+#include "design/ConstructionPage.h"
+#include "design/WarpPage.h"
+#include "design/WeftPage.h"
+#include "materials/MaterialBillPage.h"
+#include "yarndb/SupplierPage.h"
+#include "yarndb/YarnBankPage.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace carvolin {
+
+MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Main1"), frame, parent)
+{
+    QGroupBox* banner = AddFrame(this, QStringLiteral("Frame3"), QString(), 1200, 480, 7455, 2055);
+    QLabel* title = AddLabel(banner, QStringLiteral("Label1"), QStringLiteral("Carvolin"), 120, 300, 7215, 600,
+                             Qt::AlignCenter);
+    StyleHeading(title, 18);
+    QLabel* subtitle = AddLabel(banner, QStringLiteral("Label2"),
+                                QStringLiteral("Yarn weight and cost planning for hand weavers\nVersion %1")
+                                    .arg(QStringLiteral(CARVOLIN_VERSION)),
+                                120, 1020, 7215, 840, Qt::AlignCenter);
+    StyleHeading(subtitle, 12);
+
+    QGroupBox* newWork = AddFrame(this, QStringLiteral("Frame1"), QString(), 1200, 2760, 3015, 4095);
+    newWork->setAccessibleName(QStringLiteral("New work"));
+    QGroupBox* saved = AddFrame(this, QStringLiteral("Frame2"), QStringLiteral(" Read Saved Fabric "), 5640, 2760,
+                                3015, 4095);
+
+    const int tops[] = {600, 1440, 2280, 3120};
+    auto button = [&](QGroupBox* box, const char* name, const QString& caption, int slot) {
+        return AddButton(box, QString::fromLatin1(name), caption, 840, tops[slot], 1335, 615);
+    };
+
+    QPushButton* makeNew = button(newWork, "Command7", QStringLiteral("  Make New         Fabric"), 0);
+    QPushButton* convert = button(newWork, "Command1", QStringLiteral("Convert Yarn        Size"), 1);
+    QPushButton* yarnInfo = button(newWork, "Command8", QStringLiteral("    Yarn Information"), 2);
+    QPushButton* supplierInfo = button(newWork, "Command9", QStringLiteral("  Supplier Information"), 3);
+    QPushButton* readFile = button(saved, "Command4", QStringLiteral("Read File"), 0);
+    QPushButton* showWeft = button(saved, "Command6", QStringLiteral("Show Weft"), 1);
+    QPushButton* showWarp = button(saved, "Command5", QStringLiteral("Show Warp"), 2);
+    QPushButton* materials = button(saved, "Command3", QStringLiteral(" List Of Materials"), 3);
+
+    connect(makeNew, &QPushButton::clicked, this, [this] {
+        Frame().SetCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
+        Frame().ShowPage(Frame().Construct());
+        Frame().HidePage(this);
+        ResetDesign(State());
+    });
+    connect(convert, &QPushButton::clicked, this, [this] {
+        Frame().ShowPage(Frame().S());
+        Frame().HidePage(this);
+    });
+    connect(yarnInfo, &QPushButton::clicked, this, [this] {
+        Frame().HidePage(this);
+        Frame().ShowPage(Frame().YarnBank());
+    });
+    connect(supplierInfo, &QPushButton::clicked, this, [this] {
+        Frame().HidePage(this);
+        Frame().ShowPage(Frame().Supplier());
+    });
+    connect(readFile, &QPushButton::clicked, this, [this] { Frame().ReadFabricData(); });
+    connect(showWeft, &QPushButton::clicked, this, [this] {
+        Frame().HidePage(this);
+        Frame().ShowPage(Frame().Filling());
+        Frame().SetCaption(QStringLiteral("Show Weft Yarns"));
+    });
+    connect(showWarp, &QPushButton::clicked, this, [this] {
+        Frame().HidePage(this);
+        Frame().ShowPage(Frame().Warp());
+        Frame().SetCaption(QStringLiteral("Show Warp Yarns"));
+    });
+    connect(materials, &QPushButton::clicked, this, [this] {
+        Frame().ShowPage(Frame().MaterialBill());
+        Frame().HidePage(this);
+        Frame().MaterialBill()->CalculateNewWovenLength();
+    });
+}
+
+} // namespace carvolin

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/Page.h"
+
+namespace carvolin {
+
+// Main1: the main menu, with the buttons for new work and for a saved design.
+class MainMenuPage final : public Page {
+    Q_OBJECT
+public:
+    MainMenuPage(MainFrame& frame, QWidget* parent);
+};
+
+} // namespace carvolin

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace carvolin {
+
+class MainFrame;
+struct AppState;
+class Dialogs;
+
+// A full-size borderless child of the frame's client area. A page is shown
+// at Left 0 and hidden at HiddenLeft, outside the visible client area; a
+// hidden page is also taken out of the focus chain so it takes no input.
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    Page(const QString& name, MainFrame& frame, QWidget* parent);
+
+    // Left edge in twips: 0 when shown, HiddenLeft when hidden.
+    int Left() const { return m_left; }
+    void SetLeft(int twips);
+    bool IsShown() const { return m_left == 0; }
+
+protected:
+    MainFrame& Frame() { return m_frame; }
+    AppState& State();
+    Dialogs& Ask();
+
+    // Controls placed in twips. A text box is the buddy of its label, so it
+    // is found and announced by the label's caption; a button is named by
+    // its caption.
+    QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int left,
+                           int top, int width, int height, bool bold = true);
+    QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                     int width, int height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+    QLineEdit* AddTextBox(QWidget* parent, const QString& name, int left, int top, int width,
+                          int height, QLabel* label = nullptr);
+    QComboBox* AddComboBox(QWidget* parent, const QString& name, int left, int top, int width,
+                           int height, QLabel* label = nullptr);
+    QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QString& caption, int left,
+                           int top, int width, int height);
+    QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                        int width, int height);
+
+private:
+    MainFrame& m_frame;
+    int m_left = 0;
+};
+
+// A push button whose caption wraps at its blanks inside a narrow button,
+// so runs of blanks in a caption break it over two lines. text() keeps the
+// caption exactly as given.
+class CaptionButton final : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Text with the dark blue, bold look of the pages' headings.
+void StyleHeading(QLabel* label, int pointSize);
+
+} // namespace carvolin

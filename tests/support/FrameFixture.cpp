@@ -1,0 +1,44 @@
+#include "FrameFixture.h"
+
+#include <QDir>
+
+namespace carvolin::test {
+
+void FrameFixture::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    m_programFolder = m_dir.path() + QStringLiteral("/program");
+    ASSERT_TRUE(QDir().mkpath(m_programFolder));
+    m_state = std::make_unique<AppState>();
+    if (m_autoStart)
+        StartFrame();
+}
+
+void FrameFixture::StartFrame()
+{
+    m_frame = std::make_unique<MainFrame>(*m_state, m_dialogs, m_programFolder);
+}
+
+void FrameFixture::TearDown()
+{
+    m_frame.reset();
+    m_state.reset();
+}
+
+void FrameFixture::Click(QWidget* page, const QString& name)
+{
+    auto* b = Find<QPushButton>(page, name);
+    ASSERT_NE(b, nullptr);
+    b->click();
+}
+
+QStringList FrameFixture::ShownPages() const
+{
+    QStringList shown;
+    for (Page* p : m_frame->Pages())
+        if (p->Left() == 0)
+            shown << p->objectName();
+    return shown;
+}
+
+} // namespace carvolin::test

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace carvolin::test {
+
+// Reads a whole file as bytes; empty when it cannot be read.
+QByteArray ReadBytes(const QString& path);
+
+// Writes bytes to a file, replacing it; false when it cannot be written.
+bool WriteBytes(const QString& path, const QByteArray& bytes);
+
+} // namespace carvolin::test

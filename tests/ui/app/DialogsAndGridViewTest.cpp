@@ -1,0 +1,103 @@
+#include "app/GridView.h"
+#include "app/Twips.h"
+#include "common/ScriptedDialogs.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace carvolin;
+
+namespace {
+
+TEST(ScriptedDialogsTest, AnswersInTurnAndRecordsEachQuestion)
+{
+    ScriptedDialogs d;
+    d.SetNextAnswer(MessageAnswer::Yes);
+    d.SetNextInput(QStringLiteral("24"));
+    d.SetNextFileName(QStringLiteral("/tmp/a.txt"));
+    EXPECT_EQ(d.Message(QStringLiteral("Save?"), MessageButtons::YesNo, QStringLiteral("T")), MessageAnswer::Yes);
+    EXPECT_EQ(d.Message(QStringLiteral("Again?"), MessageButtons::YesNo, QString()), MessageAnswer::No);
+    EXPECT_EQ(d.Message(QStringLiteral("Note"), MessageButtons::Ok, QString()), MessageAnswer::Ok);
+    EXPECT_EQ(d.Input(QStringLiteral("Enter New Reed Width"), QStringLiteral("Current")), QStringLiteral("24"));
+    EXPECT_EQ(d.Input(QStringLiteral("Again"), QStringLiteral("Current")), QString()) << "cancel gives empty";
+    FileDialogSettings s{QStringLiteral("Save Fabric Data"), {}, 1, QStringLiteral("/tmp")};
+    EXPECT_EQ(d.SaveFileName(s), QStringLiteral("/tmp/a.txt"));
+    ASSERT_EQ(d.Asked().size(), 6);
+    EXPECT_EQ(d.Asked()[1].title, QStringLiteral("Carvolin")) << "no title gives the application's title";
+    EXPECT_EQ(d.Asked()[5].file.title, QStringLiteral("Save Fabric Data"));
+    EXPECT_EQ(d.AskedOf(ScriptedDialogs::Kind::Input).size(), 2);
+}
+
+TEST(TwipsTest, ConvertsByTheLogicalDpi)
+{
+    EXPECT_EQ(TwipsToPixelsX(1440), qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX()));
+    EXPECT_EQ(TwipsToPixelsX(0), 0);
+    EXPECT_EQ(TwipsRect(0, 0, 1440, 720).height(),
+              qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 2));
+}
+
+TEST(GridViewTest, ShowsCellsHeadersFormatsAndRaisesDoubleClickWithTheRowCurrent)
+{
+    GridModel g;
+    g.SetCols(3);
+    g.SetRows(4);
+    g.SetColWidth(0, 2600);
+    g.SetRow(0);
+    g.SetCol(0);
+    g.SetText(QStringLiteral("Yarn Description"));
+    g.SetRow(2);
+    g.SetCol(1);
+    g.SetText(QStringLiteral(" 0.084"));
+    g.SetCellFontBold(true);
+    g.SetCellForeColor(ColorBlue);
+    g.SetCellAlignment(AlignRightTop);
+
+    GridView view(g);
+    view.resize(600, 300);
+    view.show();
+    QAbstractItemModel* m = view.model();
+    EXPECT_EQ(m->rowCount(), 3) << "the fixed header row is the column header";
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Yarn Description"));
+    const QModelIndex cell = m->index(1, 1);
+    EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), QStringLiteral(" 0.084"));
+    EXPECT_EQ(cell.data(Qt::AccessibleTextRole).toString(), QStringLiteral(" 0.084"));
+    EXPECT_TRUE(cell.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    EXPECT_EQ(cell.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignTop);
+    EXPECT_EQ(view.columnWidth(0), TwipsToPixelsX(2600));
+
+    // writes to the model show at once
+    g.SetRow(3);
+    g.SetCol(2);
+    g.SetText(QStringLiteral("Totals = "));
+    EXPECT_EQ(m->index(2, 2).data().toString(), QStringLiteral("Totals = "));
+
+    QSignalSpy spy(&view, &GridView::DblClick);
+    const QRect r = view.visualRect(m->index(1, 0));
+    // a double click arrives after the press and release of its first click
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(g.Row(), 2) << "the clicked row is current when DblClick is raised";
+}
+
+TEST(GridViewTest, FixedColumnIsTheRowHeader)
+{
+    GridModel g;
+    g.SetCols(3);
+    g.SetRows(3);
+    g.SetFixedCols(1);
+    g.SetRow(1);
+    g.SetCol(0);
+    g.SetText(QStringLiteral("Weft Yarns"));
+    GridView view(g);
+    EXPECT_EQ(view.model()->columnCount(), 2);
+    EXPECT_EQ(view.model()->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("Weft Yarns"));
+    EXPECT_TRUE(view.verticalHeader()->isVisibleTo(&view));
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "support/FrameFixture.h"
+
+#include "app/MainMenuPage.h"
+#include "common/Geometry.h"
+#include "converter/ConverterPage.h"
+#include "design/ConstructionPage.h"
+#include "design/WarpPage.h"
+#include "design/WeftPage.h"
+#include "materials/MaterialBillPage.h"
+#include "yarndb/SupplierPage.h"
+#include "yarndb/YarnBankPage.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+using ShellTest = FrameFixture;
+
+TEST_F(ShellTest, StartsOnTheMainMenuWithEveryOtherPageHidden)
+{
+    EXPECT_EQ(m_frame->Caption(), QStringLiteral("Carvolin"));
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Main1")});
+    for (Page* p : m_frame->Pages()) {
+        if (p != m_frame->Main1()) {
+            EXPECT_EQ(p->Left(), HiddenLeft) << p->objectName().toStdString();
+            EXPECT_FALSE(p->isVisible());
+        }
+    }
+    QStringList names;
+    for (Page* p : m_frame->Pages())
+        names << p->objectName();
+    EXPECT_EQ(names, (QStringList{"frmYarnBank", "Main1", "Filling", "Warp", "Construct", "Supplier", "S",
+                                  "MaterialBill"}));
+}
+
+struct NavCase {
+    const char* fromPage;   // page shown before the click
+    const char* button;
+    const char* toPage;
+    const char* caption;    // nullptr: unchanged
+};
+
+class NavigationTest : public FrameFixture, public ::testing::WithParamInterface<NavCase> {};
+
+Page* PageNamed(MainFrame& f, const QString& name)
+{
+    for (Page* p : f.Pages())
+        if (p->objectName() == name)
+            return p;
+    return nullptr;
+}
+
+TEST_P(NavigationTest, MovesThePagesAndSetsTheCaption)
+{
+    const auto& c = GetParam();
+    Page* from = PageNamed(*m_frame, QString::fromLatin1(c.fromPage));
+    ASSERT_NE(from, nullptr);
+    m_frame->HidePage(m_frame->Main1());
+    m_frame->ShowPage(from);
+    m_frame->SetCaption(QStringLiteral("before"));
+    // the weft page's "Warp" needs matching shots: 0 of 0 matches
+    Click(from, QString::fromLatin1(c.button));
+    EXPECT_EQ(ShownPages(), QStringList{QString::fromLatin1(c.toPage)});
+    EXPECT_EQ(m_frame->Caption(), c.caption ? QString::fromUtf8(c.caption) : QStringLiteral("before"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NavigationTest,
+    ::testing::Values(
+        NavCase{"Main1", "Command1", "S", nullptr}, NavCase{"Main1", "Command8", "frmYarnBank", nullptr},
+        NavCase{"Main1", "Command9", "Supplier", nullptr},
+        NavCase{"Main1", "Command7", "Construct", "Enter Basic Construction Of Fabric"},
+        NavCase{"Main1", "Command6", "Filling", "Show Weft Yarns"},
+        NavCase{"Main1", "Command5", "Warp", "Show Warp Yarns"},
+        NavCase{"Main1", "Command3", "MaterialBill", nullptr},
+        NavCase{"Main1", "Command4", "Main1", nullptr},
+        NavCase{"Construct", "Command1", "Main1", "Main Form - Make Selection To Proceed"},
+        NavCase{"Filling", "Command6", "Main1", "Main Form - Make Selection To Proceed"},
+        NavCase{"Filling", "Command7", "Warp", "Warp Form - Make Selection To Proceed"},
+        NavCase{"Filling", "Command8", "MaterialBill", "Bill Of Material Form - Make Selection To Proceed"},
+        NavCase{"Warp", "Command6", "Main1", "Main Form - Make Selection To Proceed"},
+        NavCase{"Warp", "Command7", "Filling", "Enter Weft Information"},
+        NavCase{"Warp", "Command8", "MaterialBill", nullptr},
+        NavCase{"MaterialBill", "Command3", "Filling", nullptr},
+        NavCase{"MaterialBill", "Command4", "Warp", nullptr},
+        NavCase{"MaterialBill", "Command5", "Main1", nullptr},
+        NavCase{"frmYarnBank", "Command6", "Main1", "Main Form - Make Selection To Proceed"},
+        NavCase{"Supplier", "Command3", "Main1", "Main Form - Make Selection To Proceed"},
+        NavCase{"S", "Command1", "Main1", nullptr}));
+
+TEST_F(ShellTest, MainMenuCaptionsAreExact)
+{
+    QWidget* m = m_frame->Main1();
+    const QList<std::pair<const char*, const char*>> expected = {
+        {"Command7", "  Make New         Fabric"}, {"Command1", "Convert Yarn        Size"},
+        {"Command8", "    Yarn Information"},      {"Command9", "  Supplier Information"},
+        {"Command4", "Read File"},                 {"Command6", "Show Weft"},
+        {"Command5", "Show Warp"},                 {"Command3", " List Of Materials"}};
+    for (const auto& [name, caption] : expected) {
+        auto* b = Find<QPushButton>(m, QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QString::fromLatin1(caption));
+        EXPECT_FALSE(b->accessibleName().isEmpty());
+    }
+}
+
+TEST_F(ShellTest, NewFabricEmptiesTheDesignEachTime)
+{
+    m_state->Design.ReedWidth = 10;
+    m_state->Design.WeftYarnCount = 1;
+    Click(m_frame->Main1(), QStringLiteral("Command7"));
+    EXPECT_EQ(m_state->Design.ReedWidth, 0.0f);
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 0);
+    Click(m_frame->Construct(), QStringLiteral("Command1"));
+    m_state->Design.ReedWidth = 5;
+    Click(m_frame->Main1(), QStringLiteral("Command7"));
+    EXPECT_EQ(m_state->Design.ReedWidth, 0.0f);
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Construct")});
+}
+
+// Both ways of quitting ask the same question; No ends without saving.
+class QuitTest : public FrameFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void Quit()
+    {
+        if (GetParam()) {
+            QAction* end = m_frame->findChild<QAction*>(QStringLiteral("MnuFileEnd"));
+            ASSERT_NE(end, nullptr);
+            end->trigger();
+        } else {
+            m_frame->close();
+        }
+    }
+};
+
+TEST_P(QuitTest, NoEndsTheProgram)
+{
+    m_frame->show();
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    Quit();
+    const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Message);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].text, QStringLiteral("Do You Want To Save Fabric Construction ?"));
+    EXPECT_EQ(asked[0].title, QStringLiteral("Save Data ?"));
+    EXPECT_EQ(asked[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(m_frame->HasEnded());
+    EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::SaveFile).isEmpty());
+}
+
+TEST_P(QuitTest, YesSavesThenEndsAndCancellingTheSaveStillEnds)
+{
+    m_frame->show();
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    Quit(); // no file name scripted: the save dialog is cancelled
+    EXPECT_TRUE(m_frame->HasEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(EndAndCloseBox, QuitTest, ::testing::Bool());
+
+} // namespace
