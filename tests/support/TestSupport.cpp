@@ -21,3 +21,22 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
 }
 
 } // namespace carvolin::test
+
+#include <gtest/gtest.h>
+
+namespace carvolin::test {
+
+void MakeYarnDatabase(const QString& path, const QList<YarnRecord>& yarns, const QStringList& supplierNames)
+{
+    QSqlDatabase db = YarnDatabaseConnection(path);
+    ASSERT_TRUE(db.isOpen());
+    QString error;
+    ASSERT_TRUE(CreateYarnSchema(db, &error)) << error.toStdString();
+    for (const YarnRecord& y : yarns)
+        ASSERT_TRUE(InsertYarn(db, y, &error).has_value()) << error.toStdString();
+    for (const QString& name : supplierNames)
+        ASSERT_TRUE(InsertSupplier(db, {{QStringLiteral("SupplierName"), name}}, &error).has_value())
+            << error.toStdString();
+}
+
+} // namespace carvolin::test

@@ -13,3 +13,14 @@ QByteArray ReadBytes(const QString& path);
 bool WriteBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace carvolin::test
+
+#include "yarndb/YarnDatabase.h"
+
+namespace carvolin::test {
+
+// Creates a yarn database file at path with both tables and the given yarns
+// and supplier names; fails the calling test on error.
+void MakeYarnDatabase(const QString& path, const QList<YarnRecord>& yarns,
+                      const QStringList& supplierNames = {});
+
+} // namespace carvolin::test

@@ -65,6 +65,15 @@ std::optional<Currency> Currency::FromText(QStringView text)
     return Currency(negative ? -value : value);
 }
 
+QString Currency::ToFixedText() const
+{
+    const int64_t magnitude = m_units < 0 ? -m_units : m_units;
+    return QStringLiteral("%1%2.%3")
+        .arg(m_units < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / 10000)
+        .arg(magnitude % 10000, 4, 10, QLatin1Char('0'));
+}
+
 QString Currency::ToText() const
 {
     const int64_t whole = m_units / 10000;

@@ -27,6 +27,8 @@ public:
 
     // Shortest text of the value: "12.5", "3", "0.0001".
     QString ToText() const;
+    // All four decimals: "18.5000", "-0.0001".
+    QString ToFixedText() const;
 
     constexpr bool operator==(const Currency&) const = default;
 

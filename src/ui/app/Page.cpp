@@ -31,6 +31,21 @@ void Page::SetLeft(int twips)
     setVisible(twips == 0);
 }
 
+QString Page::Box(const QString& name) const
+{
+    const auto* box = findChild<QLineEdit*>(name);
+    Q_ASSERT_X(box, "Page::Box", qPrintable(name));
+    return box ? box->text() : QString();
+}
+
+void Page::SetBox(const QString& name, const QString& text)
+{
+    auto* box = findChild<QLineEdit*>(name);
+    Q_ASSERT_X(box, "Page::SetBox", qPrintable(name));
+    if (box)
+        box->setText(text);
+}
+
 AppState& Page::State()
 {
     return m_frame.State();

@@ -28,6 +28,11 @@ public:
     void SetLeft(int twips);
     bool IsShown() const { return m_left == 0; }
 
+    // The text of one of this page's text boxes (a QLineEdit) by objectName;
+    // the pages write each other's display boxes through these.
+    QString Box(const QString& name) const;
+    void SetBox(const QString& name, const QString& text);
+
 protected:
     MainFrame& Frame() { return m_frame; }
     AppState& State();

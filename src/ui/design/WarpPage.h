@@ -9,6 +9,9 @@ class WarpPage final : public Page {
 public:
     WarpPage(MainFrame& frame, QWidget* parent);
 
+    // Refills the yarn pick list and the shared cache from the Yarns table.
+    void LoadWarpChoices();
+
 };
 
 } // namespace carvolin

@@ -9,6 +9,9 @@ class WeftPage final : public Page {
 public:
     WeftPage(MainFrame& frame, QWidget* parent);
 
+    // Refills the yarn pick list and the shared cache from the Yarns table.
+    void LoadWeftChoices();
+
 };
 
 } // namespace carvolin

@@ -1,0 +1,120 @@
+#include "DesignGrids.h"
+
+#include "common/NumberText.h"
+#include "common/ProperCase.h"
+#include "design/AppState.h"
+
+namespace carvolin {
+
+namespace {
+
+struct HeaderColumn {
+    const char16_t* text;
+    int width; // twips; -1 keeps the grid's default
+};
+
+void DrawHeader(GridModel& g, std::initializer_list<HeaderColumn> columns)
+{
+    g.Clear();
+    g.SetCols(static_cast<int>(columns.size()));
+    g.SetRow(0);
+    int col = 0;
+    for (const HeaderColumn& c : columns) {
+        g.SetCol(col);
+        if (c.width >= 0)
+            g.SetColWidth(col, c.width);
+        g.SetText(QString::fromUtf16(c.text));
+        ++col;
+    }
+}
+
+void Put(GridModel& g, int col, const QString& text)
+{
+    g.SetCol(col);
+    g.SetText(text);
+}
+
+QString ThreeDecimals(float value)
+{
+    return QStringLiteral(" ") + Picture(value, u"##0.000");
+}
+
+} // namespace
+
+void DrawWeftGridHeader(AppState& state)
+{
+    DrawHeader(state.WeftGrid, {{u"Yarn Description", 2600},
+                                {u"Color", 2000},
+                                {u"Yield", 1200},
+                                {u"Shots/Repeat", 1200},
+                                {u"Lbs/Yard", 1200},
+                                {u"$/Yard", 1200},
+                                {u"YID", 1200}});
+}
+
+void DrawWarpGridHeader(AppState& state)
+{
+    DrawHeader(state.WarpGrid, {{u"Yarn Description", 2600},
+                                {u"Color", 2000},
+                                {u"Ends/Repeat", 1200},
+                                {u"Yield", 1200},
+                                {u"Warp Ends", 1200},
+                                {u"Lbs/Yard", 1200},
+                                {u"$/Yard", 1200},
+                                {u"", -1}});
+}
+
+void RefreshWeftGrid(AppState& state)
+{
+    DrawWeftGridHeader(state);
+    GridModel& g = state.WeftGrid;
+    FabricDesign& d = state.Design;
+    const QString twoBlanks = QStringLiteral("  ");
+    for (int i = 1; i <= d.WeftYarnCount; ++i) {
+        g.SetRows(i + 2);
+        g.SetRow(i);
+        WeftYarnEntry& e = d.Weft(i);
+        Put(g, 0, QStringLiteral(" ") + ProperCase(e.Description));
+        QString color = e.Color.Text(); // shown proper-cased, kept as stored
+        Put(g, 1, QStringLiteral(" ") + ProperCase(color));
+        Put(g, 2, SignSpaced(e.Yield) + twoBlanks);
+        Put(g, 3, SignSpaced(e.Shots) + twoBlanks);
+        Put(g, 4, ThreeDecimals(e.Weight));
+        Put(g, 5, ThreeDecimals(e.Cost));
+        Put(g, 6, PlainText(e.YarnId));
+    }
+    g.SetRow(g.Row() + 1);
+    Put(g, 2, QStringLiteral("Totals = "));
+    Put(g, 3, SignSpaced(d.WeftShotsTotal) + twoBlanks);
+    Put(g, 4, ThreeDecimals(d.WeftWeightTotal));
+    Put(g, 5, ThreeDecimals(d.WeftCostTotal));
+}
+
+void RefreshWarpGrid(AppState& state)
+{
+    GridModel& g = state.WarpGrid;
+    g.Clear();
+    DrawWarpGridHeader(state);
+    FabricDesign& d = state.Design;
+    for (int i = 1; i <= d.WarpYarnCount; ++i) {
+        g.SetRows(i + 2);
+        g.SetRow(i);
+        WarpYarnEntry& e = d.Warp(i);
+        Put(g, 0, QStringLiteral(" ") + ProperCase(e.Description).trimmed());
+        Put(g, 1, QStringLiteral(" ") + ProperCase(e.Color));
+        Put(g, 2, PlainText(e.RepeatEnds));
+        Put(g, 3, PlainText(e.Yield));
+        Put(g, 4, PlainText(e.Shots));
+        Put(g, 5, ThreeDecimals(e.Weight));
+        Put(g, 6, ThreeDecimals(e.Cost));
+        Put(g, 7, PlainText(e.YarnId));
+    }
+    g.SetRow(g.Row() + 1);
+    Put(g, 1, QStringLiteral("Totals = "));
+    Put(g, 2, PlainText(d.RepeatEndsUsed));
+    Put(g, 4, PlainText(d.WarpEndsTotal));
+    Put(g, 5, ThreeDecimals(d.WarpWeightTotal));
+    Put(g, 6, ThreeDecimals(d.WarpCostTotal));
+}
+
+} // namespace carvolin

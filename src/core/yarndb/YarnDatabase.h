@@ -1,0 +1,67 @@
+#pragma once
+
+#include "common/Currency.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace carvolin {
+
+// The yarn database: one SQLite file with the tables Yarns and Suppliers.
+//
+// Yarns, in this column order (the pick lists read some columns by place):
+//   0 YARNID           integer key, assigned by the database
+//   1 "Yarn Description"  text
+//   2 "Yield"          number, yards per pound
+//   3 "Cost"           dollars per pound, kept as an exact decimal text with
+//                      four decimals ("18.5000") so it never drifts
+//   4 "Fiber Contents" text
+//   5 "Supplier"       text, a supplier's name
+//   6 "Notes"          text the program keeps but never reads
+//   7 "Color"          text
+// Suppliers: "SupplierID" first, "SupplierName" second, then the contact
+// columns, "Web URL  www" with its two blanks.
+
+inline const QString DatabaseFileName = QStringLiteral("myyarn.db");
+
+QStringList YarnColumns();
+QStringList SupplierColumns();
+
+// The connection to the database file at path, opened on first use and shared
+// by every reader of that file. Invalid (not open) when it cannot be opened.
+QSqlDatabase YarnDatabaseConnection(const QString& path);
+
+// Closes and forgets the connection to path (tests that remove the file).
+void CloseYarnDatabase(const QString& path);
+
+// Creates both tables in an empty database; false with a message otherwise.
+bool CreateYarnSchema(QSqlDatabase& db, QString* error);
+
+// True when both tables are present with the columns the program needs;
+// otherwise false with a plain description of what is wrong.
+bool CheckYarnSchema(QSqlDatabase& db, QString* problem);
+
+struct YarnRecord {
+    QString description;
+    double yield = 0;
+    Currency cost;
+    QString fiber;
+    QString supplier;
+    QString notes;
+    QString color;
+};
+
+// Adds one yarn through bound parameters; the new YARNID, or nothing with a message.
+std::optional<qint64> InsertYarn(QSqlDatabase& db, const YarnRecord& yarn, QString* error);
+
+// Adds one supplier; values are by column name, missing ones stay empty.
+std::optional<qint64> InsertSupplier(QSqlDatabase& db, const QList<std::pair<QString, QString>>& values,
+                                     QString* error);
+
+// A column name quoted for SQL ("Web URL  www" needs it).
+QString QuoteIdentifier(const QString& name);
+
+} // namespace carvolin
