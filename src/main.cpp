@@ -3,6 +3,7 @@
 #include "design/AppState.h"
 
 #include <QApplication>
+#include <QFont>
 
 int main(int argc, char* argv[])
 {
@@ -11,6 +12,11 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Carvolin"));
     QApplication::setApplicationVersion(QStringLiteral(CARVOLIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("carvolin"));
+    // the pages are laid out in twips for a small sans-serif face; Arial's
+    // metrics (Liberation Sans on Linux) keep every caption inside its control
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
 
     carvolin::AppState state;
     carvolin::QtDialogs dialogs;

@@ -20,6 +20,10 @@ Page::Page(const QString& name, MainFrame& frame, QWidget* parent) : QWidget(par
 {
     setObjectName(name);
     setAccessibleName(name);
+    // the client area behind the pages is in the workspace colour; a page
+    // itself is an ordinary window surface
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
     setGeometry(TwipsRect(0, 0, PageWidth, PageHeight));
 }
