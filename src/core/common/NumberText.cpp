@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -57,10 +59,14 @@ qsizetype NumberPrefixLength(const QString& s)
     return end;
 }
 
+// The program runs under the user's locale (the application object sets it
+// up), so reading and writing numbers go through the C locale explicitly:
+// "." stays the decimal point on any system.
 double ParseDecimal(const QString& s)
 {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     const std::string ascii = s.toStdString();
-    return std::strtod(ascii.c_str(), nullptr);
+    return strtod_l(ascii.c_str(), nullptr, cLocale);
 }
 
 // Decimal digits of |value| rounded to `sig` significant digits, and the
@@ -78,8 +84,9 @@ Decimal ToDecimal(double value, int sig)
         return d;
     }
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(value));
-    std::string s(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                                       sig - 1);
+    std::string s(buf, written.ptr);
     const auto ePos = s.find('e');
     std::string mant = s.substr(0, ePos);
     d.exponent = std::atoi(s.c_str() + ePos + 1);

@@ -2,25 +2,164 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
+#include "common/Geometry.h"
+#include "converter/YarnSizeConversion.h"
+#include "design/AppState.h"
 #include "yarndb/YarnBankPage.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
-namespace carvolin {
+namespace carvolin
+{
+
+namespace
+{
+
+// The entry fields in two columns, each with its label ending just left of
+// it. A double-click clears a field for a fresh entry; Lea and Cut is left
+// with two blanks, which still convert like an empty entry.
+struct FieldLayout {
+    int Number; // Text<Number>
+    const char16_t* Label;
+    const char16_t* Caption;
+    int Left;
+    int Top;
+    char16_t Code;
+    const char16_t* DoubleClickText;
+};
+
+constexpr FieldLayout Layout[] = {
+    {1, u"Label1", u"Cotton Count:", 3000, 2040, u'c', u""},
+    {2, u"label2", u"Worsted Count:", 3000, 2400, u'w', u""},
+    {3, u"Label3", u"Wool Run:", 3000, 2760, u'r', u""},
+    {13, u"Label15", u"Lea and Cut:", 3000, 3120, u'l', u"  "},
+    {4, u"Label4", u"Ply / Grains:", 3000, 3720, u'x', u""},
+    {5, u"Label5", u"Yards / Pound:", 3000, 4080, u'y', u""},
+    {6, u"Label6", u"Grains / 50 yards:", 3000, 4440, u'g', u""},
+    {7, u"Label7", u"Grains / 120 yards:", 3000, 4800, u'a', u""},
+    {8, u"Label8", u"Metric Count: ", 6720, 2040, u'm', u""},
+    {9, u"Label9", u"Denier Grams / 9000 M: ", 6720, 2400, u'd', u""},
+    {10, u"Label10", u"Dtex Grams / 10000 M: ", 6720, 2760, u'b', u""},
+    {12, u"Label12", u"Tex Grams / 1000 M: ", 6720, 3120, u'f', u""},
+    {11, u"Label11", u"Meters / Kilogram: ", 6720, 3480, u'e', nullptr},
+};
+
+constexpr int FieldWidth = 1215;
+constexpr int FieldHeight = 285;
+constexpr int LabelGap = 60;
+// The right column's labels start just past the left column's fields.
+constexpr int RightLabelLeft = 3000 + FieldWidth + LabelGap;
+constexpr int LeftLabelLeft = 120;
+
+QString BoxName(int number)
+{
+    return QStringLiteral("Text%1").arg(number);
+}
+
+} // namespace
 
 ConverterPage::ConverterPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("S"), frame, parent)
 {
-    QPushButton* main = AddButton(this, QStringLiteral("Command1"), QStringLiteral("Main"), 4320, 7560, 1215, 495);
-    QPushButton* useYield = AddButton(this, QStringLiteral("Command2"), QStringLiteral("Use Yield"), 2760, 7560, 1215,
-                                      495);
+    setWindowTitle(QStringLiteral("Yarn Size Converter"));
+    QFont pageFont(QStringLiteral("MS Sans Serif"));
+    pageFont.setPointSizeF(8.25);
+    pageFont.setBold(true);
+    setFont(pageFont);
+    QPalette pagePalette = palette();
+    pagePalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    setPalette(pagePalette);
+
+    QLabel* title = AddLabel(this, QStringLiteral("Label14"), QStringLiteral("Convert Yarn Size "), 1680, 840,
+                             6255, 615, Qt::AlignCenter);
+    StyleHeading(title, 18);
+
+    for (size_t i = 0; i < std::size(Layout); ++i) {
+        const FieldLayout& f = Layout[i];
+        const int labelLeft = f.Left == 3000 ? LeftLabelLeft : RightLabelLeft;
+        QLabel* label =
+            AddLabel(this, QString::fromUtf16(f.Label), QString::fromUtf16(f.Caption), labelLeft, f.Top,
+                     f.Left - LabelGap - labelLeft, FieldHeight, Qt::AlignRight | Qt::AlignVCenter);
+        QLineEdit* box = AddTextBox(this, BoxName(f.Number), f.Left, f.Top, FieldWidth, FieldHeight, label);
+        box->installEventFilter(this);
+        m_fields[i] = Field{box, QChar(f.Code), f.DoubleClickText};
+    }
+
+    QLabel* banner = AddLabel(this, QStringLiteral("Label13"), QString(), 4440, 4440, 3855, 975);
+    QPalette bannerPalette = banner->palette();
+    bannerPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    banner->setPalette(bannerPalette);
+
+    QPushButton* useYield =
+        AddButton(this, QStringLiteral("Command2"), QStringLiteral("Use Yield"), 3840, 5640, 1935, 615);
+    QPushButton* main =
+        AddButton(this, QStringLiteral("Command1"), QStringLiteral("Main"), 4200, 6840, 1215, 615);
     connect(main, &QPushButton::clicked, this, [this] {
         Frame().HidePage(this);
         Frame().ShowPage(Frame().Main1());
     });
-    connect(useYield, &QPushButton::clicked, this, [this] {
-        Frame().ShowPage(Frame().YarnBank());
-        Frame().HidePage(this);
-    });
+    connect(useYield, &QPushButton::clicked, this, &ConverterPage::UseYield);
+
+    // First load: centred on the screen with its banner filled; the frame
+    // then places it like every other page.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(CenterOnScreen(screen->geometry().size(), size()));
+    banner->setText(QStringLiteral("Type a size in any box and press Enter.\n"
+                                   "Cotton, Lea, Metric: count / ply (20/2).\n"
+                                   "All the others: ply / count (2/20)."));
+}
+
+const ConverterPage::Field* ConverterPage::FieldOf(QObject* object) const
+{
+    for (const Field& f : m_fields)
+        if (f.Box == object)
+            return &f;
+    return nullptr;
+}
+
+bool ConverterPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const Field* field = FieldOf(watched);
+    if (!field)
+        return Page::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Convert(*field);
+            return true; // the field never sees the Enter
+        }
+    } else if (event->type() == QEvent::MouseButtonDblClick && field->DoubleClickText) {
+        field->Box->setText(QString::fromUtf16(field->DoubleClickText));
+        return true;
+    }
+    return Page::eventFilter(watched, event);
+}
+
+void ConverterPage::Convert(const Field& field)
+{
+    QString entry = field.Box->text();
+    while (entry.endsWith(u' '))
+        entry.chop(1);
+    const YarnSizeConversion result = ConvertYarnSize(entry, field.Code);
+    const int own = SystemField(field.Code);
+    for (int n = 1; n <= YarnSizeFieldCount; ++n) {
+        // An entry that cannot be converted stays exactly as typed.
+        if (!result.Converted && n == own)
+            continue;
+        SetBox(BoxName(n), result.Text(n));
+    }
+}
+
+void ConverterPage::UseYield()
+{
+    if (State().YarnBankEditing)
+        Frame().YarnBank()->SetBox(QStringLiteral("Text3"), Box(QStringLiteral("Text5")));
+    Frame().ShowPage(Frame().YarnBank());
+    Frame().HidePage(this);
 }
 
 } // namespace carvolin
