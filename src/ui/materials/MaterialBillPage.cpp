@@ -60,7 +60,8 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
                                        6480, 3960, 1935, 495);
     QPushButton* print =
         AddButton(this, QStringLiteral("Command2"), QStringLiteral("Print Specifications"), 7560, 5160, 1935, 735);
-    QPushButton* pdf = AddButton(this, QStringLiteral("CommandPdf"), QStringLiteral("Save As PDF"), 7560, 6000, 1935, 495);
+    QPushButton* pdf =
+        AddButton(this, QStringLiteral("CommandPdf"), QStringLiteral("Save As PDF"), 7560, 6000, 1935, 495);
     connect(calculate, &QPushButton::clicked, this, &MaterialBillPage::CalculateNewWovenLength);
     connect(print, &QPushButton::clicked, this, &MaterialBillPage::PrintSpecification);
     connect(pdf, &QPushButton::clicked, this, &MaterialBillPage::SaveSpecificationAsPdf);
