@@ -67,9 +67,12 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     connect(pdf, &QPushButton::clicked, this, &MaterialBillPage::SaveSpecificationAsPdf);
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 6720, 6735, 1215);
+    // teal, 0x808000 as blue-green-red; the panel paints its own Window
+    // colour rather than the workspace colour the pages inherit
     QPalette teal = frame1->palette();
-    teal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80)); // 0x808000 as blue-green-red
+    teal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80));
     frame1->setPalette(teal);
+    frame1->setBackgroundRole(QPalette::Window);
     frame1->setAutoFillBackground(true);
     QPushButton* weft = AddButton(frame1, QStringLiteral("Command3"), QStringLiteral("Weft"), 960, 360, 1215, 615);
     QPushButton* warp = AddButton(frame1, QStringLiteral("Command4"), QStringLiteral("Warp"), 2760, 360, 1215, 615);

@@ -96,7 +96,13 @@ TEST_F(MaterialBillPageTest, TheNavigationPanelIsTeal)
     auto* frame1 = Find<QGroupBox>(m_page, QStringLiteral("Frame1"));
     ASSERT_NE(frame1, nullptr);
     EXPECT_TRUE(frame1->autoFillBackground());
-    EXPECT_EQ(frame1->palette().color(QPalette::Window), QColor(0x00, 0x80, 0x80));
+    EXPECT_EQ(frame1->palette().color(frame1->backgroundRole()), QColor(0x00, 0x80, 0x80));
+    const QImage panel = frame1->grab().toImage();
+    // the style shades the inside of a group box a little
+    const QColor inside = panel.pixelColor(20, panel.height() / 2);
+    EXPECT_EQ(inside.red(), 0) << inside.name().toStdString();
+    EXPECT_EQ(inside.green(), inside.blue());
+    EXPECT_NEAR(inside.green(), 0x80, 8) << "the panel is painted teal, not in the workspace grey";
     auto* pdf = Find<QPushButton>(m_page, QStringLiteral("CommandPdf"));
     ASSERT_NE(pdf, nullptr);
     EXPECT_EQ(pdf->text(), "Save As PDF");
