@@ -102,8 +102,12 @@ void MaterialBillPage::CalculateNewWovenLength()
 
 SpecificationHead MaterialBillPage::Head() const
 {
-    return {QDate::currentDate(),    Box(QStringLiteral("Text2")), Box(QStringLiteral("Text5")),
-            Box(QStringLiteral("Text3")), Box(QStringLiteral("Text4")), Box(QStringLiteral("Text1"))};
+    return {.date = QDate::currentDate(),
+            .reedWidth = Box(QStringLiteral("Text2")),
+            .weftRepeat = Box(QStringLiteral("Text5")),
+            .picksPerInch = Box(QStringLiteral("Text3")),
+            .warpWaste = Box(QStringLiteral("Text4")),
+            .yardsWoven = Box(QStringLiteral("Text1"))};
 }
 
 bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
