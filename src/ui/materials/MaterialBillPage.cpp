@@ -1,19 +1,48 @@
 #include "MaterialBillPage.h"
 
+#include "app/GridView.h"
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
+#include "app/Twips.h"
+#include "common/Dialogs.h"
+#include "design/AppState.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
+#include "materials/MaterialBill.h"
+#include "materials/PrinterSurface.h"
+#include "print/SpecificationPrint.h"
 
+#include <QDate>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace carvolin {
 
+namespace {
+
+// True when the chosen printer leads somewhere: a named printer, or a file
+// when the dialog printed to one. With no printer installed Qt falls back to
+// a PDF printer without a file.
+bool HasOutput(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return !printer.printerName().isEmpty();
+}
+
+} // namespace
+
 MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("MaterialBill"), frame, parent)
 {
+    m_grid = new GridView(State().MaterialGrid, this);
+    m_grid->setObjectName(QStringLiteral("Grid3"));
+    m_grid->setAccessibleName(QStringLiteral("List Of Materials"));
+    m_grid->setGeometry(TwipsRect(360, 240, 9135, 3375));
+
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     AddTextBox(this, QStringLiteral("Text1"), 5040, 4080, 1215, 285,
                AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Yards Woven:"), 3720, 4080, 1215, 255));
@@ -27,8 +56,24 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     AddTextBox(this, QStringLiteral("Text5"), 5040, 6000, 1215, 285,
                AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Weft Pattern Repeat:"), 2880, 6000, 2055, 255,
                         right));
-    AddButton(this, QStringLiteral("Command1"), QStringLiteral("Calculate New Woven Length"), 6480, 3960, 1935, 495);
+    QPushButton* calculate = AddButton(this, QStringLiteral("Command1"), QStringLiteral("Calculate New Woven Length"),
+                                       6480, 3960, 1935, 495);
+    QPushButton* print =
+        AddButton(this, QStringLiteral("Command2"), QStringLiteral("Print Specifications"), 7560, 5160, 1935, 735);
+    QPushButton* pdf =
+        AddButton(this, QStringLiteral("CommandPdf"), QStringLiteral("Save As PDF"), 7560, 6000, 1935, 495);
+    connect(calculate, &QPushButton::clicked, this, &MaterialBillPage::CalculateNewWovenLength);
+    connect(print, &QPushButton::clicked, this, &MaterialBillPage::PrintSpecification);
+    connect(pdf, &QPushButton::clicked, this, &MaterialBillPage::SaveSpecificationAsPdf);
+
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 6720, 6735, 1215);
+    // teal, 0x808000 as blue-green-red; the panel paints its own Window
+    // colour rather than the workspace colour the pages inherit
+    QPalette teal = frame1->palette();
+    teal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80));
+    frame1->setPalette(teal);
+    frame1->setBackgroundRole(QPalette::Window);
+    frame1->setAutoFillBackground(true);
     QPushButton* weft = AddButton(frame1, QStringLiteral("Command3"), QStringLiteral("Weft"), 960, 360, 1215, 615);
     QPushButton* warp = AddButton(frame1, QStringLiteral("Command4"), QStringLiteral("Warp"), 2760, 360, 1215, 615);
     QPushButton* main = AddButton(frame1, QStringLiteral("Command5"), QStringLiteral(" Main"), 4680, 360, 1215, 615);
@@ -46,6 +91,71 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     });
 }
 
-void MaterialBillPage::CalculateNewWovenLength() {}
+void MaterialBillPage::CalculateNewWovenLength()
+{
+    const MaterialBoxTexts boxes = CalculateWovenLength(State(), Box(QStringLiteral("Text1")));
+    SetBox(QStringLiteral("Text1"), boxes.Text1);
+    SetBox(QStringLiteral("Text3"), boxes.Text3);
+    SetBox(QStringLiteral("Text2"), boxes.Text2);
+    SetBox(QStringLiteral("Text5"), boxes.Text5);
+}
+
+SpecificationHead MaterialBillPage::Head() const
+{
+    return {.date = QDate::currentDate(),
+            .reedWidth = Box(QStringLiteral("Text2")),
+            .weftRepeat = Box(QStringLiteral("Text5")),
+            .picksPerInch = Box(QStringLiteral("Text3")),
+            .warpWaste = Box(QStringLiteral("Text4")),
+            .yardsWoven = Box(QStringLiteral("Text1"))};
+}
+
+bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
+{
+    return surface.Begin()
+        && carvolin::PrintSpecification(surface, Head(), State().MaterialGrid, State().MaterialRowCount);
+}
+
+void MaterialBillPage::PrintSpecification()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrinterSurface surface(printer);
+    // the font and the landscape page are set before the printer is chosen,
+    // so the dialog shows them
+    PreparePrinter(surface);
+    if (!Ask().ChoosePrinter(printer))
+        return;
+    if (!HasOutput(printer)) {
+        Ask().Message(QStringLiteral("No printer is available, so nothing was printed."));
+        return;
+    }
+    if (!LayOutSheet(surface))
+        Ask().Message(QStringLiteral("The specification sheet could not be printed."));
+}
+
+void MaterialBillPage::SaveSpecificationAsPdf()
+{
+    FileDialogSettings settings;
+    settings.title = QStringLiteral("Save Specifications As PDF");
+    settings.filters = QStringList{QStringLiteral("PDF Files (*.pdf)")};
+    QString path = Ask().SaveFileName(settings);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    // the save dialog leaves the question of an existing file to the program
+    if (QFileInfo::exists(path)
+        && Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                         MessageButtons::YesNo)
+            != MessageAnswer::Yes)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PrinterSurface surface(printer);
+    PreparePrinter(surface);
+    if (!LayOutSheet(surface))
+        Ask().Message(QStringLiteral("The specification sheet could not be written to ") + path + QStringLiteral("."));
+}
 
 } // namespace carvolin

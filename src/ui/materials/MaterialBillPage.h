@@ -4,13 +4,32 @@
 
 namespace carvolin {
 
+class GridView;
+class PrinterSurface;
+struct SpecificationHead;
+
 class MaterialBillPage final : public Page {
     Q_OBJECT
 public:
     MaterialBillPage(MainFrame& frame, QWidget* parent);
 
-    // Command1, "Calculate New Woven Length": recomputes the list.
+    // Command1, "Calculate New Woven Length": the length in Text1 becomes the
+    // design's warp length and the list is recomputed for it.
     void CalculateNewWovenLength();
+
+    // Command2, "Print Specifications": the sheet on a printer the user picks.
+    void PrintSpecification();
+
+    // CommandPdf, "Save As PDF": the same sheet written to a PDF file.
+    void SaveSpecificationAsPdf();
+
+    GridView* Grid3() const { return m_grid; }
+
+private:
+    SpecificationHead Head() const;
+    bool LayOutSheet(PrinterSurface& surface);
+
+    GridView* m_grid = nullptr;
 };
 
 } // namespace carvolin

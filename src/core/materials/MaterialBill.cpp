@@ -1,0 +1,230 @@
+#include "MaterialBill.h"
+
+#include "common/NumberText.h"
+#include "common/ProperCase.h"
+#include "design/AppState.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace carvolin {
+
+namespace {
+
+struct HeaderColumn {
+    const char16_t* text;
+    int width; // twips
+};
+
+constexpr HeaderColumn Headers[MaterialGridCols] = {
+    {u"Yarn Description", 3200}, {u"Color ", 1300},     {u"Yield ", 1200},       {u"Shots/Ends ", 1200},
+    {u"Lbs/Yard ", 1200},        {u"$/Yard ", 1200},    {u"Total Lbs. ", 1200}, {u"Total Cost ", 1200},
+};
+
+const QString Blank = QStringLiteral(" ");
+
+// Writes one cell: the grid's current cell becomes (row, col).
+void Put(GridModel& g, int row, int col, const QString& text, bool underline = false)
+{
+    g.SetRow(row);
+    g.SetCol(col);
+    g.SetText(text);
+    g.SetCellFontBold(true);
+    if (underline)
+        g.SetCellFontUnderline(true);
+}
+
+void PutLabel(GridModel& g, int row, const QString& label)
+{
+    g.SetRow(row);
+    g.SetCol(0);
+    g.SetText(label);
+    g.SetCellFontBold(true);
+}
+
+// The label of a totals row stands out in blue at the right of its cell.
+void PutTotalsLabel(GridModel& g, int row, const QString& label)
+{
+    PutLabel(g, row, label);
+    g.SetCellForeColor(ColorBlue);
+    g.SetCellAlignment(AlignRightTop);
+}
+
+// A padded cell: one blank, the text, one blank.
+QString Padded(const QString& text)
+{
+    return Blank + text + Blank;
+}
+
+// The colour as the bill shows it: proper-cased, without the padding of the
+// stored field. The entry keeps the colour as it was stored.
+QString ShownColor(const Text30& color)
+{
+    QString text = color.Text();
+    return ProperCase(text).trimmed();
+}
+
+// The running sums of one fill. The shots or ends of a block are kept in a
+// wider count than the 16-bit fields they add up, so a block that passes
+// 32767 still shows its true count.
+struct Sums {
+    int32_t blockCount = 0;
+    float blockLbs = 0;
+    float blockCost = 0;
+    float fabricLbs = 0;
+    float fabricCost = 0;
+    double warpTotalCost = 0;
+
+    void StartBlock()
+    {
+        blockCount = 0;
+        blockLbs = 0;
+        blockCost = 0;
+    }
+};
+
+// The figures taken from a cell's text are the rounded ones the cell shows.
+void WriteWeftRow(GridModel& g, int row, const WeftYarnEntry& e, float length, bool last, Sums& s)
+{
+    Put(g, row, 0, QStringLiteral("  ") + e.Description.Text().trimmed() + Blank, last);
+    Put(g, row, 1, Padded(ShownColor(e.Color)), last);
+    Put(g, row, 2, Padded(SignSpaced(e.Yield)), last);
+    const QString shots = Padded(SignSpaced(e.Shots));
+    Put(g, row, 3, shots, last);
+    s.blockCount += ToInt32(NumericValue(shots)).value_or(0);
+    const QString lbs = Padded(PictureViaText(e.Weight, u"##0.000"));
+    Put(g, row, 4, lbs, last);
+    const double lbsShown = NumericValue(lbs);
+    s.blockLbs = Single(s.blockLbs + lbsShown);
+    s.fabricLbs = Single(s.fabricLbs + lbsShown);
+    const QString cost = Padded(PictureViaText(e.Cost, u"##0.000"));
+    Put(g, row, 5, cost, last);
+    const double costShown = NumericValue(cost);
+    s.blockCost = Single(s.blockCost + costShown);
+    s.fabricCost = Single(s.fabricCost + costShown);
+    Put(g, row, 6, Padded(Picture(lbsShown * length, u"##0.000")), last);
+    Put(g, row, 7, Padded(Picture(costShown * length, u"##0.000")), last);
+}
+
+// The warp figures are per yard of warp and already carry the waste
+// allowance; the lengths are single products of the stored figures.
+void WriteWarpRow(GridModel& g, int row, WarpYarnEntry& e, float length, bool last, Sums& s)
+{
+    Put(g, row, 0, QStringLiteral("  ") + ProperCase(e.Description), last);
+    Put(g, row, 1, Padded(ShownColor(e.Color)), last);
+    Put(g, row, 2, Padded(SignSpaced(e.Yield)), last);
+    Put(g, row, 3, Padded(SignSpaced(e.Shots)), last);
+    s.blockCount += e.Shots;
+    Put(g, row, 4, Padded(PictureViaText(e.Weight, u"##0.000")), last);
+    s.blockLbs = Single(static_cast<double>(s.blockLbs) + e.Weight);
+    s.fabricLbs = Single(static_cast<double>(s.fabricLbs) + e.Weight);
+    const QString cost = Padded(PictureViaText(e.Cost, u"##0.000"));
+    Put(g, row, 5, cost, last);
+    const double costShown = NumericValue(cost);
+    s.blockCost = Single(s.blockCost + costShown);
+    s.fabricCost = Single(s.fabricCost + costShown);
+    Put(g, row, 6, Padded(PictureViaText(Single(static_cast<double>(e.Weight) * length), u"##0.000")), last);
+    const QString totalCost = Padded(PictureViaText(Single(static_cast<double>(e.Cost) * length), u"##0.000"));
+    Put(g, row, 7, totalCost, last);
+    s.warpTotalCost += NumericValue(totalCost);
+}
+
+float SingleProduct(float a, float b)
+{
+    return Single(static_cast<double>(a) * b);
+}
+
+QString Figure(double value, QStringView picture)
+{
+    return Picture(value, picture) + Blank;
+}
+
+} // namespace
+
+void SetUpMaterialGrid(AppState& state)
+{
+    GridModel& g = state.MaterialGrid;
+    g.Clear();
+    g.SetCols(MaterialGridCols);
+    g.SetRow(0);
+    for (int c = 0; c < MaterialGridCols; ++c) {
+        g.SetColWidth(c, Headers[c].width);
+        if (c > 0)
+            g.SetColAlignment(c, AlignRightTop);
+        g.SetCol(c);
+        g.SetText(QString::fromUtf16(Headers[c].text));
+        g.SetCellFontBold(true);
+    }
+}
+
+MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
+{
+    const float length = std::isfinite(wovenLength) && wovenLength > 0 ? wovenLength : 0.0f;
+    GridModel& g = state.MaterialGrid;
+    FabricDesign& d = state.Design;
+    const int n = d.WeftYarnCount;
+    const int m = d.WarpYarnCount;
+    Sums s;
+
+    state.MaterialRowCount = 0;
+    g.SetRows(3);
+    PutLabel(g, 2, QStringLiteral("Weft Yarns:"));
+    for (int i = 1; i <= n; ++i) {
+        g.SetRows(i + 3);
+        WriteWeftRow(g, i + 2, d.Weft(i), length, i == n, s);
+    }
+
+    // the 0.0005 lifts the two per-yard weft totals only
+    g.SetRows(n + 5);
+    const int weftTotals = n + 3;
+    PutTotalsLabel(g, weftTotals, QStringLiteral("Weft Totals:"));
+    Put(g, weftTotals, 3, SignSpaced(s.blockCount) + Blank);
+    Put(g, weftTotals, 4, Figure(static_cast<double>(s.blockLbs) + 0.0005, u"#0.000"));
+    Put(g, weftTotals, 5, Figure(static_cast<double>(s.blockCost) + 0.0005, u"#0.000"));
+    Put(g, weftTotals, 6, Figure(SingleProduct(s.blockLbs, length), u"#0.000"));
+    Put(g, weftTotals, 7, Figure(SingleProduct(s.blockCost, length), u"#0.000"));
+
+    g.SetRows(n + 8);
+    PutLabel(g, n + 5, QStringLiteral("Warp Yarns:"));
+    s.StartBlock();
+    for (int j = 1; j <= m; ++j) {
+        g.SetRows(n + j + 8);
+        WriteWarpRow(g, n + 5 + j, d.Warp(j), length, j == m, s);
+    }
+
+    // the warp's total cost is the sum of its rows as they are shown
+    g.SetRows(n + m + 9);
+    const int warpTotals = n + m + 6;
+    PutTotalsLabel(g, warpTotals, QStringLiteral("Warp Totals:"));
+    Put(g, warpTotals, 3, SignSpaced(s.blockCount) + Blank);
+    Put(g, warpTotals, 4, Figure(s.blockLbs, u"#0.000"));
+    Put(g, warpTotals, 5, Figure(s.blockCost, u"#0.000"));
+    Put(g, warpTotals, 6, Figure(SingleProduct(s.blockLbs, length), u"##0.000"));
+    Put(g, warpTotals, 7, Figure(s.warpTotalCost, u"####0.000"));
+
+    g.SetRows(n + m + 13);
+    const int fabricTotals = n + m + 8;
+    PutTotalsLabel(g, fabricTotals, QStringLiteral("  Fabric Totals:"));
+    Put(g, fabricTotals, 4, Figure(s.fabricLbs, u"##0.000"));
+    Put(g, fabricTotals, 5, Figure(s.fabricCost, u"##0.000"));
+    Put(g, fabricTotals, 6, Figure(SingleProduct(s.fabricLbs, length), u"##0.000"));
+    Put(g, fabricTotals, 7, Figure(SingleProduct(s.fabricCost, length), u"##0.000"));
+
+    state.MaterialRowCount = n + m + 13;
+    return {PlainText(d.WarpLength), PlainText(d.ReedWidth), PlainText(d.PicksPerInch),
+            PlainText(d.WeftPatternRepeat)};
+}
+
+MaterialBoxTexts CalculateWovenLength(AppState& state, QStringView yardsWovenText)
+{
+    float length = Single(NumericValue(yardsWovenText));
+    // a length below 0 is taken as 0, like a text that is no number, rather
+    // than turning every figure of the warp negative
+    if (!std::isfinite(length) || length < 0)
+        length = 0;
+    state.Design.WarpLength = length;
+    SetUpMaterialGrid(state);
+    return FillMaterialGrid(state, length);
+}
+
+} // namespace carvolin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace carvolin {
+
+struct AppState;
+
+// Column headers of the material grid and of the printed sheet.
+inline constexpr int MaterialGridCols = 8;
+
+// The display boxes of the bill-of-materials page that a fill refreshes
+// (Text4, the warp waste, is written only by the construction page and the
+// file reader).
+struct MaterialBoxTexts {
+    QString Text1; // yards woven
+    QString Text2; // reed width
+    QString Text3; // weft shots per inch
+    QString Text5; // weft pattern repeat
+};
+
+// Clears the material grid and writes its bold header row.
+void SetUpMaterialGrid(AppState& state);
+
+// Fills the material grid for a woven length: the weft yarns and their
+// totals, the warp yarns and their totals, the fabric totals. Sets
+// MaterialRowCount and stores every warp description back in its proper-cased
+// form. A length of 0 or below (or one that is not a finite number) is taken
+// as 0, so every length column shows 0.000.
+MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength);
+
+// "Calculate New Woven Length": the woven length is the number at the start
+// of the typed text, it becomes the design's warp length, and the grid is set
+// up and filled for it.
+MaterialBoxTexts CalculateWovenLength(AppState& state, QStringView yardsWovenText);
+
+} // namespace carvolin

@@ -1,0 +1,30 @@
+#include "PrintSurface.h"
+
+namespace carvolin {
+
+void PrintSurface::PrintText(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (m_pageFull) {
+        // the page is started only when something goes on it, so a sheet
+        // that ends in empty lines leaves no blank page behind
+        m_pageFull = false;
+        NewPage();
+    }
+    DrawText(m_x, m_y, text, m_underline);
+    m_x += TextWidth(text);
+}
+
+void PrintSurface::EndLine()
+{
+    ++m_linesEnded;
+    m_x = 0;
+    m_y += LineHeight();
+    if (m_y + LineHeight() > PageHeight()) {
+        m_pageFull = true;
+        m_y = 0;
+    }
+}
+
+} // namespace carvolin

@@ -1,0 +1,97 @@
+#include "SpecificationPrint.h"
+
+#include "common/NumberText.h"
+#include "grid/GridModel.h"
+#include "materials/MaterialBill.h"
+#include "print/PrintSurface.h"
+
+#include <QLocale>
+
+namespace carvolin {
+
+namespace {
+
+const QString TotalsMark = QStringLiteral("Totals:");
+
+void HeadLine(PrintSurface& s, const QString& text)
+{
+    s.SetCurrentX(PrintColumnX[0]);
+    s.PrintText(text);
+    s.EndLine();
+}
+
+void PrintAt(PrintSurface& s, int x, const QString& text)
+{
+    s.SetCurrentX(x);
+    s.PrintText(text);
+}
+
+// One grid row on one line. A totals label goes where the colour column
+// starts, figures end at their column's edge, everything else starts at its
+// column's left edge.
+void PrintRow(PrintSurface& s, const GridModel& grid, int row)
+{
+    for (int c = 0; c < MaterialGridCols; ++c) {
+        const QString t = grid.TextAt(row, c);
+        if (c == 0 && t.contains(TotalsMark)) {
+            PrintAt(s, PrintColumnX[1], t.trimmed());
+            ++c;
+            continue;
+        }
+        const double value = NumericValue(t);
+        if (c >= 4 && value > 0) {
+            const QString figure = Picture(value, u"##0.000");
+            PrintAt(s, PrintColumnX[c] + NumberEdge - s.TextWidth(figure), figure);
+        } else {
+            PrintAt(s, PrintColumnX[c], t.trimmed());
+        }
+    }
+}
+
+} // namespace
+
+QString SpecificationDate(const QDate& date)
+{
+    return QLocale::c().toString(date, u"MMMM/dd/yyyy");
+}
+
+void PreparePrinter(PrintSurface& surface)
+{
+    surface.SetFont(QStringLiteral("arial"), 10);
+    surface.SetLandscape(true);
+}
+
+bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const GridModel& grid, int rowCount)
+{
+    s.SetCurrentY(1440);
+    HeadLine(s, QStringLiteral("Date: ") + SpecificationDate(head.date));
+    HeadLine(s, QStringLiteral("Reed Width - Inches") + head.reedWidth);
+    HeadLine(s, QStringLiteral("Weft Repeat: ") + head.weftRepeat);
+    HeadLine(s, QStringLiteral("Weft Shots / Inch: ") + head.picksPerInch);
+    HeadLine(s, QStringLiteral("Warp Waste - Inches:") + head.warpWaste);
+    s.EndLine();
+    PrintAt(s, PrintColumnX[6],
+            QStringLiteral("Wt & Cost For ") + SignSpaced(NumericValue(head.yardsWoven)) + QStringLiteral(" Yards"));
+    s.EndLine();
+    if (!s.Ok())
+        return false;
+
+    // the header shares its line with row 1, which a fill always leaves empty
+    s.SetUnderline(true);
+    for (int c = 0; c < MaterialGridCols; ++c)
+        PrintAt(s, c == 3 ? ShotsHeaderX : PrintColumnX[c], grid.TextAt(0, c));
+    s.SetUnderline(false);
+
+    for (int r = 1; r < rowCount; ++r) {
+        if (r < rowCount - 1 && grid.TextAt(r + 1, 0).contains(TotalsMark))
+            s.SetUnderline(true);
+        PrintRow(s, grid, r);
+        s.SetUnderline(false);
+        s.EndLine();
+        if (!s.Ok())
+            return false;
+    }
+    return s.EndDocument();
+}
+
+} // namespace carvolin

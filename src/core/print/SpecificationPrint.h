@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace carvolin {
+
+class GridModel;
+class PrintSurface;
+
+// Left edge of each material column on paper, in twips from the left of the
+// printable area. Numbers in columns 4 to 7 end NumberEdge further right.
+inline constexpr int PrintColumnX[8] = {800, 4000, 5300, 6600, 7900, 9200, 10500, 11800};
+inline constexpr int NumberEdge = 700;
+// The Shots/Ends header starts left of its column so it lines up with the figures.
+inline constexpr int ShotsHeaderX = 6240;
+
+// The head of the sheet: the date and the texts of the bill-of-materials
+// page's boxes, exactly as they are shown.
+struct SpecificationHead {
+    QDate date;
+    QString reedWidth;    // Text2
+    QString weftRepeat;   // Text5
+    QString picksPerInch; // Text3
+    QString warpWaste;    // Text4
+    QString yardsWoven;   // Text1
+};
+
+// The date as the sheet shows it: full month name, day and year ("March/05/2024").
+QString SpecificationDate(const QDate& date);
+
+// Arial 10 on a landscape page, set before the printer is chosen.
+void PreparePrinter(PrintSurface& surface);
+
+// Lays out the specification sheet: the head lines, the underlined column
+// headers, then rows 1 to rowCount - 1 of the material grid with the row
+// above each totals row underlined, and ends the document. Stops where the
+// surface fails; true when the whole sheet was sent.
+bool PrintSpecification(PrintSurface& surface, const SpecificationHead& head, const GridModel& grid,
+                        int rowCount);
+
+} // namespace carvolin

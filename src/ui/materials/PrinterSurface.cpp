@@ -1,0 +1,87 @@
+#include "PrinterSurface.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace carvolin {
+
+PrinterSurface::PrinterSurface(QPrinter& printer) : m_printer(printer) {}
+
+PrinterSurface::~PrinterSurface()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void PrinterSurface::SetFont(const QString& family, double pointSize)
+{
+    m_font = QFont(family);
+    m_font.setPointSizeF(pointSize);
+}
+
+void PrinterSurface::SetLandscape(bool landscape)
+{
+    m_printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool PrinterSurface::Begin()
+{
+    m_ok = m_painter.begin(&m_printer);
+    if (m_ok)
+        m_painter.setFont(m_font);
+    return m_ok;
+}
+
+double PrinterSurface::PixelsPerTwip() const
+{
+    return m_printer.resolution() / 1440.0;
+}
+
+int PrinterSurface::TextWidth(const QString& text) const
+{
+    const QFontMetricsF metrics(m_font, &m_printer);
+    return static_cast<int>(std::lround(metrics.horizontalAdvance(text) / PixelsPerTwip()));
+}
+
+int PrinterSurface::LineHeight() const
+{
+    const QFontMetricsF metrics(m_font, &m_printer);
+    return static_cast<int>(std::lround(metrics.lineSpacing() / PixelsPerTwip()));
+}
+
+int PrinterSurface::PageHeight() const
+{
+    return static_cast<int>(std::lround(m_printer.height() / PixelsPerTwip()));
+}
+
+void PrinterSurface::DrawText(int x, int y, const QString& text, bool underline)
+{
+    if (!m_ok)
+        return;
+    QFont font = m_font;
+    font.setUnderline(underline);
+    m_painter.setFont(font);
+    // the position is the top of the line; the painter places text on its baseline
+    const QFontMetricsF metrics(font, &m_printer);
+    m_painter.drawText(QPointF(x * PixelsPerTwip(), y * PixelsPerTwip() + metrics.ascent()), text);
+}
+
+void PrinterSurface::NewPage()
+{
+    if (m_ok)
+        m_ok = m_printer.newPage();
+}
+
+bool PrinterSurface::EndDocument()
+{
+    if (!m_painter.isActive())
+        return false;
+    const bool ended = m_painter.end();
+    m_ok = m_ok && ended;
+    return m_ok;
+}
+
+} // namespace carvolin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "print/PrintSurface.h"
+
+#include <QFont>
+#include <QPainter>
+
+class QPrinter;
+
+namespace carvolin {
+
+// The printed sheet on a QPrinter, a real printer or a PDF file: twips
+// are mapped to the printer's resolution, measured from the top left of its
+// printable area.
+class PrinterSurface final : public PrintSurface {
+public:
+    explicit PrinterSurface(QPrinter& printer);
+    ~PrinterSurface() override;
+
+    void SetFont(const QString& family, double pointSize) override;
+    void SetLandscape(bool landscape) override;
+
+    // Opens the printer or the file; false when it cannot be opened.
+    bool Begin();
+
+    int TextWidth(const QString& text) const override;
+    bool EndDocument() override;
+    bool Ok() const override { return m_ok; }
+
+protected:
+    void DrawText(int x, int y, const QString& text, bool underline) override;
+    int LineHeight() const override;
+    int PageHeight() const override;
+    void NewPage() override;
+
+private:
+    double PixelsPerTwip() const;
+
+    QPrinter& m_printer;
+    QPainter m_painter;
+    QFont m_font;
+    bool m_ok = false;
+};
+
+} // namespace carvolin

@@ -1,0 +1,238 @@
+#include "core/materials/SampleDesigns.h"
+
+#include "design/AppState.h"
+#include "materials/MaterialBill.h"
+#include "print/RecordingPrintSurface.h"
+#include "print/SpecificationPrint.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using Piece = RecordingPrintSurface::Piece;
+
+// text, x, underline of the pieces of one line
+using Placed = std::tuple<QString, int, bool>;
+
+QList<Placed> Placements(const QList<Piece>& pieces)
+{
+    QList<Placed> out;
+    for (const Piece& p : pieces)
+        out.append({p.text, p.x, p.underline});
+    return out;
+}
+
+QStringList Texts(const QList<Piece>& pieces)
+{
+    QStringList out;
+    for (const Piece& p : pieces)
+        out << p.text;
+    return out;
+}
+
+// Two weft and three warp yarns for 12.5 yards; the first weft yarn weighs a
+// quarter pound per yard and the last warp yarn too little to show.
+class SpecificationPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TwoWeftThreeWarp(m_state.Design);
+        m_state.Design.Weft(1).Weight = 0.25f;
+        m_state.Design.Warp(3).Weight = 0.0001f;
+        const MaterialBoxTexts boxes = CalculateWovenLength(m_state, u"12.5");
+        m_head = {QDate(2024, 3, 5), boxes.Text2, boxes.Text5, boxes.Text3, QStringLiteral("27"), boxes.Text1};
+    }
+
+    bool Print(RecordingPrintSurface& surface)
+    {
+        PreparePrinter(surface);
+        return PrintSpecification(surface, m_head, m_state.MaterialGrid, m_state.MaterialRowCount);
+    }
+
+    AppState m_state;
+    SpecificationHead m_head;
+    RecordingPrintSurface m_surface;
+};
+
+TEST_F(SpecificationPrintTest, PrintsTheHeadLinesFromTheBoxes)
+{
+    ASSERT_TRUE(Print(m_surface));
+    EXPECT_EQ(m_surface.FontFamily(), "arial");
+    EXPECT_EQ(m_surface.PointSize(), 10);
+    EXPECT_TRUE(m_surface.Landscape());
+
+    const QStringList head = {"Date: March/05/2024", "Reed Width - Inches20", "Weft Repeat: 20",
+                              "Weft Shots / Inch: 16", "Warp Waste - Inches:27"};
+    for (int line = 0; line < head.size(); ++line) {
+        const QList<Piece> pieces = m_surface.Line(line);
+        ASSERT_EQ(pieces.size(), 1) << line;
+        EXPECT_EQ(pieces[0].text, head[line]);
+        EXPECT_EQ(pieces[0].x, 800);
+        EXPECT_EQ(pieces[0].y, 1440 + 240 * line);
+        EXPECT_FALSE(pieces[0].underline);
+    }
+    EXPECT_TRUE(m_surface.Line(5).isEmpty()) << "an empty line before the table";
+    EXPECT_EQ(Placements(m_surface.Line(6)), (QList<Placed>{{"Wt & Cost For  12.5 Yards", 10500, false}}));
+}
+
+TEST_F(SpecificationPrintTest, PrintsTheUnderlinedHeaderThenOneLinePerGridRow)
+{
+    ASSERT_TRUE(Print(m_surface));
+
+    EXPECT_EQ(Placements(m_surface.Line(7)),
+              (QList<Placed>{{"Yarn Description", 800, true},
+                             {"Color ", 4000, true},
+                             {"Yield ", 5300, true},
+                             {"Shots/Ends ", 6240, true},
+                             {"Lbs/Yard ", 7900, true},
+                             {"$/Yard ", 9200, true},
+                             {"Total Lbs. ", 10500, true},
+                             {"Total Cost ", 11800, true}}))
+        << "the header shares its line with the empty row 1";
+    // rows 2 to 17 follow on lines 8 to 23; nothing comes after them
+    EXPECT_EQ(m_surface.LinesEnded(), 24);
+    EXPECT_TRUE(m_surface.Ended());
+    EXPECT_EQ(m_surface.Pages(), 1);
+    EXPECT_EQ(Texts(m_surface.Line(8)), QStringList{"Weft Yarns:"});
+    EXPECT_EQ(m_surface.Line(8)[0].x, 800);
+    for (int line : {12, 18, 20, 21, 22, 23})
+        EXPECT_TRUE(m_surface.Line(line).isEmpty()) << line;
+    EXPECT_TRUE(m_surface.Pieces().constLast().line == 19) << "the fabric totals are the last line printed";
+}
+
+TEST_F(SpecificationPrintTest, UnderlinesTheRowAboveEachTotalsRow)
+{
+    ASSERT_TRUE(Print(m_surface));
+    for (const Piece& p : m_surface.Pieces()) {
+        const bool underlined = p.line == 7 || p.line == 4 + 6 || p.line == 10 + 6;
+        EXPECT_EQ(p.underline, underlined) << p.text.toStdString() << " on line " << p.line;
+    }
+    EXPECT_EQ(m_surface.Line(10).size(), 8) << "the last weft row, every cell";
+}
+
+TEST_F(SpecificationPrintTest, PlacesTextsAtTheirColumnAndFiguresAtTheColumnsEdge)
+{
+    ASSERT_TRUE(Print(m_surface));
+    const QList<Piece> row3 = m_surface.Line(3 + 6);
+    ASSERT_EQ(row3.size(), 8);
+    EXPECT_EQ(Placements(row3.mid(0, 4)), (QList<Placed>{{"Cotton 8/2", 800, false},
+                                                          {"Natural White", 4000, false},
+                                                          {"3360", 5300, false},
+                                                          {"12", 6600, false}}))
+        << "columns 0 to 3 are text at their left edge, numbers or not";
+    EXPECT_EQ(m_state.MaterialGrid.TextAt(3, 4), " 0.250 ");
+    EXPECT_EQ(row3[4].text, "0.250");
+    EXPECT_EQ(row3[4].endX, 8600);
+    const int edges[] = {8600, 9900, 11200, 12500};
+    for (int c = 4; c < 8; ++c)
+        EXPECT_EQ(row3[c].endX, edges[c - 4]) << row3[c].text.toStdString();
+
+    // a figure that reads 0 is printed as its text at the column's left edge
+    const QList<Piece> row10 = m_surface.Line(10 + 6);
+    ASSERT_EQ(row10.size(), 8);
+    EXPECT_EQ(row10[4].text, "0.000");
+    EXPECT_EQ(row10[4].x, 7900);
+    EXPECT_EQ(row10[0].text, "Silk Noil") << "the padded description is trimmed";
+}
+
+TEST_F(SpecificationPrintTest, PrintsTheTotalsLabelsWhereTheColourColumnStarts)
+{
+    ASSERT_TRUE(Print(m_surface));
+    const QList<std::pair<int, QString>> totals = {{5, "Weft Totals:"}, {11, "Warp Totals:"}, {13, "Fabric Totals:"}};
+    for (const auto& [row, label] : totals) {
+        const QList<Piece> pieces = m_surface.Line(row + 6);
+        ASSERT_FALSE(pieces.isEmpty()) << row;
+        EXPECT_EQ(pieces[0].text, label);
+        EXPECT_EQ(pieces[0].x, 4000);
+        for (const Piece& p : pieces.mid(1))
+            EXPECT_GE(p.x, 5300) << "nothing is printed in the colour column of a totals row";
+    }
+    EXPECT_EQ(Texts(m_surface.Line(11 + 6)),
+              (QStringList{"Warp Totals:", "244", "0.172", "0.680", "2.144", "8.500"}));
+}
+
+TEST_F(SpecificationPrintTest, ALongSheetGoesOnAtTheTopOfTheNextPage)
+{
+    // room for twelve lines below the one-inch top
+    RecordingPrintSurface surface(100, 240, 1440 + 240 * 12);
+    ASSERT_TRUE(Print(surface));
+    EXPECT_EQ(surface.Pages(), 2);
+    for (const Piece& p : surface.Pieces())
+        EXPECT_EQ(p.page, p.line < 12 ? 1 : 2) << p.text.toStdString();
+    const QList<Piece> warpLabel = surface.Line(13);
+    ASSERT_EQ(warpLabel.size(), 1);
+    EXPECT_EQ(warpLabel[0].text, "Warp Yarns:");
+    EXPECT_EQ(warpLabel[0].y, 240) << "line 12, the empty row 6, is the new page's first";
+}
+
+TEST_F(SpecificationPrintTest, TrailingEmptyRowsStartNoBlankPage)
+{
+    // the page is full just after the fabric totals
+    RecordingPrintSurface surface(100, 240, 1440 + 240 * 21);
+    ASSERT_TRUE(Print(surface));
+    EXPECT_EQ(surface.Pages(), 1);
+}
+
+TEST_F(SpecificationPrintTest, StopsWhereTheSurfaceFails)
+{
+    m_surface.FailAfter(10);
+    EXPECT_FALSE(Print(m_surface));
+    EXPECT_EQ(m_surface.Pieces().size(), 10);
+    EXPECT_FALSE(m_surface.Ended()) << "a failed sheet is not sent";
+    EXPECT_LT(m_surface.LinesEnded(), 24);
+}
+
+TEST(SpecificationPrintRows, PrintsOnlyTheHeaderWhenNothingWasFilled)
+{
+    AppState state;
+    SetUpMaterialGrid(state);
+    RecordingPrintSurface surface;
+    SpecificationHead head;
+    head.date = QDate(2024, 1, 1);
+    ASSERT_TRUE(PrintSpecification(surface, head, state.MaterialGrid, 0));
+    EXPECT_EQ(surface.LinesEnded(), 7);
+    EXPECT_EQ(surface.Line(7).size(), 8);
+    EXPECT_TRUE(surface.Ended());
+}
+
+struct HeadCase {
+    int year, month, day;
+    const char* yardsWoven; // the Yards Woven box
+    const char* date;
+    const char* lengthLine;
+};
+
+class SpecificationHeadTest : public ::testing::TestWithParam<HeadCase> {};
+
+TEST_P(SpecificationHeadTest, WritesTheDateAndTheYardsWoven)
+{
+    const HeadCase& c = GetParam();
+    AppState state;
+    RecordingPrintSurface surface;
+    SpecificationHead head;
+    head.date = QDate(c.year, c.month, c.day);
+    head.yardsWoven = QString::fromUtf8(c.yardsWoven);
+    ASSERT_TRUE(PrintSpecification(surface, head, state.MaterialGrid, 0));
+    EXPECT_EQ(surface.Line(0)[0].text, QStringLiteral("Date: ") + QString::fromUtf8(c.date));
+    EXPECT_EQ(surface.Line(6)[0].text, QString::fromUtf8(c.lengthLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpecificationHeadTest,
+    ::testing::Values(HeadCase{2024, 3, 5, "12.5", "March/05/2024", "Wt & Cost For  12.5 Yards"},
+                      HeadCase{2023, 12, 25, "12.5 yards", "December/25/2023", "Wt & Cost For  12.5 Yards"},
+                      HeadCase{2000, 1, 1, "0.5", "January/01/2000", "Wt & Cost For  .5 Yards"},
+                      HeadCase{1999, 9, 30, " ", "September/30/1999", "Wt & Cost For  0 Yards"},
+                      HeadCase{2010, 7, 4, "-3", "July/04/2010", "Wt & Cost For -3 Yards"}));
+
+} // namespace

@@ -1,0 +1,218 @@
+#include "core/materials/SampleDesigns.h"
+#include "support/FrameFixture.h"
+#include "support/TestSupport.h"
+
+#include "app/GridView.h"
+#include "app/MainMenuPage.h"
+#include "materials/MaterialBillPage.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+class MaterialBillPageTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        m_page = m_frame->MaterialBill();
+        TwoWeftThreeWarp(m_state->Design);
+    }
+
+    QLineEdit* Box(const char* name) { return Find<QLineEdit>(m_page, QString::fromLatin1(name)); }
+
+    // A sheet for 12.5 yards with the construction's boxes filled.
+    void Calculate()
+    {
+        Box("Text1")->setText(QStringLiteral("12.5"));
+        Box("Text4")->setText(QStringLiteral("27"));
+        Click(m_page, QStringLiteral("Command1"));
+    }
+
+    QList<ScriptedDialogs::Question> Messages() const { return m_dialogs.AskedOf(ScriptedDialogs::Kind::Message); }
+
+    MaterialBillPage* m_page = nullptr;
+};
+
+TEST_F(MaterialBillPageTest, CalculateTakesTheLengthAtTheStartOfTheYardsWovenBox)
+{
+    Box("Text1")->setText(QStringLiteral("12.5 yards"));
+    Box("Text4")->setText(QStringLiteral("waste"));
+    Click(m_page, QStringLiteral("Command1"));
+
+    EXPECT_EQ(m_state->Design.WarpLength, 12.5f);
+    EXPECT_EQ(Box("Text1")->text(), "12.5");
+    EXPECT_EQ(Box("Text2")->text(), "20");
+    EXPECT_EQ(Box("Text3")->text(), "16");
+    EXPECT_EQ(Box("Text5")->text(), "20");
+    EXPECT_EQ(Box("Text4")->text(), "waste") << "the warp waste box is not the fill's";
+    EXPECT_EQ(m_state->MaterialRowCount, 18);
+    EXPECT_EQ(m_state->MaterialGrid.TextAt(3, 6), " 1.538 ") << "0.123 x 12.5";
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(MaterialBillPageTest, TheGridShowsTheMaterialList)
+{
+    Calculate();
+    auto* grid = Find<GridView>(m_page, QStringLiteral("Grid3"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(&grid->Grid(), &m_state->MaterialGrid);
+    QAbstractItemModel* model = grid->model();
+    // the header row and the description column stay in view as headers
+    ASSERT_EQ(model->rowCount(), 17);
+    ASSERT_EQ(model->columnCount(), 7);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Color ");
+    EXPECT_EQ(model->headerData(4, Qt::Vertical).toString(), "Weft Totals:");
+    EXPECT_EQ(model->index(4, 2).data().toString(), " 20 ");
+}
+
+TEST_F(MaterialBillPageTest, TheListOfMaterialsButtonOfTheMainMenuRecomputesTheList)
+{
+    Box("Text1")->setText(QStringLiteral("3"));
+    Click(m_frame->Main1(), QStringLiteral("Command3"));
+    EXPECT_EQ(ShownPages(), QStringList{"MaterialBill"});
+    EXPECT_EQ(m_state->Design.WarpLength, 3.0f);
+    EXPECT_EQ(m_state->MaterialRowCount, 18);
+    EXPECT_EQ(m_state->MaterialGrid.TextAt(3, 7), " 1.500 ");
+}
+
+TEST_F(MaterialBillPageTest, TheNavigationPanelIsTeal)
+{
+    auto* frame1 = Find<QGroupBox>(m_page, QStringLiteral("Frame1"));
+    ASSERT_NE(frame1, nullptr);
+    EXPECT_TRUE(frame1->autoFillBackground());
+    EXPECT_EQ(frame1->palette().color(frame1->backgroundRole()), QColor(0x00, 0x80, 0x80));
+    const QImage panel = frame1->grab().toImage();
+    // the style shades the inside of a group box a little
+    const QColor inside = panel.pixelColor(20, panel.height() / 2);
+    EXPECT_EQ(inside.red(), 0) << inside.name().toStdString();
+    EXPECT_EQ(inside.green(), inside.blue());
+    EXPECT_NEAR(inside.green(), 0x80, 8) << "the panel is painted teal, not in the workspace grey";
+    auto* pdf = Find<QPushButton>(m_page, QStringLiteral("CommandPdf"));
+    ASSERT_NE(pdf, nullptr);
+    EXPECT_EQ(pdf->text(), "Save As PDF");
+    EXPECT_EQ(Find<QPushButton>(m_page, QStringLiteral("Command2"))->text(), "Print Specifications");
+}
+
+TEST_F(MaterialBillPageTest, CancellingThePrinterDialogPrintsNothing)
+{
+    Calculate();
+    m_dialogs.SetNextPrinterChoice(false);
+    Click(m_page, QStringLiteral("Command2"));
+    EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Printer).size(), 1);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(MaterialBillPageTest, WithoutAPrinterTheUserIsTold)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed here; the test would print on it";
+    Calculate();
+    const float warpLength = m_state->Design.WarpLength;
+    m_dialogs.SetNextPrinterChoice(true);
+    Click(m_page, QStringLiteral("Command2"));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].text, "No printer is available, so nothing was printed.");
+    EXPECT_EQ(m_state->Design.WarpLength, warpLength);
+    EXPECT_EQ(m_state->MaterialRowCount, 18);
+}
+
+class SpecificationPdfTest : public MaterialBillPageTest {
+protected:
+    QString PdfText(const QString& path)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QString m_path = m_dir.path() + QStringLiteral("/sheet.pdf");
+};
+
+TEST_F(SpecificationPdfTest, WritesTheSheetAsAPdfFile)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    Calculate();
+    m_dialogs.SetNextFileName(m_dir.path() + QStringLiteral("/sheet")); // the extension is added
+    Click(m_page, QStringLiteral("CommandPdf"));
+
+    const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::SaveFile);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].file.title, "Save Specifications As PDF");
+    EXPECT_EQ(asked[0].file.filters, QStringList{"PDF Files (*.pdf)"});
+    EXPECT_TRUE(Messages().isEmpty());
+    ASSERT_TRUE(QFileInfo::exists(m_path));
+    EXPECT_TRUE(ReadBytes(m_path).startsWith("%PDF"));
+
+    const QString text = PdfText(m_path);
+    const QString today = QLocale::c().toString(QDate::currentDate(), u"MMMM/dd/yyyy");
+    for (const QString& expected :
+         {QStringLiteral("Date: ") + today, QStringLiteral("Reed Width - Inches20"),
+          QStringLiteral("Weft Repeat: 20"), QStringLiteral("Weft Shots / Inch: 16"),
+          QStringLiteral("Warp Waste - Inches:27"), QStringLiteral("Yarn Description"),
+          QStringLiteral("Weft Totals:"), QStringLiteral("Warp Totals:"), QStringLiteral("Fabric Totals:"),
+          QStringLiteral("Tencel"), QStringLiteral("27.100")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Wt & Cost For +12\\.5 Yards"))));
+}
+
+TEST_F(SpecificationPdfTest, CancellingTheFileDialogWritesNothing)
+{
+    Calculate();
+    Click(m_page, QStringLiteral("CommandPdf"));
+    EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::SaveFile).size(), 1);
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({"*.pdf"}).isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(SpecificationPdfTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    Calculate();
+    ASSERT_TRUE(WriteBytes(m_path, "keep me"));
+    m_dialogs.SetNextFileName(m_path);
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    Click(m_page, QStringLiteral("CommandPdf"));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(Messages()[0].text.contains(m_path));
+    EXPECT_EQ(ReadBytes(m_path), "keep me");
+
+    m_dialogs.SetNextFileName(m_path);
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    Click(m_page, QStringLiteral("CommandPdf"));
+    EXPECT_TRUE(ReadBytes(m_path).startsWith("%PDF"));
+    EXPECT_EQ(Messages().size(), 2) << "only the question";
+}
+
+TEST_F(SpecificationPdfTest, AFileThatCannotBeWrittenIsReported)
+{
+    Calculate();
+    const QString path = m_dir.path() + QStringLiteral("/no such folder/sheet.pdf");
+    m_dialogs.SetNextFileName(path);
+    Click(m_page, QStringLiteral("CommandPdf"));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].text,
+              QStringLiteral("The specification sheet could not be written to ") + path + ".");
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(m_state->MaterialRowCount, 18);
+}
+
+} // namespace
