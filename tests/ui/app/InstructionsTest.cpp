@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -19,12 +18,13 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include <memory>
+#include <ostream>
 
 using namespace carvolin;
 using namespace carvolin::test;
 
-namespace {
+namespace
+{
 
 // A guide long enough to scroll, with one place far down the page.
 QByteArray LongGuide(const char* heading)
@@ -56,7 +56,8 @@ int CountWebberWindows()
 }
 
 // Records the links handed to the desktop instead of opening a browser.
-class InstructionsFixture : public FrameFixture {
+class InstructionsFixture : public FrameFixture
+{
 protected:
     void SetUp() override
     {
@@ -237,11 +238,19 @@ TEST_F(InstructionsTest, InstalledProgramFindsTheGuideInItsDataFolder)
 }
 
 struct LinkCase {
+    const char* name;
     const char* href;
     bool leavesTheGuide;
 };
 
-class LinkTest : public InstructionsFixture, public ::testing::WithParamInterface<LinkCase> {};
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LinkTest : public InstructionsFixture, public ::testing::WithParamInterface<LinkCase>
+{
+};
 
 TEST_P(LinkTest, ExternalLinksGoToTheDesktopAndPlacesInTheGuideScroll)
 {
@@ -267,10 +276,11 @@ TEST_P(LinkTest, ExternalLinksGoToTheDesktopAndPlacesInTheGuideScroll)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LinkTest,
-                         ::testing::Values(LinkCase{"https://weaving.example.org/drafts", true},
-                                           LinkCase{"http://weaving.example.org/", true},
-                                           LinkCase{"mailto:yarn@example.org", true},
-                                           LinkCase{"#far", false}, LinkCase{"instructions.htm#far", false}));
+                         ::testing::Values(LinkCase{"https", "https://weaving.example.org/drafts", true},
+                                           LinkCase{"http", "http://weaving.example.org/", true},
+                                           LinkCase{"mailto", "mailto:yarn@example.org", true},
+                                           LinkCase{"anchor", "#far", false},
+                                           LinkCase{"page_and_anchor", "instructions.htm#far", false}));
 
 TEST_F(InstructionsTest, BareHashReturnsToTheTop)
 {
@@ -286,7 +296,9 @@ TEST_F(InstructionsTest, BareHashReturnsToTheTop)
 // The guide delivered with the program, read from the source tree.
 QString DeliveredGuide()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../resources/instructions.htm"));
+    return QFileInfo(QStringLiteral(__FILE__))
+        .dir()
+        .filePath(QStringLiteral("../../../resources/instructions.htm"));
 }
 
 TEST(DeliveredGuideTest, EveryLinkInsideTheGuideLeadsToAPlaceInIt)
