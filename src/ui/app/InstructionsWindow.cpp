@@ -1,14 +1,161 @@
 #include "InstructionsWindow.h"
 
 #include "app/MainFrame.h"
+#include "app/Twips.h"
 
-namespace carvolin {
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
-InstructionsWindow::InstructionsWindow(const QString&, QWidget* parent) : QWidget(parent)
+#include <utility>
+
+#ifndef CARVOLIN_DATA_FROM_BIN
+#define CARVOLIN_DATA_FROM_BIN "../share/carvolin"
+#endif
+
+namespace carvolin
 {
-    setObjectName(QStringLiteral("Webber"));
+
+namespace
+{
+
+const QString GuideFileName = QStringLiteral("instructions.htm");
+
+// The viewer's margin inside the window, in twips.
+constexpr int ViewerInset = 300;
+
+InstructionsWindow::LinkOpener& CurrentLinkOpener()
+{
+    static InstructionsWindow::LinkOpener opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    return opener;
 }
 
-void MainFrame::ShowInstructions() {}
+// A link stays in the viewer when it leads to a place in a local page;
+// web pages, mail addresses and local files of other kinds go to the
+// desktop.
+bool StaysInViewer(const QUrl& resolved)
+{
+    if (!resolved.isLocalFile())
+        return false;
+    const QString suffix = QFileInfo(resolved.toLocalFile()).suffix().toLower();
+    return suffix == u"htm" || suffix == u"html";
+}
+
+QString MissingGuidePage(const QStringList& guidePlaces)
+{
+    QString places;
+    for (const QString& place : guidePlaces)
+        places += QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(place).toHtmlEscaped());
+    return QStringLiteral("<html><body>"
+                          "<h2>Instructions</h2>"
+                          "<p>The guide file, %1, was not found.</p>"
+                          "<p>Carvolin looked for it in:</p><ul>%2</ul>"
+                          "<p>Put %1 into one of these places, or install Carvolin again, "
+                          "and choose Instructions once more.</p>"
+                          "</body></html>")
+        .arg(GuideFileName, places);
+}
+
+} // namespace
+
+QStringList InstructionsWindow::GuidePlaces(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    const QString installed =
+        QDir::cleanPath(program.filePath(QStringLiteral(CARVOLIN_DATA_FROM_BIN) + u'/' + GuideFileName));
+    return {QDir::cleanPath(program.filePath(GuideFileName)), installed};
+}
+
+InstructionsWindow::LinkOpener InstructionsWindow::SetLinkOpener(LinkOpener opener)
+{
+    return std::exchange(CurrentLinkOpener(), std::move(opener));
+}
+
+InstructionsWindow::InstructionsWindow(const QStringList& guidePlaces, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Webber"));
+    setWindowTitle(QStringLiteral("Instructions"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/carvolin.svg")));
+    // A window of its own, not a dialog: the frame stays usable beside it,
+    // and the close box ends it for good.
+    setWindowFlag(Qt::Window);
+    setWindowModality(Qt::NonModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_viewer = new QTextBrowser(this);
+    m_viewer->setObjectName(QStringLiteral("WebBrowser1"));
+    m_viewer->setAccessibleName(QStringLiteral("Instructions"));
+    // Every link comes to FollowLink, so nothing from outside the guide is
+    // ever loaded into the viewer.
+    m_viewer->setOpenExternalLinks(false);
+    m_viewer->setOpenLinks(false);
+    connect(m_viewer, &QTextBrowser::anchorClicked, this, &InstructionsWindow::FollowLink);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(TwipsToPixelsX(ViewerInset), TwipsToPixelsY(ViewerInset),
+                               TwipsToPixelsX(ViewerInset), TwipsToPixelsY(ViewerInset));
+    layout->addWidget(m_viewer);
+
+    // The window covers the whole screen; the viewer keeps its inset when
+    // the user resizes it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect whole = screen->geometry();
+        move(whole.topLeft());
+        resize(whole.size());
+    }
+
+    LoadGuide(guidePlaces);
+}
+
+void InstructionsWindow::LoadGuide(const QStringList& guidePlaces)
+{
+    for (const QString& place : guidePlaces) {
+        const QFileInfo file(place);
+        if (file.isFile() && file.isReadable()) {
+            m_guidePath = file.absoluteFilePath();
+            m_viewer->setSource(QUrl::fromLocalFile(m_guidePath));
+            return;
+        }
+    }
+    m_viewer->setHtml(MissingGuidePage(guidePlaces));
+}
+
+void InstructionsWindow::FollowLink(const QUrl& link)
+{
+    // "#section" is a place in the page shown; a bare "#" is its top.
+    if (link.isRelative() && link.path().isEmpty() && !link.hasQuery()) {
+        if (link.fragment().isEmpty())
+            m_viewer->verticalScrollBar()->setValue(0);
+        else
+            m_viewer->scrollToAnchor(link.fragment());
+        return;
+    }
+    const QUrl here = m_viewer->source();
+    const QUrl target = here.isEmpty() ? link : here.resolved(link);
+    if (StaysInViewer(target))
+        m_viewer->setSource(target);
+    else
+        CurrentLinkOpener()(target);
+}
+
+void MainFrame::ShowInstructions()
+{
+    // A closed window is only waiting to be deleted; the next
+    // "Instructions" opens a fresh one, at the top of the guide.
+    if (!m_instructions || !m_instructions->isVisible()) {
+        m_instructions = new InstructionsWindow(InstructionsWindow::GuidePlaces(m_programFolder));
+        m_instructions->show();
+    } else if (m_instructions->isMinimized()) {
+        m_instructions->setWindowState(m_instructions->windowState() & ~Qt::WindowMinimized);
+    }
+    m_instructions->raise();
+    m_instructions->activateWindow();
+}
 
 } // namespace carvolin

@@ -1,14 +1,53 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
-namespace carvolin {
+#include <functional>
 
-// Webber: the user's guide in a window of its own beside the frame.
-class InstructionsWindow final : public QWidget {
+class QTextBrowser;
+
+namespace carvolin
+{
+
+// Webber: the user's guide in a window of its own beside the frame. It
+// covers the screen, does not block the frame, and is destroyed by its close
+// box; the frame opens a fresh one at the next "Instructions".
+class InstructionsWindow final : public QWidget
+{
     Q_OBJECT
 public:
-    explicit InstructionsWindow(const QString& guidePath, QWidget* parent = nullptr);
+    // Opens a link that leads out of the guide (a web page, an e-mail
+    // address) in the desktop's own program for it.
+    using LinkOpener = std::function<void(const QUrl&)>;
+
+    // Where the guide is looked for, in order: beside the program, then in
+    // the data folder of an installed program (share/carvolin beside bin).
+    static QStringList GuidePlaces(const QString& programFolder);
+
+    // Replaces the opener for links that leave the guide and returns the
+    // one it replaces. The program starts with the desktop's opener.
+    static LinkOpener SetLinkOpener(LinkOpener opener);
+
+    // Shows the first readable guide of guidePlaces, or a short page saying
+    // where it was looked for.
+    explicit InstructionsWindow(const QStringList& guidePlaces, QWidget* parent = nullptr);
+
+    QTextBrowser* Viewer() const { return m_viewer; }
+    // The guide shown; empty when none was found.
+    const QString& GuidePath() const { return m_guidePath; }
+
+    // What a click on a link does: places inside the guide are shown here,
+    // everything else goes to the link opener.
+    void FollowLink(const QUrl& link);
+
+private:
+    void LoadGuide(const QStringList& guidePlaces);
+
+    QTextBrowser* m_viewer = nullptr;
+    QString m_guidePath;
 };
 
 } // namespace carvolin
