@@ -4,23 +4,21 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace carvolin
-{
+namespace carvolin {
 
 QStringList YarnColumns()
 {
-    return {QStringLiteral("YARNID"),         QStringLiteral("Yarn Description"),
-            QStringLiteral("Yield"),          QStringLiteral("Cost"),
-            QStringLiteral("Fiber Contents"), QStringLiteral("Supplier"),
+    return {QStringLiteral("YARNID"),         QStringLiteral("Yarn Description"), QStringLiteral("Yield"),
+            QStringLiteral("Cost"),           QStringLiteral("Fiber Contents"),   QStringLiteral("Supplier"),
             QStringLiteral("Notes"),          QStringLiteral("Color")};
 }
 
 QStringList SupplierColumns()
 {
-    return {QStringLiteral("SupplierID"),   QStringLiteral("SupplierName"), QStringLiteral("ContactName"),
-            QStringLiteral("Address"),      QStringLiteral("City"),         QStringLiteral("StateOrProvince"),
-            QStringLiteral("PostalCode"),   QStringLiteral("PhoneNumber"),  QStringLiteral("FaxNumber"),
-            QStringLiteral("EmailAddress"), QStringLiteral("Web URL  www")};
+    return {QStringLiteral("SupplierID"),      QStringLiteral("SupplierName"), QStringLiteral("ContactName"),
+            QStringLiteral("Address"),         QStringLiteral("City"),         QStringLiteral("StateOrProvince"),
+            QStringLiteral("PostalCode"),      QStringLiteral("PhoneNumber"),  QStringLiteral("FaxNumber"),
+            QStringLiteral("EmailAddress"),    QStringLiteral("Web URL  www")};
 }
 
 QString QuoteIdentifier(const QString& name)
@@ -30,8 +28,7 @@ QString QuoteIdentifier(const QString& name)
     return u'"' + quoted + u'"';
 }
 
-namespace
-{
+namespace {
 QString ConnectionName(const QString& path)
 {
     return QStringLiteral("carvolin-yarns:") + path;
@@ -71,8 +68,7 @@ bool CreateYarnSchema(QSqlDatabase& db, QString* error)
         "CREATE TABLE Yarns (YARNID INTEGER PRIMARY KEY AUTOINCREMENT, \"Yarn Description\" TEXT, "
         "\"Yield\" REAL, \"Cost\" TEXT, \"Fiber Contents\" TEXT, \"Supplier\" TEXT, \"Notes\" TEXT, "
         "\"Color\" TEXT)");
-    QString suppliers =
-        QStringLiteral("CREATE TABLE Suppliers (SupplierID INTEGER PRIMARY KEY AUTOINCREMENT");
+    QString suppliers = QStringLiteral("CREATE TABLE Suppliers (SupplierID INTEGER PRIMARY KEY AUTOINCREMENT");
     const QStringList cols = SupplierColumns();
     for (qsizetype i = 1; i < cols.size(); ++i)
         suppliers += QStringLiteral(", ") + QuoteIdentifier(cols[i]) + QStringLiteral(" TEXT");
@@ -124,8 +120,7 @@ bool CheckYarnSchema(QSqlDatabase& db, QString* problem)
             *problem = QStringLiteral("The file is not a yarn database (%1).").arg(probe.lastError().text());
         return false;
     }
-    if (!check(QStringLiteral("Yarns"), YarnColumns()) ||
-        !check(QStringLiteral("Suppliers"), SupplierColumns()))
+    if (!check(QStringLiteral("Yarns"), YarnColumns()) || !check(QStringLiteral("Suppliers"), SupplierColumns()))
         return false;
     const QSqlRecord yarns = db.record(QStringLiteral("Yarns"));
     const QStringList cols = YarnColumns();
@@ -142,9 +137,8 @@ bool CheckYarnSchema(QSqlDatabase& db, QString* problem)
 std::optional<qint64> InsertYarn(QSqlDatabase& db, const YarnRecord& yarn, QString* error)
 {
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("INSERT INTO Yarns (\"Yarn Description\", \"Yield\", \"Cost\", \"Fiber Contents\", "
-                       "\"Supplier\", \"Notes\", \"Color\") VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO Yarns (\"Yarn Description\", \"Yield\", \"Cost\", \"Fiber Contents\", "
+                             "\"Supplier\", \"Notes\", \"Color\") VALUES (?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(yarn.description);
     q.addBindValue(yarn.yield);
     q.addBindValue(yarn.cost.ToFixedText());
