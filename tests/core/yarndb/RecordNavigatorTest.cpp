@@ -11,7 +11,8 @@
 using namespace carvolin;
 using namespace carvolin::test;
 
-namespace {
+namespace
+{
 
 YarnRecord Yarn(const QString& description, double yield, const char* cost, const QString& color)
 {
@@ -26,7 +27,8 @@ YarnRecord Yarn(const QString& description, double yield, const char* cost, cons
 }
 
 // Three yarns and three suppliers on file, a navigator on the yarns.
-class NavigatorTest : public ::testing::Test {
+class NavigatorTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -282,7 +284,9 @@ struct BadValue {
     const char* said; // part of the message
 };
 
-class BadValueTest : public NavigatorTest, public ::testing::WithParamInterface<BadValue> {};
+class BadValueTest : public NavigatorTest, public ::testing::WithParamInterface<BadValue>
+{
+};
 
 TEST_P(BadValueTest, IsRefusedWithAMessageNamingTheFieldAndNothingStored)
 {
@@ -304,15 +308,15 @@ TEST_P(BadValueTest, IsRefusedWithAMessageNamingTheFieldAndNothingStored)
     EXPECT_EQ(ReadBytes(m_path), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, BadValueTest,
-    ::testing::Values(BadValue{"CostNotANumber", "Cost", "abc", "cost per pound"},
-                      BadValue{"CostWithASign", "Cost", "$18.50", "cost per pound"},
-                      BadValue{"CostTooBig", "Cost", "1e300", "too big"},
-                      BadValue{"YieldNotANumber", "Yield", "3360 yds", "yield"},
-                      BadValue{"YieldTooBig", "Yield", "3000000000", "too big"},
-                      BadValue{"DescriptionTooLong", "Yarn Description", QString(256, 'x'), "Yarn Description"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, BadValueTest,
+                         ::testing::Values(BadValue{"CostNotANumber", "Cost", "abc", "cost per pound"},
+                                           BadValue{"CostWithASign", "Cost", "$18.50", "cost per pound"},
+                                           BadValue{"CostTooBig", "Cost", "1e300", "too big"},
+                                           BadValue{"YieldNotANumber", "Yield", "3360 yds", "yield"},
+                                           BadValue{"YieldTooBig", "Yield", "3000000000", "too big"},
+                                           BadValue{"DescriptionTooLong", "Yarn Description",
+                                                    QString(256, 'x'), "Yarn Description"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavigatorTest, KeepsAnExactCostAndEmptyNumbersAsEmpty)
 {

@@ -16,7 +16,8 @@
 using namespace carvolin;
 using namespace carvolin::test;
 
-namespace {
+namespace
+{
 
 QStringList ColumnTexts(const QString& path, const QString& table, int position)
 {
@@ -32,7 +33,8 @@ QStringList ColumnTexts(const QString& path, const QString& table, int position)
     return texts;
 }
 
-class LocateTest : public ::testing::Test {
+class LocateTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -182,7 +184,9 @@ const UnusableCase unusableCases[] = {
      }},
 };
 
-class UnusableFileTest : public LocateTest, public ::testing::WithParamInterface<UnusableCase> {};
+class UnusableFileTest : public LocateTest, public ::testing::WithParamInterface<UnusableCase>
+{
+};
 
 TEST_P(UnusableFileTest, IsReportedByNameAndLeftByteForByteAsItWas)
 {
