@@ -45,9 +45,12 @@ void BoundFields::Take(const QString& column, const QString& text)
 void BoundFields::Show()
 {
     m_showing = true;
-    for (const auto& [edit, column] : m_edits)
-        if (edit)
-            edit->setText(m_navigator.FieldText(column));
+    for (const auto& [edit, column] : m_edits) {
+        if (!edit)
+            continue;
+        edit->setText(m_navigator.FieldText(column));
+        edit->setCursorPosition(0); // a long name shows its beginning
+    }
     for (const auto& [combo, column] : m_combos) {
         if (!combo)
             continue;

@@ -46,6 +46,7 @@ NavigatorBar::NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const Q
     m_caption->setObjectName(QStringLiteral("Caption"));
     m_caption->setFrameShape(QFrame::Panel);
     m_caption->setFrameShadow(QFrame::Sunken);
+    m_caption->setMargin(0);
     m_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(m_caption, 1);
     add(after);
@@ -60,7 +61,7 @@ QPushButton* NavigatorBar::AddMoveButton(const QString& name, const QString& tex
     b->setToolTip(accessibleName);
     b->setAutoDefault(false);
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 12);
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 8);
     return b;
 }
 

@@ -53,6 +53,12 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
         m_fields->Bind(AddTextBox(frame1, QString::fromUtf16(f.name), 2280, f.top, 2415, 285, label),
                        QString::fromUtf16(f.column));
     }
+    // the web site's caption runs on into its field's "www."; on one line it
+    // needs more room to the left than the other captions
+    if (auto* web = findChild<QLabel*>(QStringLiteral("Label11"))) {
+        web->setWordWrap(false);
+        web->setGeometry(TwipsRect(60, 4080, 2115, 285));
+    }
     // the identifier is bound but never shown
     QLineEdit* id = AddTextBox(frame1, QStringLiteral("Text1"), 2280, 480, 2415, 285);
     id->setAccessibleName(QStringLiteral("Supplier number"));
