@@ -34,7 +34,9 @@ NavigatorBar::NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const Q
             layout->addWidget(b);
             connect(b, &QPushButton::clicked, this, [this, move = move] {
                 const NavigatorResult r = (m_navigator.*move)();
-                if (!r && !r.message.isEmpty()) {
+                if (r) {
+                    emit Moved();
+                } else if (!r.message.isEmpty()) {
                     m_dialogs.Message(r.message);
                     emit Error(r.message);
                 }

@@ -24,6 +24,8 @@ public:
     QString Caption() const;
 
 signals:
+    // A move went through, with any typed changes stored first.
+    void Moved();
     // A move failed and the user has been told why.
     void Error(const QString& message);
 

@@ -89,6 +89,8 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
     connect(remove, &QPushButton::clicked, this, &SupplierPage::DeleteSupplier);
     connect(edit, &QPushButton::clicked, this, &SupplierPage::EditSupplier);
     connect(m_cancel, &QPushButton::clicked, this, &SupplierPage::CancelSupplier);
+    // a move stores the supplier being added or edited, which ends the add or edit
+    connect(m_bar, &NavigatorBar::Moved, this, &SupplierPage::HideButtonsUnlessEditing);
     connect(main, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
         Frame().ShowPage(Frame().Main1());
@@ -132,6 +134,15 @@ void SupplierPage::DeleteSupplier()
         return;
     }
     m_data1->MoveFirst();
+    HideButtonsUnlessEditing();
+}
+
+void SupplierPage::HideButtonsUnlessEditing()
+{
+    if (m_data1->Mode() == RecordNavigator::EditMode::None) {
+        m_cancel->hide();
+        m_save->hide();
+    }
 }
 
 void SupplierPage::EditSupplier()

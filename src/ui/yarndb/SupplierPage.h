@@ -26,6 +26,8 @@ private:
     void DeleteSupplier();
     void EditSupplier();
     void CancelSupplier();
+    // Save/UpDate and Cancel are offered only while an add or edit is under way.
+    void HideButtonsUnlessEditing();
 
     RecordNavigator* m_data1 = nullptr;
     BoundFields* m_fields = nullptr;

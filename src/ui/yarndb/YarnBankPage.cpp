@@ -109,6 +109,8 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
         m_supplier->show();
         m_supplierLabel->show();
     });
+    // a move stores the yarn being added or edited, which ends the add or edit
+    connect(m_bar1, &NavigatorBar::Moved, this, &YarnBankPage::BrowseUnlessEditing);
     m_yield->installEventFilter(this);
     m_supplier->installEventFilter(this);
 
@@ -208,6 +210,13 @@ void YarnBankPage::DeleteYarn()
         return;
     }
     m_data1->MoveFirst();
+    BrowseUnlessEditing();
+}
+
+void YarnBankPage::BrowseUnlessEditing()
+{
+    if (m_data1->Mode() == RecordNavigator::EditMode::None && m_save->isVisibleTo(this))
+        ShowBrowsingLayout();
 }
 
 void YarnBankPage::CancelYarn()

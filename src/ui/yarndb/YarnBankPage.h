@@ -46,6 +46,8 @@ private:
     void EditYarn();
     void ShowBrowsingLayout();
     void ShowPickingLayout();
+    // Save/Update and Cancel are offered only while an add or edit is under way.
+    void BrowseUnlessEditing();
 
     RecordNavigator* m_data1 = nullptr;
     RecordNavigator* m_data2 = nullptr;

@@ -88,6 +88,16 @@ TEST_F(SupplierTest, ARenamedSupplierRefillsTheListAndOldYarnsKeepTheOldName)
     EXPECT_EQ(Text(m_frame->YarnBank(), "Text5"), "Riverbend");
 }
 
+TEST_F(SupplierTest, MovingAwayFromAnEditStoresItAndEndsTheEdit)
+{
+    Click(m_page, "Command5");
+    Type(m_page, "Text8", "(802) 555-0199");
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveNext")->click();
+    EXPECT_EQ(Stored("PhoneNumber", "Suppliers")[0], "(802) 555-0199");
+    EXPECT_EQ(Text(m_page, "Text2"), "Old Mill");
+    EXPECT_TRUE(NotSaving());
+}
+
 TEST_F(SupplierTest, DeleteShowsTheFirstAndTheYarnBankStillOffersTheName)
 {
     Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveLast")->click();

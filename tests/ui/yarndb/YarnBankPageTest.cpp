@@ -131,6 +131,18 @@ TEST_F(YarnBankTest, SavingPastTheLastYarnStaysOnTheLast)
     EXPECT_TRUE(Browsing());
 }
 
+TEST_F(YarnBankTest, MovingAwayFromANewYarnStoresItAndEndsTheAdd)
+{
+    Click(m_page, "Command1");
+    Type(m_page, "Text1", "3/2 Perle");
+    Type(m_page, "Text3", "1260");
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveLast")->click();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(Stored("Yarn Description"), (QStringList{"8/2", "10/2", "3/2 Perle"}));
+    EXPECT_EQ(Text(m_page, "Text1"), "3/2 Perle");
+    EXPECT_TRUE(Browsing());
+}
+
 TEST_F(YarnBankTest, AddThenCancelStoresNothingAndKeepsTheEditingFlag)
 {
     Click(m_page, "Command1");
