@@ -76,7 +76,9 @@ public:
     int FieldIndex(const QString& name) const;
 
     // The stored value of column position (0 = first) of the current row;
-    // null when there is no current row or no such column.
+    // null when there is no current row or no such column. A yarn's "Cost"
+    // comes as its exact decimal text ("18.5000", for Currency::FromText),
+    // its "Yield" as a double; an empty number is null.
     QVariant Field(int position) const;
     // The same by column name, without regard to case.
     QVariant Field(const QString& name) const;
