@@ -27,14 +27,14 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
     m_fields = new BoundFields(*m_data1, this);
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 1560, 5295, 5175);
-    struct FieldSpec {
+    struct BoundBox {
         const char16_t* name;
         const char16_t* label;
         const char16_t* caption;
         const char16_t* column;
         int top;
     };
-    static constexpr FieldSpec fields[] = {
+    static constexpr BoundBox fields[] = {
         {u"Text2", u"Label2", u"Supplier:", u"SupplierName", 840},
         {u"Text3", u"Label3", u"Contact:", u"ContactName", 1200},
         {u"Text4", u"Label4", u"Address:", u"Address", 1560},
@@ -47,7 +47,7 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
         {u"Text11", u"Label11", u"Web Site http://www.", u"Web URL  www", 4080},
     };
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    for (const FieldSpec& f : fields) {
+    for (const BoundBox& f : fields) {
         QLabel* label = AddLabel(frame1, QString::fromUtf16(f.label), QString::fromUtf16(f.caption), 360,
                                  f.top, 1815, 285, right);
         m_fields->Bind(AddTextBox(frame1, QString::fromUtf16(f.name), 2280, f.top, 2415, 285, label),
