@@ -1,7 +1,22 @@
 #include "app/MainFrame.h"
+#include "common/Dialogs.h"
+#include "design/AppState.h"
+#include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnDatabaseLocation.h"
 
-namespace carvolin {
+namespace carvolin
+{
 
-void MainFrame::LocateYarnDatabase() {}
+void MainFrame::LocateYarnDatabase()
+{
+    const YarnDatabaseLocation found = carvolin::LocateYarnDatabase(ProgramFolder());
+    State().DatabasePath = found.path;
+    // a database that cannot be used is reported once, here; the pages then
+    // carry on with empty lists and never write to the file
+    if (!found.problem.isEmpty())
+        Ask().Message(found.problem);
+    m_yarnBank->BindRecordSets();
+    m_yarnBank->LoadSupplierChoices();
+}
 
 } // namespace carvolin

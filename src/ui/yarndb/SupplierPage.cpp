@@ -2,19 +2,162 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
+#include "app/Twips.h"
+#include "common/Dialogs.h"
+#include "design/AppState.h"
+#include "yarndb/BoundFields.h"
+#include "yarndb/NavigatorBar.h"
+#include "yarndb/RecordNavigator.h"
+#include "yarndb/YarnBankPage.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
-namespace carvolin {
-
-SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Supplier"), frame, parent)
+namespace carvolin
 {
-    QPushButton* main = AddButton(this, QStringLiteral("Command3"), QStringLiteral("Main"), 6960, 5520, 1335, 495);
+
+SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
+    : Page(QStringLiteral("Supplier"), frame, parent)
+{
+    m_data1 = new RecordNavigator(this);
+    m_data1->setObjectName(QStringLiteral("Data1Records"));
+    m_data1->SetRecordSource(QStringLiteral("Suppliers"));
+    m_fields = new BoundFields(*m_data1, this);
+
+    QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 1560, 5295, 5175);
+    struct BoundBox {
+        const char16_t* name;
+        const char16_t* label;
+        const char16_t* caption;
+        const char16_t* column;
+        int top;
+    };
+    static constexpr BoundBox fields[] = {
+        {u"Text2", u"Label2", u"Supplier:", u"SupplierName", 840},
+        {u"Text3", u"Label3", u"Contact:", u"ContactName", 1200},
+        {u"Text4", u"Label4", u"Address:", u"Address", 1560},
+        {u"Text5", u"Label5", u"City:", u"City", 1920},
+        {u"Text7", u"Label7", u"State:", u"StateOrProvince", 2280},
+        {u"Text6", u"Label6", u"Zip Code:", u"PostalCode", 2640},
+        {u"Text8", u"Label8", u"Phone Number:", u"PhoneNumber", 3000},
+        {u"Text9", u"Label9", u"Fax Number:", u"FaxNumber", 3360},
+        {u"Text10", u"Label10", u"E-Mail:", u"EmailAddress", 3720},
+        {u"Text11", u"Label11", u"Web Site http://www.", u"Web URL  www", 4080},
+    };
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    for (const BoundBox& f : fields) {
+        QLabel* label = AddLabel(frame1, QString::fromUtf16(f.label), QString::fromUtf16(f.caption), 360,
+                                 f.top, 1815, 285, right);
+        m_fields->Bind(AddTextBox(frame1, QString::fromUtf16(f.name), 2280, f.top, 2415, 285, label),
+                       QString::fromUtf16(f.column));
+    }
+    // the web site's caption runs on into its field's "www."; on one line it
+    // needs more room to the left than the other captions
+    if (auto* web = findChild<QLabel*>(QStringLiteral("Label11"))) {
+        web->setWordWrap(false);
+        web->setGeometry(TwipsRect(60, 4080, 2115, 285));
+    }
+    // the identifier is bound but never shown
+    QLineEdit* id = AddTextBox(frame1, QStringLiteral("Text1"), 2280, 480, 2415, 285);
+    id->setAccessibleName(QStringLiteral("Supplier number"));
+    id->setReadOnly(true);
+    id->hide();
+    m_fields->Bind(id, QStringLiteral("SupplierID"));
+
+    m_bar = new NavigatorBar(*m_data1, Ask(), QStringLiteral("       Supplier"), this);
+    m_bar->setObjectName(QStringLiteral("Data1"));
+    m_bar->setGeometry(TwipsRect(3840, 7080, 2775, 345));
+
+    QPushButton* add =
+        AddButton(this, QStringLiteral("Command1"), QStringLiteral("Add New"), 6960, 1680, 1335, 495);
+    m_save =
+        AddButton(this, QStringLiteral("Command2"), QStringLiteral("Save/UpDate"), 6960, 2400, 1335, 495);
+    QPushButton* remove =
+        AddButton(this, QStringLiteral("Command4"), QStringLiteral("Delete"), 6960, 3120, 1335, 495);
+    QPushButton* edit =
+        AddButton(this, QStringLiteral("Command5"), QStringLiteral("Edit"), 6960, 3840, 1335, 495);
+    m_cancel = AddButton(this, QStringLiteral("Command6"), QStringLiteral("Cancel"), 6960, 4560, 1335, 495);
+    QPushButton* main =
+        AddButton(this, QStringLiteral("Command3"), QStringLiteral("Main"), 6960, 5520, 1335, 495);
+    m_save->hide();
+    m_cancel->hide();
+
+    connect(add, &QPushButton::clicked, this, &SupplierPage::AddNewSupplier);
+    connect(m_save, &QPushButton::clicked, this, &SupplierPage::SaveSupplier);
+    connect(remove, &QPushButton::clicked, this, &SupplierPage::DeleteSupplier);
+    connect(edit, &QPushButton::clicked, this, &SupplierPage::EditSupplier);
+    connect(m_cancel, &QPushButton::clicked, this, &SupplierPage::CancelSupplier);
+    // a move stores the supplier being added or edited, which ends the add or edit
+    connect(m_bar, &NavigatorBar::Moved, this, &SupplierPage::HideButtonsUnlessEditing);
     connect(main, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
         Frame().ShowPage(Frame().Main1());
         Frame().HidePage(this);
     });
+
+    // first load: the suppliers of the database found at start-up; one that
+    // cannot be used has been reported then, and the page shows none
+    m_data1->SetDatabase(State().DatabasePath);
+    m_data1->Refresh();
+}
+
+void SupplierPage::AddNewSupplier()
+{
+    if (const NavigatorResult r = m_data1->AddNew(); !r) {
+        Ask().Message(r.message);
+        return;
+    }
+    m_save->show();
+    m_cancel->show();
+}
+
+void SupplierPage::SaveSupplier()
+{
+    if (const NavigatorResult r = m_data1->Update(); !r) {
+        if (!r.message.isEmpty())
+            Ask().Message(r.message);
+        return;
+    }
+    m_cancel->hide();
+    m_save->hide();
+    Frame().YarnBank()->LoadSupplierChoices();
+    Ask().ProcessPendingEvents();
+}
+
+void SupplierPage::DeleteSupplier()
+{
+    if (const NavigatorResult r = m_data1->Delete(); !r) {
+        if (!r.message.isEmpty())
+            Ask().Message(r.message);
+        return;
+    }
+    m_data1->MoveFirst();
+    HideButtonsUnlessEditing();
+}
+
+void SupplierPage::HideButtonsUnlessEditing()
+{
+    if (m_data1->Mode() == RecordNavigator::EditMode::None) {
+        m_cancel->hide();
+        m_save->hide();
+    }
+}
+
+void SupplierPage::EditSupplier()
+{
+    if (!m_data1->Edit())
+        return;
+    m_save->show();
+    m_cancel->show();
+}
+
+void SupplierPage::CancelSupplier()
+{
+    m_data1->CancelUpdate();
+    m_cancel->hide();
+    m_save->hide();
 }
 
 } // namespace carvolin

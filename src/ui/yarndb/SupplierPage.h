@@ -2,13 +2,38 @@
 
 #include "app/Page.h"
 
-namespace carvolin {
+namespace carvolin
+{
 
-class SupplierPage final : public Page {
+class BoundFields;
+class NavigatorBar;
+class RecordNavigator;
+
+// The suppliers: one row of the Suppliers table at a time, paged through
+// with the navigator Data1, added, edited, saved and deleted. A saved
+// supplier shows up at once in the yarn bank's supplier pick list.
+class SupplierPage final : public Page
+{
     Q_OBJECT
 public:
     SupplierPage(MainFrame& frame, QWidget* parent);
 
+    RecordNavigator& Data1() { return *m_data1; }
+
+private:
+    void AddNewSupplier();
+    void SaveSupplier();
+    void DeleteSupplier();
+    void EditSupplier();
+    void CancelSupplier();
+    // Save/UpDate and Cancel are offered only while an add or edit is under way.
+    void HideButtonsUnlessEditing();
+
+    RecordNavigator* m_data1 = nullptr;
+    BoundFields* m_fields = nullptr;
+    NavigatorBar* m_bar = nullptr;
+    QPushButton* m_save = nullptr;   // Command2
+    QPushButton* m_cancel = nullptr; // Command6
 };
 
 } // namespace carvolin

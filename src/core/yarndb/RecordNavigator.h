@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace carvolin
+{
+
+// What a navigator operation came to. A failure carries a plain sentence for
+// the user; a failure with an empty message means there was simply nothing
+// to act on (no current record), which the pages pass over in silence.
+struct NavigatorResult {
+    bool ok = true;
+    QString message;
+
+    explicit operator bool() const { return ok; }
+    static NavigatorResult Done() { return {}; }
+    static NavigatorResult Failed(const QString& why) { return {false, why}; }
+};
+
+// The record set behind a page: the rows of one table of the yarn database
+// in table order, one of them current, with the text typed into the fields
+// bound to it kept apart until it is stored.
+//
+// Only three sources exist: the tables "Yarns" and "Suppliers" and the query
+// "select * from yarns"; nothing a user types ever becomes SQL, and every
+// value reaches the file through bound parameters.
+//
+// Typed changes: SetFieldText keeps the text of a field of the current (or
+// new) row. Moving to another row stores those changes first; when they
+// cannot be stored (a yield that is not a number, say) the move does not
+// happen, the typed text stays and the result says why. An update stores
+// either every change of the row or none of them.
+class RecordNavigator final : public QObject
+{
+    Q_OBJECT
+public:
+    enum class EditMode { None, Editing, Adding };
+
+    explicit RecordNavigator(QObject* parent = nullptr);
+
+    // The database file; the record set is opened by the next Refresh.
+    void SetDatabase(const QString& path);
+    QString Database() const { return m_path; }
+
+    // "Yarns", "Suppliers" or "select * from yarns" (case and surrounding
+    // blanks do not matter); false for anything else, which is not kept.
+    bool SetRecordSource(const QString& source);
+    QString RecordSource() const { return m_source; }
+
+    // Opens the record set again from the file as it is now and makes the
+    // first row current. An add or edit under way is dropped. Fails (with
+    // no rows) when the file cannot be opened or is not a yarn database.
+    NavigatorResult Refresh();
+    bool IsOpen() const { return m_open; }
+
+    int RecordCount() const { return static_cast<int>(m_rows.size()); }
+    // The current row, 0 for the first; -1 when there is none.
+    int CurrentRow() const { return m_current; }
+    bool HasCurrent() const { return m_current >= 0; }
+
+    // Each stores typed changes first (see above). Moves stop at either end:
+    // "next" on the last row stays there.
+    NavigatorResult MoveFirst();
+    NavigatorResult MovePrevious();
+    NavigatorResult MoveNext();
+    NavigatorResult MoveLast();
+
+    QStringList FieldNames() const { return m_columns; }
+    // Position of a column by name, without regard to case; -1 if unknown.
+    int FieldIndex(const QString& name) const;
+
+    // The stored value of column position (0 = first) of the current row;
+    // null when there is no current row or no such column. A yarn's "Cost"
+    // comes as its exact decimal text ("18.5000", for Currency::FromText),
+    // its "Yield" as a double; an empty number is null.
+    QVariant Field(int position) const;
+    // The same by column name, without regard to case.
+    QVariant Field(const QString& name) const;
+
+    // What a bound field shows: the text typed into it if any, otherwise the
+    // stored value as text ("3360", "18.5", "" for an empty value). A new row
+    // shows empty texts.
+    QString FieldText(const QString& name) const;
+
+    // Takes the text typed into the field bound to name. Refused (false) for
+    // an unknown column, for the identifier, which the database assigns, and
+    // when there is no row to change. Typing into a stored row without
+    // "edit" starts editing it, as bound fields always have.
+    bool SetFieldText(const QString& name, const QString& text);
+    bool HasPendingChanges() const { return !m_pending.isEmpty(); }
+    EditMode Mode() const { return m_mode; }
+
+    // Starts a new empty row; nothing is stored yet. Typed changes of the
+    // current row are stored first.
+    NavigatorResult AddNew();
+    // Starts editing the current row; fails silently without one. While an
+    // add or edit is already under way it changes nothing.
+    NavigatorResult Edit();
+    // Stores the new or edited row. A new row gets its identifier from the
+    // database and is placed at the end of the record set; the row current
+    // before the add is current again (the new one when there was none).
+    // With nothing under way it does nothing. On failure nothing is stored
+    // and the typed text stays.
+    NavigatorResult Update();
+    // Drops the new or edited row; the stored row is shown again.
+    void CancelUpdate();
+    // Removes the current row from the file at once; the row after it (or
+    // the new last row) becomes current. While adding, it drops the new row
+    // instead. Fails silently without a current row.
+    NavigatorResult Delete();
+
+signals:
+    // The rows or the current row changed: bound fields show it again.
+    void CurrentChanged();
+
+private:
+    enum class ColumnKind { Key, Text, Number, Money };
+    struct Row {
+        QVariantList values;
+    };
+
+    QString TableName() const;
+    ColumnKind KindOf(int column) const;
+    QString ColumnLabel(int column) const;
+    QString RowNoun() const;
+    NavigatorResult StorePending();
+    NavigatorResult MoveTo(int row);
+    NavigatorResult ConvertPending(QMap<int, QVariant>* values) const;
+    NavigatorResult InsertRow(const QMap<int, QVariant>& values);
+    NavigatorResult UpdateRow(const QMap<int, QVariant>& values);
+    // keyColumn is already quoted for SQL ("rowid" or a quoted name)
+    bool ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QString* error) const;
+    void Close();
+
+    QString m_path;
+    QString m_source;
+    bool m_open = false;
+    QStringList m_columns;
+    int m_keyColumn = -1;
+    std::vector<Row> m_rows;
+    int m_current = -1;
+    int m_currentBeforeAdd = -1;
+    EditMode m_mode = EditMode::None;
+    QMap<int, QString> m_pending; // column -> typed text
+};
+
+// The longest text a text column takes, as in the database the yarn bank
+// was first kept in.
+inline constexpr int MaxFieldTextLength = 255;
+
+// Yarn identifiers are read back as 16-bit numbers.
+inline constexpr qint64 MaxYarnId = 32767;
+
+} // namespace carvolin

@@ -1,0 +1,260 @@
+#include "YarnDatabaseLocation.h"
+
+#include "common/Currency.h"
+#include "common/NumberText.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QStandardPaths>
+
+namespace carvolin
+{
+
+std::optional<CsvTable> ParseCsv(const QString& text, QString* error)
+{
+    QList<QStringList> lines;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    bool lineHasText = false;
+    auto endField = [&] {
+        fields << field;
+        field.clear();
+    };
+    auto endLine = [&] {
+        endField();
+        if (lineHasText)
+            lines << fields;
+        fields.clear();
+        lineHasText = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (c == u'"') {
+            quoted = true;
+            lineHasText = true;
+        } else if (c == u',') {
+            endField();
+            lineHasText = true;
+        } else if (c == u'\n') {
+            endLine();
+        } else if (c != u'\r') {
+            field += c;
+            lineHasText = true;
+        }
+    }
+    if (quoted) {
+        if (error)
+            *error = QStringLiteral("A quoted field is not closed.");
+        return std::nullopt;
+    }
+    endLine();
+    if (lines.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("There is no line of column names.");
+        return std::nullopt;
+    }
+    CsvTable table;
+    table.columns = lines.takeFirst();
+    for (QStringList& row : lines) {
+        if (row.size() > table.columns.size()) {
+            if (error)
+                *error = QStringLiteral("A line has %1 fields for %2 columns.")
+                             .arg(row.size())
+                             .arg(table.columns.size());
+            return std::nullopt;
+        }
+        while (row.size() < table.columns.size())
+            row << QString();
+        table.rows << row;
+    }
+    return table;
+}
+
+namespace
+{
+
+std::optional<CsvTable> ReadStarterTable(const QString& resource, QString* error)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1 cannot be read.").arg(resource);
+        return std::nullopt;
+    }
+    return ParseCsv(QString::fromUtf8(file.readAll()), error);
+}
+
+bool LoadStarterYarns(QSqlDatabase& db, QString* error)
+{
+    const std::optional<CsvTable> table = ReadStarterTable(QStringLiteral(":/data/starter_yarns.csv"), error);
+    if (!table)
+        return false;
+    for (const QStringList& row : table->rows) {
+        YarnRecord yarn;
+        for (qsizetype i = 0; i < table->columns.size(); ++i) {
+            const QString& column = table->columns[i];
+            const QString& value = row[i];
+            if (column == QStringLiteral("Yarn Description")) {
+                yarn.description = value;
+            } else if (column == QStringLiteral("Yield")) {
+                const std::optional<double> yield = StrictNumber(value);
+                if (!yield) {
+                    *error = QStringLiteral("The starter yield \"%1\" is not a number.").arg(value);
+                    return false;
+                }
+                yarn.yield = *yield;
+            } else if (column == QStringLiteral("Cost")) {
+                const std::optional<Currency> cost = Currency::FromText(value);
+                if (!cost) {
+                    *error = QStringLiteral("The starter cost \"%1\" is not a number.").arg(value);
+                    return false;
+                }
+                yarn.cost = *cost;
+            } else if (column == QStringLiteral("Fiber Contents")) {
+                yarn.fiber = value;
+            } else if (column == QStringLiteral("Supplier")) {
+                yarn.supplier = value;
+            } else if (column == QStringLiteral("Notes")) {
+                yarn.notes = value;
+            } else if (column == QStringLiteral("Color")) {
+                yarn.color = value;
+            } else {
+                *error = QStringLiteral("The starter yarns have an unknown column \"%1\".").arg(column);
+                return false;
+            }
+        }
+        if (!InsertYarn(db, yarn, error))
+            return false;
+    }
+    return true;
+}
+
+bool LoadStarterSuppliers(QSqlDatabase& db, QString* error)
+{
+    const std::optional<CsvTable> table =
+        ReadStarterTable(QStringLiteral(":/data/starter_suppliers.csv"), error);
+    if (!table)
+        return false;
+    for (const QStringList& row : table->rows) {
+        QList<std::pair<QString, QString>> values;
+        for (qsizetype i = 0; i < table->columns.size(); ++i)
+            values.append({table->columns[i], row[i]});
+        if (!InsertSupplier(db, values, error))
+            return false;
+    }
+    return true;
+}
+
+// A new database: both tables and the starter set, all or nothing.
+bool CreateYarnDatabase(const QString& path, QString* error)
+{
+    QSqlDatabase db = YarnDatabaseConnection(path);
+    if (!db.isOpen()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    if (!CreateYarnSchema(db, error))
+        return false;
+    if (!db.transaction()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    if (!LoadStarterSuppliers(db, error) || !LoadStarterYarns(db, error)) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        *error = db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool FolderIsWritable(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+QString CannotUse(const QString& path, const QString& why)
+{
+    return QStringLiteral("The yarn database %1 cannot be used.\n%2\n"
+                          "The yarn bank and the supplier list stay empty; the file has not been changed.")
+        .arg(QDir::toNativeSeparators(path), why);
+}
+
+} // namespace
+
+YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
+                                        std::optional<bool> programFolderWritable)
+{
+    YarnDatabaseLocation result;
+    QString folder = QDir(programFolder).absolutePath();
+    const bool writable = programFolderWritable ? *programFolderWritable : FolderIsWritable(folder);
+    if (!writable) {
+        // an installed program: the user's own data folder
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (folder.isEmpty() || !QDir().mkpath(folder)) {
+            result.path = QDir(programFolder).absoluteFilePath(DatabaseFileName);
+            result.problem = QStringLiteral("No folder could be made to keep the yarn database in (%1).\n"
+                                            "The yarn bank and the supplier list stay empty.")
+                                 .arg(QDir::toNativeSeparators(folder));
+            return result;
+        }
+    }
+    QDir::setCurrent(folder);
+    result.path = QDir(folder).absoluteFilePath(DatabaseFileName);
+
+    const QFileInfo info(result.path);
+    if (!info.exists()) {
+        QString error;
+        if (!CreateYarnDatabase(result.path, &error)) {
+            // the half-made file is ours: take it away so the next start tries again
+            CloseYarnDatabase(result.path);
+            QFile::remove(result.path);
+            result.problem = QStringLiteral("The yarn database %1 could not be made.\n%2\n"
+                                            "The yarn bank and the supplier list stay empty.")
+                                 .arg(QDir::toNativeSeparators(result.path), error);
+            return result;
+        }
+        result.created = true;
+        return result;
+    }
+
+    if (!info.isFile()) {
+        result.problem = CannotUse(result.path, QStringLiteral("It is not a file."));
+        return result;
+    }
+    {
+        QSqlDatabase db = YarnDatabaseConnection(result.path);
+        QString problem;
+        if (!db.isOpen())
+            result.problem =
+                CannotUse(result.path, QStringLiteral("It cannot be opened: %1").arg(db.lastError().text()));
+        else if (!CheckYarnSchema(db, &problem))
+            result.problem = CannotUse(result.path, problem);
+    }
+    // a file that cannot be used is not held open
+    if (!result.problem.isEmpty())
+        CloseYarnDatabase(result.path);
+    return result;
+}
+
+} // namespace carvolin

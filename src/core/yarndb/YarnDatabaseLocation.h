@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace carvolin
+{
+
+// Where the yarn database was found and whether it can be used.
+struct YarnDatabaseLocation {
+    QString path;         // absolute path of the database file
+    QString problem;      // empty when usable; otherwise a message for the user naming the file
+    bool created = false; // made on this start, with the starter yarns and suppliers
+};
+
+// Finds the yarn database of a program kept in programFolder: myyarn.db in
+// that folder, or, where the folder cannot be written (an installed program),
+// in the user's application data folder, which is made when missing. The
+// chosen folder becomes the current working folder, so file dialogs open
+// there.
+//
+// When the file does not exist it is made with both tables and the starter
+// yarns and suppliers. A file that exists but cannot be opened, is not a
+// database or lacks the tables is reported in problem and left exactly as it
+// is: it is never overwritten or repaired.
+//
+// programFolderWritable overrides the check of the folder (tests).
+YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
+                                        std::optional<bool> programFolderWritable = std::nullopt);
+
+// One table read from a comma-separated text with a header line of column
+// names. Fields may be quoted with "..." (a doubled "" inside stands for one
+// quote), so they can hold commas and line breaks.
+struct CsvTable {
+    QStringList columns;
+    QList<QStringList> rows; // each as long as columns
+};
+std::optional<CsvTable> ParseCsv(const QString& text, QString* error);
+
+} // namespace carvolin

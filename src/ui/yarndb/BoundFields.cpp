@@ -1,0 +1,68 @@
+#include "BoundFields.h"
+
+#include "yarndb/RecordNavigator.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace carvolin
+{
+
+BoundFields::BoundFields(RecordNavigator& navigator, QObject* parent)
+    : QObject(parent), m_navigator(navigator)
+{
+    connect(&m_navigator, &RecordNavigator::CurrentChanged, this, &BoundFields::Show);
+}
+
+void BoundFields::Bind(QLineEdit* edit, const QString& column)
+{
+    m_edits.append({edit, column});
+    connect(edit, &QLineEdit::textChanged, this, [this, column](const QString& text) { Take(column, text); });
+    m_showing = true;
+    edit->setText(m_navigator.FieldText(column));
+    m_showing = false;
+}
+
+void BoundFields::Bind(QComboBox* combo, const QString& column)
+{
+    m_combos.append({combo, column});
+    connect(combo, &QComboBox::currentTextChanged, this,
+            [this, column](const QString& text) { Take(column, text); });
+    if (combo->isEditable())
+        connect(combo, &QComboBox::editTextChanged, this,
+                [this, column](const QString& text) { Take(column, text); });
+    m_showing = true;
+    combo->setCurrentText(m_navigator.FieldText(column));
+    m_showing = false;
+}
+
+void BoundFields::Take(const QString& column, const QString& text)
+{
+    if (!m_showing)
+        m_navigator.SetFieldText(column, text);
+}
+
+void BoundFields::Show()
+{
+    m_showing = true;
+    for (const auto& [edit, column] : m_edits) {
+        if (!edit)
+            continue;
+        edit->setText(m_navigator.FieldText(column));
+        edit->setCursorPosition(0); // a long name shows its beginning
+    }
+    for (const auto& [combo, column] : m_combos) {
+        if (!combo)
+            continue;
+        const QString text = m_navigator.FieldText(column);
+        if (combo->isEditable()) {
+            combo->setCurrentIndex(-1);
+            combo->setEditText(text);
+        } else {
+            combo->setCurrentIndex(combo->findText(text));
+        }
+    }
+    m_showing = false;
+}
+
+} // namespace carvolin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QComboBox;
+class QLineEdit;
+
+namespace carvolin
+{
+
+class RecordNavigator;
+
+// Text boxes and drop-down lists bound by column name to the current row of
+// a navigator: they show the row whenever the navigator moves, and what the
+// user types (or code writes) into them becomes a typed change of the row.
+class BoundFields final : public QObject
+{
+    Q_OBJECT
+public:
+    BoundFields(RecordNavigator& navigator, QObject* parent);
+
+    void Bind(QLineEdit* edit, const QString& column);
+    void Bind(QComboBox* combo, const QString& column);
+
+    // Writes the current row into every bound field.
+    void Show();
+
+private:
+    void Take(const QString& column, const QString& text);
+
+    RecordNavigator& m_navigator;
+    QList<std::pair<QPointer<QLineEdit>, QString>> m_edits;
+    QList<std::pair<QPointer<QComboBox>, QString>> m_combos;
+    bool m_showing = false;
+};
+
+} // namespace carvolin

@@ -1,0 +1,75 @@
+#include "NavigatorBar.h"
+
+#include "common/Dialogs.h"
+#include "yarndb/RecordNavigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace carvolin
+{
+
+NavigatorBar::NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const QString& caption,
+                           QWidget* parent)
+    : QWidget(parent), m_navigator(navigator), m_dialogs(dialogs)
+{
+    setAccessibleName(caption.simplified());
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    using Move = NavigatorResult (RecordNavigator::*)();
+    const QList<std::tuple<QString, QString, QString, Move>> before = {
+        {QStringLiteral("MoveFirst"), QStringLiteral("|<"), QStringLiteral("First"),
+         &RecordNavigator::MoveFirst},
+        {QStringLiteral("MovePrevious"), QStringLiteral("<"), QStringLiteral("Previous"),
+         &RecordNavigator::MovePrevious}};
+    const QList<std::tuple<QString, QString, QString, Move>> after = {
+        {QStringLiteral("MoveNext"), QStringLiteral(">"), QStringLiteral("Next"), &RecordNavigator::MoveNext},
+        {QStringLiteral("MoveLast"), QStringLiteral(">|"), QStringLiteral("Last"),
+         &RecordNavigator::MoveLast}};
+    auto add = [&](const auto& buttons) {
+        for (const auto& [name, text, spoken, move] : buttons) {
+            QPushButton* b = AddMoveButton(name, text, spoken);
+            layout->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this, move = move] {
+                const NavigatorResult r = (m_navigator.*move)();
+                if (r) {
+                    emit Moved();
+                } else if (!r.message.isEmpty()) {
+                    m_dialogs.Message(r.message);
+                    emit Error(r.message);
+                }
+            });
+        }
+    };
+    add(before);
+    m_caption = new QLabel(caption, this);
+    m_caption->setObjectName(QStringLiteral("Caption"));
+    m_caption->setFrameShape(QFrame::Panel);
+    m_caption->setFrameShadow(QFrame::Sunken);
+    m_caption->setMargin(0);
+    m_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(m_caption, 1);
+    add(after);
+}
+
+QPushButton* NavigatorBar::AddMoveButton(const QString& name, const QString& text,
+                                         const QString& accessibleName)
+{
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setAccessibleName(accessibleName);
+    b->setToolTip(accessibleName);
+    b->setAutoDefault(false);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 8);
+    return b;
+}
+
+QString NavigatorBar::Caption() const
+{
+    return m_caption->text();
+}
+
+} // namespace carvolin

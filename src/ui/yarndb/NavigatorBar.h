@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace carvolin
+{
+
+class Dialogs;
+class RecordNavigator;
+
+// The bar under a record page: first, previous, the caption, next, last.
+// Its moves store typed changes first; when they cannot be stored the user
+// is told why and the row stays as typed.
+class NavigatorBar final : public QWidget
+{
+    Q_OBJECT
+public:
+    NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const QString& caption, QWidget* parent);
+
+    RecordNavigator& Navigator() { return m_navigator; }
+    QString Caption() const;
+
+signals:
+    // A move went through, with any typed changes stored first.
+    void Moved();
+    // A move failed and the user has been told why.
+    void Error(const QString& message);
+
+private:
+    QPushButton* AddMoveButton(const QString& name, const QString& text, const QString& accessibleName);
+
+    RecordNavigator& m_navigator;
+    Dialogs& m_dialogs;
+    QLabel* m_caption = nullptr;
+};
+
+} // namespace carvolin

@@ -1,0 +1,261 @@
+#include "YarnPagesFixture.h"
+
+#include "converter/ConverterPage.h"
+#include "yarndb/RecordNavigator.h"
+#include "yarndb/YarnBankPage.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace
+{
+
+class YarnBankTest : public YarnPagesFixture
+{
+protected:
+    void SetUp() override
+    {
+        YarnPagesFixture::SetUp();
+        m_page = m_frame->YarnBank();
+        m_frame->HidePage(m_frame->Main1());
+        m_frame->ShowPage(m_page);
+    }
+
+    bool Browsing()
+    {
+        return Shown(m_page, "Text5") && Shown(m_page, "Label5") && !Shown(m_page, "Label6") &&
+               !Shown(m_page, "Combo1") && !Shown(m_page, "Command2") && !Shown(m_page, "Command4");
+    }
+
+    QComboBox* PickList() { return Find<QComboBox>(m_page, "Combo1"); }
+
+    // A supplier chosen from the pick list, as a click on its entry.
+    void Pick(const QString& name)
+    {
+        QComboBox* list = PickList();
+        const int index = list->findText(name);
+        ASSERT_GE(index, 0);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    void LeaveSupplierBox()
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(Find<QLineEdit>(m_page, "Text5"), &out);
+    }
+
+    YarnBankPage* m_page = nullptr;
+};
+
+TEST_F(YarnBankTest, StartsBrowsingOnTheFirstYarnWithTheSuppliersInTableOrder)
+{
+    EXPECT_TRUE(Browsing());
+    EXPECT_EQ(Text(m_page, "Text1"), "8/2");
+    EXPECT_EQ(Text(m_page, "Text7"), "Natural");
+    EXPECT_EQ(Text(m_page, "Text2"), "Cotton");
+    EXPECT_EQ(Text(m_page, "Text3"), "3360");
+    EXPECT_EQ(Text(m_page, "Text4"), "18.5");
+    EXPECT_EQ(Text(m_page, "Text5"), "Riverbend");
+    EXPECT_EQ(Text(m_page, "Text6"), "1");
+    EXPECT_FALSE(Shown(m_page, "Text6"));
+    EXPECT_FALSE(Shown(m_page, "Data2"));
+    EXPECT_TRUE(Shown(m_page, "Data1"));
+    EXPECT_EQ(Items(PickList()), (QStringList{"Riverbend", "Old Mill", "Prairie Loom"}));
+    EXPECT_EQ(PickList()->currentText(), "Riverbend");
+
+    // every field is found by its label's caption, every button by its own
+    const QList<std::pair<const char*, const char*>> buddies = {
+        {"Label1", "Text1"}, {"Label7", "Text7"}, {"Label2", "Text2"}, {"Label3", "Text3"},
+        {"Label4", "Text4"}, {"Label5", "Text5"}, {"Label6", "Combo1"}};
+    for (const auto& [label, field] : buddies) {
+        auto* l = Find<QLabel>(m_page, label);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->buddy(), Find<QWidget>(m_page, field)) << label;
+        EXPECT_EQ(l->buddy()->accessibleName(), l->text().simplified()) << label;
+    }
+    for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
+        auto* b = Find<QPushButton>(m_page, button);
+        EXPECT_EQ(b->accessibleName(), b->text().simplified()) << button;
+    }
+}
+
+TEST_F(YarnBankTest, AddTypeAndSaveStoresTheYarnAndShowsTheOneAfter)
+{
+    Click(m_page, "Command1");
+    EXPECT_TRUE(m_state->YarnBankEditing);
+    EXPECT_FALSE(Shown(m_page, "Text5"));
+    EXPECT_FALSE(Shown(m_page, "Label5"));
+    EXPECT_TRUE(Shown(m_page, "Label6"));
+    EXPECT_TRUE(Shown(m_page, "Combo1"));
+    EXPECT_TRUE(Shown(m_page, "Command2"));
+    EXPECT_TRUE(Shown(m_page, "Command4"));
+    for (const char* field : {"Text1", "Text7", "Text2", "Text3", "Text4"})
+        EXPECT_EQ(Text(m_page, field), "") << field;
+
+    Type(m_page, "Text1", "20/2 Line");
+    Type(m_page, "Text7", "Natural Gray");
+    Type(m_page, "Text2", "Linen");
+    Type(m_page, "Text3", "3000");
+    Type(m_page, "Text4", "42.125");
+    Pick("Prairie Loom");
+    EXPECT_EQ(Text(m_page, "Text5"), "Prairie Loom");
+    Click(m_page, "Command2");
+
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    EXPECT_EQ(Stored("Yarn Description"), (QStringList{"8/2", "10/2", "20/2 Line"}));
+    EXPECT_EQ(Stored("Color").last(), "Natural Gray");
+    EXPECT_EQ(Stored("Fiber Contents").last(), "Linen");
+    EXPECT_EQ(Stored("Yield").last(), "3000");
+    EXPECT_EQ(Stored("Cost").last(), "42.1250");
+    EXPECT_EQ(Stored("Supplier").last(), "Prairie Loom");
+    EXPECT_TRUE(Browsing());
+    // the yarn after the one that was current before the add
+    EXPECT_EQ(Text(m_page, "Text1"), "10/2");
+}
+
+TEST_F(YarnBankTest, SavingPastTheLastYarnStaysOnTheLast)
+{
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveLast")->click();
+    Click(m_page, "Command5");
+    EXPECT_TRUE(Shown(m_page, "Command2"));
+    EXPECT_TRUE(Shown(m_page, "Command4"));
+    Type(m_page, "Text7", "Ivory");
+    Click(m_page, "Command2");
+    EXPECT_EQ(Stored("Color"), (QStringList{"Natural", "Ivory"}));
+    EXPECT_EQ(Text(m_page, "Text1"), "10/2");
+    EXPECT_EQ(Text(m_page, "Text7"), "Ivory");
+    EXPECT_TRUE(Browsing());
+}
+
+TEST_F(YarnBankTest, MovingAwayFromANewYarnStoresItAndEndsTheAdd)
+{
+    Click(m_page, "Command1");
+    Type(m_page, "Text1", "3/2 Perle");
+    Type(m_page, "Text3", "1260");
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveLast")->click();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(Stored("Yarn Description"), (QStringList{"8/2", "10/2", "3/2 Perle"}));
+    EXPECT_EQ(Text(m_page, "Text1"), "3/2 Perle");
+    EXPECT_TRUE(Browsing());
+}
+
+TEST_F(YarnBankTest, AddThenCancelStoresNothingAndKeepsTheEditingFlag)
+{
+    Click(m_page, "Command1");
+    Type(m_page, "Text1", "Never kept");
+    Click(m_page, "Command4");
+    EXPECT_EQ(Stored("Yarn Description"), (QStringList{"8/2", "10/2"}));
+    EXPECT_TRUE(Browsing());
+    EXPECT_TRUE(m_state->YarnBankEditing);
+    EXPECT_EQ(Text(m_page, "Text1"), "8/2");
+    // moving on afterwards stores nothing either
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveNext")->click();
+    EXPECT_EQ(Stored("Yarn Description"), (QStringList{"8/2", "10/2"}));
+}
+
+TEST_F(YarnBankTest, APickedSupplierGoesIntoTheSupplierField)
+{
+    QTest::mouseDClick(Find<QLineEdit>(m_page, "Text5"), Qt::LeftButton);
+    EXPECT_TRUE(Shown(m_page, "Combo1"));
+    EXPECT_TRUE(Shown(m_page, "Label6"));
+    Pick("Old Mill");
+    EXPECT_EQ(Text(m_page, "Text5"), "Old Mill");
+    // moving on stores the change typed into the yarn, as any typed change
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveNext")->click();
+    EXPECT_EQ(Stored("Supplier"), (QStringList{"Old Mill", "Old Mill"}));
+}
+
+TEST_F(YarnBankTest, ATypedSupplierGivesWayToThePickListWhenLeft)
+{
+    Type(m_page, "Text5", "Someone Else");
+    LeaveSupplierBox();
+    EXPECT_EQ(Text(m_page, "Text5"), "Riverbend");
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveNext")->click();
+    EXPECT_EQ(Stored("Supplier"), (QStringList{"Riverbend", "Old Mill"}));
+
+    // while adding, the name last picked comes back
+    Click(m_page, "Command1");
+    Pick("Prairie Loom");
+    Type(m_page, "Text5", "Typo");
+    LeaveSupplierBox();
+    EXPECT_EQ(Text(m_page, "Text5"), "Prairie Loom");
+}
+
+TEST_F(YarnBankTest, ACostThatIsNotANumberIsRefusedAndTheTypingKept)
+{
+    Click(m_page, "Command1");
+    Type(m_page, "Text1", "Mystery cone");
+    Type(m_page, "Text3", "2240");
+    Type(m_page, "Text4", "abc");
+    Click(m_page, "Command2");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains("cost per pound")) << Messages()[0].toStdString();
+    EXPECT_EQ(Stored("Yarn Description"), (QStringList{"8/2", "10/2"}));
+    // still adding, with what was typed
+    EXPECT_TRUE(Shown(m_page, "Command2"));
+    EXPECT_TRUE(Shown(m_page, "Command4"));
+    EXPECT_EQ(Text(m_page, "Text4"), "abc");
+    EXPECT_EQ(Text(m_page, "Text1"), "Mystery cone");
+
+    Type(m_page, "Text4", "9.99");
+    Click(m_page, "Command2");
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Stored("Yarn Description"), (QStringList{"8/2", "10/2", "Mystery cone"}));
+    EXPECT_EQ(Stored("Cost").last(), "9.9900");
+}
+
+TEST_F(YarnBankTest, AMoveThatCannotStoreTellsTheUserAndLeavesThePickList)
+{
+    Click(m_page, "Command1");
+    Type(m_page, "Text1", "Bad yield");
+    Type(m_page, "Text3", "lots");
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveNext")->click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains("yield")) << Messages()[0].toStdString();
+    EXPECT_EQ(Stored("Yarn Description").size(), 2);
+    EXPECT_EQ(Text(m_page, "Text3"), "lots");
+    EXPECT_FALSE(Shown(m_page, "Combo1"));
+    EXPECT_FALSE(Shown(m_page, "Label6"));
+    EXPECT_TRUE(Shown(m_page, "Text5"));
+}
+
+TEST_F(YarnBankTest, TheYieldComesBackFromTheConverter)
+{
+    Click(m_page, "Command1");
+    Type(m_page, "Text1", "2/8 Worsted");
+    QTest::mouseDClick(Find<QLineEdit>(m_page, "Text3"), Qt::LeftButton);
+    EXPECT_EQ(ShownPages(), QStringList{"S"});
+    // what the converter's "Use Yield" does while a yarn is being added
+    ASSERT_TRUE(m_state->YarnBankEditing);
+    m_frame->YarnBank()->SetBox("Text3", "2240");
+    m_frame->HidePage(m_frame->S());
+    m_frame->ShowPage(m_page);
+    Click(m_page, "Command2");
+    EXPECT_EQ(Stored("Yield").last(), "2240");
+    EXPECT_EQ(Stored("Yarn Description").last(), "2/8 Worsted");
+}
+
+TEST_F(YarnBankTest, DeleteRemovesTheYarnWithoutAskingAndShowsTheFirst)
+{
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveLast")->click();
+    Click(m_page, "Command3");
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    EXPECT_EQ(Stored("Yarn Description"), QStringList{"8/2"});
+    EXPECT_EQ(Text(m_page, "Text1"), "8/2");
+    Click(m_page, "Command3");
+    EXPECT_TRUE(Stored("Yarn Description").isEmpty());
+    EXPECT_EQ(Text(m_page, "Text1"), "");
+
+    // with no yarn left, delete, edit and save do nothing
+    Click(m_page, "Command3");
+    Click(m_page, "Command5");
+    Click(m_page, "Command2");
+    EXPECT_TRUE(Browsing());
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+}
+
+} // namespace
