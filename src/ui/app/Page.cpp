@@ -20,6 +20,8 @@ Page::Page(const QString& name, MainFrame& frame, QWidget* parent) : QWidget(par
 {
     setObjectName(name);
     setAccessibleName(name);
+    // its own surface, not the workspace colour of the client area it sits on
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     setGeometry(TwipsRect(0, 0, PageWidth, PageHeight));
 }

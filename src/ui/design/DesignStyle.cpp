@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -25,7 +26,21 @@ void FillPanel(QWidget* panel, uint32_t bgr)
     p.setColor(QPalette::Window, QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                                         static_cast<int>((bgr >> 16) & 0xFF)));
     panel->setPalette(p);
+    panel->setBackgroundRole(QPalette::Window);
     panel->setAutoFillBackground(true);
+}
+
+void FitOnOneLine(QLabel* label)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 4;
+    QRect r = label->geometry();
+    if (needed <= r.width())
+        return;
+    if (label->alignment() & Qt::AlignRight)
+        r.setLeft(r.right() + 1 - needed);
+    else
+        r.setWidth(needed);
+    label->setGeometry(r);
 }
 
 int ChosenItem(const QComboBox* list)

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class QComboBox;
+class QLabel;
 class QWidget;
 
 namespace carvolin {
@@ -14,6 +15,11 @@ void UseDialogFont(QWidget* widget, double pointSize = 8.25, bool bold = true);
 
 // Fills a panel with a colour given as 0xBBGGRR (red in the lowest byte).
 void FillPanel(QWidget* panel, uint32_t bgr);
+
+// Widens a one-line label whose caption does not fit the designed width in
+// the font at hand, away from the box it labels (leftwards when it is
+// right-aligned).
+void FitOnOneLine(QLabel* label);
 
 // The colour of the panels that hold the weft and warp pages' buttons.
 inline constexpr uint32_t NavigationPanelColor = 0xC0C000u;

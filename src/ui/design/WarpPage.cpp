@@ -28,6 +28,7 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     m_grid = new GridView(State().WarpGrid, this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
+    m_grid->setTextElideMode(Qt::ElideNone); // the 30-character texts end in blanks
     m_grid->setAccessibleName(QStringLiteral("Warp yarns"));
     m_grid->setGeometry(TwipsRect(240, 360, 9495, 4095));
 
@@ -36,6 +37,8 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
         QLabel* l = AddLabel(this, QString::fromUtf16(name), QString::fromUtf16(caption), left, top, width,
                              height, align);
         UseDialogFont(l);
+        if (align & Qt::AlignRight)
+            FitOnOneLine(l);
         return l;
     };
     auto button = [&](QWidget* parentWidget, const char16_t* name, const char16_t* caption, int left, int top,

@@ -30,6 +30,7 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     m_grid = new GridView(State().WeftGrid, this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
+    m_grid->setTextElideMode(Qt::ElideNone); // the 30-character texts end in blanks
     m_grid->setAccessibleName(QStringLiteral("Weft yarns"));
     m_grid->setGeometry(TwipsRect(240, 360, 9375, 3495));
 
@@ -38,6 +39,8 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
         QLabel* l = AddLabel(this, QString::fromUtf16(name), QString::fromUtf16(caption), left, top, width,
                              height, align);
         UseDialogFont(l);
+        if (align & Qt::AlignRight)
+            FitOnOneLine(l);
         return l;
     };
     auto button = [&](QWidget* parentWidget, const char16_t* name, const char16_t* caption, int left, int top,
