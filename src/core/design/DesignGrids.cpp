@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/ProperCase.h"
 #include "design/AppState.h"
+#include "design/DesignText.h"
 
 namespace carvolin {
 
@@ -100,7 +101,7 @@ void RefreshWarpGrid(AppState& state)
         g.SetRows(i + 2);
         g.SetRow(i);
         WarpYarnEntry& e = d.Warp(i);
-        Put(g, 0, QStringLiteral(" ") + ProperCase(e.Description).trimmed());
+        Put(g, 0, QStringLiteral(" ") + TrimBlanks(ProperCase(e.Description)));
         Put(g, 1, QStringLiteral(" ") + ProperCase(e.Color));
         Put(g, 2, PlainText(e.RepeatEnds));
         Put(g, 3, PlainText(e.Yield));

@@ -2,31 +2,115 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
+#include "common/Dialogs.h"
+#include "design/Construction.h"
+#include "design/DesignStyle.h"
+#include "design/WarpPage.h"
 #include "design/WeftPage.h"
+#include "materials/MaterialBillPage.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace carvolin {
 
+namespace {
+
+// Labels end just left of their boxes.
+constexpr int BoxLeft = 7080;
+constexpr int LabelGap = 120;
+constexpr int LabelWidth = 5700;
+
+} // namespace
+
 ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("Construct"), frame, parent)
 {
-    QLabel* fileLabel = AddLabel(this, QStringLiteral("Label9"), QStringLiteral("File Read:"), 1200, 5880, 1455, 285,
+    QLabel* heading =
+        AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Enter Basic Construction Of Fabric"), 1200,
+                 720, 7095, 375, Qt::AlignCenter);
+    StyleHeading(heading, 12);
+    QLabel* note = AddLabel(
+        this, QStringLiteral("Label12"),
+        QStringLiteral("Note: See Instructions for clarification of each item - Click on Instructions above"),
+        1200, 1200, 7095, 375, Qt::AlignCenter);
+    StyleHeading(note, 8);
+    UseDialogFont(note);
+    StyleHeading(AddLabel(this, QStringLiteral("Label10"), QStringLiteral("Warp:"), 6240, 1560, 975, 375),
+                 12);
+    StyleHeading(AddLabel(this, QStringLiteral("Label11"), QStringLiteral("Weft:"), 6240, 4080, 975, 375),
+                 12);
+
+    struct BoxRow {
+        const char16_t* label;
+        const char16_t* box;
+        const char16_t* caption;
+        int top;
+    };
+    const BoxRow rows[] = {
+        {u"Label2", u"Text8", u"Warp Pattern Repeat:", 2040},
+        {u"Label3", u"Text1", u"Number of Repeats of Warp Pattern:", 2520},
+        {u"Label4", u"Text2", u"Estimate of Warp Waste -  Yarn That Cannot Be Woven - Inches", 3000},
+        {u"Label5", u"Text5", u"Length of Warp - Yards:", 3480},
+        {u"Label6", u"Text3", u"Reed Width - Width of Yarn In Reed - Inches:", 4560},
+        {u"Label7", u"Text6", u"Weft Pattern Repeat - Number of Weft Shots in 1 Repeat:", 5040},
+        {u"Label8", u"Text4", u"Number Of Weft Shots / Inch - Picks / Inch:", 5520},
+    };
+    for (const BoxRow& r : rows) {
+        QLabel* label = AddLabel(this, QString::fromUtf16(r.label), QString::fromUtf16(r.caption),
+                                 BoxLeft - LabelGap - LabelWidth, r.top, LabelWidth, 285,
                                  Qt::AlignRight | Qt::AlignVCenter);
+        AddTextBox(this, QString::fromUtf16(r.box), BoxLeft, r.top, 1215, 285, label);
+    }
+
+    QLabel* fileLabel = AddLabel(this, QStringLiteral("Label9"), QStringLiteral("File Read:"), 1200, 5880,
+                                 1455, 285, Qt::AlignRight | Qt::AlignVCenter);
     AddTextBox(this, QStringLiteral("Text7"), 2760, 5880, 2295, 285, fileLabel);
-    QPushButton* next = AddButton(this, QStringLiteral("Command2"), QStringLiteral("Next"), 4320, 6600, 1455, 615);
-    QPushButton* main = AddButton(this, QStringLiteral("Command1"), QStringLiteral("Main"), 4320, 7320, 1455, 615);
+    QPushButton* next =
+        AddButton(this, QStringLiteral("Command2"), QStringLiteral("Next"), 4320, 6600, 1455, 615);
+    QPushButton* main =
+        AddButton(this, QStringLiteral("Command1"), QStringLiteral("Main"), 4320, 7320, 1455, 615);
     connect(main, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
         Frame().HidePage(this);
         Frame().ShowPage(Frame().Main1());
     });
-    connect(next, &QPushButton::clicked, this, [this] {
-        Frame().SetCaption(QStringLiteral("Enter Weft Information"));
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Filling());
-    });
+    connect(next, &QPushButton::clicked, this, &ConstructionPage::Next);
+}
+
+void ConstructionPage::Next()
+{
+    ConstructionTexts texts;
+    texts.Text1 = Box(QStringLiteral("Text1"));
+    texts.Text2 = Box(QStringLiteral("Text2"));
+    texts.Text3 = Box(QStringLiteral("Text3"));
+    texts.Text4 = Box(QStringLiteral("Text4"));
+    texts.Text5 = Box(QStringLiteral("Text5"));
+    texts.Text6 = Box(QStringLiteral("Text6"));
+    texts.Text8 = Box(QStringLiteral("Text8"));
+    const ConstructionResult result = StoreConstruction(State(), texts);
+    if (result.refusal) {
+        Ask().Message(result.refusal->message);
+        if (auto* box = findChild<QLineEdit*>(result.refusal->box))
+            box->setFocus();
+        return;
+    }
+    const ConstructionCopies& c = result.copies;
+    Frame().SetCaption(QStringLiteral("Enter Weft Information"));
+    WeftPage* weft = Frame().Filling();
+    weft->SetBox(QStringLiteral("Text2"), c.weftReedWidth);
+    weft->SetBox(QStringLiteral("Text3"), c.weftRepeat);
+    weft->SetBox(QStringLiteral("Text4"), c.weftPicksPerInch);
+    WarpPage* warp = Frame().Warp();
+    warp->SetBox(QStringLiteral("Text2"), c.warpEnds);
+    warp->SetBox(QStringLiteral("Text3"), c.warpPatternRepeat);
+    warp->SetBox(QStringLiteral("Text4"), c.warpRepeats);
+    MaterialBillPage* bill = Frame().MaterialBill();
+    bill->SetBox(QStringLiteral("Text4"), c.warpWaste);
+    bill->SetBox(QStringLiteral("Text1"), c.yardsWoven);
+    Frame().HidePage(this);
+    Frame().ShowPage(weft);
 }
 
 } // namespace carvolin

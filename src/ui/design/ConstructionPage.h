@@ -4,11 +4,17 @@
 
 namespace carvolin {
 
-class ConstructionPage final : public Page {
+// Construct: the basic construction of a new fabric. "Next" stores it in the
+// design, copies it into the other pages' display boxes and goes on to the
+// weft page.
+class ConstructionPage final : public Page
+{
     Q_OBJECT
 public:
     ConstructionPage(MainFrame& frame, QWidget* parent);
 
+private:
+    void Next();
 };
 
 } // namespace carvolin

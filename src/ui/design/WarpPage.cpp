@@ -1,34 +1,88 @@
 #include "WarpPage.h"
 
+#include "app/GridView.h"
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
+#include "app/Twips.h"
+#include "common/Dialogs.h"
+#include "design/AppState.h"
+#include "design/DesignGrids.h"
+#include "design/DesignStyle.h"
+#include "design/PickLists.h"
+#include "design/WarpOperations.h"
 #include "design/WeftPage.h"
 #include "materials/MaterialBillPage.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace carvolin {
 
 WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Warp"), frame, parent)
 {
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    m_grid = new GridView(State().WarpGrid, this);
+    m_grid->setObjectName(QStringLiteral("Grid1"));
+    m_grid->setTextElideMode(Qt::ElideNone); // the 30-character texts end in blanks
+    m_grid->setAccessibleName(QStringLiteral("Warp yarns"));
+    m_grid->setGeometry(TwipsRect(240, 360, 9495, 4095));
+
+    auto label = [&](const char16_t* name, const char16_t* caption, int left, int top, int width, int height,
+                     Qt::Alignment align) {
+        QLabel* l = AddLabel(this, QString::fromUtf16(name), QString::fromUtf16(caption), left, top, width,
+                             height, align);
+        UseDialogFont(l);
+        if (align & Qt::AlignRight)
+            FitOnOneLine(l);
+        return l;
+    };
+    auto button = [&](QWidget* parentWidget, const char16_t* name, const char16_t* caption, int left, int top,
+                      int width, int height) {
+        QPushButton* b = AddButton(parentWidget, QString::fromUtf16(name), QString::fromUtf16(caption), left,
+                                   top, width, height);
+        UseDialogFont(b);
+        return b;
+    };
+
     AddTextBox(this, QStringLiteral("Text3"), 2280, 4680, 1095, 285,
-               AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Warp Pattern Repeat:"), 120, 4680, 2055, 375,
-                        Qt::AlignCenter));
+               label(u"Label4", u"Warp Pattern Repeat:", 120, 4680, 2055, 375, Qt::AlignCenter));
+    AddTextBox(this, QStringLiteral("Text5"), 4560, 4680, 1215, 285,
+               label(u"Label7", u"Balance:", 3480, 4680, 960, 285, right));
     AddTextBox(this, QStringLiteral("Text2"), 8160, 4680, 975, 285,
-               AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Warp Ends:"), 6960, 4680, 1140, 285,
-                        Qt::AlignRight | Qt::AlignVCenter));
+               label(u"Label3", u"Warp Ends:", 6960, 4680, 1140, 285, right));
+
+    m_yarnList = AddComboBox(
+        this, QStringLiteral("Combo1"), 240, 5760, 4215, 315,
+        label(u"Label1", u"Select Yarn", 1200, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
+    UseDialogFont(m_yarnList, 8.25, false);
+    m_yarnList->setEditText(QStringLiteral(" "));
+    AddTextBox(this, QStringLiteral("Text1"), 4680, 5760, 975, 285,
+               label(u"Label2", u" Number Of      Warp Ends", 4680, 5280, 1215, 495,
+                     Qt::AlignLeft | Qt::AlignVCenter));
+    QLabel* times = label(u"Label6", u"X", 5760, 5760, 375, 255, Qt::AlignCenter);
+    UseDialogFont(times, 12);
+    times->setAutoFillBackground(true);
     AddTextBox(this, QStringLiteral("Text4"), 6240, 5760, 735, 285,
-               AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Number Of Repeats:"), 6120, 5280, 1095, 495,
-                        Qt::AlignCenter));
+               label(u"Label5", u"Number Of Repeats:", 6120, 5280, 1095, 495, Qt::AlignCenter));
+    m_extraEnds =
+        AddCheckBox(this, QStringLiteral("Check1"), QStringLiteral("Extra Ends"), 7080, 5760, 1335, 255);
+    UseDialogFont(m_extraEnds);
+    QPushButton* add = button(this, u"Command2", u"Add Yarn", 8520, 5640, 1095, 615);
+
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 960, 6480, 8295, 1215);
-    QPushButton* weft = AddButton(frame1, QStringLiteral("Command7"), QStringLiteral("Weft"), 720, 360, 1215, 615);
-    QPushButton* main = AddButton(frame1, QStringLiteral("Command6"), QStringLiteral(" Main"), 2560, 360, 1215, 615);
-    QPushButton* save = AddButton(frame1, QStringLiteral("Command3"), QStringLiteral("Save Fabric Construction"), 4400,
-                                  360, 1215, 615);
-    QPushButton* materials = AddButton(frame1, QStringLiteral("Command8"), QStringLiteral(" List Of Materials"), 6240,
-                                       360, 1215, 615);
+    FillPanel(frame1, NavigationPanelColor);
+    QPushButton* weft = button(frame1, u"Command7", u"Weft", 720, 360, 1215, 615);
+    QPushButton* main = button(frame1, u"Command6", u" Main", 2560, 360, 1215, 615);
+    QPushButton* save = button(frame1, u"Command3", u"Save Fabric Construction", 4400, 360, 1215, 615);
+    QPushButton* materials = button(frame1, u"Command8", u" List Of Materials", 6240, 360, 1215, 615);
+
+    connect(m_grid, &GridView::DblClick, this, &WarpPage::RemoveYarn);
+    connect(add, &QPushButton::clicked, this, &WarpPage::AddYarn);
     connect(weft, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Enter Weft Information"));
         Frame().HidePage(this);
@@ -45,8 +99,40 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
         Frame().ShowPage(Frame().MaterialBill());
         Frame().MaterialBill()->CalculateNewWovenLength();
     });
+
+    DrawWarpGridHeader(State());
+    LoadWarpChoices();
 }
 
-void WarpPage::LoadWarpChoices() {}
+void WarpPage::LoadWarpChoices()
+{
+    const QSignalBlocker quiet(m_yarnList);
+    m_yarnList->clear();
+    m_yarnList->addItems(LoadYarnChoices(State(), PickListForm::Warp));
+    m_yarnList->setCurrentIndex(-1);
+    m_yarnList->clearEditText();
+}
+
+void WarpPage::AddYarn()
+{
+    const ChosenWarpResult result =
+        AddChosenWarpYarn(State(), Box(QStringLiteral("Text1")), ChosenItem(m_yarnList),
+                          m_extraEnds->isChecked(), Box(QStringLiteral("Text3")));
+    if (result.balance)
+        SetBox(QStringLiteral("Text5"), *result.balance);
+    if (!result.refusal)
+        return;
+    Ask().Message(result.refusal->text, MessageButtons::Ok, result.refusal->title);
+    if (result.refusal->focusAmountBox)
+        findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();
+    else
+        m_yarnList->setFocus();
+}
+
+void WarpPage::RemoveYarn()
+{
+    if (const Refusal refused = RemoveWarpYarn(State(), State().WarpGrid.Row()))
+        Ask().Message(*refused);
+}
 
 } // namespace carvolin

@@ -1,48 +1,189 @@
 #include "WeftPage.h"
 
+#include "app/GridView.h"
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
+#include "app/Twips.h"
+#include "common/Dialogs.h"
+#include "design/AppState.h"
+#include "design/ConstructionPage.h"
+#include "design/DesignGrids.h"
+#include "design/DesignStyle.h"
+#include "design/PickLists.h"
 #include "design/WarpPage.h"
+#include "design/WeftOperations.h"
 #include "materials/MaterialBillPage.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace carvolin {
 
 WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Filling"), frame, parent)
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    m_grid = new GridView(State().WeftGrid, this);
+    m_grid->setObjectName(QStringLiteral("Grid1"));
+    m_grid->setTextElideMode(Qt::ElideNone); // the 30-character texts end in blanks
+    m_grid->setAccessibleName(QStringLiteral("Weft yarns"));
+    m_grid->setGeometry(TwipsRect(240, 360, 9375, 3495));
+
+    auto label = [&](const char16_t* name, const char16_t* caption, int left, int top, int width, int height,
+                     Qt::Alignment align) {
+        QLabel* l = AddLabel(this, QString::fromUtf16(name), QString::fromUtf16(caption), left, top, width,
+                             height, align);
+        UseDialogFont(l);
+        if (align & Qt::AlignRight)
+            FitOnOneLine(l);
+        return l;
+    };
+    auto button = [&](QWidget* parentWidget, const char16_t* name, const char16_t* caption, int left, int top,
+                      int width, int height) {
+        QPushButton* b = AddButton(parentWidget, QString::fromUtf16(name), QString::fromUtf16(caption), left,
+                                   top, width, height);
+        UseDialogFont(b);
+        return b;
+    };
+
     AddTextBox(this, QStringLiteral("Text2"), 2520, 3960, 855, 285,
-               AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Reed Width:"), 1320, 3960, 1140, 285, right));
+               label(u"Label4", u"Reed Width:", 1320, 3960, 1140, 285, right));
     AddTextBox(this, QStringLiteral("Text3"), 5040, 3960, 855, 285,
-               AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Weft Repeat:"), 3720, 3960, 1260, 285, right));
+               label(u"Label5", u"Weft Repeat:", 3720, 3960, 1260, 285, right));
     AddTextBox(this, QStringLiteral("Text4"), 7560, 3960, 855, 285,
-               AddLabel(this, QStringLiteral("Label6"), QStringLiteral("Shots/inch:"), 6360, 3960, 1140, 285, right));
+               label(u"Label6", u"Shots/inch:", 6360, 3960, 1140, 285, right));
+
+    QPushButton* reedWidth = button(this, u"Command1", u"Change Reed Width", 1320, 4680, 2055, 615);
+    QPushButton* repeat = button(this, u"Command3", u"Change Weft Repeat", 3840, 4680, 2055, 615);
+    QPushButton* picks = button(this, u"Command4", u"Change Weft Shots/Inch", 6360, 4680, 2055, 615);
+
+    m_yarnList = AddComboBox(
+        this, QStringLiteral("Combo1"), 720, 5880, 4815, 315,
+        label(u"Label1", u"Select Yarn", 1320, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
+    UseDialogFont(m_yarnList);
+    m_yarnList->setEditText(QStringLiteral(" "));
+    QLineEdit* shots = AddTextBox(
+        this, QStringLiteral("Text1"), 5760, 5880, 1215, 285,
+        label(u"Label2", u" Shots/Repeat", 5640, 5520, 1335, 255, Qt::AlignLeft | Qt::AlignVCenter));
+    UseDialogFont(shots);
+    QPushButton* add = button(this, u"Command2", u"Add Yarn", 7200, 5760, 1215, 615);
+
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1440, 6480, 6735, 1215);
-    QPushButton* materials = AddButton(frame1, QStringLiteral("Command8"), QStringLiteral(" List Of Materials"), 960,
-                                       360, 1215, 615);
-    QPushButton* warp = AddButton(frame1, QStringLiteral("Command7"), QStringLiteral("Warp"), 2760, 360, 1215, 615);
-    QPushButton* main = AddButton(frame1, QStringLiteral("Command6"), QStringLiteral(" Main"), 4680, 360, 1215, 615);
+    FillPanel(frame1, NavigationPanelColor);
+    QPushButton* materials = button(frame1, u"Command8", u" List Of Materials", 960, 360, 1215, 615);
+    QPushButton* warp = button(frame1, u"Command7", u"Warp", 2760, 360, 1215, 615);
+    QPushButton* main = button(frame1, u"Command6", u" Main", 4680, 360, 1215, 615);
+
+    connect(m_grid, &GridView::DblClick, this, [this] { RemoveWeftYarn(State(), State().WeftGrid.Row()); });
+    connect(reedWidth, &QPushButton::clicked, this, [this] { RunChange(WeftChange::ReedWidth); });
+    connect(repeat, &QPushButton::clicked, this, [this] { RunChange(WeftChange::PatternRepeat); });
+    connect(picks, &QPushButton::clicked, this, [this] { RunChange(WeftChange::PicksPerInch); });
+    connect(add, &QPushButton::clicked, this, &WeftPage::AddYarn);
+    connect(m_yarnList, &QComboBox::editTextChanged, this, [this] { SendHomeToYarnList(true); });
+    connect(m_yarnList, &QComboBox::activated, this, [this] { SendHomeToYarnList(true); });
+    m_yarnList->lineEdit()->installEventFilter(this);
+
     connect(main, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
         Frame().HidePage(this);
         Frame().ShowPage(Frame().Main1());
     });
-    connect(warp, &QPushButton::clicked, this, [this] {
-        Frame().SetCaption(QStringLiteral("Warp Form - Make Selection To Proceed"));
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Warp());
-    });
+    connect(warp, &QPushButton::clicked, this, &WeftPage::GoToWarp);
     connect(materials, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Bill Of Material Form - Make Selection To Proceed"));
         Frame().HidePage(this);
         Frame().MaterialBill()->CalculateNewWovenLength();
         Frame().ShowPage(Frame().MaterialBill());
     });
+
+    DrawWeftGridHeader(State());
+    LoadWeftChoices();
 }
 
-void WeftPage::LoadWeftChoices() {}
+void WeftPage::LoadWeftChoices()
+{
+    const QSignalBlocker quiet(m_yarnList);
+    m_yarnList->clear();
+    m_yarnList->addItems(LoadYarnChoices(State(), PickListForm::Weft));
+    m_yarnList->setCurrentIndex(-1);
+    m_yarnList->clearEditText();
+}
+
+bool WeftPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key that types something; the Home stroke sent below types nothing.
+    if (m_yarnList && watched == m_yarnList->lineEdit() && event->type() == QEvent::KeyPress &&
+        !static_cast<QKeyEvent*>(event)->text().isEmpty())
+        SendHomeToYarnList(false);
+    return Page::eventFilter(watched, event);
+}
+
+void WeftPage::SendHomeToYarnList(bool runPendingEvents)
+{
+    // Posted, so that it follows a key being typed; long item texts then
+    // show their start.
+    QCoreApplication::postEvent(m_yarnList->lineEdit(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier));
+    if (runPendingEvents)
+        Ask().ProcessPendingEvents();
+}
+
+void WeftPage::AddYarn()
+{
+    const std::optional<AddYarnRefusal> refused =
+        AddChosenWeftYarn(State(), Box(QStringLiteral("Text1")), ChosenItem(m_yarnList));
+    if (!refused)
+        return;
+    Ask().Message(refused->text, MessageButtons::Ok, refused->title);
+    if (refused->focusAmountBox)
+        findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();
+    else
+        m_yarnList->setFocus();
+}
+
+void WeftPage::RunChange(WeftChange which)
+{
+    if (const Refusal refused = WeftChangeRefused(State().Design, which)) {
+        Ask().Message(*refused);
+        return;
+    }
+    const ChangeQuestion question = AskWeftChange(State().Design, which);
+    const QString reply = Ask().Input(question.prompt, question.title);
+    const ChangeResult result = ChangeWeft(State(), which, reply);
+    if (result.refusal) {
+        Ask().Message(*result.refusal);
+        return;
+    }
+    switch (which) {
+    case WeftChange::ReedWidth:
+        Frame().MaterialBill()->SetBox(QStringLiteral("Text2"), result.valueText);
+        Frame().Construct()->SetBox(QStringLiteral("Text3"), result.valueText);
+        SetBox(QStringLiteral("Text2"), result.valueText);
+        break;
+    case WeftChange::PatternRepeat:
+        Frame().MaterialBill()->SetBox(QStringLiteral("Text5"), result.valueText);
+        SetBox(QStringLiteral("Text3"), result.valueText);
+        break;
+    case WeftChange::PicksPerInch:
+        SetBox(QStringLiteral("Text4"), result.valueText);
+        break;
+    }
+}
+
+void WeftPage::GoToWarp()
+{
+    if (const std::optional<QString> mismatch = WeftShotsMismatch(State().Design)) {
+        Ask().Message(*mismatch, MessageButtons::Ok, QStringLiteral("  "));
+        return;
+    }
+    Frame().SetCaption(QStringLiteral("Warp Form - Make Selection To Proceed"));
+    Frame().HidePage(this);
+    Frame().ShowPage(Frame().Warp());
+}
 
 } // namespace carvolin

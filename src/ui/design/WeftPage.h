@@ -2,9 +2,18 @@
 
 #include "app/Page.h"
 
+class QComboBox;
+
 namespace carvolin {
 
-class WeftPage final : public Page {
+class GridView;
+enum class WeftChange;
+
+// Filling: the weft yarns of the design, their pounds and dollars per yard of
+// fabric, the changes of reed width, weft repeat and picks per inch, and the
+// way on to the warp once the weft shots fill the weft repeat.
+class WeftPage final : public Page
+{
     Q_OBJECT
 public:
     WeftPage(MainFrame& frame, QWidget* parent);
@@ -12,6 +21,18 @@ public:
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWeftChoices();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AddYarn();
+    void RunChange(WeftChange which);
+    void GoToWarp();
+    // Moves the pick list's caret and view to the start of its text.
+    void SendHomeToYarnList(bool runPendingEvents);
+
+    GridView* m_grid = nullptr;
+    QComboBox* m_yarnList = nullptr;
 };
 
 } // namespace carvolin

@@ -1,0 +1,89 @@
+#include "Construction.h"
+
+#include "common/NumberText.h"
+#include "design/AppState.h"
+#include "design/DesignText.h"
+
+namespace carvolin {
+
+namespace {
+
+bool IsEmptyBox(const QString& text)
+{
+    return TrimBlanks(text).isEmpty();
+}
+
+} // namespace
+
+ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& texts)
+{
+    struct Required {
+        const QString& text;
+        const char16_t* box;
+        const char16_t* message;
+    };
+    const Required required[] = {
+        {texts.Text1, u"Text1", u"Please Enter Warp Pattern Repeat"},
+        {texts.Text5, u"Text5", u"Please Enter Length Of Warp"},
+        {texts.Text2, u"Text2", u"Please Enter Warp Waste"},
+        {texts.Text3, u"Text3", u"Please Enter Width of Yarn In Reed"},
+        {texts.Text4, u"Text4", u"Please Enter Weft Yarns / Inch"},
+        {texts.Text6, u"Text6", u"Please Enter Pattern Repeat Of Weft"},
+    };
+    ConstructionResult result;
+    for (const Required& r : required) {
+        if (IsEmptyBox(r.text)) {
+            result.refusal = ConstructionRefusal{QString::fromUtf16(r.box), QString::fromUtf16(r.message)};
+            return result;
+        }
+    }
+    // The values the weft and warp computations divide by, and the one count
+    // that must fit its 16-bit field.
+    const std::optional<int16_t> repeats = ToInt16(NumericValue(texts.Text1));
+    if (!repeats) {
+        result.refusal = ConstructionRefusal{
+            QStringLiteral("Text1"),
+            QStringLiteral("Please Enter A Number Of Repeats Of Warp Pattern From -32768 To 32767")};
+        return result;
+    }
+    const float warpLength = Single(NumericValue(texts.Text5));
+    if (warpLength == 0) {
+        result.refusal = ConstructionRefusal{QStringLiteral("Text5"),
+                                             QStringLiteral("Please Enter A Length Of Warp Other Than 0")};
+        return result;
+    }
+    const float weftRepeat = Single(NumericValue(texts.Text6));
+    if (weftRepeat == 0) {
+        result.refusal = ConstructionRefusal{
+            QStringLiteral("Text6"), QStringLiteral("Please Enter A Pattern Repeat Of Weft Other Than 0")};
+        return result;
+    }
+
+    FabricDesign& d = state.Design;
+    d.WeftWeightTotal = 0;
+    d.WeftCostTotal = 0;
+    d.WeftShotsTotal = 0;
+    d.WarpPatternRepeat = Single(NumericValue(texts.Text8));
+    d.WarpRepeats = *repeats;
+    d.WarpEnds = Single(static_cast<double>(Single(d.WarpRepeats)) * d.WarpPatternRepeat);
+    d.WarpWaste = Single(NumericValue(texts.Text2));
+    d.ReedWidth = Single(NumericValue(texts.Text3));
+    d.PicksPerInch = Single(NumericValue(texts.Text4));
+    d.WeftPatternRepeat = weftRepeat;
+    d.WarpLength = warpLength;
+    d.WeftYarnCount = 0;
+    state.WeftGrid.Clear();
+
+    ConstructionCopies& c = result.copies;
+    c.weftReedWidth = PlainText(d.ReedWidth);
+    c.weftRepeat = PlainText(d.WeftPatternRepeat);
+    c.weftPicksPerInch = PlainText(d.PicksPerInch);
+    c.warpEnds = PlainText(d.WarpEnds);
+    c.warpPatternRepeat = PlainText(d.WarpPatternRepeat);
+    c.warpRepeats = PlainText(d.WarpRepeats);
+    c.warpWaste = PlainText(d.WarpWaste);
+    c.yardsWoven = PlainText(d.WarpLength);
+    return result;
+}
+
+} // namespace carvolin

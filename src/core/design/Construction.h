@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace carvolin {
+
+struct AppState;
+
+// The texts of the construction page's boxes, by the box that holds them.
+struct ConstructionTexts {
+    QString Text1; // number of repeats of the warp pattern
+    QString Text2; // warp waste, inches
+    QString Text3; // reed width, inches
+    QString Text4; // picks per inch
+    QString Text5; // length of warp, yards
+    QString Text6; // weft pattern repeat
+    QString Text8; // warp pattern repeat
+};
+
+// The box "Next" stops at and what it says.
+struct ConstructionRefusal {
+    QString box; // objectName on the construction page
+    QString message;
+};
+
+// The plain texts "Next" copies into the other pages' display boxes.
+struct ConstructionCopies {
+    QString weftReedWidth;     // Filling Text2
+    QString weftRepeat;        // Filling Text3
+    QString weftPicksPerInch;  // Filling Text4
+    QString warpEnds;          // Warp Text2
+    QString warpPatternRepeat; // Warp Text3
+    QString warpRepeats;       // Warp Text4
+    QString warpWaste;         // MaterialBill Text4
+    QString yardsWoven;        // MaterialBill Text1
+};
+
+struct ConstructionResult {
+    std::optional<ConstructionRefusal> refusal;
+    ConstructionCopies copies;
+};
+
+// "Next" of the construction page: refuses at the first empty box, or at a
+// weft pattern repeat or warp length of 0 or a number of repeats that does
+// not fit 16 bits, changing nothing. Otherwise stores the construction,
+// takes the weft out of use (count and weft totals 0), clears the weft grid
+// and returns the texts for the other pages. The warp side is not touched.
+ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& texts);
+
+} // namespace carvolin

@@ -1,0 +1,138 @@
+#include "WarpOperations.h"
+
+#include "common/NumberText.h"
+#include "design/AppState.h"
+#include "design/DesignGrids.h"
+
+#include <cmath>
+
+namespace carvolin {
+
+WarpAddResult AddWarpYarn(AppState& state, const QString& description, const QString& colour, int32_t yield,
+                          Currency costPerPound, int16_t ends, int16_t yarnId, int16_t repeats,
+                          bool extraEnds, double patternRepeat)
+{
+    FabricDesign& d = state.Design;
+    if (d.WarpYarnCount >= MaxYarns)
+        return {QStringLiteral("The Warp Already Holds 30 Yarns - Please Remove One Before Adding Another"),
+                {}};
+    if (yield == 0)
+        return {QStringLiteral(
+                    "This Yarn Has A Yield Of 0 Yards Per Pound - Please Correct Its Yield In The Yarn "
+                    "Information First"),
+                {}};
+    if (d.WarpLength == 0)
+        return {QStringLiteral(
+                    "The Length Of Warp Is 0 - Please Enter The Basic Construction Of The Fabric First"),
+                {}};
+
+    int16_t repeatEnds = 0;
+    int16_t repeatEndsUsed = d.RepeatEndsUsed;
+    int16_t warpEnds = ends;
+    if (!extraEnds) {
+        const std::optional<int16_t> used = ToInt16(static_cast<double>(d.RepeatEndsUsed) + ends);
+        if (!used)
+            return {QStringLiteral(
+                        "The Ends Of The Pattern Repeat Would Come To More Than A Whole Number From -32768 "
+                        "To 32767 Can Hold - Please Enter Fewer Ends"),
+                    {},
+                    true};
+        const std::optional<int16_t> total = ToInt16(static_cast<double>(ends) * repeats);
+        if (!total)
+            return {QStringLiteral(
+                        "The Ends Times The Number Of Repeats Come To More Than A Whole Number From -32768 "
+                        "To 32767 Can Hold - Please Enter Fewer Ends"),
+                    {},
+                    true};
+        repeatEndsUsed = *used;
+        repeatEnds = ends;
+        warpEnds = *total;
+    }
+
+    const float perYard = Single(warpEnds / static_cast<double>(yield) + 0.0005);
+    const float wasteFactor = Single(d.WarpWaste / (static_cast<double>(d.WarpLength) * 36) + 1);
+    const float weight = Single(static_cast<double>(wasteFactor) * perYard);
+    const float weightTotal = Single(static_cast<double>(d.WarpWeightTotal) + weight);
+    const float cost = Single(costPerPound.ToDouble() * weight + 0.0005);
+    const float costTotal = Single(static_cast<double>(d.WarpCostTotal) + cost);
+    const float endsTotal = Single(static_cast<double>(d.WarpEndsTotal) + warpEnds);
+    for (float v : {wasteFactor, weight, weightTotal, cost, costTotal})
+        if (!std::isfinite(v))
+            return {QStringLiteral("The Figures Of This Yarn Are Too Large To Compute - Please Check The "
+                                   "Construction Of The Fabric"),
+                    {}};
+
+    WarpAddResult result;
+    if (!extraEnds) {
+        d.RepeatEndsUsed = repeatEndsUsed;
+        result.balance = PlainText(patternRepeat - d.RepeatEndsUsed);
+    }
+    d.WarpWasteFactor = wasteFactor;
+    d.WarpWeightTotal = weightTotal;
+    d.WarpCostTotal = costTotal;
+    d.WarpEndsTotal = endsTotal;
+    d.WarpYarnCount = static_cast<int16_t>(d.WarpYarnCount + 1);
+    WarpYarnEntry& e = d.Warp(d.WarpYarnCount);
+    e.RepeatEnds = repeatEnds;
+    e.Description = description;
+    e.Color = colour;
+    e.Shots = warpEnds;
+    e.Yield = yield;
+    e.CostPerPound = costPerPound;
+    e.Weight = weight;
+    e.Cost = cost;
+    e.YarnId = yarnId;
+    RefreshWarpGrid(state);
+    return result;
+}
+
+Refusal RemoveWarpYarn(AppState& state, int row)
+{
+    FabricDesign& d = state.Design;
+    if (row < 1 || row > d.WarpYarnCount)
+        return std::nullopt;
+    const WarpYarnEntry& removed = d.Warp(row);
+    // with ends of both signs a partial sum can leave the 16-bit range
+    const std::optional<int16_t> used = ToInt16(static_cast<double>(d.RepeatEndsUsed) - removed.RepeatEnds);
+    if (!used)
+        return QStringLiteral(
+            "Removing This Yarn Would Leave More Ends In The Pattern Repeat Than A Whole Number "
+            "From -32768 To 32767 Can Hold - Please Remove Another Yarn First");
+    d.WarpWeightTotal = Single(static_cast<double>(d.WarpWeightTotal) - removed.Weight);
+    d.WarpCostTotal = Single(static_cast<double>(d.WarpCostTotal) - removed.Cost);
+    d.WarpEndsTotal = Single(static_cast<double>(d.WarpEndsTotal) - removed.Shots);
+    d.RepeatEndsUsed = *used;
+    for (int i = row; i < d.WarpYarnCount; ++i)
+        d.Warp(i) = d.Warp(i + 1);
+    d.WarpYarnCount = static_cast<int16_t>(d.WarpYarnCount - 1);
+    RefreshWarpGrid(state);
+    return std::nullopt;
+}
+
+ChosenWarpResult AddChosenWarpYarn(AppState& state, QStringView endsText, int chosenItem, bool extraEnds,
+                                   QStringView patternRepeatText)
+{
+    const double typed = NumericValue(endsText);
+    if (typed == 0)
+        return {AddYarnRefusal{QStringLiteral("Please Enter Number Of Ends In Text Box"),
+                               QStringLiteral("Need To Enter Number"), true},
+                {}};
+    if (chosenItem < 0 || chosenItem >= static_cast<int>(state.YarnChoices.size()))
+        return {AddYarnRefusal{QStringLiteral("Please Select A Yarn From The List Before Adding It"),
+                               QString(), false},
+                {}};
+    const std::optional<int16_t> ends = ToInt16(typed);
+    if (!ends)
+        return {AddYarnRefusal{QStringLiteral("Please Enter A Number Of Ends From -32768 To 32767"),
+                               QString(), true},
+                {}};
+    const YarnChoice& choice = state.Choice(chosenItem + 1);
+    const WarpAddResult added =
+        AddWarpYarn(state, choice.Description, choice.Color, choice.Yield, choice.CostPerPound, *ends,
+                    choice.YarnId, state.Design.WarpRepeats, extraEnds, NumericValue(patternRepeatText));
+    if (added.refusal)
+        return {AddYarnRefusal{*added.refusal, QString(), added.endsRefused}, {}};
+    return {std::nullopt, added.balance};
+}
+
+} // namespace carvolin

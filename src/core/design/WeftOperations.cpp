@@ -1,0 +1,269 @@
+#include "WeftOperations.h"
+
+#include "common/NumberText.h"
+#include "design/AppState.h"
+#include "design/DesignGrids.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+namespace carvolin {
+
+namespace {
+
+bool AllFinite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The single a reply stands for: 0 when the reply is not wholly a number, or
+// when it is a number too large or too small for a single.
+float ReplyValue(QStringView reply)
+{
+    const std::optional<double> number = StrictNumber(reply);
+    if (!number)
+        return 0;
+    const float value = Single(*number);
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+} // namespace
+
+Refusal AddWeftYarn(AppState& state, const QString& description, const QString& colour, int32_t yield,
+                    Currency costPerPound, int16_t shots, int16_t yarnId)
+{
+    FabricDesign& d = state.Design;
+    if (d.WeftYarnCount >= MaxYarns)
+        return QStringLiteral("The Weft Already Holds 30 Yarns - Please Remove One Before Adding Another");
+    if (d.WeftPatternRepeat == 0)
+        return QStringLiteral(
+            "The Weft Pattern Repeat Is 0 - Please Change The Weft Repeat Or Enter The Basic "
+            "Construction Of The Fabric First");
+    if (yield == 0)
+        return QStringLiteral(
+            "This Yarn Has A Yield Of 0 Yards Per Pound - Please Correct Its Yield In The Yarn "
+            "Information First");
+
+    // yards of this yarn per yard of fabric, left to right
+    const float yards =
+        Single(static_cast<double>(Single(shots)) / d.WeftPatternRepeat * d.PicksPerInch * d.ReedWidth);
+    const double weight = yards / static_cast<double>(yield) + 0.0005;
+    const float weightTotal = Single(d.WeftWeightTotal + weight);
+    const float cost = Single(weight * costPerPound.ToDouble() + 0.0005);
+    const float costTotal = Single(d.WeftCostTotal + cost);
+    const float shotsTotal = Single(d.WeftShotsTotal + static_cast<double>(shots));
+    if (!AllFinite({Single(weight), cost, weightTotal, costTotal, shotsTotal}))
+        return QStringLiteral(
+            "The Figures Of This Yarn Are Too Large To Compute - Please Check The Construction "
+            "Of The Fabric");
+
+    d.WeftWeightTotal = weightTotal;
+    d.WeftCostTotal = costTotal;
+    d.WeftShotsTotal = shotsTotal;
+    d.WeftYarnCount = static_cast<int16_t>(d.WeftYarnCount + 1);
+    WeftYarnEntry& e = d.Weft(d.WeftYarnCount);
+    e.Description = description;
+    e.Color = TrimBlanks(colour);
+    e.Shots = shots;
+    e.Yield = yield;
+    e.CostPerPound = costPerPound;
+    e.Weight = Single(weight);
+    e.Cost = cost;
+    e.YarnId = yarnId;
+    RefreshWeftGrid(state);
+    return std::nullopt;
+}
+
+void RemoveWeftYarn(AppState& state, int row)
+{
+    FabricDesign& d = state.Design;
+    if (row < 1 || row > d.WeftYarnCount)
+        return;
+    const WeftYarnEntry& removed = d.Weft(row);
+    d.WeftShotsTotal = Single(d.WeftShotsTotal - static_cast<double>(removed.Shots));
+    d.WeftWeightTotal = Single(d.WeftWeightTotal - static_cast<double>(removed.Weight));
+    d.WeftCostTotal = Single(d.WeftCostTotal - static_cast<double>(removed.Cost));
+    for (int i = row; i < d.WeftYarnCount; ++i)
+        d.Weft(i) = d.Weft(i + 1);
+    d.WeftYarnCount = static_cast<int16_t>(d.WeftYarnCount - 1);
+    RefreshWeftGrid(state);
+}
+
+std::optional<AddYarnRefusal> AddChosenWeftYarn(AppState& state, QStringView shotsText, int chosenItem)
+{
+    const double typed = NumericValue(shotsText);
+    if (typed == 0)
+        return AddYarnRefusal{QStringLiteral("Please Enter Number Of Weft Shots In Text Box"),
+                              QStringLiteral("Need To Enter Number"), true};
+    if (chosenItem < 0 || chosenItem >= static_cast<int>(state.YarnChoices.size()))
+        return AddYarnRefusal{QStringLiteral("Please Select A Yarn From The List Before Adding It"),
+                              QString(), false};
+    const std::optional<int16_t> shots = ToInt16(typed);
+    if (!shots)
+        return AddYarnRefusal{QStringLiteral("Please Enter A Number Of Weft Shots From -32768 To 32767"),
+                              QString(), true};
+    const YarnChoice& choice = state.Choice(chosenItem + 1);
+    const QString description = QStringLiteral(" ") + TrimBlanks(choice.Description);
+    const QString colour = QStringLiteral(" ") + TrimBlanks(choice.Color);
+    if (Refusal refused =
+            AddWeftYarn(state, description, colour, choice.Yield, choice.CostPerPound, *shots, choice.YarnId))
+        return AddYarnRefusal{*refused, QString(), false};
+    return std::nullopt;
+}
+
+ChangeQuestion AskWeftChange(const FabricDesign& design, WeftChange which)
+{
+    switch (which) {
+    case WeftChange::ReedWidth:
+        return {QStringLiteral("Enter New Reed Width"),
+                QStringLiteral("Current Reed Width = ") + SignSpaced(design.ReedWidth)};
+    case WeftChange::PatternRepeat:
+        return {QStringLiteral("Enter New Pattern Repeat"),
+                QStringLiteral("Current Pattern Repeat = ") + SignSpaced(design.WeftPatternRepeat)};
+    case WeftChange::PicksPerInch:
+        break;
+    }
+    return {QStringLiteral("Enter New Shots / Inch"),
+            QStringLiteral("Current Weft Shots / Inch = ") + SignSpaced(design.PicksPerInch)};
+}
+
+Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which)
+{
+    switch (which) {
+    case WeftChange::ReedWidth:
+        if (design.ReedWidth == 0)
+            return QStringLiteral(
+                "The Reed Width Is 0 - Please Enter The Basic Construction Of The Fabric First");
+        break;
+    case WeftChange::PatternRepeat: {
+        const std::optional<int16_t> old = ToInt16(design.WeftPatternRepeat);
+        if (!old)
+            return QStringLiteral(
+                "The Weft Pattern Repeat Is Too Large To Be Changed Here - Please Enter The Basic "
+                "Construction Of The Fabric Again");
+        if (*old == 0)
+            return QStringLiteral(
+                "The Weft Pattern Repeat Is 0 - Please Enter The Basic Construction Of The Fabric "
+                "First");
+        break;
+    }
+    case WeftChange::PicksPerInch:
+        if (design.PicksPerInch == 0)
+            return QStringLiteral(
+                "The Weft Shots / Inch Are 0 - Please Enter The Basic Construction Of The Fabric "
+                "First");
+        break;
+    }
+    return std::nullopt;
+}
+
+ChangeResult ChangeWeft(AppState& state, WeftChange which, QStringView reply)
+{
+    FabricDesign& d = state.Design;
+    if (Refusal refused = WeftChangeRefused(d, which))
+        return {refused, QString()};
+    const float replied = ReplyValue(reply);
+
+    // The new value and how an entry's figure and a total are rescaled; each
+    // change keeps its own order of operations.
+    float* value = nullptr;
+    float newValue = 0;
+    double old = 0;
+    switch (which) {
+    case WeftChange::ReedWidth:
+        value = &d.ReedWidth;
+        old = d.ReedWidth;
+        newValue = replied > 0 ? replied : d.ReedWidth;
+        break;
+    case WeftChange::PatternRepeat:
+        value = &d.WeftPatternRepeat;
+        old = *ToInt16(d.WeftPatternRepeat);
+        newValue = replied != 0 ? replied : Single(old);
+        break;
+    case WeftChange::PicksPerInch:
+        value = &d.PicksPerInch;
+        old = d.PicksPerInch;
+        newValue = replied != 0 ? replied : d.PicksPerInch;
+        break;
+    }
+    const double now = newValue;
+    auto scaleEntry = [&](float figure) -> float {
+        switch (which) {
+        case WeftChange::ReedWidth:
+            return Single(Single(now * figure) / old);
+        case WeftChange::PatternRepeat:
+            return Single(old * figure / now);
+        case WeftChange::PicksPerInch:
+            break;
+        }
+        return Single(now * figure / old);
+    };
+    auto scaleTotal = [&](float total) -> float {
+        switch (which) {
+        case WeftChange::ReedWidth:
+            return Single(Single(now / old) * static_cast<double>(total));
+        case WeftChange::PatternRepeat:
+            return Single(old / now * total);
+        case WeftChange::PicksPerInch:
+            break;
+        }
+        return Single(now / old * total);
+    };
+
+    std::array<WeftYarnEntry, MaxYarns> entries = d.WeftYarns;
+    bool finite = true;
+    for (int i = 0; i < d.WeftYarnCount; ++i) {
+        WeftYarnEntry& e = entries[static_cast<size_t>(i)];
+        e.Weight = scaleEntry(e.Weight);
+        e.Cost = scaleEntry(e.Cost);
+        finite = finite && AllFinite({e.Weight, e.Cost});
+    }
+    const float weightTotal = scaleTotal(d.WeftWeightTotal);
+    const float costTotal = scaleTotal(d.WeftCostTotal);
+    if (!finite || !AllFinite({weightTotal, costTotal}))
+        return {
+            QStringLiteral("That Value Makes The Weft Figures Too Large To Compute - Please Enter Another"),
+            QString()};
+
+    *value = newValue;
+    d.WeftYarns = entries;
+    d.WeftWeightTotal = weightTotal;
+    d.WeftCostTotal = costTotal;
+    RefreshWeftGrid(state);
+    return {std::nullopt, PlainText(*value)};
+}
+
+ChangeResult ChangeReedWidth(AppState& state, QStringView reply)
+{
+    return ChangeWeft(state, WeftChange::ReedWidth, reply);
+}
+
+ChangeResult ChangeWeftPatternRepeat(AppState& state, QStringView reply)
+{
+    return ChangeWeft(state, WeftChange::PatternRepeat, reply);
+}
+
+ChangeResult ChangePicksPerInch(AppState& state, QStringView reply)
+{
+    return ChangeWeft(state, WeftChange::PicksPerInch, reply);
+}
+
+std::optional<QString> WeftShotsMismatch(const FabricDesign& design)
+{
+    if (design.WeftShotsTotal == design.WeftPatternRepeat)
+        return std::nullopt;
+    QString text = QStringLiteral("Total Weft Shots (") + SignSpaced(design.WeftShotsTotal) +
+                   QStringLiteral(" ) Has To Equal Pattern Repeat (") + SignSpaced(design.WeftPatternRepeat) +
+                   QStringLiteral(" )\r\n");
+    if (design.WeftPatternRepeat > design.WeftShotsTotal)
+        text += QStringLiteral("Adjust Pattern Repeat Or Add Weft Yarns");
+    else
+        text += QStringLiteral("Adjust Pattern Repeat Or Subtract Weft Yarns");
+    return text;
+}
+
+} // namespace carvolin

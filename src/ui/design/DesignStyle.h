@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace carvolin {
+
+// The look the design pages share: their labels, buttons and boxes in the
+// classic 8.25-point dialog font, and the coloured panel that holds the
+// navigation buttons.
+void UseDialogFont(QWidget* widget, double pointSize = 8.25, bool bold = true);
+
+// Fills a panel with a colour given as 0xBBGGRR (red in the lowest byte).
+void FillPanel(QWidget* panel, uint32_t bgr);
+
+// Widens a one-line label whose caption does not fit the designed width in
+// the font at hand, away from the box it labels (leftwards when it is
+// right-aligned).
+void FitOnOneLine(QLabel* label);
+
+// The colour of the panels that hold the weft and warp pages' buttons.
+inline constexpr uint32_t NavigationPanelColor = 0xC0C000u;
+
+// The pick-list item the user has chosen: the current item while the edit
+// field still shows its text, -1 when nothing is chosen or the text typed
+// matches no chosen item.
+int ChosenItem(const QComboBox* list);
+
+} // namespace carvolin

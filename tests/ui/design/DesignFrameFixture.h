@@ -1,0 +1,118 @@
+#pragma once
+
+#include "support/FrameFixture.h"
+#include "support/TestSupport.h"
+
+#include "app/GridView.h"
+#include "app/MainMenuPage.h"
+#include "design/ConstructionPage.h"
+#include "design/DesignGrids.h"
+#include "design/WarpPage.h"
+#include "design/WeftPage.h"
+#include "materials/MaterialBillPage.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace carvolin::test {
+
+// The whole program over a yarn bank of three yarns, both pick lists loaded
+// in the order of start-up (weft, then warp), the frame on screen so that
+// focus and mouse clicks behave as for a user.
+class DesignFrameFixture : public FrameFixture
+{
+protected:
+    DesignFrameFixture() { m_autoStart = false; }
+
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        m_databasePath = m_programFolder + QStringLiteral("/myyarn.db");
+        MakeYarnDatabase(m_databasePath, {Yarn("8/2", 2400, 185000, "Cotton", "Blue"),
+                                          Yarn("2/8", 1200, 90000, "Wool", "navy "),
+                                          Yarn("20/2", 5000, 300000, "Silk", "Gold")});
+        StartFrame();
+        m_state->DatabasePath = m_databasePath;
+        m_frame->Filling()->LoadWeftChoices();
+        m_frame->Warp()->LoadWarpChoices();
+        m_frame->show();
+        m_frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    }
+
+    void TearDown() override
+    {
+        FrameFixture::TearDown();
+        CloseYarnDatabase(m_databasePath);
+    }
+
+    static YarnRecord Yarn(const char* description, double yield, int64_t cost, const char* fiber,
+                           const char* color)
+    {
+        YarnRecord y;
+        y.description = QString::fromLatin1(description);
+        y.yield = yield;
+        y.cost = Currency::FromTenThousandths(cost);
+        y.fiber = QString::fromLatin1(fiber);
+        y.color = QString::fromLatin1(color);
+        return y;
+    }
+
+    // Types the construction into the construction page and presses "Next".
+    void EnterConstruction(const QList<std::pair<const char*, const char*>>& boxes)
+    {
+        Click(m_frame->Main1(), QStringLiteral("Command7"));
+        for (const auto& [name, text] : boxes)
+            Find<QLineEdit>(m_frame->Construct(), QString::fromLatin1(name))
+                ->setText(QString::fromLatin1(text));
+        Click(m_frame->Construct(), QStringLiteral("Command2"));
+    }
+
+    // Chooses pick-list item `item` and types `amount` into Text1 of a page.
+    void Choose(Page* page, int item, const char* amount)
+    {
+        Find<QComboBox>(page, QStringLiteral("Combo1"))->setCurrentIndex(item);
+        Find<QLineEdit>(page, QStringLiteral("Text1"))->setText(QString::fromLatin1(amount));
+    }
+
+    void DoubleClickRow(Page* page, int row, int col = 0)
+    {
+        auto* grid = Find<GridView>(page, QStringLiteral("Grid1"));
+        const QModelIndex index = grid->model()->index(row - 1, col);
+        ASSERT_TRUE(index.isValid()) << row;
+        grid->scrollTo(index);
+        QCoreApplication::processEvents(); // lets the view lay out its rows
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    }
+
+    static QStringList RowTexts(const GridModel& g, int row)
+    {
+        QStringList texts;
+        for (int c = 0; c < g.Cols(); ++c)
+            texts << g.TextAt(row, c);
+        return texts;
+    }
+
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+
+    QString LastMessage() const
+    {
+        const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Message);
+        return asked.isEmpty() ? QString() : asked.last().text;
+    }
+
+    QString m_databasePath;
+};
+
+} // namespace carvolin::test

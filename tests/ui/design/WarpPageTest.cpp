@@ -1,0 +1,217 @@
+#include "DesignFrameFixture.h"
+
+#include "app/Twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+// The warp page after "Next" with 12 ends in the pattern repeat, 10 repeats,
+// 18 inches of waste and 10 yards of warp; the weft is filled so that its
+// "Warp" button opens this page.
+class WarpPageTest : public DesignFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        DesignFrameFixture::SetUp();
+        EnterConstruction({{"Text8", "12"},
+                           {"Text1", "10"},
+                           {"Text2", "18"},
+                           {"Text5", "10"},
+                           {"Text3", "10"},
+                           {"Text6", "12"},
+                           {"Text4", "20"}});
+        Choose(m_frame->Filling(), 0, "12");
+        Click(m_frame->Filling(), QStringLiteral("Command2"));
+        Click(m_frame->Filling(), QStringLiteral("Command7"));
+        ASSERT_EQ(ShownPages(), QStringList{QStringLiteral("Warp")});
+        m_page = m_frame->Warp();
+        m_extraEnds = Find<QCheckBox>(m_page, QStringLiteral("Check1"));
+    }
+
+    void AddYarn(int item, const char* ends)
+    {
+        Choose(m_page, item, ends);
+        Click(m_page, QStringLiteral("Command2"));
+    }
+
+    WarpPage* m_page = nullptr;
+    QCheckBox* m_extraEnds = nullptr;
+};
+
+TEST_F(WarpPageTest, ControlsOfThePage)
+{
+    const QList<std::tuple<const char*, const char*, int, int, int, int>> buttons = {
+        {"Command2", "Add Yarn", 8520, 5640, 1095, 615},
+        {"Command7", "Weft", 720, 360, 1215, 615},
+        {"Command6", " Main", 2560, 360, 1215, 615},
+        {"Command3", "Save Fabric Construction", 4400, 360, 1215, 615},
+        {"Command8", " List Of Materials", 6240, 360, 1215, 615}};
+    for (const auto& [name, caption, left, top, width, height] : buttons) {
+        auto* b = Find<QPushButton>(m_page, QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QString::fromLatin1(caption));
+        EXPECT_EQ(b->geometry(), TwipsRect(left, top, width, height)) << name;
+    }
+    auto* frame1 = Find<QGroupBox>(m_page, QStringLiteral("Frame1"));
+    EXPECT_EQ(frame1->geometry(), TwipsRect(960, 6480, 8295, 1215));
+    EXPECT_EQ(frame1->palette().color(QPalette::Window), QColor(0, 192, 192));
+    EXPECT_EQ(Find<GridView>(m_page, QStringLiteral("Grid1"))->geometry(), TwipsRect(240, 360, 9495, 4095));
+    auto* list = Find<QComboBox>(m_page, QStringLiteral("Combo1"));
+    EXPECT_EQ(list->geometry(), TwipsRect(240, 5760, 4215, 315));
+    EXPECT_FALSE(list->font().bold()) << "the warp list is in regular type";
+    EXPECT_EQ(Find<QLineEdit>(m_page, QStringLiteral("Text5"))->geometry(), TwipsRect(4560, 4680, 1215, 285));
+    EXPECT_EQ(Find<QLineEdit>(m_page, QStringLiteral("Text1"))->geometry(), TwipsRect(4680, 5760, 975, 285));
+    EXPECT_EQ(m_extraEnds->text(), QStringLiteral("Extra Ends"));
+    EXPECT_EQ(m_extraEnds->geometry(), TwipsRect(7080, 5760, 1335, 255));
+    auto* times = Find<QLabel>(m_page, QStringLiteral("Label6"));
+    EXPECT_EQ(times->text(), QStringLiteral("X"));
+    EXPECT_TRUE(times->font().bold());
+    EXPECT_EQ(Find<QLabel>(m_page, QStringLiteral("Label2"))->text(),
+              QStringLiteral(" Number Of      Warp Ends"));
+    EXPECT_EQ(Find<QLabel>(m_page, QStringLiteral("Label7"))->text(), QStringLiteral("Balance:"));
+}
+
+TEST_F(WarpPageTest, PickListTrimsTheTexts)
+{
+    auto* list = Find<QComboBox>(m_page, QStringLiteral("Combo1"));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(1), QStringLiteral(" navy Wool 2/8  1200 yds/lb  ID: 2"));
+}
+
+TEST_F(WarpPageTest, AddYarnComputesTheWorkedExampleAndTheBalance)
+{
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text2")), QStringLiteral("120"));
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text3")), QStringLiteral("12"));
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text4")), QStringLiteral("10"));
+    AddYarn(0, "12");
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    const FabricDesign& d = m_state->Design;
+    EXPECT_EQ(d.WarpWasteFactor, 1.05f);
+    EXPECT_EQ(d.RepeatEndsUsed, 12);
+    const GridModel& g = m_state->WarpGrid;
+    EXPECT_EQ(RowTexts(g, 1), (QStringList{" Cotton 8/2", QStringLiteral(" Blue").leftJustified(31), "12",
+                                           "2400", "120", " 0.053", " 0.981", "1"}));
+    EXPECT_EQ(RowTexts(g, 2), (QStringList{"", "Totals = ", "12", "", "120", " 0.053", " 0.981", ""}));
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("0"))
+        << "no end of the repeat left without a yarn";
+
+    // the same yarn as extra ends: not multiplied, not in the repeat
+    m_extraEnds->setChecked(true);
+    Click(m_page, QStringLiteral("Command2"));
+    EXPECT_EQ(d.Warp(2).Shots, 12);
+    EXPECT_EQ(d.Warp(2).RepeatEnds, 0);
+    EXPECT_EQ(d.RepeatEndsUsed, 12);
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("0"));
+    EXPECT_TRUE(m_extraEnds->isChecked()) << "the box stays ticked";
+    EXPECT_EQ(g.TextAt(3, 4), QStringLiteral("132"));
+}
+
+TEST_F(WarpPageTest, TheBalanceCountsTheEndsStillWithoutAYarn)
+{
+    m_page->SetBox(QStringLiteral("Text3"), QStringLiteral("24"));
+    AddYarn(0, "10");
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("14"));
+    AddYarn(1, "4");
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("10"));
+    DoubleClickRow(m_page, 1);
+    EXPECT_EQ(m_state->Design.RepeatEndsUsed, 4);
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("10"))
+        << "a removal leaves the balance box";
+}
+
+TEST_F(WarpPageTest, DoubleClickRemovesOnlyAYarnRow)
+{
+    AddYarn(0, "6");
+    AddYarn(2, "6");
+    const FabricDesign two = m_state->Design;
+    DoubleClickRow(m_page, 3); // totals
+    EXPECT_EQ(m_state->Design, two);
+    DoubleClickRow(m_page, 1, 4);
+    EXPECT_EQ(m_state->Design.WarpYarnCount, 1);
+    EXPECT_EQ(m_state->Design.Warp(1).YarnId, 3);
+    EXPECT_EQ(m_state->Design.WarpEndsTotal, 60.0f);
+    EXPECT_EQ(m_state->WarpGrid.TextAt(2, 1), QStringLiteral("Totals = "));
+}
+
+struct WarpMessageCase {
+    const char* name;
+    int item;
+    const char* ends;
+    const char* message;
+    const char* title; // nullptr: the application's
+    const char* focus;
+};
+
+class WarpAddMessageTest : public WarpPageTest, public ::testing::WithParamInterface<WarpMessageCase>
+{
+};
+
+TEST_P(WarpAddMessageTest, TellsWhatToDoAndAddsNothing)
+{
+    const WarpMessageCase& c = GetParam();
+    AddYarn(c.item, c.ends);
+    const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Message);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].text, QString::fromLatin1(c.message));
+    EXPECT_EQ(asked[0].title, c.title ? QString::fromLatin1(c.title) : AppTitle());
+    EXPECT_EQ(Focused(), m_page->findChild<QWidget*>(QString::fromLatin1(c.focus)));
+    EXPECT_EQ(m_state->Design.WarpYarnCount, 0);
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral(" "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WarpAddMessageTest,
+    ::testing::Values(
+        WarpMessageCase{"NoEnds", 0, "", "Please Enter Number Of Ends In Text Box", "Need To Enter Number",
+                        "Text1"},
+        WarpMessageCase{"NothingChosen", -1, "12", "Please Select A Yarn From The List Before Adding It",
+                        nullptr, "Combo1"},
+        WarpMessageCase{"EndsTimesRepeats", 0, "4000",
+                        "The Ends Times The Number Of Repeats Come To More Than A Whole Number From "
+                        "-32768 To 32767 Can Hold - Please Enter Fewer Ends",
+                        nullptr, "Text1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WarpPageTest, WithoutAConstructionTheWarpLengthIsRefused)
+{
+    Click(m_page, QStringLiteral("Command6"));
+    Click(m_frame->Main1(), QStringLiteral("Command7")); // a new fabric: the design is empty
+    Click(m_frame->Construct(), QStringLiteral("Command1"));
+    Click(m_frame->Main1(), QStringLiteral("Command5")); // "Show Warp"
+    ASSERT_EQ(ShownPages(), QStringList{QStringLiteral("Warp")});
+    const FabricDesign empty = m_state->Design;
+    AddYarn(0, "12");
+    EXPECT_EQ(LastMessage(),
+              QStringLiteral("The Length Of Warp Is 0 - Please Enter The Basic Construction Of The "
+                             "Fabric First"));
+    EXPECT_EQ(m_state->Design, empty);
+}
+
+TEST_F(WarpPageTest, WeftLeavesWhateverTheWarpHolds)
+{
+    AddYarn(0, "5");
+    Click(m_page, QStringLiteral("Command7"));
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Filling")});
+    EXPECT_EQ(m_frame->Caption(), QStringLiteral("Enter Weft Information"));
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+}
+
+TEST_F(WarpPageTest, AfterAYarnBankSaveTheCachedFormsAreTheWeftOnes)
+{
+    // the yarn bank reloads the warp list, then the weft list
+    m_page->LoadWarpChoices();
+    m_frame->Filling()->LoadWeftChoices();
+    AddYarn(1, "6");
+    EXPECT_EQ(m_state->Design.Warp(1).Color.Text(), QStringLiteral(" Navy").leftJustified(30));
+    EXPECT_EQ(m_state->WarpGrid.TextAt(1, 0), QStringLiteral(" Wool 2/8"));
+    EXPECT_EQ(m_state->WarpGrid.TextAt(1, 1).left(7), QStringLiteral("  Navy "));
+}
+
+} // namespace

@@ -1,0 +1,303 @@
+#include "DesignFrameFixture.h"
+
+#include "app/Twips.h"
+#include "design/PickLists.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+// The weft page after "Next" with a weft repeat of 12, 20 picks per inch and
+// a 10 inch reed.
+class WeftPageTest : public DesignFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        DesignFrameFixture::SetUp();
+        EnterConstruction({{"Text8", "12"},
+                           {"Text1", "10"},
+                           {"Text2", "18"},
+                           {"Text5", "10"},
+                           {"Text3", "10"},
+                           {"Text6", "12"},
+                           {"Text4", "20"}});
+        ASSERT_EQ(ShownPages(), QStringList{QStringLiteral("Filling")});
+        m_page = m_frame->Filling();
+        m_list = Find<QComboBox>(m_page, QStringLiteral("Combo1"));
+    }
+
+    void AddYarn(int item, const char* shots)
+    {
+        Choose(m_page, item, shots);
+        Click(m_page, QStringLiteral("Command2"));
+    }
+
+    WeftPage* m_page = nullptr;
+    QComboBox* m_list = nullptr;
+};
+
+TEST_F(WeftPageTest, ControlsOfThePage)
+{
+    const QList<std::tuple<const char*, const char*, int, int, int, int>> buttons = {
+        {"Command1", "Change Reed Width", 1320, 4680, 2055, 615},
+        {"Command3", "Change Weft Repeat", 3840, 4680, 2055, 615},
+        {"Command4", "Change Weft Shots/Inch", 6360, 4680, 2055, 615},
+        {"Command2", "Add Yarn", 7200, 5760, 1215, 615},
+        {"Command8", " List Of Materials", 960, 360, 1215, 615},
+        {"Command7", "Warp", 2760, 360, 1215, 615},
+        {"Command6", " Main", 4680, 360, 1215, 615}};
+    for (const auto& [name, caption, left, top, width, height] : buttons) {
+        auto* b = Find<QPushButton>(m_page, QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QString::fromLatin1(caption));
+        EXPECT_EQ(b->geometry(), TwipsRect(left, top, width, height)) << name;
+        EXPECT_TRUE(b->font().bold());
+    }
+    auto* frame1 = Find<QGroupBox>(m_page, QStringLiteral("Frame1"));
+    EXPECT_EQ(frame1->geometry(), TwipsRect(1440, 6480, 6735, 1215));
+    EXPECT_EQ(frame1->palette().color(QPalette::Window), QColor(0, 192, 192));
+    EXPECT_EQ(Find<QPushButton>(m_page, QStringLiteral("Command7"))->parentWidget(), frame1);
+    EXPECT_EQ(Find<GridView>(m_page, QStringLiteral("Grid1"))->geometry(), TwipsRect(240, 360, 9375, 3495));
+    EXPECT_EQ(m_list->geometry(), TwipsRect(720, 5880, 4815, 315));
+    EXPECT_TRUE(m_list->font().bold());
+    EXPECT_EQ(Find<QLabel>(m_page, QStringLiteral("Label1"))->text(), QStringLiteral("Select Yarn"));
+    EXPECT_EQ(Find<QLabel>(m_page, QStringLiteral("Label2"))->text(), QStringLiteral(" Shots/Repeat"));
+    EXPECT_EQ(Find<QLineEdit>(m_page, QStringLiteral("Text1"))->geometry(), TwipsRect(5760, 5880, 1215, 285));
+}
+
+TEST_F(WeftPageTest, PickListShowsEveryYarnWithNothingChosen)
+{
+    m_frame->Filling()->LoadWeftChoices();
+    ASSERT_EQ(m_list->count(), 3);
+    EXPECT_EQ(m_list->itemText(0), QStringLiteral(" Blue Cotton 8/2  2400 yds/lb  ID: 1"));
+    EXPECT_EQ(m_list->itemText(1), QStringLiteral(" navy  Wool 2/8  1200 yds/lb  ID: 2"));
+    EXPECT_EQ(m_list->currentIndex(), -1);
+    EXPECT_EQ(m_list->currentText(), QString());
+    EXPECT_EQ(m_state->Choice(2).Color.Text(), QStringLiteral(" navy ").leftJustified(30));
+}
+
+TEST_F(WeftPageTest, AddYarnComputesTheWorkedExampleAndKeepsTheShots)
+{
+    AddYarn(0, "12");
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    const GridModel& g = m_state->WeftGrid;
+    EXPECT_EQ(g.TextAt(0, 0), QStringLiteral("Yarn Description"));
+    EXPECT_EQ(g.TextAt(1, 0).trimmed(), QStringLiteral("Cotton 8/2"));
+    EXPECT_TRUE(g.TextAt(1, 0).startsWith(QStringLiteral("  Cotton")));
+    EXPECT_EQ(g.TextAt(1, 1).trimmed(), QStringLiteral("Blue"));
+    EXPECT_EQ(g.TextAt(1, 2), QStringLiteral(" 2400  "));
+    EXPECT_EQ(g.TextAt(1, 3), QStringLiteral(" 12  "));
+    EXPECT_EQ(g.TextAt(1, 4), QStringLiteral(" 0.084"));
+    EXPECT_EQ(g.TextAt(1, 5), QStringLiteral(" 1.551"));
+    EXPECT_EQ(g.TextAt(1, 6), QStringLiteral("1"));
+    EXPECT_EQ(g.TextAt(2, 2), QStringLiteral("Totals = "));
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text1")), QStringLiteral("12"));
+
+    Click(m_page, QStringLiteral("Command2"));
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 2) << "pressing again adds the same yarn again";
+    EXPECT_EQ(g.TextAt(3, 3), QStringLiteral(" 24  "));
+    auto* view = Find<GridView>(m_page, QStringLiteral("Grid1"));
+    EXPECT_EQ(view->model()->rowCount(), 3) << "the header is the view's column header";
+    EXPECT_EQ(view->model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Lbs/Yard"));
+}
+
+struct AddMessageCase {
+    const char* name;
+    int item;
+    const char* shots;
+    const char* message;
+    const char* title; // nullptr: the application's
+    const char* focus;
+};
+
+class WeftAddMessageTest : public WeftPageTest, public ::testing::WithParamInterface<AddMessageCase>
+{
+};
+
+TEST_P(WeftAddMessageTest, TellsWhatToDoAndAddsNothing)
+{
+    const AddMessageCase& c = GetParam();
+    AddYarn(c.item, c.shots);
+    const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Message);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].text, QString::fromLatin1(c.message));
+    EXPECT_EQ(asked[0].title, c.title ? QString::fromLatin1(c.title) : AppTitle());
+    EXPECT_EQ(Focused(), m_page->findChild<QWidget*>(QString::fromLatin1(c.focus)));
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WeftAddMessageTest,
+    ::testing::Values(AddMessageCase{"NoShots", 0, " ", "Please Enter Number Of Weft Shots In Text Box",
+                                     "Need To Enter Number", "Text1"},
+                      AddMessageCase{"NothingChosen", -1, "6",
+                                     "Please Select A Yarn From The List Before Adding It", nullptr,
+                                     "Combo1"},
+                      AddMessageCase{"TooManyShots", 0, "99999",
+                                     "Please Enter A Number Of Weft Shots From -32768 To 32767", nullptr,
+                                     "Text1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WeftPageTest, TextTypedOverTheChoiceIsNoChoice)
+{
+    Choose(m_page, 1, "6");
+    m_list->setEditText(QStringLiteral("something else"));
+    Click(m_page, QStringLiteral("Command2"));
+    EXPECT_EQ(LastMessage(), QStringLiteral("Please Select A Yarn From The List Before Adding It"));
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 0);
+}
+
+TEST_F(WeftPageTest, WarpOpensOnlyWhenTheShotsFillTheRepeat)
+{
+    AddYarn(0, "6");
+    Click(m_page, QStringLiteral("Command7"));
+    auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Message);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].text, QStringLiteral("Total Weft Shots ( 6 ) Has To Equal Pattern Repeat ( 12 )\r\n"
+                                            "Adjust Pattern Repeat Or Add Weft Yarns"));
+    EXPECT_EQ(asked[0].title, QStringLiteral("  "));
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Filling")});
+
+    AddYarn(1, "8");
+    Click(m_page, QStringLiteral("Command7"));
+    EXPECT_EQ(LastMessage(), QStringLiteral("Total Weft Shots ( 14 ) Has To Equal Pattern Repeat ( 12 )\r\n"
+                                            "Adjust Pattern Repeat Or Subtract Weft Yarns"));
+
+    DoubleClickRow(m_page, 2);
+    AddYarn(1, "6");
+    m_dialogs.ClearAsked();
+    Click(m_page, QStringLiteral("Command7"));
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Warp")});
+    EXPECT_EQ(m_frame->Caption(), QStringLiteral("Warp Form - Make Selection To Proceed"));
+}
+
+TEST_F(WeftPageTest, DoubleClickRemovesTheYarnOfThatRowOnly)
+{
+    AddYarn(0, "4");
+    AddYarn(1, "4");
+    AddYarn(2, "4");
+    const FabricDesign three = m_state->Design;
+
+    DoubleClickRow(m_page, 4, 3); // the totals row
+    EXPECT_EQ(m_state->Design, three);
+
+    DoubleClickRow(m_page, 1, 2);
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 2);
+    EXPECT_EQ(m_state->Design.Weft(1).YarnId, 2);
+    EXPECT_EQ(m_state->WeftGrid.TextAt(1, 6), QStringLiteral("2"));
+    EXPECT_EQ(m_state->WeftGrid.TextAt(3, 2), QStringLiteral("Totals = "));
+    EXPECT_EQ(m_state->WeftGrid.Rows(), 4);
+
+    DoubleClickRow(m_page, 1);
+    DoubleClickRow(m_page, 1);
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 0);
+    EXPECT_EQ(m_state->WeftGrid.TextAt(1, 2), QStringLiteral("Totals = "));
+    const FabricDesign none = m_state->Design;
+    DoubleClickRow(m_page, 2); // the empty row left below the totals
+    DoubleClickRow(m_page, 1);
+    EXPECT_EQ(m_state->Design, none);
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+}
+
+TEST_F(WeftPageTest, ChangingTheRepeatAsksAndRescales)
+{
+    AddYarn(0, "12");
+    const float weight = m_state->Design.Weft(1).Weight;
+    m_dialogs.SetNextInput(QStringLiteral("24"));
+    Click(m_page, QStringLiteral("Command3"));
+    const auto inputs = m_dialogs.AskedOf(ScriptedDialogs::Kind::Input);
+    ASSERT_EQ(inputs.size(), 1);
+    EXPECT_EQ(inputs[0].text, QStringLiteral("Enter New Pattern Repeat"));
+    EXPECT_EQ(inputs[0].title, QStringLiteral("Current Pattern Repeat =  12"));
+    EXPECT_EQ(m_state->Design.Weft(1).Weight, weight / 2);
+    EXPECT_EQ(m_state->Design.WeftShotsTotal, 12.0f);
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text3")), QStringLiteral("24"));
+    EXPECT_EQ(m_frame->MaterialBill()->Box(QStringLiteral("Text5")), QStringLiteral("24"));
+    EXPECT_EQ(m_state->WeftGrid.TextAt(1, 4), QStringLiteral(" 0.042"));
+}
+
+TEST_F(WeftPageTest, CancellingTheRepeatBoxRoundsTheRepeat)
+{
+    m_state->Design.WeftPatternRepeat = 12.6f;
+    Click(m_page, QStringLiteral("Command3")); // nothing scripted: the box is cancelled
+    EXPECT_EQ(m_state->Design.WeftPatternRepeat, 13.0f);
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text3")), QStringLiteral("13"));
+    EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Input).at(0).title,
+              QStringLiteral("Current Pattern Repeat =  12.6"));
+}
+
+TEST_F(WeftPageTest, ChangingTheReedWidthWritesItsBoxesOnThreePages)
+{
+    AddYarn(0, "12");
+    const float cost = m_state->Design.WeftCostTotal;
+    m_dialogs.SetNextInput(QStringLiteral(" 15 "));
+    Click(m_page, QStringLiteral("Command1"));
+    const auto inputs = m_dialogs.AskedOf(ScriptedDialogs::Kind::Input);
+    ASSERT_EQ(inputs.size(), 1);
+    EXPECT_EQ(inputs[0].text, QStringLiteral("Enter New Reed Width"));
+    EXPECT_EQ(inputs[0].title, QStringLiteral("Current Reed Width =  10"));
+    EXPECT_EQ(m_state->Design.ReedWidth, 15.0f);
+    EXPECT_FLOAT_EQ(m_state->Design.WeftCostTotal, cost * 1.5f);
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text2")), QStringLiteral("15"));
+    EXPECT_EQ(m_frame->Construct()->Box(QStringLiteral("Text3")), QStringLiteral("15"));
+    EXPECT_EQ(m_frame->MaterialBill()->Box(QStringLiteral("Text2")), QStringLiteral("15"));
+
+    m_dialogs.SetNextInput(QStringLiteral("-5"));
+    Click(m_page, QStringLiteral("Command1"));
+    EXPECT_EQ(m_state->Design.ReedWidth, 15.0f);
+}
+
+TEST_F(WeftPageTest, ChangingThePicksWritesOnlyItsOwnBox)
+{
+    m_page->SetBox(QStringLiteral("Text4"), QStringLiteral("old"));
+    m_dialogs.SetNextInput(QStringLiteral("12abc"));
+    Click(m_page, QStringLiteral("Command4"));
+    EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Input).at(0).title,
+              QStringLiteral("Current Weft Shots / Inch =  20"));
+    EXPECT_EQ(m_state->Design.PicksPerInch, 20.0f) << "not wholly a number";
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text4")), QStringLiteral("20"));
+    m_dialogs.SetNextInput(QStringLiteral("30"));
+    Click(m_page, QStringLiteral("Command4"));
+    EXPECT_EQ(m_state->Design.PicksPerInch, 30.0f);
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text4")), QStringLiteral("30"));
+}
+
+TEST_F(WeftPageTest, AChangeOfAZeroValueAsksNothing)
+{
+    Click(m_page, QStringLiteral("Command6"));
+    ResetDesign(*m_state);
+    Click(m_page, QStringLiteral("Command1"));
+    EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::Input).isEmpty());
+    EXPECT_FALSE(LastMessage().isEmpty());
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text2")), QStringLiteral("10")) << "the box keeps its text";
+}
+
+TEST_F(WeftPageTest, ChoosingAYarnShowsTheStartOfItsText)
+{
+    QLineEdit* edit = m_list->lineEdit();
+    const int before = m_dialogs.PendingEventsCalls();
+    m_list->setCurrentIndex(2);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_GT(m_dialogs.PendingEventsCalls(), before) << "pending events run on a change";
+
+    m_list->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_X);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->cursorPosition(), 0) << "a key typed sends the caret home";
+    EXPECT_TRUE(edit->text().endsWith(u'x')) << "the key itself is typed";
+
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Left);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->cursorPosition(), edit->text().size() - 1) << "a key that types nothing is left alone";
+}
+
+} // namespace
