@@ -86,7 +86,8 @@ bool AddInto(float& total, double value)
 QString Quoted(const QString& value)
 {
     const QString v = value.trimmed();
-    return QStringLiteral("\"") + (v.size() > 40 ? v.left(40) + QStringLiteral("...") : v) + QStringLiteral("\"");
+    return QStringLiteral("\"") + (v.size() > 40 ? v.left(40) + QStringLiteral("...") : v) +
+           QStringLiteral("\"");
 }
 
 enum class Section { Weft, Warp };
@@ -129,7 +130,8 @@ private:
     bool ReadField(Entry& entry, const LabelValue& lv, const Where& where);
     std::optional<double> RecordNumber(const LabelValue& lv, const QString& name, const Where& where);
     template <typename Int, typename Convert>
-    bool StoreWhole(Int& into, Convert convert, const LabelValue& lv, const QString& name, const Where& where);
+    bool StoreWhole(Int& into, Convert convert, const LabelValue& lv, const QString& name,
+                    const Where& where);
     bool StoreSingle(float& into, const LabelValue& lv, const QString& name, const Where& where);
     bool RebuildTotals(Section section, int line);
 
@@ -161,7 +163,9 @@ bool Reader::StoreHeader(float& into, bool* seen, const QString& value, const QS
 {
     const double v = NumericValue(value);
     if (!FitsSingle(v))
-        return Fail(line, QStringLiteral("The %1 %2 is out of the range this program can hold.").arg(name, Quoted(value)));
+        return Fail(line,
+                    QStringLiteral("The value %1 given for the %2 is out of the range this program can hold.")
+                        .arg(Quoted(value), name));
     into = Single(v);
     if (seen)
         *seen = true;
@@ -178,10 +182,11 @@ bool Reader::ReadHeader(const LabelValue& lv, int line)
     if (label == ff::PicksPerInch)
         return StoreHeader(d.PicksPerInch, &h.PicksPerInch, lv.value, QStringLiteral("picks per inch"), line);
     if (label == ff::PatternRepeat)
-        return StoreHeader(d.WeftPatternRepeat, &h.PatternRepeat, lv.value, QStringLiteral("weft pattern repeat"),
-                           line);
+        return StoreHeader(d.WeftPatternRepeat, &h.PatternRepeat, lv.value,
+                           QStringLiteral("weft pattern repeat"), line);
     if (label == ff::WarpRepeat)
-        return StoreHeader(d.WarpPatternRepeat, nullptr, lv.value, QStringLiteral("warp pattern repeat"), line);
+        return StoreHeader(d.WarpPatternRepeat, nullptr, lv.value, QStringLiteral("warp pattern repeat"),
+                           line);
     if (label == ff::WarpEnds)
         return StoreHeader(d.WarpEnds, nullptr, lv.value, QStringLiteral("number of warp ends"), line);
     if (label == ff::WarpLength)
@@ -191,9 +196,10 @@ bool Reader::ReadHeader(const LabelValue& lv, int line)
     if (label == ff::NumberOfWarpRepeats) {
         const auto repeats = ToInt16(NumericValue(lv.value));
         if (!repeats)
-            return Fail(line, QStringLiteral("The number of warp repeats %1 is out of the range this program "
-                                             "can hold (-32768 to 32767).")
-                                  .arg(Quoted(lv.value)));
+            return Fail(line,
+                        QStringLiteral("The value %1 given for the number of warp repeats is out of the "
+                                       "range this program can hold (-32768 to 32767).")
+                            .arg(Quoted(lv.value)));
         d.WarpRepeats = *repeats;
     }
     return true;
@@ -203,7 +209,8 @@ bool Reader::ReadSection(Section section, int markerLine)
 {
     const QString side = SideName(section);
     if (m_next >= m_lines.size())
-        return Fail(markerLine, QStringLiteral("The file ends where the number of %1 yarns should follow.").arg(side));
+        return Fail(markerLine,
+                    QStringLiteral("The file ends where the number of %1 yarns should follow.").arg(side));
 
     // the count line is taken whatever its label
     const int countLine = static_cast<int>(m_next + 1);
@@ -217,9 +224,10 @@ bool Reader::ReadSection(Section section, int markerLine)
     else if (value > 0)
         count = MaxYarns + 1;
     if (count > MaxYarns)
-        return Fail(countLine, QStringLiteral("The file announces %1 %2 yarns, but a fabric holds at most %3.")
-                                   .arg(announced.trimmed(), side)
-                                   .arg(MaxYarns));
+        return Fail(countLine,
+                    QStringLiteral("The file announces %1 %2 yarns, but a fabric holds at most %3.")
+                        .arg(announced.trimmed(), side)
+                        .arg(MaxYarns));
 
     const int recordLines = section == Section::Weft ? ff::WeftRecordLines : ff::WarpRecordLines;
     for (int n = 1; n <= count; ++n) {
@@ -259,26 +267,25 @@ std::optional<double> Reader::RecordNumber(const LabelValue& lv, const QString& 
 {
     const auto v = StrictNumber(lv.value);
     if (!v)
-        Fail(where.line, QStringLiteral("The %1 of %2 yarn %3 is %4, which is not a number.")
-                             .arg(name, SideName(where.section))
-                             .arg(where.entry)
-                             .arg(Quoted(lv.value)));
+        Fail(where.line, QStringLiteral("The value %1 given for the %2 of %3 yarn %4 is not a number.")
+                             .arg(Quoted(lv.value), name, SideName(where.section))
+                             .arg(where.entry));
     return v;
 }
 
 template <typename Int, typename Convert>
-bool Reader::StoreWhole(Int& into, Convert convert, const LabelValue& lv, const QString& name, const Where& where)
+bool Reader::StoreWhole(Int& into, Convert convert, const LabelValue& lv, const QString& name,
+                        const Where& where)
 {
     const auto v = RecordNumber(lv, name, where);
     if (!v)
         return false;
     const auto whole = convert(*v);
     if (!whole)
-        return Fail(where.line, QStringLiteral("The %1 of %2 yarn %3 is %4, out of the range this program can "
-                                               "hold (%5 to %6).")
-                                    .arg(name, SideName(where.section))
+        return Fail(where.line, QStringLiteral("The value %1 given for the %2 of %3 yarn %4 is out of the "
+                                               "range this program can hold (%5 to %6).")
+                                    .arg(Quoted(lv.value), name, SideName(where.section))
                                     .arg(where.entry)
-                                    .arg(Quoted(lv.value))
                                     .arg(std::numeric_limits<Int>::min())
                                     .arg(std::numeric_limits<Int>::max()));
     into = *whole;
@@ -291,15 +298,16 @@ bool Reader::StoreSingle(float& into, const LabelValue& lv, const QString& name,
     if (!v)
         return false;
     if (!FitsSingle(*v))
-        return Fail(where.line, QStringLiteral("The %1 of %2 yarn %3 is %4, out of the range this program can hold.")
-                                    .arg(name, SideName(where.section))
-                                    .arg(where.entry)
-                                    .arg(Quoted(lv.value)));
+        return Fail(where.line, QStringLiteral("The value %1 given for the %2 of %3 yarn %4 is out of the "
+                                               "range this program can hold.")
+                                    .arg(Quoted(lv.value), name, SideName(where.section))
+                                    .arg(where.entry));
     into = Single(*v);
     return true;
 }
 
 template <typename Entry>
+
 bool Reader::ReadField(Entry& entry, const LabelValue& lv, const Where& where)
 {
     const QString& key = lv.label;
@@ -340,8 +348,9 @@ bool Reader::RebuildTotals(Section section, int line)
         for (int i = 1; i <= d.WeftYarnCount; ++i) {
             const WeftYarnEntry& e = d.Weft(i);
             if (!AddInto(shots, e.Shots) || !AddInto(weight, e.Weight) || !AddInto(cost, e.Cost))
-                return Fail(line, QStringLiteral("The weights or costs of the weft yarns add up to more than this "
-                                                 "program can hold."));
+                return Fail(line,
+                            QStringLiteral("The weights or costs of the weft yarns add up to more than this "
+                                           "program can hold."));
         }
         d.WeftShotsTotal = shots;
         d.WeftWeightTotal = weight;
@@ -353,15 +362,17 @@ bool Reader::RebuildTotals(Section section, int line)
     for (int i = 1; i <= d.WarpYarnCount; ++i) {
         const WarpYarnEntry& e = d.Warp(i);
         if (!AddInto(ends, e.Shots) || !AddInto(weight, e.Weight) || !AddInto(cost, e.Cost))
-            return Fail(line, QStringLiteral("The weights or costs of the warp yarns add up to more than this "
-                                             "program can hold."));
+            return Fail(line,
+                        QStringLiteral("The weights or costs of the warp yarns add up to more than this "
+                                       "program can hold."));
         repeatEnds += e.RepeatEnds;
     }
     const auto used = ToInt16(repeatEnds);
     if (!used)
-        return Fail(line, QStringLiteral("The repeat ends of the warp yarns add up to %1, more than this program "
-                                         "can hold (32767).")
-                              .arg(repeatEnds));
+        return Fail(line,
+                    QStringLiteral("The repeat ends of the warp yarns add up to %1, more than this program "
+                                   "can hold (32767).")
+                        .arg(repeatEnds));
     d.WarpEndsTotal = ends;
     d.WarpWeightTotal = weight;
     d.WarpCostTotal = cost;

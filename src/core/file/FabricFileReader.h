@@ -22,7 +22,7 @@ struct FabricHeadersRead {
 
 struct FabricReadResult {
     std::optional<FabricFileProblem> problem; // set when the file could not be read
-    FabricDesign design;                       // the design read, whole; meaningless with a problem
+    FabricDesign design;                      // the design read, whole; meaningless with a problem
     FabricHeadersRead headers;
 
     bool Ok() const { return !problem; }
