@@ -233,14 +233,14 @@ bool Reader::ReadSection(Section section, int markerLine)
     for (int n = 1; n <= count; ++n) {
         if (m_lines.size() - m_next < recordLines)
             return Fail(static_cast<int>(m_lines.size()),
-                        QStringLiteral("The file ends inside %1 yarn %2: line %3 announces %4 %1 yarns of %5 "
-                                       "lines each, but the file ends after line %6.")
+                        QStringLiteral("The file ends inside %1 yarn %2: line %3 announces %4 %1 %5 of %6 "
+                                       "lines each.")
                             .arg(side)
                             .arg(n)
                             .arg(countLine)
                             .arg(count)
-                            .arg(recordLines)
-                            .arg(m_lines.size()));
+                            .arg(count == 1 ? QStringLiteral("yarn") : QStringLiteral("yarns"))
+                            .arg(recordLines));
         for (int k = 0; k < recordLines; ++k) {
             const Where where{section, n, static_cast<int>(m_next + 1)};
             if (!ReadRecordLine(m_lines[m_next++], where))

@@ -353,8 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "The file announces 1e9 warp yarns, but a fabric holds at most 30."},
         ProblemCase{
             "EndsInsideARecord", "Start Weft: *|Number Of Weft Yarns: 1|Weft #: 1|Yarn ID: 2|Shots: 3", 5,
-            "The file ends inside weft yarn 1: line 2 announces 1 weft yarns of 8 lines each, but the file "
-            "ends after line 5."},
+            "The file ends inside weft yarn 1: line 2 announces 1 weft yarn of 8 lines each."},
         ProblemCase{"EndsAtTheMarker", "Reed Width: 5|Start Warp: *", 2,
                     "The file ends where the number of warp yarns should follow."},
         ProblemCase{"NotANumber",
