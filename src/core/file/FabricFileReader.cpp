@@ -226,7 +226,7 @@ bool Reader::ReadSection(Section section, int markerLine)
     if (count > MaxYarns)
         return Fail(countLine,
                     QStringLiteral("The file announces %1 %2 yarns, but a fabric holds at most %3.")
-                        .arg(announced.trimmed(), side)
+                        .arg(PlainText(std::nearbyint(value)), side)
                         .arg(MaxYarns));
 
     const int recordLines = section == Section::Weft ? ff::WeftRecordLines : ff::WarpRecordLines;
@@ -400,6 +400,11 @@ FabricReadResult ReadFabricFile(const QString& path, const FabricDesign& current
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("The file could not be opened (%1).").arg(file.errorString()));
+    // a design of 60 yarns takes a few kilobytes; a file far larger is some
+    // other file picked by mistake, and reading it whole could exhaust memory
+    if (file.size() > MaxFabricFileBytes)
+        return failed(
+            QStringLiteral("At %1 bytes it is far too large to be a fabric data file.").arg(file.size()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(QStringLiteral("The file could not be read (%1).").arg(file.errorString()));

@@ -43,7 +43,11 @@ struct FabricReadResult {
 // reads as 0.
 FabricReadResult ParseFabricData(QByteArrayView bytes, const FabricDesign& current, const QString& path);
 
-// ParseFabricData on the file at path; a file that cannot be opened is a problem.
+// The largest file ReadFabricFile takes in: far above any design's size.
+inline constexpr qint64 MaxFabricFileBytes = 16 * 1024 * 1024;
+
+// ParseFabricData on the file at path; a file that cannot be opened, or one
+// larger than MaxFabricFileBytes, is a problem.
 FabricReadResult ReadFabricFile(const QString& path, const FabricDesign& current);
 
 } // namespace carvolin

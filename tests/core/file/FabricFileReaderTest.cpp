@@ -349,11 +349,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ProblemCase{"ThirtyOneYarns", "Reed Width: 5|Start Weft: *|Number Of Weft Yarns: 31|Weft #: 1", 3,
                     "The file announces 31 weft yarns, but a fabric holds at most 30."},
-        ProblemCase{"CountBeyondAnyNumber", "Start Warp: *|Number Of Warp Yarns: 1e9", 2,
-                    "The file announces 1e9 warp yarns, but a fabric holds at most 30."},
-        ProblemCase{
-            "EndsInsideARecord", "Start Weft: *|Number Of Weft Yarns: 1|Weft #: 1|Yarn ID: 2|Shots: 3", 5,
-            "The file ends inside weft yarn 1: line 2 announces 1 weft yarn of 8 lines each."},
+        ProblemCase{"CountBeyondAnyNumber", "Start Warp: *|Number Of Warp Yarns: 1e9 yarns", 2,
+                    "The file announces 1000000000 warp yarns, but a fabric holds at most 30."},
+        ProblemCase{"EndsInsideARecord",
+                    "Start Weft: *|Number Of Weft Yarns: 1|Weft #: 1|Yarn ID: 2|Shots: 3", 5,
+                    "The file ends inside weft yarn 1: line 2 announces 1 weft yarn of 8 lines each."},
         ProblemCase{"EndsAtTheMarker", "Reed Width: 5|Start Warp: *", 2,
                     "The file ends where the number of warp yarns should follow."},
         ProblemCase{"NotANumber",
@@ -399,6 +399,18 @@ TEST(FabricFileReaderTest, AFileThatCannotBeOpenedIsReported)
     const FabricReadResult folder = ReadFabricFile(dir.path(), SampleDesign());
     ASSERT_FALSE(folder.Ok());
     EXPECT_EQ(folder.problem->reason, QStringLiteral("It is a folder, not a file."));
+
+    const QString huge = dir.filePath(QStringLiteral("video.txt"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(MaxFabricFileBytes + 1));
+    }
+    const FabricReadResult tooLarge = ReadFabricFile(huge, SampleDesign());
+    ASSERT_FALSE(tooLarge.Ok());
+    EXPECT_EQ(tooLarge.problem->reason,
+              QStringLiteral("At %1 bytes it is far too large to be a fabric data file.")
+                  .arg(MaxFabricFileBytes + 1));
 }
 
 TEST(FabricFileReaderTest, ReadsAFileSavedToDisk)
