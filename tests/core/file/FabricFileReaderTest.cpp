@@ -328,6 +328,11 @@ struct ProblemCase {
     const char* reason;
 };
 
+void PrintTo(const ProblemCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ReadProblemTest : public ::testing::TestWithParam<ProblemCase> {
 };
 

@@ -114,6 +114,11 @@ struct ThreeDecimalCase {
     const char* text;
 };
 
+void PrintTo(const ThreeDecimalCase& c, std::ostream* os)
+{
+    *os << c.value << " -> " << c.text;
+}
+
 class ThreeDecimalTest : public ::testing::TestWithParam<ThreeDecimalCase> {
 };
 
@@ -168,6 +173,11 @@ struct ExtensionCase {
     const char* saved;
 };
 
+void PrintTo(const ExtensionCase& c, std::ostream* os)
+{
+    *os << '"' << c.chosen << '"';
+}
+
 class TextExtensionTest : public ::testing::TestWithParam<ExtensionCase> {
 };
 
@@ -218,6 +228,11 @@ struct FailureCase {
     int failingWrite;
     const char* reason;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SaveFailureTest : public ::testing::TestWithParam<FailureCase> {
 };

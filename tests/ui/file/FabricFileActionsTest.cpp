@@ -251,6 +251,11 @@ struct BadFileCase {
     const char* where; // the words that place the problem
 };
 
+void PrintTo(const BadFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UnreadableFileTest : public FabricFileActionsTest, public ::testing::WithParamInterface<BadFileCase> {
 };
 
