@@ -10,7 +10,13 @@ AppState::AppState()
 
 void ResetDesign(AppState& state)
 {
-    FabricDesign& d = state.Design;
+    ResetDesign(state.Design);
+    state.WeftGrid.Clear();
+    state.WarpGrid.Clear();
+}
+
+void ResetDesign(FabricDesign& d)
+{
     for (int i = 1; i <= d.WeftYarnCount; ++i) {
         WeftYarnEntry& e = d.Weft(i);
         e.Color.Clear();
@@ -48,8 +54,6 @@ void ResetDesign(AppState& state)
     d.WarpPatternRepeat = 0;
     d.WarpEndsTotal = 0;
     d.RepeatEndsUsed = 0;
-    state.WeftGrid.Clear();
-    state.WarpGrid.Clear();
 }
 
 } // namespace carvolin

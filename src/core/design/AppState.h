@@ -50,4 +50,8 @@ struct AppState {
 // entries, WarpRepeats and WarpWasteFactor stay as they were.
 void ResetDesign(AppState& state);
 
+// The same emptying of a design on its own, without the grids (the file
+// reader builds its design apart and shows it only once it is whole).
+void ResetDesign(FabricDesign& design);
+
 } // namespace carvolin

@@ -1,12 +1,97 @@
 #include "app/MainFrame.h"
 
+#include "common/Dialogs.h"
+#include "common/NumberText.h"
+#include "design/AppState.h"
+#include "design/ConstructionPage.h"
+#include "design/DesignGrids.h"
+#include "design/WarpPage.h"
+#include "design/WeftPage.h"
+#include "file/FabricFileReader.h"
+#include "file/FabricFileWriter.h"
+#include "materials/MaterialBillPage.h"
+
+#include <QDir>
+
 namespace carvolin {
+
+namespace {
+
+// Both file dialogs offer the same three choices, text files first, and
+// open in the folder that is current when the operation starts.
+FileDialogSettings FabricDialogSettings(const QString& title)
+{
+    FileDialogSettings settings;
+    settings.title = title;
+    settings.filters = {QStringLiteral("All Files (*.*)"), QStringLiteral("Text Files (*.txt)"),
+                        QStringLiteral("Batch Files (*.bat)")};
+    settings.selectedFilter = 1;
+    settings.startFolder = QDir::currentPath();
+    return settings;
+}
+
+} // namespace
 
 bool MainFrame::SaveFabricData()
 {
+    const FileDialogSettings settings = FabricDialogSettings(QStringLiteral("Save Fabric Data"));
+    Ask().ProcessPendingEvents();
+    const QString chosen = Ask().SaveFileName(settings);
+    if (chosen.isEmpty())
+        return true; // nothing chosen, nothing to lose
+
+    const QString path = WithTextExtension(chosen);
+    Ask().Message(path);
+    if (const auto problem = SaveFabricFile(State().Design, path)) {
+        Ask().Message(SaveProblemMessage(*problem));
+        return false;
+    }
     return true;
 }
 
-void MainFrame::ReadFabricData() {}
+void MainFrame::ReadFabricData()
+{
+    const FileDialogSettings settings = FabricDialogSettings(QStringLiteral("Read Fabric Data"));
+    Ask().ProcessPendingEvents();
+    const QString path = Ask().OpenFileName(settings);
+    if (path.isEmpty())
+        return; // the design stays as it was
+
+    // The file is read apart from the design on show, so a file that cannot
+    // be read costs the weaver nothing.
+    const FabricReadResult read = ReadFabricFile(path, State().Design);
+    if (read.problem) {
+        Ask().Message(ReadProblemMessage(*read.problem));
+        return;
+    }
+
+    AppState& state = State();
+    ResetDesign(state);
+    state.Design = read.design;
+    Construct()->SetBox(QStringLiteral("Text7"), path);
+
+    const FabricDesign& d = state.Design;
+    const FabricHeadersRead& h = read.headers;
+    if (h.ReedWidth)
+        MaterialBill()->SetBox(QStringLiteral("Text2"), PlainText(d.ReedWidth));
+    if (h.PicksPerInch)
+        MaterialBill()->SetBox(QStringLiteral("Text3"), PlainText(d.PicksPerInch));
+    if (h.PatternRepeat)
+        MaterialBill()->SetBox(QStringLiteral("Text5"), PlainText(d.WeftPatternRepeat));
+    if (h.WarpLength)
+        MaterialBill()->SetBox(QStringLiteral("Text1"), PlainText(d.WarpLength));
+    if (h.WarpWaste)
+        MaterialBill()->SetBox(QStringLiteral("Text4"), PlainText(d.WarpWaste));
+
+    RefreshWeftGrid(state);
+    RefreshWarpGrid(state);
+
+    Filling()->SetBox(QStringLiteral("Text2"), PlainText(d.ReedWidth));
+    Filling()->SetBox(QStringLiteral("Text3"), PlainText(d.WeftPatternRepeat));
+    Filling()->SetBox(QStringLiteral("Text4"), PlainText(d.PicksPerInch));
+    Warp()->SetBox(QStringLiteral("Text2"), PlainText(d.WarpEnds));
+    Warp()->SetBox(QStringLiteral("Text4"), PlainText(d.WarpRepeats));
+    Warp()->SetBox(QStringLiteral("Text3"), PlainText(d.WarpPatternRepeat));
+}
 
 } // namespace carvolin

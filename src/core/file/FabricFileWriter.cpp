@@ -1,0 +1,134 @@
+#include "FabricFileWriter.h"
+
+#include "common/NumberText.h"
+#include "file/Cp1252.h"
+#include "file/FabricFileLabels.h"
+#include "file/TextBlanks.h"
+
+namespace carvolin {
+
+namespace ff = fabricfile;
+
+namespace {
+
+// A line break inside a text would split its line in two and shift every
+// record after it, so a stored text goes out on one line.
+QString OnOneLine(QString text)
+{
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+QString ThreeDecimals(float value)
+{
+    return Picture(value, u"##0.000");
+}
+
+} // namespace
+
+QString WithTextExtension(const QString& chosen)
+{
+    if (chosen.contains(QStringLiteral(".txt")))
+        return chosen;
+    return ff::TrimBlanks(chosen) + QStringLiteral(".txt");
+}
+
+QStringList FabricDataLines(const FabricDesign& d, const QString& path)
+{
+    QStringList lines;
+    lines.reserve(13 + ff::WeftRecordLines * d.WeftYarnCount + ff::WarpRecordLines * d.WarpYarnCount);
+    lines << ff::FileName + OnOneLine(ff::TrimBlanks(path));
+    lines << ff::ReedWidth + SignSpaced(d.ReedWidth);
+    lines << ff::PatternRepeat + SignSpaced(d.WeftPatternRepeat);
+    lines << ff::PicksPerInch + SignSpaced(d.PicksPerInch);
+    lines << ff::WarpRepeat + SignSpaced(d.WarpPatternRepeat);
+    lines << ff::NumberOfWarpRepeats + SignSpaced(d.WarpRepeats);
+    lines << ff::WarpEnds + SignSpaced(d.WarpEnds);
+    lines << ff::WarpLength + SignSpaced(d.WarpLength);
+    lines << ff::WarpWaste + SignSpaced(d.WarpWaste);
+
+    lines << QString(ff::StartWeftLine);
+    lines << ff::NumberOfWeftYarns + SignSpaced(d.WeftYarnCount);
+    for (int i = 1; i <= d.WeftYarnCount; ++i) {
+        const WeftYarnEntry& e = d.Weft(i);
+        lines << ff::WeftNumber + SignSpaced(static_cast<int64_t>(i));
+        lines << ff::YarnId + SignSpaced(e.YarnId);
+        lines << ff::Description + OnOneLine(e.Description);
+        lines << ff::Color + OnOneLine(e.Color);
+        lines << ff::Yield + SignSpaced(e.Yield);
+        lines << ff::Shots + SignSpaced(e.Shots);
+        lines << ff::Weight + ThreeDecimals(e.Weight);
+        lines << ff::Cost + ThreeDecimals(e.Cost);
+    }
+
+    lines << QString(ff::StartWarpLine);
+    lines << ff::NumberOfWarpYarns + SignSpaced(d.WarpYarnCount);
+    for (int i = 1; i <= d.WarpYarnCount; ++i) {
+        const WarpYarnEntry& e = d.Warp(i);
+        lines << ff::WarpNumber + SignSpaced(static_cast<int64_t>(i));
+        lines << ff::YarnId + SignSpaced(e.YarnId);
+        lines << ff::Description + OnOneLine(e.Description);
+        lines << ff::Color + OnOneLine(e.Color);
+        lines << ff::Yield + SignSpaced(e.Yield);
+        lines << ff::RepeatEnds + SignSpaced(e.RepeatEnds);
+        lines << ff::Shots + SignSpaced(e.Shots);
+        lines << ff::Weight + ThreeDecimals(e.Weight);
+        lines << ff::Cost + ThreeDecimals(e.Cost);
+    }
+    return lines;
+}
+
+QByteArray FabricDataBytes(const FabricDesign& design, const QString& path)
+{
+    QByteArray bytes;
+    for (const QString& line : FabricDataLines(design, path))
+        bytes += EncodeCp1252(line) + "\r\n";
+    return bytes;
+}
+
+SaveFileOutput::SaveFileOutput(const QString& path) : m_file(path) {}
+
+bool SaveFileOutput::Open()
+{
+    return m_file.open(QIODevice::WriteOnly);
+}
+
+bool SaveFileOutput::Write(QByteArrayView bytes)
+{
+    return m_file.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+bool SaveFileOutput::Commit()
+{
+    return m_file.commit();
+}
+
+QString SaveFileOutput::ErrorString() const
+{
+    return m_file.errorString();
+}
+
+std::optional<FabricFileProblem> WriteFabricData(const FabricDesign& design, const QString& path,
+                                                 FabricOutput& output)
+{
+    const auto problem = [&](const QString& what) {
+        return FabricFileProblem{path, 0, what.arg(output.ErrorString())};
+    };
+    if (!output.Open())
+        return problem(QStringLiteral("The file could not be created (%1)."));
+    for (const QString& line : FabricDataLines(design, path))
+        if (!output.Write(EncodeCp1252(line) + "\r\n"))
+            return problem(QStringLiteral("Writing the file failed (%1)."));
+    if (!output.Commit())
+        return problem(QStringLiteral("The file could not be completed (%1)."));
+    return std::nullopt;
+}
+
+std::optional<FabricFileProblem> SaveFabricFile(const FabricDesign& design, const QString& path)
+{
+    SaveFileOutput output(path);
+    return WriteFabricData(design, path, output);
+}
+
+} // namespace carvolin

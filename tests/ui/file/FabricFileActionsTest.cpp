@@ -1,0 +1,356 @@
+#include "support/FrameFixture.h"
+#include "support/TestSupport.h"
+
+#include "app/MainMenuPage.h"
+#include "design/ConstructionPage.h"
+#include "design/WarpPage.h"
+#include "design/WeftPage.h"
+#include "file/FabricFileWriter.h"
+#include "materials/MaterialBillPage.h"
+
+#include <QAction>
+#include <QDir>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+// A design file as a weaver's earlier save left it.
+const QByteArray kScarf = "File Name:C:\\Fabrics\\scarf.txt\r\n"
+                          "Reed Width: 10.5\r\n"
+                          "Pattern Repeat: 12\r\n"
+                          "Picks Per Inch: 20\r\n"
+                          "Warp Repeat: 24\r\n"
+                          "Number Of Warp Repeats: 10\r\n"
+                          "Warp Ends: 240\r\n"
+                          "Warp Length: 6.5\r\n"
+                          "Warp Waste: 27\r\n"
+                          "Start Weft: *\r\n"
+                          "Number Of Weft Yarns: 1\r\n"
+                          "Weft #: 1\r\n"
+                          "Yarn ID: 7\r\n"
+                          "Description: COTTON 8/2, mercerised        \r\n"
+                          "Color: Sea blue                      \r\n"
+                          "Yield: 3360\r\n"
+                          "Shots: 12\r\n"
+                          "Weight:0.125\r\n"
+                          "Cost:1.500\r\n"
+                          "Start Warp: *\r\n"
+                          "Number Of Warp Yarns: 1\r\n"
+                          "Warp Yarn #:  1\r\n"
+                          "Yarn ID: 3\r\n"
+                          "Description: wool                          \r\n"
+                          "Color: navy                          \r\n"
+                          "Yield: 2400\r\n"
+                          "RepeatEnds: 24\r\n"
+                          "Shots: 240\r\n"
+                          "Weight:0.500\r\n"
+                          "Cost:2.000\r\n";
+
+class FabricFileActionsTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        m_savedFolder = QDir::currentPath();
+        m_folder = m_dir.path() + QStringLiteral("/fabrics");
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+        // the dialogs open in whatever folder is current
+        ASSERT_TRUE(QDir::setCurrent(m_folder));
+    }
+
+    void TearDown() override
+    {
+        QDir::setCurrent(m_savedFolder);
+        FrameFixture::TearDown();
+    }
+
+    QString PathOf(const QString& name) const { return m_folder + QLatin1Char('/') + name; }
+
+    // Reads a file through the main menu's "Read File".
+    void ReadThroughMenu(const QString& path)
+    {
+        m_dialogs.SetNextFileName(path);
+        Click(m_frame->Main1(), QStringLiteral("Command4"));
+    }
+
+    // Every box the reader writes, and every cell of both grids.
+    QStringList Shown() const
+    {
+        QStringList out;
+        const auto boxes = [&](Page* page, std::initializer_list<const char*> names) {
+            for (const char* n : names)
+                out << page->objectName() + QLatin1Char('.') + QString::fromLatin1(n) + QLatin1Char('=') +
+                           page->Box(QString::fromLatin1(n));
+        };
+        boxes(m_frame->Construct(), {"Text7"});
+        boxes(m_frame->Filling(), {"Text2", "Text3", "Text4"});
+        boxes(m_frame->Warp(), {"Text2", "Text3", "Text4"});
+        boxes(m_frame->MaterialBill(), {"Text1", "Text2", "Text3", "Text4", "Text5"});
+        for (const GridModel* g : {&m_state->WeftGrid, &m_state->WarpGrid})
+            for (int r = 0; r < g->Rows(); ++r)
+                for (int c = 0; c < g->Cols(); ++c)
+                    out << g->TextAt(r, c);
+        return out;
+    }
+
+    void ExpectFileDialog(Kind kind, const char* title)
+    {
+        const auto asked = m_dialogs.AskedOf(kind);
+        ASSERT_EQ(asked.size(), 1);
+        const FileDialogSettings& s = asked[0].file;
+        EXPECT_EQ(s.title, QString::fromLatin1(title));
+        EXPECT_EQ(s.filters, (QStringList{"All Files (*.*)", "Text Files (*.txt)", "Batch Files (*.bat)"}));
+        EXPECT_EQ(s.selectedFilter, 1);
+        EXPECT_EQ(s.startFolder, m_folder);
+    }
+
+    QString m_savedFolder;
+    QString m_folder;
+};
+
+TEST_F(FabricFileActionsTest, SaveAsksForTheNameShowsThePathAndWritesTheDesign)
+{
+    FabricDesign& d = m_state->Design;
+    d.ReedWidth = 10;
+    d.WeftYarnCount = 1;
+    d.Weft(1).Description = QStringLiteral("Cotton");
+    d.Weft(1).Weight = 1.2345f;
+    const int pendingBefore = m_dialogs.PendingEventsCalls();
+    m_dialogs.SetNextFileName(PathOf(QStringLiteral("scarf")));
+
+    QAction* save = m_frame->findChild<QAction*>(QStringLiteral("MnuSave"));
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+
+    const QString path = PathOf(QStringLiteral("scarf.txt"));
+    ExpectFileDialog(Kind::SaveFile, "Save Fabric Data");
+    EXPECT_EQ(m_dialogs.PendingEventsCalls(), pendingBefore + 1);
+    ASSERT_EQ(m_dialogs.Asked().size(), 2);
+    const auto& shown = m_dialogs.Asked()[1];
+    EXPECT_EQ(shown.kind, Kind::Message);
+    EXPECT_EQ(shown.text, path);
+    EXPECT_EQ(shown.title, AppTitle());
+    EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+    EXPECT_EQ(ReadBytes(path), FabricDataBytes(d, path));
+    EXPECT_TRUE(ReadBytes(path).contains("\r\nWeight:1.235\r\n"));
+}
+
+TEST_F(FabricFileActionsTest, CancellingTheSaveWritesNothingAndTheProgramMayEnd)
+{
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes); // "Do You Want To Save ...?"
+    m_frame->close();
+    EXPECT_TRUE(m_frame->HasEnded());
+    EXPECT_EQ(m_dialogs.AskedOf(Kind::SaveFile).size(), 1);
+    EXPECT_EQ(m_dialogs.AskedOf(Kind::Message).size(), 1);
+    EXPECT_TRUE(QDir(m_folder).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(FabricFileActionsTest, ASaveThatCannotBeDoneIsReportedAndKeepsTheProgramOpen)
+{
+    m_state->Design.ReedWidth = 12;
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    const QString path = PathOf(QStringLiteral("no such folder/scarf.txt"));
+    m_dialogs.SetNextFileName(path);
+    m_frame->close();
+
+    EXPECT_FALSE(m_frame->HasEnded());
+    const auto messages = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_EQ(messages.size(), 3); // the quit prompt, the path, the problem
+    EXPECT_EQ(messages[1].text, path);
+    EXPECT_TRUE(
+        messages[2].text.startsWith(QStringLiteral("The fabric data could not be saved to:\n") + path));
+    EXPECT_TRUE(
+        messages[2].text.contains(QStringLiteral("Any earlier file of that name has been left as it was.")));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(m_state->Design.ReedWidth, 12.0f);
+}
+
+TEST_F(FabricFileActionsTest, ReadFillsTheDesignRedrawsTheGridsAndWritesTheBoxes)
+{
+    const QString path = PathOf(QStringLiteral("scarf.txt"));
+    ASSERT_TRUE(WriteBytes(path, kScarf));
+    m_frame->SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+    const int pendingBefore = m_dialogs.PendingEventsCalls();
+
+    ReadThroughMenu(path);
+
+    ExpectFileDialog(Kind::OpenFile, "Read Fabric Data");
+    EXPECT_EQ(m_dialogs.PendingEventsCalls(), pendingBefore + 1);
+    EXPECT_TRUE(m_dialogs.AskedOf(Kind::Message).isEmpty());
+
+    const FabricDesign& d = m_state->Design;
+    EXPECT_EQ(d.ReedWidth, 10.5f);
+    EXPECT_EQ(d.WarpRepeats, 10);
+    ASSERT_EQ(d.WeftYarnCount, 1);
+    ASSERT_EQ(d.WarpYarnCount, 1);
+    EXPECT_EQ(d.WeftShotsTotal, 12.0f);
+    EXPECT_EQ(d.WarpWeightTotal, 0.5f);
+    EXPECT_EQ(d.RepeatEndsUsed, 24);
+    // read in lower case, then stored back proper-cased by the grid refresh
+    EXPECT_EQ(d.Weft(1).Description.Text().trimmed(), QStringLiteral("Cotton 8/2, Mercerised"));
+
+    auto* frame = m_frame.get();
+    EXPECT_EQ(frame->Construct()->Box(QStringLiteral("Text7")), path);
+    EXPECT_EQ(frame->Filling()->Box(QStringLiteral("Text2")), QStringLiteral("10.5"));
+    EXPECT_EQ(frame->Filling()->Box(QStringLiteral("Text3")), QStringLiteral("12"));
+    EXPECT_EQ(frame->Filling()->Box(QStringLiteral("Text4")), QStringLiteral("20"));
+    EXPECT_EQ(frame->Warp()->Box(QStringLiteral("Text2")), QStringLiteral("240"));
+    EXPECT_EQ(frame->Warp()->Box(QStringLiteral("Text3")), QStringLiteral("24"));
+    EXPECT_EQ(frame->Warp()->Box(QStringLiteral("Text4")), QStringLiteral("10"));
+    EXPECT_EQ(frame->MaterialBill()->Box(QStringLiteral("Text1")), QStringLiteral("6.5"));
+    EXPECT_EQ(frame->MaterialBill()->Box(QStringLiteral("Text2")), QStringLiteral("10.5"));
+    EXPECT_EQ(frame->MaterialBill()->Box(QStringLiteral("Text3")), QStringLiteral("20"));
+    EXPECT_EQ(frame->MaterialBill()->Box(QStringLiteral("Text4")), QStringLiteral("27"));
+    EXPECT_EQ(frame->MaterialBill()->Box(QStringLiteral("Text5")), QStringLiteral("12"));
+
+    const GridModel& weft = m_state->WeftGrid;
+    EXPECT_EQ(weft.TextAt(0, 0), QStringLiteral("Yarn Description"));
+    EXPECT_EQ(weft.TextAt(1, 0), QStringLiteral(" Cotton 8/2, Mercerised        "));
+    EXPECT_EQ(weft.TextAt(1, 4), QStringLiteral(" 0.125"));
+    EXPECT_EQ(weft.TextAt(2, 2), QStringLiteral("Totals = "));
+    const GridModel& warp = m_state->WarpGrid;
+    EXPECT_EQ(warp.TextAt(0, 2), QStringLiteral("Ends/Repeat"));
+    EXPECT_EQ(warp.TextAt(1, 0), QStringLiteral(" Wool"));
+    EXPECT_EQ(warp.TextAt(2, 2), QStringLiteral("24"));
+
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Main1")});
+    EXPECT_EQ(m_frame->Caption(), QStringLiteral("Main Form - Make Selection To Proceed"));
+}
+
+TEST_F(FabricFileActionsTest, CancellingTheOpenDialogKeepsTheDesign)
+{
+    const QString path = PathOf(QStringLiteral("scarf.txt"));
+    ASSERT_TRUE(WriteBytes(path, kScarf));
+    ReadThroughMenu(path);
+    const FabricDesign before = m_state->Design;
+    const QStringList shownBefore = Shown();
+
+    Click(m_frame->Main1(), QStringLiteral("Command4")); // no file name scripted: cancelled
+
+    EXPECT_EQ(m_dialogs.AskedOf(Kind::OpenFile).size(), 2);
+    EXPECT_EQ(m_state->Design, before);
+    EXPECT_EQ(Shown(), shownBefore);
+}
+
+struct BadFileCase {
+    const char* name;
+    const char* bytes; // nullptr: the file does not exist
+    const char* where; // the words that place the problem
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnreadableFileTest : public FabricFileActionsTest, public ::testing::WithParamInterface<BadFileCase> {
+};
+
+TEST_P(UnreadableFileTest, IsReportedAndChangesNothing)
+{
+    const QString good = PathOf(QStringLiteral("scarf.txt"));
+    ASSERT_TRUE(WriteBytes(good, kScarf));
+    ReadThroughMenu(good);
+    const FabricDesign before = m_state->Design;
+    const QStringList shownBefore = Shown();
+
+    const QString bad = PathOf(QStringLiteral("bad.txt"));
+    if (GetParam().bytes) {
+        ASSERT_TRUE(WriteBytes(bad, QByteArray(GetParam().bytes)));
+    }
+    ReadThroughMenu(bad);
+
+    const auto messages = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(
+        messages[0].text.startsWith(QStringLiteral("The fabric data file could not be read:\n") + bad));
+    EXPECT_TRUE(messages[0].text.contains(QString::fromLatin1(GetParam().where)))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].title, AppTitle());
+    EXPECT_EQ(m_state->Design, before);
+    EXPECT_EQ(Shown(), shownBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadableFileTest,
+    ::testing::Values(
+        BadFileCase{"ThirtyOneWeftYarns", "Reed Width: 4\r\nStart Weft: *\r\nNumber Of Weft Yarns: 31\r\n",
+                    "Line 3: The file announces 31 weft yarns"},
+        BadFileCase{
+            "EndsInsideTheWarp", "Start Warp: *\r\nNumber Of Warp Yarns: 2\r\nWarp Yarn #:  1\r\n",
+            "Line 3: The file ends inside warp yarn 1: line 2 announces 2 warp yarns of 9 lines each."},
+        BadFileCase{
+            "NotANumber",
+            "Start Weft: *\r\nNumber Of Weft Yarns: 1\r\nYield: lots\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n",
+            "Line 3: The value \"lots\""},
+        BadFileCase{"Missing", nullptr, "The file could not be opened"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FabricFileActionsTest, ReadSaveReadSaveGivesTheSameBytes)
+{
+    QByteArray edited = kScarf;
+    edited.replace("\r\n", "\n").replace("Weight:0.125", "WEIGHT: 0.12549");
+    const QString original = PathOf(QStringLiteral("edited.txt"));
+    ASSERT_TRUE(WriteBytes(original, edited));
+    const QString copy = PathOf(QStringLiteral("copy.txt"));
+
+    ReadThroughMenu(original);
+    m_dialogs.SetNextFileName(copy);
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    const QByteArray first = ReadBytes(copy);
+    ReadThroughMenu(copy);
+    m_dialogs.SetNextFileName(copy);
+    ASSERT_TRUE(m_frame->SaveFabricData());
+
+    EXPECT_EQ(ReadBytes(copy), first);
+    EXPECT_TRUE(first.contains("\r\nWeight:0.125\r\n"));
+    EXPECT_TRUE(first.contains("\r\nDescription: Cotton 8/2, Mercerised        \r\n"));
+}
+
+TEST_F(FabricFileActionsTest, AFileWithoutLabelsGivesTheEmptyDesign)
+{
+    const QString scarf = PathOf(QStringLiteral("scarf.txt"));
+    ASSERT_TRUE(WriteBytes(scarf, kScarf));
+    ReadThroughMenu(scarf);
+    const QString notes = PathOf(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(WriteBytes(notes, "Buy more warp, and a new reed.\r\n"));
+
+    ReadThroughMenu(notes);
+
+    EXPECT_TRUE(m_dialogs.AskedOf(Kind::Message).isEmpty());
+    const FabricDesign& d = m_state->Design;
+    EXPECT_EQ(d.WeftYarnCount, 0);
+    EXPECT_EQ(d.WarpYarnCount, 0);
+    EXPECT_EQ(d.ReedWidth, 0.0f);
+    EXPECT_EQ(d.WarpRepeats, 10); // ResetDesign keeps it
+    auto* frame = m_frame.get();
+    EXPECT_EQ(frame->Construct()->Box(QStringLiteral("Text7")), notes);
+    for (const char* box : {"Text2", "Text3", "Text4"}) {
+        EXPECT_EQ(frame->Filling()->Box(QString::fromLatin1(box)), QStringLiteral("0"));
+    }
+    EXPECT_EQ(frame->Warp()->Box(QStringLiteral("Text2")), QStringLiteral("0"));
+    EXPECT_EQ(frame->Warp()->Box(QStringLiteral("Text3")), QStringLiteral("0"));
+    EXPECT_EQ(frame->Warp()->Box(QStringLiteral("Text4")), QStringLiteral("10"));
+    // no header lines: the bill of materials keeps what the last file gave it
+    EXPECT_EQ(frame->MaterialBill()->Box(QStringLiteral("Text2")), QStringLiteral("10.5"));
+    // both grids: the header and a totals row, no yarn rows
+    EXPECT_EQ(m_state->WeftGrid.TextAt(0, 0), QStringLiteral("Yarn Description"));
+    EXPECT_EQ(m_state->WeftGrid.TextAt(1, 0), QString());
+    EXPECT_EQ(m_state->WeftGrid.TextAt(1, 2), QStringLiteral("Totals = "));
+    EXPECT_EQ(m_state->WarpGrid.TextAt(1, 1), QStringLiteral("Totals = "));
+}
+
+} // namespace
