@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QHeaderView>
 
 namespace carvolin {
@@ -113,7 +115,37 @@ GridView::GridView(GridModel& grid, QWidget* parent) : QTableView(parent), m_mod
     connect(this, &QTableView::doubleClicked, this, &GridView::OnDoubleClicked);
     connect(this, &QTableView::clicked, this, &GridView::OnClicked);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &GridView::ApplyWidths);
+    // the table's corner button shows no text of its own
+    if (auto* corner = findChild<QAbstractButton*>()) {
+        m_corner = new QLabel(corner);
+        m_corner->setObjectName(QStringLiteral("CornerCell"));
+        m_corner->setContentsMargins(3, 0, 3, 0);
+        m_corner->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* layout = new QHBoxLayout(corner);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_corner);
+    }
+    connect(&grid, &GridModel::CellChanged, this, [this](int row, int col) {
+        if (row == 0 && col == 0)
+            UpdateCorner();
+    });
     ApplyWidths();
+}
+
+void GridView::UpdateCorner()
+{
+    if (!m_corner)
+        return;
+    const GridModel& g = m_model.Grid();
+    const bool shown = g.FixedRows() > 0 && g.FixedCols() > 0;
+    const GridCell& cell = g.At(0, 0);
+    m_corner->setText(shown ? cell.text : QString());
+    QFont f = font();
+    f.setBold(cell.bold);
+    f.setUnderline(cell.underline);
+    m_corner->setFont(f);
+    m_corner->setAlignment(cell.alignment == AlignRightTop ? Qt::AlignRight | Qt::AlignTop
+                                                           : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 int GridView::ModelRow(const QModelIndex& index) const
@@ -140,6 +172,7 @@ void GridView::ApplyWidths()
         const int w = g.ColWidth(0);
         verticalHeader()->setFixedWidth(w < 0 ? defaultWidth : TwipsToPixelsX(w));
     }
+    UpdateCorner();
 }
 
 void GridView::OnDoubleClicked(const QModelIndex& index)

@@ -3,6 +3,7 @@
 #include "grid/GridModel.h"
 
 #include <QAbstractTableModel>
+#include <QLabel>
 #include <QTableView>
 
 namespace carvolin {
@@ -48,10 +49,12 @@ signals:
 
 private:
     void ApplyWidths();
+    void UpdateCorner();
     void OnDoubleClicked(const QModelIndex& index);
     void OnClicked(const QModelIndex& index);
 
     GridTableModel m_model;
+    QLabel* m_corner = nullptr; // the fixed cell where the header row meets the fixed column
 };
 
 } // namespace carvolin

@@ -91,6 +91,9 @@ TEST(GridViewTest, FixedColumnIsTheRowHeader)
     g.SetCols(3);
     g.SetRows(3);
     g.SetFixedCols(1);
+    g.SetRow(0);
+    g.SetCol(0);
+    g.SetText(QStringLiteral("Description"));
     g.SetRow(1);
     g.SetCol(0);
     g.SetText(QStringLiteral("Weft Yarns"));
@@ -98,6 +101,9 @@ TEST(GridViewTest, FixedColumnIsTheRowHeader)
     EXPECT_EQ(view.model()->columnCount(), 2);
     EXPECT_EQ(view.model()->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("Weft Yarns"));
     EXPECT_TRUE(view.verticalHeader()->isVisibleTo(&view));
+    auto* corner = view.findChild<QLabel*>("CornerCell");
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->text(), QStringLiteral("Description")) << "the fixed corner cell shows its text";
 }
 
 } // namespace
