@@ -10,7 +10,7 @@
 #include "design/WeftPage.h"
 #include "materials/MaterialBill.h"
 #include "materials/PrinterSurface.h"
-#include "print/SpecificationPrint.h"
+#include "print/PrintoutLayout.h"
 
 #include <QDate>
 #include <QFileInfo>

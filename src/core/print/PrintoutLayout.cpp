@@ -1,4 +1,4 @@
-#include "SpecificationPrint.h"
+#include "PrintoutLayout.h"
 
 #include "common/NumberText.h"
 #include "grid/GridModel.h"

@@ -3,7 +3,7 @@
 #include "design/AppState.h"
 #include "materials/MaterialBill.h"
 #include "print/RecordingPrintSurface.h"
-#include "print/SpecificationPrint.h"
+#include "print/PrintoutLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ QStringList Texts(const QList<Piece>& pieces)
 
 // Two weft and three warp yarns for 12.5 yards; the first weft yarn weighs a
 // quarter pound per yard and the last warp yarn too little to show.
-class SpecificationPrintTest : public ::testing::Test {
+class PrintoutLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -64,7 +64,7 @@ protected:
     RecordingPrintSurface m_surface;
 };
 
-TEST_F(SpecificationPrintTest, PrintsTheHeadLinesFromTheBoxes)
+TEST_F(PrintoutLayoutTest, PrintsTheHeadLinesFromTheBoxes)
 {
     ASSERT_TRUE(Print(m_surface));
     EXPECT_EQ(m_surface.FontFamily(), "arial");
@@ -85,7 +85,7 @@ TEST_F(SpecificationPrintTest, PrintsTheHeadLinesFromTheBoxes)
     EXPECT_EQ(Placements(m_surface.Line(6)), (QList<Placed>{{"Wt & Cost For  12.5 Yards", 10500, false}}));
 }
 
-TEST_F(SpecificationPrintTest, PrintsTheUnderlinedHeaderThenOneLinePerGridRow)
+TEST_F(PrintoutLayoutTest, PrintsTheUnderlinedHeaderThenOneLinePerGridRow)
 {
     ASSERT_TRUE(Print(m_surface));
 
@@ -110,7 +110,7 @@ TEST_F(SpecificationPrintTest, PrintsTheUnderlinedHeaderThenOneLinePerGridRow)
     EXPECT_TRUE(m_surface.Pieces().constLast().line == 19) << "the fabric totals are the last line printed";
 }
 
-TEST_F(SpecificationPrintTest, UnderlinesTheRowAboveEachTotalsRow)
+TEST_F(PrintoutLayoutTest, UnderlinesTheRowAboveEachTotalsRow)
 {
     ASSERT_TRUE(Print(m_surface));
     for (const Piece& p : m_surface.Pieces()) {
@@ -120,7 +120,7 @@ TEST_F(SpecificationPrintTest, UnderlinesTheRowAboveEachTotalsRow)
     EXPECT_EQ(m_surface.Line(10).size(), 8) << "the last weft row, every cell";
 }
 
-TEST_F(SpecificationPrintTest, PlacesTextsAtTheirColumnAndFiguresAtTheColumnsEdge)
+TEST_F(PrintoutLayoutTest, PlacesTextsAtTheirColumnAndFiguresAtTheColumnsEdge)
 {
     ASSERT_TRUE(Print(m_surface));
     const QList<Piece> row3 = m_surface.Line(3 + 6);
@@ -145,7 +145,7 @@ TEST_F(SpecificationPrintTest, PlacesTextsAtTheirColumnAndFiguresAtTheColumnsEdg
     EXPECT_EQ(row10[0].text, "Silk Noil") << "the padded description is trimmed";
 }
 
-TEST_F(SpecificationPrintTest, PrintsTheTotalsLabelsWhereTheColourColumnStarts)
+TEST_F(PrintoutLayoutTest, PrintsTheTotalsLabelsWhereTheColourColumnStarts)
 {
     ASSERT_TRUE(Print(m_surface));
     const QList<std::pair<int, QString>> totals = {{5, "Weft Totals:"}, {11, "Warp Totals:"}, {13, "Fabric Totals:"}};
@@ -161,7 +161,7 @@ TEST_F(SpecificationPrintTest, PrintsTheTotalsLabelsWhereTheColourColumnStarts)
               (QStringList{"Warp Totals:", "244", "0.172", "0.680", "2.144", "8.500"}));
 }
 
-TEST_F(SpecificationPrintTest, ALongSheetGoesOnAtTheTopOfTheNextPage)
+TEST_F(PrintoutLayoutTest, ALongSheetGoesOnAtTheTopOfTheNextPage)
 {
     // room for twelve lines below the one-inch top
     RecordingPrintSurface surface(100, 240, 1440 + 240 * 12);
@@ -175,7 +175,7 @@ TEST_F(SpecificationPrintTest, ALongSheetGoesOnAtTheTopOfTheNextPage)
     EXPECT_EQ(warpLabel[0].y, 240) << "line 12, the empty row 6, is the new page's first";
 }
 
-TEST_F(SpecificationPrintTest, TrailingEmptyRowsStartNoBlankPage)
+TEST_F(PrintoutLayoutTest, TrailingEmptyRowsStartNoBlankPage)
 {
     // the page is full just after the fabric totals
     RecordingPrintSurface surface(100, 240, 1440 + 240 * 21);
@@ -183,7 +183,7 @@ TEST_F(SpecificationPrintTest, TrailingEmptyRowsStartNoBlankPage)
     EXPECT_EQ(surface.Pages(), 1);
 }
 
-TEST_F(SpecificationPrintTest, StopsWhereTheSurfaceFails)
+TEST_F(PrintoutLayoutTest, StopsWhereTheSurfaceFails)
 {
     m_surface.FailAfter(10);
     EXPECT_FALSE(Print(m_surface));
@@ -192,7 +192,7 @@ TEST_F(SpecificationPrintTest, StopsWhereTheSurfaceFails)
     EXPECT_LT(m_surface.LinesEnded(), 24);
 }
 
-TEST(SpecificationPrintRows, PrintsOnlyTheHeaderWhenNothingWasFilled)
+TEST(PrintoutRows, PrintsOnlyTheHeaderWhenNothingWasFilled)
 {
     AppState state;
     SetUpMaterialGrid(state);
