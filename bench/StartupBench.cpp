@@ -3,6 +3,11 @@
 // window shown the same way. Prints both and their ratio.
 //
 //   bench_startup [rounds]      (20 rounds unless given)
+//
+// Two figures are given for each: inside one process (the windows made and
+// closed in turn) and as whole processes (the bench starts itself once per
+// round, the child shows one window and exits; the time runs from starting
+// the child to its end, so loading the libraries and Qt's start-up count).
 
 #include "app/MainFrame.h"
 #include "common/ScriptedDialogs.h"
@@ -13,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -83,6 +89,47 @@ Figures Measure(int rounds, const std::function<double()>& once)
     return f;
 }
 
+// The child of a whole-process round: shows one window and ends.
+int RunChild(const QString& what, const QString& folder)
+{
+    if (what == QStringLiteral("frame")) {
+        AppState state;
+        ScriptedDialogs dialogs;
+        MainFrame frame(state, dialogs, folder);
+        WaitUntilShown(frame);
+        dialogs.SetNextAnswer(MessageAnswer::No);
+        frame.close();
+        return 0;
+    }
+    QMainWindow window;
+    window.resize(667, 600);
+    WaitUntilShown(window);
+    window.close();
+    return 0;
+}
+
+Figures MeasureProcesses(int rounds, const QStringList& arguments)
+{
+    return Measure(rounds, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        child.waitForFinished(30000);
+        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    });
+}
+
+void PrintFigures(const char* title, const Figures& program, const Figures& bare)
+{
+    std::printf("%s\n", title);
+    std::printf("%-28s %10s %10s %10s\n", "", "median ms", "mean ms", "least ms");
+    std::printf("%-28s %10.2f %10.2f %10.2f\n", "Carvolin frame, all pages", program.median, program.mean,
+                program.least);
+    std::printf("%-28s %10.2f %10.2f %10.2f\n", "bare Qt window", bare.median, bare.mean, bare.least);
+    std::printf("ratio (median): %.1f\n\n", bare.median > 0 ? program.median / bare.median : 0.0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,6 +138,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Carvolin"));
+    if (argc > 2 && QByteArray(argv[1]) == "--child")
+        return RunChild(QString::fromLocal8Bit(argv[2]), argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
     QTemporaryDir dir;
@@ -130,12 +179,13 @@ int main(int argc, char** argv)
         return ms;
     });
 
-    std::printf("start-up until the main menu is shown, %d rounds, %d yarns on file (%s platform)\n", rounds,
+    const Figures programProcess =
+        MeasureProcesses(rounds, {QStringLiteral("--child"), QStringLiteral("frame"), folder});
+    const Figures bareProcess = MeasureProcesses(rounds, {QStringLiteral("--child"), QStringLiteral("bare")});
+
+    std::printf("start-up until the main menu is shown, %d rounds, %d yarns on file (%s platform)\n\n", rounds,
                 yarnCount, qPrintable(QGuiApplication::platformName()));
-    std::printf("%-28s %10s %10s %10s\n", "", "median ms", "mean ms", "least ms");
-    std::printf("%-28s %10.2f %10.2f %10.2f\n", "Carvolin frame, all pages", program.median, program.mean,
-                program.least);
-    std::printf("%-28s %10.2f %10.2f %10.2f\n", "bare Qt window", bare.median, bare.mean, bare.least);
-    std::printf("ratio (median): %.1f\n", bare.median > 0 ? program.median / bare.median : 0.0);
+    PrintFigures("whole process, from start to exit:", programProcess, bareProcess);
+    PrintFigures("inside one process, window made until shown:", program, bare);
     return 0;
 }
