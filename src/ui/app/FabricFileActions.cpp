@@ -18,12 +18,13 @@ namespace carvolin {
 namespace {
 
 // Both file dialogs offer the same three choices, text files first, and
-// open in the folder that is current when the operation starts.
+// open in the folder that is current when the operation starts. The text
+// files' caption has no blank before its pattern: "Text Files(*.txt)".
 FileDialogSettings FabricDialogSettings(const QString& title)
 {
     FileDialogSettings settings;
     settings.title = title;
-    settings.filters = {QStringLiteral("All Files (*.*)"), QStringLiteral("Text Files (*.txt)"),
+    settings.filters = {QStringLiteral("All Files (*.*)"), QStringLiteral("Text Files(*.txt)"),
                         QStringLiteral("Batch Files (*.bat)")};
     settings.selectedFilter = 1;
     settings.startFolder = QDir::currentPath();

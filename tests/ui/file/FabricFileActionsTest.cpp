@@ -112,7 +112,7 @@ protected:
         ASSERT_EQ(asked.size(), 1);
         const FileDialogSettings& s = asked[0].file;
         EXPECT_EQ(s.title, QString::fromLatin1(title));
-        EXPECT_EQ(s.filters, (QStringList{"All Files (*.*)", "Text Files (*.txt)", "Batch Files (*.bat)"}));
+        EXPECT_EQ(s.filters, (QStringList{"All Files (*.*)", "Text Files(*.txt)", "Batch Files (*.bat)"}));
         EXPECT_EQ(s.selectedFilter, 1);
         EXPECT_EQ(s.startFolder, m_folder);
     }
