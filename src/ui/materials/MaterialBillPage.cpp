@@ -6,6 +6,7 @@
 #include "app/Twips.h"
 #include "common/Dialogs.h"
 #include "design/AppState.h"
+#include "design/DesignStyle.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "materials/MaterialBill.h"
@@ -77,6 +78,15 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     QPushButton* weft = AddButton(frame1, QStringLiteral("Command3"), QStringLiteral("Weft"), 960, 360, 1215, 615);
     QPushButton* warp = AddButton(frame1, QStringLiteral("Command4"), QStringLiteral("Warp"), 2760, 360, 1215, 615);
     QPushButton* main = AddButton(frame1, QStringLiteral("Command5"), QStringLiteral(" Main"), 4680, 360, 1215, 615);
+    // labels and buttons in the bold 8.25-point dialog font of the design pages
+    for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        UseDialogFont(l);
+        if (l->alignment() & Qt::AlignRight)
+            FitOnOneLine(l);
+    }
+    for (QPushButton* b : {calculate, print, pdf, weft, warp, main})
+        UseDialogFont(b);
+
     connect(weft, &QPushButton::clicked, this, [this] {
         Frame().HidePage(this);
         Frame().ShowPage(Frame().Filling());

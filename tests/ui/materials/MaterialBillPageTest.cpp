@@ -4,10 +4,12 @@
 
 #include "app/GridView.h"
 #include "app/MainMenuPage.h"
+#include "app/Twips.h"
 #include "materials/MaterialBillPage.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QDir>
@@ -107,6 +109,20 @@ TEST_F(MaterialBillPageTest, TheNavigationPanelIsTeal)
     ASSERT_NE(pdf, nullptr);
     EXPECT_EQ(pdf->text(), "Save As PDF");
     EXPECT_EQ(Find<QPushButton>(m_page, QStringLiteral("Command2"))->text(), "Print Specifications");
+}
+
+TEST_F(MaterialBillPageTest, LabelsAndButtonsAreInTheBoldDialogFont)
+{
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Command1", "Command2", "Command3",
+                             "Command4", "Command5"}) {
+        auto* w = Find<QWidget>(m_page, QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(w->font().bold()) << name;
+        EXPECT_EQ(w->font().pointSizeF(), 8.25) << name;
+    }
+    auto* label = Find<QLabel>(m_page, QStringLiteral("Label4"));
+    EXPECT_EQ(label->geometry().right(), TwipsRect(2880, 6000, 2055, 255).right()) << "still ends at the boxes";
+    EXPECT_FALSE(label->autoFillBackground()) << "labels show the page through";
 }
 
 TEST_F(MaterialBillPageTest, CancellingThePrinterDialogPrintsNothing)
