@@ -131,6 +131,13 @@ bool CheckYarnSchema(QSqlDatabase& db, QString* problem)
             return false;
         }
     }
+    // the supplier pick list reads the name as the second column
+    const QSqlRecord suppliers = db.record(QStringLiteral("Suppliers"));
+    if (suppliers.fieldName(1).compare(QStringLiteral("SupplierName"), Qt::CaseInsensitive) != 0) {
+        if (problem)
+            *problem = QStringLiteral("The table Suppliers does not have \"SupplierName\" as its second column.");
+        return false;
+    }
     return true;
 }
 

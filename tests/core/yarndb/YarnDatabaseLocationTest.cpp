@@ -182,6 +182,16 @@ const UnusableCase unusableCases[] = {
                             "\"Yield\" REAL, \"Fiber Contents\" TEXT, \"Supplier\" TEXT, \"Color\" TEXT)",
                             "CREATE TABLE Suppliers (SupplierID INTEGER PRIMARY KEY, SupplierName TEXT)"});
      }},
+    {"SupplierNameNotSecond",
+     [](const QString& path) {
+         MakeWithSql(path, {"CREATE TABLE Yarns (YARNID INTEGER PRIMARY KEY, \"Yarn Description\" TEXT, "
+                            "\"Yield\" REAL, \"Cost\" TEXT, \"Fiber Contents\" TEXT, \"Supplier\" TEXT, "
+                            "\"Notes\" TEXT, \"Color\" TEXT)",
+                            "CREATE TABLE Suppliers (SupplierID INTEGER PRIMARY KEY, ContactName TEXT, "
+                            "SupplierName TEXT, Address TEXT, City TEXT, StateOrProvince TEXT, PostalCode TEXT, "
+                            "PhoneNumber TEXT, FaxNumber TEXT, EmailAddress TEXT, \"Web URL  www\" TEXT)",
+                            "INSERT INTO Suppliers (ContactName, SupplierName) VALUES ('Ann Weaver', 'Riverbend')"});
+     }},
 };
 
 class UnusableFileTest : public LocateTest, public ::testing::WithParamInterface<UnusableCase>

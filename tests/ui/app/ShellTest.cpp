@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         NavCase{"Warp", "Command6", "Main1", "Main Form - Make Selection To Proceed"},
         NavCase{"Warp", "Command7", "Filling", "Enter Weft Information"},
         NavCase{"Warp", "Command8", "MaterialBill", nullptr},
+        NavCase{"Warp", "Command3", "Warp", nullptr}, // saving (cancelled here) stays on the page
         NavCase{"MaterialBill", "Command3", "Filling", nullptr},
         NavCase{"MaterialBill", "Command4", "Warp", nullptr},
         NavCase{"MaterialBill", "Command5", "Main1", nullptr},
