@@ -4,6 +4,8 @@
 #include "design/AppState.h"
 #include "design/DesignText.h"
 
+#include <cmath>
+
 namespace carvolin {
 
 namespace {
@@ -46,6 +48,28 @@ ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& t
             QStringLiteral("Please Enter A Number Of Repeats Of Warp Pattern From -32768 To 32767")};
         return result;
     }
+    // Every value is held as a single; a number past its range has none.
+    const Required singles[] = {
+        {texts.Text5, u"Text5", u"Please Enter A Smaller Length Of Warp"},
+        {texts.Text2, u"Text2", u"Please Enter A Smaller Warp Waste"},
+        {texts.Text3, u"Text3", u"Please Enter A Smaller Width of Yarn In Reed"},
+        {texts.Text4, u"Text4", u"Please Enter A Smaller Number Of Weft Yarns / Inch"},
+        {texts.Text6, u"Text6", u"Please Enter A Smaller Pattern Repeat Of Weft"},
+        {texts.Text8, u"Text8", u"Please Enter A Smaller Warp Pattern Repeat"},
+    };
+    for (const Required& r : singles) {
+        if (!std::isfinite(Single(NumericValue(r.text)))) {
+            result.refusal = ConstructionRefusal{QString::fromUtf16(r.box), QString::fromUtf16(r.message)};
+            return result;
+        }
+    }
+    const float warpPatternRepeat = Single(NumericValue(texts.Text8));
+    const float warpEnds = Single(static_cast<double>(Single(*repeats)) * warpPatternRepeat);
+    if (!std::isfinite(warpEnds)) {
+        result.refusal = ConstructionRefusal{QStringLiteral("Text8"),
+                                             QStringLiteral("Please Enter A Smaller Warp Pattern Repeat")};
+        return result;
+    }
     const float warpLength = Single(NumericValue(texts.Text5));
     if (warpLength == 0) {
         result.refusal = ConstructionRefusal{QStringLiteral("Text5"),
@@ -63,9 +87,9 @@ ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& t
     d.WeftWeightTotal = 0;
     d.WeftCostTotal = 0;
     d.WeftShotsTotal = 0;
-    d.WarpPatternRepeat = Single(NumericValue(texts.Text8));
+    d.WarpPatternRepeat = warpPatternRepeat;
     d.WarpRepeats = *repeats;
-    d.WarpEnds = Single(static_cast<double>(Single(d.WarpRepeats)) * d.WarpPatternRepeat);
+    d.WarpEnds = warpEnds;
     d.WarpWaste = Single(NumericValue(texts.Text2));
     d.ReedWidth = Single(NumericValue(texts.Text3));
     d.PicksPerInch = Single(NumericValue(texts.Text4));

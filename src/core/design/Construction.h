@@ -43,8 +43,8 @@ struct ConstructionResult {
 };
 
 // "Next" of the construction page: refuses at the first empty box, or at a
-// weft pattern repeat or warp length of 0 or a number of repeats that does
-// not fit 16 bits, changing nothing. Otherwise stores the construction,
+// weft pattern repeat or warp length of 0, a number of repeats that does
+// not fit 16 bits or a value too large for a single, changing nothing. Otherwise stores the construction,
 // takes the weft out of use (count and weft totals 0), clears the weft grid
 // and returns the texts for the other pages. The warp side is not touched.
 ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& texts);

@@ -164,7 +164,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LengthNotANumber", &ConstructionTexts::Text5, "ten", "Text5",
                     "Please Enter A Length Of Warp Other Than 0"},
         RefusalCase{"WeftRepeatZero", &ConstructionTexts::Text6, " 0 ", "Text6",
-                    "Please Enter A Pattern Repeat Of Weft Other Than 0"}),
+                    "Please Enter A Pattern Repeat Of Weft Other Than 0"},
+        // numbers past the largest single cannot be held by the design
+        RefusalCase{"LengthPastSingle", &ConstructionTexts::Text5, "1E39", "Text5",
+                    "Please Enter A Smaller Length Of Warp"},
+        RefusalCase{"WastePastSingle", &ConstructionTexts::Text2, "1E39", "Text2",
+                    "Please Enter A Smaller Warp Waste"},
+        RefusalCase{"ReedPastSingle", &ConstructionTexts::Text3, "-1E39", "Text3",
+                    "Please Enter A Smaller Width of Yarn In Reed"},
+        RefusalCase{"PicksPastSingle", &ConstructionTexts::Text4, "1E39", "Text4",
+                    "Please Enter A Smaller Number Of Weft Yarns / Inch"},
+        RefusalCase{"WeftRepeatPastSingle", &ConstructionTexts::Text6, "1E39", "Text6",
+                    "Please Enter A Smaller Pattern Repeat Of Weft"},
+        RefusalCase{"WarpPatternPastSingle", &ConstructionTexts::Text8, "1E39", "Text8",
+                    "Please Enter A Smaller Warp Pattern Repeat"},
+        RefusalCase{"WarpEndsPastSingle", &ConstructionTexts::Text8, "3E38", "Text8",
+                    "Please Enter A Smaller Warp Pattern Repeat"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConstructionRefusalTest, EmptyBoxesAreReportedInTheirOrder)
