@@ -81,8 +81,19 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     // labels and buttons in the bold 8.25-point dialog font of the design pages
     for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         UseDialogFont(l);
-        if (l->alignment() & Qt::AlignRight)
+        if (l->alignment() & Qt::AlignRight) {
             FitOnOneLine(l);
+        } else {
+            // a left-aligned label that the bold face makes too wide grows
+            // leftwards, so it keeps clear of its box
+            l->setWordWrap(false);
+            const int needed = l->fontMetrics().horizontalAdvance(l->text()) + 4;
+            QRect r = l->geometry();
+            if (needed > r.width()) {
+                r.setLeft(r.right() + 1 - needed);
+                l->setGeometry(r);
+            }
+        }
     }
     for (QPushButton* b : {calculate, print, pdf, weft, warp, main})
         UseDialogFont(b);

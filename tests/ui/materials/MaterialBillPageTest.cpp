@@ -120,6 +120,11 @@ TEST_F(MaterialBillPageTest, LabelsAndButtonsAreInTheBoldDialogFont)
         EXPECT_TRUE(w->font().bold()) << name;
         EXPECT_EQ(w->font().pointSizeF(), 8.25) << name;
     }
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+        auto* l = Find<QLabel>(m_page, QString::fromLatin1(name));
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << name << " is cut or wrapped";
+        EXPECT_LE(l->geometry().right(), TwipsRect(5040, 0, 1, 1).left()) << name << " runs into its box";
+    }
     auto* label = Find<QLabel>(m_page, QStringLiteral("Label4"));
     EXPECT_EQ(label->geometry().right(), TwipsRect(2880, 6000, 2055, 255).right()) << "still ends at the boxes";
     EXPECT_FALSE(label->autoFillBackground()) << "labels show the page through";

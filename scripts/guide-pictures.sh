@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Remakes the pictures of the user's guide (resources/guide/*.png) with the
+# program itself, on a virtual 1280 x 900 screen at 96 dpi, by clicking and
+# typing through a striped towel. Build the program first (scripts/test.sh).
+#
+#   scripts/guide-pictures.sh [path/to/carvolin]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$root/resources/guide"
+
+if [ "${1:-}" != "--inside" ]; then
+  bin="${1:-$root/build/ci/src/carvolin}"
+  [ -x "$bin" ] || { echo "no program at $bin: build it first" >&2; exit 1; }
+  need=()
+  for p in xvfb xauth xdotool imagemagick poppler-utils; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
+  done
+  if [ ${#need[@]} -gt 0 ]; then
+    SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
+  fi
+  # a copy of the program in a folder of its own, so it makes a fresh database there
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+  cp "$bin" "$work/carvolin"
+  cp "$root/resources/instructions.htm" "$work/"
+  timeout 300 xvfb-run -a -s "-screen 0 1280x900x24 -dpi 96" "$0" --inside "$work"
+  exit 0
+fi
+
+work="$2"
+# the frame is centred: its top-left corner stands at 306,150 on this screen
+snap() { sleep 0.8; /usr/bin/import -window root -crop 667x600+306+150 "$out/$1"; }
+act() {
+  for c in "$@"; do
+    case "$c" in
+      key:*) xdotool key "${c#key:}" ;;
+      type:*) xdotool type --delay 15 "${c#type:}" ;;
+      *) xdotool mousemove $c click 1 ;;
+    esac
+    sleep 0.4
+  done
+}
+start() { "$work/carvolin" & pid=$!; sleep 2.5; }
+stop() { kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null || true; }
+
+start
+snap main-menu.png
+# Make New Fabric, then the construction boxes
+act "486 402" "818 313" key:ctrl+a type:24 "818 345" key:ctrl+a type:10 "818 377" key:ctrl+a type:18 \
+    "818 409" key:ctrl+a type:10 "818 481" key:ctrl+a type:10 "818 513" key:ctrl+a type:12 \
+    "818 545" key:ctrl+a type:20
+snap construction-page.png
+# Next; 6 picks of the first yarn and 6 of the third
+act "642 628" "454 570" key:Down "730 569" key:ctrl+a type:6 "826 572" \
+    "454 570" key:Down key:Down "730 569" key:ctrl+a type:6 "826 572"
+snap weft-page.png
+# Warp; 16 and 8 ends in the repeat, then 2 extra ends of the first yarn
+act "626 644" "422 562" key:Down "648 561" key:ctrl+a type:16 "910 564" \
+    "422 562" key:Down key:Down "648 561" key:ctrl+a type:8 "910 564" \
+    "422 562" key:Up key:Up "788 560" "648 561" key:ctrl+a type:2 "910 564"
+snap warp-page.png
+# List Of Materials
+act "826 644"
+snap bill-of-materials.png
+# Save As PDF
+act "874 584"
+sleep 1
+xdotool key ctrl+a
+xdotool type --delay 10 "$work/sheet.pdf"
+xdotool key Return
+sleep 1.5
+stop
+pdftoppm -png -r 80 -x 0 -y 60 -W 800 -H 330 -singlefile "$work/sheet.pdf" "$out/printed-sheet"
+
+start
+act "486 458" "556 313" key:ctrl+a type:10/2 key:Return
+snap converter.png
+stop
+start
+act "486 514"
+snap yarn-bank.png
+stop
+start
+act "486 570"
+snap suppliers.png
+stop
