@@ -33,13 +33,11 @@ void FillPanel(QWidget* panel, uint32_t bgr)
 void FitOnOneLine(QLabel* label)
 {
     const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 4;
+    label->setWordWrap(false);
     QRect r = label->geometry();
     if (needed <= r.width())
         return;
-    if (label->alignment() & Qt::AlignRight)
-        r.setLeft(r.right() + 1 - needed);
-    else
-        r.setWidth(needed);
+    r.setLeft(r.right() + 1 - needed);
     label->setGeometry(r);
 }
 

@@ -16,9 +16,9 @@ void UseDialogFont(QWidget* widget, double pointSize = 8.25, bool bold = true);
 // Fills a panel with a colour given as 0xBBGGRR (red in the lowest byte).
 void FillPanel(QWidget* panel, uint32_t bgr);
 
-// Widens a one-line label whose caption does not fit the designed width in
-// the font at hand, away from the box it labels (leftwards when it is
-// right-aligned).
+// Keeps a label's caption on one line: where it does not fit the designed
+// width in the font at hand, the label grows leftwards, away from the box it
+// labels (every labelled box stands to the right of its label).
 void FitOnOneLine(QLabel* label);
 
 // The colour of the panels that hold the weft and warp pages' buttons.

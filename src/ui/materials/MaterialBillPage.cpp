@@ -68,32 +68,14 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     connect(pdf, &QPushButton::clicked, this, &MaterialBillPage::SaveSpecificationAsPdf);
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 6720, 6735, 1215);
-    // teal, 0x808000 as blue-green-red; the panel paints its own Window
-    // colour rather than the workspace colour the pages inherit
-    QPalette teal = frame1->palette();
-    teal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80));
-    frame1->setPalette(teal);
-    frame1->setBackgroundRole(QPalette::Window);
-    frame1->setAutoFillBackground(true);
+    FillPanel(frame1, 0x808000u); // teal
     QPushButton* weft = AddButton(frame1, QStringLiteral("Command3"), QStringLiteral("Weft"), 960, 360, 1215, 615);
     QPushButton* warp = AddButton(frame1, QStringLiteral("Command4"), QStringLiteral("Warp"), 2760, 360, 1215, 615);
     QPushButton* main = AddButton(frame1, QStringLiteral("Command5"), QStringLiteral(" Main"), 4680, 360, 1215, 615);
     // labels and buttons in the bold 8.25-point dialog font of the design pages
     for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         UseDialogFont(l);
-        if (l->alignment() & Qt::AlignRight) {
-            FitOnOneLine(l);
-        } else {
-            // a left-aligned label that the bold face makes too wide grows
-            // leftwards, so it keeps clear of its box
-            l->setWordWrap(false);
-            const int needed = l->fontMetrics().horizontalAdvance(l->text()) + 4;
-            QRect r = l->geometry();
-            if (needed > r.width()) {
-                r.setLeft(r.right() + 1 - needed);
-                l->setGeometry(r);
-            }
-        }
+        FitOnOneLine(l);
     }
     for (QPushButton* b : {calculate, print, pdf, weft, warp, main})
         UseDialogFont(b);
