@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -130,6 +131,72 @@ void PrintFigures(const char* title, const Figures& program, const Figures& bare
     std::printf("ratio (median): %.1f\n\n", bare.median > 0 ? program.median / bare.median : 0.0);
 }
 
+// The engine's own checks of a file of 10,000 yarns, beside the start-up
+// they would be part of: the quick one runs at every start.
+void PrintFileChecks(const QString& folder, int rounds, double startupMedian)
+{
+    const QString path = folder + QStringLiteral("/checked.db");
+    constexpr int yarns = 10000;
+    if (!MakeDatabase(path, yarns)) {
+        std::fprintf(stderr, "the checked database could not be made\n");
+        return;
+    }
+    auto timeOf = [&](const QString& pragma) {
+        return Measure(rounds, [&] {
+            CloseYarnDatabase(path); // a start opens the file afresh
+            QSqlDatabase db = YarnDatabaseConnection(path);
+            QElapsedTimer timer;
+            timer.start();
+            QSqlQuery q(db);
+            q.exec(pragma);
+            while (q.next()) {
+            }
+            return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        });
+    };
+    const Figures quick = timeOf(QStringLiteral("PRAGMA quick_check"));
+    const Figures full = timeOf(QStringLiteral("PRAGMA integrity_check"));
+    CloseYarnDatabase(path);
+    std::printf("checking a yarn database of %d yarns:\n", yarns);
+    std::printf("%-28s %10s %10s %10s\n", "", "median ms", "mean ms", "least ms");
+    std::printf("%-28s %10.2f %10.2f %10.2f\n", "PRAGMA quick_check (used)", quick.median, quick.mean, quick.least);
+    std::printf("%-28s %10.2f %10.2f %10.2f\n", "PRAGMA integrity_check", full.median, full.mean, full.least);
+    std::printf("start-up of the frame, in-process median for comparison: %.2f ms\n\n", startupMedian);
+}
+
+// Start-up while another program holds the file locked: one short wait
+// beside the usual start-up.
+void PrintLockedStart(const QString& folder, const QString& path, double startupMedian)
+{
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+    other.setDatabaseName(path);
+    if (!other.open() || !QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+        std::fprintf(stderr, "the lock could not be taken\n");
+        return;
+    }
+    const Figures locked = Measure(3, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        AppState state;
+        ScriptedDialogs dialogs;
+        auto* frame = new MainFrame(state, dialogs, folder);
+        WaitUntilShown(*frame);
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        dialogs.SetNextAnswer(MessageAnswer::No);
+        frame->close();
+        delete frame;
+        CloseYarnDatabase(path);
+        return ms;
+    });
+    QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+    std::printf("start-up with the yarn database locked by another program (3 rounds):\n");
+    std::printf("%-28s %10.2f ms median (unlocked %.2f ms, difference %.2f ms)\n\n", "Carvolin frame, all pages",
+                locked.median, startupMedian, locked.median - startupMedian);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -187,5 +254,7 @@ int main(int argc, char** argv)
                 yarnCount, qPrintable(QGuiApplication::platformName()));
     PrintFigures("whole process, from start to exit:", programProcess, bareProcess);
     PrintFigures("inside one process, window made until shown:", program, bare);
+    PrintFileChecks(dir.path(), rounds, program.median);
+    PrintLockedStart(folder, path, program.median);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "yarndb/YarnDatabase.h"
 
 #include <QMetaType>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -34,9 +35,11 @@ std::optional<double> NumberOf(const QVariant& value)
 }
 
 // Money keeps its exact decimal text; a number stored by another program is
-// taken to the nearest ten-thousandth.
+// taken to the nearest ten-thousandth. No cost at all is a cost of 0.
 std::optional<Currency> CostOf(const QVariant& value)
 {
+    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty()))
+        return Currency();
     if (value.typeId() == QMetaType::QString)
         return Currency::FromText(value.toString());
     const std::optional<double> number = NumberOf(value);
@@ -48,14 +51,18 @@ std::optional<Currency> CostOf(const QVariant& value)
 QStringList LoadYarnChoices(AppState& state, PickListForm form)
 {
     QStringList items;
-    if (state.DatabasePath.isEmpty())
+    if (state.DatabasePath.isEmpty() || YarnDatabaseIsInUse(state.DatabasePath))
         return items;
     QSqlDatabase db = YarnDatabaseConnection(state.DatabasePath);
     if (!db.isOpen())
         return items;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select * from yarns")) || query.record().count() <= ColorColumn)
+    if (!query.exec(QStringLiteral("select * from yarns"))) {
+        NoteYarnDatabaseError(state.DatabasePath, query.lastError());
+        return items;
+    }
+    if (query.record().count() <= ColorColumn)
         return items;
 
     const bool weft = form == PickListForm::Weft;
@@ -68,13 +75,13 @@ QStringList LoadYarnChoices(AppState& state, PickListForm form)
         const QVariant cost = query.value(CostColumn);
         const QVariant fiber = query.value(FiberColumn);
         const QVariant color = query.value(ColorColumn);
-        bool missing = false;
-        for (const QVariant* v : {&id, &name, &yield, &cost, &fiber, &color})
-            missing = missing || v->isNull();
-        if (missing)
-            continue;
+        // Rows that other programs left with gaps are offered all the same:
+        // missing texts are empty, and a missing yield is 0, which adding
+        // the yarn to the design then refuses with its own message.
         const std::optional<double> idNumber = NumberOf(id);
-        const std::optional<double> yieldNumber = NumberOf(yield);
+        const bool noYield = yield.isNull() ||
+                             (yield.typeId() == QMetaType::QString && yield.toString().trimmed().isEmpty());
+        const std::optional<double> yieldNumber = noYield ? std::optional<double>(0.0) : NumberOf(yield);
         const std::optional<int16_t> yarnId = idNumber ? ToInt16(*idNumber) : std::nullopt;
         const std::optional<int32_t> yards = yieldNumber ? ToInt32(*yieldNumber) : std::nullopt;
         const std::optional<Currency> costPerPound = CostOf(cost);
@@ -108,6 +115,9 @@ QStringList LoadYarnChoices(AppState& state, PickListForm form)
         state.Choice(static_cast<int>(loaded)) = choice;
         items.append(item);
     }
+    // a loop cut short by damage keeps the yarns read so far; the file is
+    // noted, so it is reported and never written
+    NoteUnfinishedRead(state.DatabasePath, query.lastError());
     return items;
 }
 

@@ -13,11 +13,12 @@ enum class PickListForm { Weft, Warp };
 
 // Reads every row of the Yarns table at state.DatabasePath in the order the
 // database returns them, caches each row in state.YarnChoices (entry k + 1
-// for item k) and returns the item texts. A row with a missing value in a
-// column the lists read, or with a value that does not fit its field, is
-// skipped whole, so items and entries stay aligned. No database, no table or
-// an empty table give an empty list; entries past the rows loaded keep what
-// an earlier load left there.
+// for item k) and returns the item texts. A missing text is empty, a missing
+// cost or yield 0; a row with a value that does not fit its field is skipped
+// whole, so items and entries stay aligned. No database, no table, a file in
+// use by another program or an empty table give an empty list; a read cut
+// short by damage gives the rows read before it. Entries past the rows
+// loaded keep what an earlier load left there.
 QStringList LoadYarnChoices(AppState& state, PickListForm form);
 
 } // namespace carvolin

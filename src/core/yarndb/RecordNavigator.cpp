@@ -21,6 +21,12 @@ namespace
 const QString YarnsTable = QStringLiteral("Yarns");
 const QString SuppliersTable = QStringLiteral("Suppliers");
 
+// An empty text that reaches the file as '' rather than as a missing value.
+QString EmptyText()
+{
+    return QStringLiteral("");
+}
+
 QString KeyColumnOf(const QString& table)
 {
     return table == YarnsTable ? QStringLiteral("YARNID") : QStringLiteral("SupplierID");
@@ -59,6 +65,16 @@ QString RecordNavigator::RowNoun() const
     return TableName() == YarnsTable ? QStringLiteral("yarn") : QStringLiteral("supplier");
 }
 
+QString RecordNavigator::RowNounTitle() const
+{
+    return TableName() == YarnsTable ? QStringLiteral("Yarn") : QStringLiteral("Supplier");
+}
+
+bool RecordNavigator::IsReadOnly() const
+{
+    return !m_path.isEmpty() && YarnDatabaseIsDamaged(m_path);
+}
+
 void RecordNavigator::Close()
 {
     m_open = false;
@@ -83,20 +99,37 @@ NavigatorResult RecordNavigator::Refresh()
     // opening a missing file would create an empty one in its place
     if (!QFileInfo(m_path).isFile())
         return fail(QStringLiteral("The yarn database %1 is missing.").arg(m_path));
+    // another program held it at the last try: wait for a page to be opened
+    // before trying again, rather than making every loader wait in turn
+    if (YarnDatabaseIsInUse(m_path))
+        return fail(InUseMessage(m_path, QString()));
     QSqlDatabase db = YarnDatabaseConnection(m_path);
     if (!db.isOpen())
         return fail(
             QStringLiteral("The yarn database %1 cannot be opened: %2").arg(m_path, db.lastError().text()));
     QString problem;
-    if (!CheckYarnSchema(db, &problem))
+    YarnFileFault fault = YarnFileFault::None;
+    if (!CheckYarnSchema(db, &problem, &fault)) {
+        if (fault == YarnFileFault::InUse) {
+            NoteYarnDatabaseInUse(m_path, problem);
+            return fail(InUseMessage(m_path, problem));
+        }
+        if (fault == YarnFileFault::Damaged) {
+            NoteYarnDatabaseDamaged(m_path, problem);
+            return fail(DamagedFileMessage(m_path, problem));
+        }
         return fail(QStringLiteral("The file %1 is not a yarn database: %2").arg(m_path, problem));
+    }
 
     const QString table = TableName();
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
-                    .arg(QuoteIdentifier(table), QuoteIdentifier(KeyColumnOf(table)))))
-        return fail(QStringLiteral("The table %1 cannot be read: %2").arg(table, q.lastError().text()));
+                    .arg(QuoteIdentifier(table), QuoteIdentifier(KeyColumnOf(table))))) {
+        NoteYarnDatabaseError(m_path, q.lastError());
+        return fail(YarnDatabaseErrorMessage(
+            m_path, QStringLiteral("The Table %1 Could Not Be Read.").arg(table), q.lastError()));
+    }
     const QSqlRecord record = q.record();
     for (int i = 0; i < record.count(); ++i)
         m_columns << record.fieldName(i);
@@ -107,6 +140,12 @@ NavigatorResult RecordNavigator::Refresh()
         for (int i = 0; i < record.count(); ++i)
             row.values << q.value(i);
         m_rows.push_back(std::move(row));
+    }
+    // a loop that ends on an error has met damage (or a lock) part way: the
+    // rows read so far are shown, and the file is noted so it is not written
+    if (NoteUnfinishedRead(m_path, q.lastError()) && YarnDatabaseIsInUse(m_path)) {
+        m_rows.clear();
+        return fail(InUseMessage(m_path, q.lastError().text()));
     }
     m_open = true;
     m_current = m_rows.empty() ? -1 : 0;
@@ -198,6 +237,8 @@ bool RecordNavigator::SetFieldText(const QString& name, const QString& text)
         return false;
     if (m_mode != EditMode::Adding && m_current < 0)
         return false;
+    if (IsReadOnly())
+        return false;
     m_pending.remove(column);
     if (text == FieldText(name))
         return true; // back to what is stored: nothing to store
@@ -258,6 +299,8 @@ NavigatorResult RecordNavigator::AddNew()
     if (!m_open)
         return NavigatorResult::Failed(
             QStringLiteral("The yarn database is not open, so no %1 can be added.").arg(RowNoun()));
+    if (IsReadOnly())
+        return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
     if (auto r = StorePending(); !r)
         return r;
     m_currentBeforeAdd = m_current;
@@ -272,6 +315,8 @@ NavigatorResult RecordNavigator::Edit()
         return NavigatorResult::Done();
     if (!m_open || m_current < 0)
         return NavigatorResult::Failed(QString());
+    if (IsReadOnly())
+        return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
     m_mode = EditMode::Editing;
     return NavigatorResult::Done();
 }
@@ -301,13 +346,11 @@ NavigatorResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) con
                         .arg(ColumnLabel(column))
                         .arg(MaxFieldTextLength)
                         .arg(text.size()));
-            values->insert(column, text);
+            values->insert(column, text.isNull() ? EmptyText() : text);
             break;
         case ColumnKind::Number: {
-            if (trimmed.isEmpty()) {
-                values->insert(column, QVariant(QMetaType::fromType<double>()));
-                break;
-            }
+            if (trimmed.isEmpty())
+                return NavigatorResult::Failed(EmptyYieldMessage());
             const std::optional<double> number = StrictNumber(trimmed);
             if (!number)
                 return NavigatorResult::Failed(
@@ -322,7 +365,7 @@ NavigatorResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) con
         }
         case ColumnKind::Money: {
             if (trimmed.isEmpty()) {
-                values->insert(column, QVariant(QMetaType::fromType<QString>()));
+                values->insert(column, Currency().ToFixedText()); // no cost given is no cost
                 break;
             }
             const std::optional<Currency> money = Currency::FromText(trimmed);
@@ -340,10 +383,38 @@ NavigatorResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) con
         }
         }
     }
+    // A row is stored whole: a text left untouched is an empty text and a cost
+    // left untouched is 0, never a missing value that the pick lists could
+    // not offer. The yield has no such stand-in, as every figure needs it.
+    const Row* stored =
+        m_mode == EditMode::Adding || m_current < 0 ? nullptr : &m_rows[static_cast<size_t>(m_current)];
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (values->contains(column) || (stored && !stored->values[column].isNull()))
+            continue;
+        switch (KindOf(column)) {
+        case ColumnKind::Key:
+            break;
+        case ColumnKind::Text:
+            values->insert(column, EmptyText());
+            break;
+        case ColumnKind::Money:
+            values->insert(column, Currency().ToFixedText());
+            break;
+        case ColumnKind::Number:
+            return NavigatorResult::Failed(EmptyYieldMessage());
+        }
+    }
     return NavigatorResult::Done();
 }
 
-bool RecordNavigator::ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QString* error) const
+QString RecordNavigator::EmptyYieldMessage()
+{
+    return QStringLiteral("The Yield - Yards/Pound Box Is Empty.\n"
+                          "Every Figure Of A Yarn Needs Its Yield: Type The Yards Per Pound (Such As 3360), "
+                          "Or Double-Click The Box To Work It Out With The Converter, Then Save Again.");
+}
+
+bool RecordNavigator::ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QSqlError* error) const
 {
     QSqlDatabase db = YarnDatabaseConnection(m_path);
     QSqlQuery q(db);
@@ -351,7 +422,7 @@ bool RecordNavigator::ReadRow(const QString& keyColumn, const QVariant& key, Row
     q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(QuoteIdentifier(TableName()), keyColumn));
     q.addBindValue(key);
     if (!q.exec() || !q.next()) {
-        *error = q.lastError().text();
+        *error = q.lastError();
         return false;
     }
     row->values.clear();
@@ -363,9 +434,13 @@ bool RecordNavigator::ReadRow(const QString& keyColumn, const QVariant& key, Row
 NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
 {
     QSqlDatabase db = YarnDatabaseConnection(m_path);
-    const QString couldNot = QStringLiteral("The %1 could not be saved: %2").arg(RowNoun());
+    const QString couldNot = QStringLiteral("The %1 Could Not Be Saved.").arg(RowNounTitle());
+    auto failed = [&](const QSqlError& error) {
+        NoteYarnDatabaseError(m_path, error);
+        return NavigatorResult::Failed(YarnDatabaseErrorMessage(m_path, couldNot, error));
+    };
     if (!db.transaction())
-        return NavigatorResult::Failed(couldNot.arg(db.lastError().text()));
+        return failed(db.lastError());
     QSqlQuery q(db);
     if (values.isEmpty()) {
         q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteIdentifier(TableName())));
@@ -383,17 +458,17 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
             q.addBindValue(v);
     }
     if (!q.exec()) {
-        const QString why = q.lastError().text();
+        const QSqlError why = q.lastError();
         db.rollback();
-        return NavigatorResult::Failed(couldNot.arg(why));
+        return failed(why);
     }
     const QVariant rowid = q.lastInsertId();
     q.finish();
     Row row;
-    QString error;
+    QSqlError error;
     if (!ReadRow(QStringLiteral("rowid"), rowid, &row, &error)) {
         db.rollback();
-        return NavigatorResult::Failed(couldNot.arg(error));
+        return failed(error);
     }
     if (TableName() == YarnsTable && row.values[m_keyColumn].toLongLong() > MaxYarnId) {
         db.rollback();
@@ -403,9 +478,9 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
                 .arg(MaxYarnId));
     }
     if (!db.commit()) {
-        const QString why = db.lastError().text();
+        const QSqlError why = db.lastError();
         db.rollback();
-        return NavigatorResult::Failed(couldNot.arg(why));
+        return failed(why);
     }
     m_rows.push_back(std::move(row));
     return NavigatorResult::Done();
@@ -415,7 +490,7 @@ NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
 {
     Row& current = m_rows[static_cast<size_t>(m_current)];
     const QVariant key = current.values[m_keyColumn];
-    const QString couldNot = QStringLiteral("The %1 could not be saved: %2").arg(RowNoun());
+    const QString couldNot = QStringLiteral("The %1 Could Not Be Saved.").arg(RowNounTitle());
     if (!values.isEmpty()) {
         QStringList sets;
         for (auto it = values.constBegin(); it != values.constEnd(); ++it)
@@ -427,15 +502,17 @@ NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
         for (const QVariant& v : values)
             q.addBindValue(v);
         q.addBindValue(key);
-        if (!q.exec())
-            return NavigatorResult::Failed(couldNot.arg(q.lastError().text()));
+        if (!q.exec()) {
+            NoteYarnDatabaseError(m_path, q.lastError());
+            return NavigatorResult::Failed(YarnDatabaseErrorMessage(m_path, couldNot, q.lastError()));
+        }
         if (q.numRowsAffected() == 0)
             return NavigatorResult::Failed(
                 QStringLiteral("The %1 could not be saved: it is no longer in the yarn database.")
                     .arg(RowNoun()));
     }
     Row fresh;
-    QString error;
+    QSqlError error;
     if (ReadRow(QuoteIdentifier(m_columns[m_keyColumn]), key, &fresh, &error))
         current = std::move(fresh);
     return NavigatorResult::Done();
@@ -448,6 +525,8 @@ NavigatorResult RecordNavigator::Update()
     if (!m_open)
         return NavigatorResult::Failed(
             QStringLiteral("The yarn database is not open, so the %1 cannot be saved.").arg(RowNoun()));
+    if (IsReadOnly())
+        return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
     QMap<int, QVariant> values;
     if (auto r = ConvertPending(&values); !r)
         return r;
@@ -473,14 +552,18 @@ NavigatorResult RecordNavigator::Delete()
     }
     if (!m_open || m_current < 0)
         return NavigatorResult::Failed(QString());
+    if (IsReadOnly())
+        return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
     const QVariant key = m_rows[static_cast<size_t>(m_current)].values[m_keyColumn];
     QSqlQuery q(YarnDatabaseConnection(m_path));
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                   .arg(QuoteIdentifier(TableName()), QuoteIdentifier(m_columns[m_keyColumn])));
     q.addBindValue(key);
-    if (!q.exec())
-        return NavigatorResult::Failed(
-            QStringLiteral("The %1 could not be deleted: %2").arg(RowNoun(), q.lastError().text()));
+    if (!q.exec()) {
+        NoteYarnDatabaseError(m_path, q.lastError());
+        return NavigatorResult::Failed(YarnDatabaseErrorMessage(
+            m_path, QStringLiteral("The %1 Could Not Be Deleted.").arg(RowNounTitle()), q.lastError()));
+    }
     m_rows.erase(m_rows.begin() + m_current);
     m_mode = EditMode::None;
     m_pending.clear();

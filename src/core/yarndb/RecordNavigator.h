@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -58,6 +59,9 @@ public:
     // no rows) when the file cannot be opened or is not a yarn database.
     NavigatorResult Refresh();
     bool IsOpen() const { return m_open; }
+    // A damaged file is only read: every change is refused with a message
+    // that says why.
+    bool IsReadOnly() const;
 
     int RecordCount() const { return static_cast<int>(m_rows.size()); }
     // The current row, 0 for the first; -1 when there is none.
@@ -129,13 +133,17 @@ private:
     ColumnKind KindOf(int column) const;
     QString ColumnLabel(int column) const;
     QString RowNoun() const;
+    QString RowNounTitle() const;
     NavigatorResult StorePending();
     NavigatorResult MoveTo(int row);
+    // The values to store: the typed ones, converted, and a stand-in for
+    // every column left without a value.
     NavigatorResult ConvertPending(QMap<int, QVariant>* values) const;
+    static QString EmptyYieldMessage();
     NavigatorResult InsertRow(const QMap<int, QVariant>& values);
     NavigatorResult UpdateRow(const QMap<int, QVariant>& values);
     // keyColumn is already quoted for SQL ("rowid" or a quoted name)
-    bool ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QString* error) const;
+    bool ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QSqlError* error) const;
     void Close();
 
     QString m_path;

@@ -1,5 +1,7 @@
 #include "YarnDatabase.h"
 
+#include "yarndb/YarnDatabaseHealth.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -35,17 +37,36 @@ QString ConnectionName(const QString& path)
 }
 } // namespace
 
+namespace {
+// Another program's lock costs one short wait, not the engine's default five
+// seconds per statement; a damaged file is only ever read.
+QString ConnectOptions(const QString& path)
+{
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(YarnDatabaseBusyMilliseconds);
+    if (YarnDatabaseIsDamaged(path))
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    return options;
+}
+} // namespace
+
 QSqlDatabase YarnDatabaseConnection(const QString& path)
 {
     const QString name = ConnectionName(path);
+    const QString options = ConnectOptions(path);
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
+        const bool readOnly = db.connectOptions().contains(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (YarnDatabaseIsDamaged(path) && !readOnly) {
+            db.close();
+            db.setConnectOptions(options);
+        }
         if (!db.isOpen())
             db.open();
         return db;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
+    db.setConnectOptions(options);
     db.open();
     return db;
 }
@@ -90,54 +111,74 @@ bool CreateYarnSchema(QSqlDatabase& db, QString* error)
     return db.commit();
 }
 
-bool CheckYarnSchema(QSqlDatabase& db, QString* problem)
+bool CheckYarnSchema(QSqlDatabase& db, QString* problem, YarnFileFault* fault)
 {
+    auto fail = [&](const QString& why, YarnFileFault kind) {
+        if (problem)
+            *problem = why;
+        if (fault)
+            *fault = kind;
+        return false;
+    };
+    if (fault)
+        *fault = YarnFileFault::None;
+    if (!db.isOpen())
+        return fail(db.lastError().text(), FaultOf(db.lastError()));
+    // reading the table list fails on a file that is not a database at all,
+    // and on one that another program holds locked
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const QSqlError error = probe.lastError();
+        switch (const YarnFileFault kind = FaultOf(error)) {
+        case YarnFileFault::InUse:
+        case YarnFileFault::Damaged:
+        case YarnFileFault::CannotOpen:
+            return fail(error.text(), kind);
+        default:
+            return fail(QStringLiteral("The file is not a yarn database (%1).").arg(error.text()),
+                        YarnFileFault::NotADatabase);
+        }
+    }
     auto check = [&](const QString& table, const QStringList& needed) {
         const QSqlRecord rec = db.record(table);
-        if (rec.isEmpty()) {
-            if (problem)
-                *problem = QStringLiteral("The table %1 is missing.").arg(table);
-            return false;
-        }
+        if (rec.isEmpty())
+            return fail(QStringLiteral("The table %1 is missing.").arg(table), YarnFileFault::NotADatabase);
         for (const QString& col : needed) {
-            if (rec.indexOf(col) < 0) {
-                if (problem)
-                    *problem = QStringLiteral("The table %1 has no column \"%2\".").arg(table, col);
-                return false;
-            }
+            if (rec.indexOf(col) < 0)
+                return fail(QStringLiteral("The table %1 has no column \"%2\".").arg(table, col),
+                            YarnFileFault::NotADatabase);
         }
         return true;
     };
-    if (!db.isOpen()) {
-        if (problem)
-            *problem = db.lastError().text();
-        return false;
-    }
-    // reading the table list fails on a file that is not a database at all
-    QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        if (problem)
-            *problem = QStringLiteral("The file is not a yarn database (%1).").arg(probe.lastError().text());
-        return false;
-    }
-    if (!check(QStringLiteral("Yarns"), YarnColumns()) || !check(QStringLiteral("Suppliers"), SupplierColumns()))
+    // the column the program never reads may have any name
+    QStringList namedYarnColumns = YarnColumns();
+    namedYarnColumns.removeAt(NeverReadYarnColumn);
+    if (!check(QStringLiteral("Yarns"), namedYarnColumns) ||
+        !check(QStringLiteral("Suppliers"), SupplierColumns()))
         return false;
     const QSqlRecord yarns = db.record(QStringLiteral("Yarns"));
     const QStringList cols = YarnColumns();
-    for (int i = 0; i < cols.size(); ++i) {
-        if (yarns.fieldName(i).compare(cols[i], Qt::CaseInsensitive) != 0) {
-            if (problem)
-                *problem = QStringLiteral("The table Yarns has its columns in another order.");
-            return false;
-        }
+    auto isAt = [&](int position, const QString& name) {
+        return yarns.fieldName(position).compare(name, Qt::CaseInsensitive) == 0;
+    };
+    bool inOrder = yarns.count() >= cols.size();
+    for (int i = 0; inOrder && i < cols.size(); ++i) {
+        if (i == SupplierYarnColumn || i == NeverReadYarnColumn)
+            continue;
+        inOrder = isAt(i, cols[i]);
     }
+    // "Supplier" and the never-read column may stand either way round
+    inOrder = inOrder && (isAt(SupplierYarnColumn, cols[SupplierYarnColumn]) ||
+                          isAt(NeverReadYarnColumn, cols[SupplierYarnColumn]));
+    if (!inOrder)
+        return fail(QStringLiteral("The table Yarns has its columns in another order."),
+                    YarnFileFault::NotADatabase);
     // the supplier pick list reads the name as the second column
     const QSqlRecord suppliers = db.record(QStringLiteral("Suppliers"));
-    if (suppliers.fieldName(1).compare(QStringLiteral("SupplierName"), Qt::CaseInsensitive) != 0) {
-        if (problem)
-            *problem = QStringLiteral("The table Suppliers does not have \"SupplierName\" as its second column.");
-        return false;
-    }
+    if (suppliers.fieldName(1).compare(QStringLiteral("SupplierName"), Qt::CaseInsensitive) != 0)
+        return fail(
+            QStringLiteral("The table Suppliers does not have \"SupplierName\" as its second column."),
+            YarnFileFault::NotADatabase);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Currency.h"
+#include "yarndb/YarnDatabaseHealth.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -20,7 +21,9 @@ namespace carvolin {
 //                      four decimals ("18.5000") so it never drifts
 //   4 "Fiber Contents" text
 //   5 "Supplier"       text, a supplier's name
-//   6 "Notes"          text the program keeps but never reads
+//   6 "Notes"          text the program keeps but never reads; found by its
+//                      place, so another program may call it anything, and
+//                      it may stand before "Supplier" instead
 //   7 "Color"          text
 // Suppliers: "SupplierID" first, "SupplierName" second, then the contact
 // columns, "Web URL  www" with its two blanks.
@@ -28,6 +31,8 @@ namespace carvolin {
 inline const QString DatabaseFileName = QStringLiteral("myyarn.db");
 
 QStringList YarnColumns();
+inline constexpr int SupplierYarnColumn = 5;
+inline constexpr int NeverReadYarnColumn = 6;
 QStringList SupplierColumns();
 
 // The connection to the database file at path, opened on first use and shared
@@ -41,8 +46,9 @@ void CloseYarnDatabase(const QString& path);
 bool CreateYarnSchema(QSqlDatabase& db, QString* error);
 
 // True when both tables are present with the columns the program needs;
-// otherwise false with a plain description of what is wrong.
-bool CheckYarnSchema(QSqlDatabase& db, QString* problem);
+// otherwise false with a plain description of what is wrong and its kind:
+// in use by another program, damaged, or simply not a yarn database.
+bool CheckYarnSchema(QSqlDatabase& db, QString* problem, YarnFileFault* fault = nullptr);
 
 struct YarnRecord {
     QString description;

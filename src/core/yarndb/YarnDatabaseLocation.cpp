@@ -3,6 +3,7 @@
 #include "common/Currency.h"
 #include "common/NumberText.h"
 #include "yarndb/YarnDatabase.h"
+#include "yarndb/YarnDatabaseHealth.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,17 +211,48 @@ YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
     const bool writable = programFolderWritable ? *programFolderWritable : FolderIsWritable(folder);
     if (!writable) {
         // an installed program: the user's own data folder
+        const QString besideProgram = QDir(folder).absoluteFilePath(DatabaseFileName);
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         if (folder.isEmpty() || !QDir().mkpath(folder)) {
-            result.path = QDir(programFolder).absoluteFilePath(DatabaseFileName);
+            result.path = besideProgram;
             result.problem = QStringLiteral("No folder could be made to keep the yarn database in (%1).\n"
                                             "The yarn bank and the supplier list stay empty.")
                                  .arg(QDir::toNativeSeparators(folder));
             return result;
         }
+        const QString own = QDir(folder).absoluteFilePath(DatabaseFileName);
+        // A weaver's yarn bank beside the program is theirs: it is copied once
+        // to a folder where it can be changed, never replaced by the starter
+        // set. The engine writes a journal beside the file it changes, so a
+        // file in a folder that takes no new files could not be changed
+        // safely where it lies, even where the file itself is writable.
+        if (!QFileInfo::exists(own) && QFileInfo(besideProgram).isFile()) {
+            if (QFile::copy(besideProgram, own)) {
+                QFile::setPermissions(own, QFile::permissions(own) | QFileDevice::ReadOwner |
+                                               QFileDevice::WriteOwner);
+                result.notice =
+                    QStringLiteral("Your Yarn Database %1 Is In A Folder Where Carvolin May Not Make Changes, "
+                                   "So It Has Been Copied To %2.\n"
+                                   "Carvolin Uses The Copy From Now On; The File Beside The Program Is Left As "
+                                   "It Was. Keep Your Backups Of The Copy.")
+                        .arg(QDir::toNativeSeparators(besideProgram), QDir::toNativeSeparators(own));
+            } else {
+                // read it where it lies; a change then says why it fails
+                QFile::remove(own);
+                folder = QDir(programFolder).absolutePath();
+                result.notice = QStringLiteral("Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Reads "
+                                               "It Where It Is And Cannot Save Changes To It.\n"
+                                               "Make Room In %3 Or Make The Program's Folder Writable, Then "
+                                               "Start Carvolin Again.")
+                                    .arg(QDir::toNativeSeparators(besideProgram), QDir::toNativeSeparators(own),
+                                         QDir::toNativeSeparators(QFileInfo(own).absolutePath()));
+            }
+        }
     }
     QDir::setCurrent(folder);
     result.path = QDir(folder).absoluteFilePath(DatabaseFileName);
+    // a new start: nothing is known yet of the file
+    ForgetYarnDatabaseHealth(result.path);
 
     const QFileInfo info(result.path);
     if (!info.exists()) {
@@ -245,13 +277,27 @@ YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
     {
         QSqlDatabase db = YarnDatabaseConnection(result.path);
         QString problem;
-        if (!db.isOpen())
+        YarnFileFault fault = YarnFileFault::None;
+        if (!db.isOpen()) {
             result.problem =
                 CannotUse(result.path, QStringLiteral("It cannot be opened: %1").arg(db.lastError().text()));
-        else if (!CheckYarnSchema(db, &problem))
-            result.problem = CannotUse(result.path, problem);
+        } else if (!CheckYarnSchema(db, &problem, &fault)) {
+            if (fault == YarnFileFault::InUse)
+                NoteYarnDatabaseInUse(result.path, problem);
+            else if (fault == YarnFileFault::Damaged)
+                NoteYarnDatabaseDamaged(result.path, problem);
+            else
+                result.problem = CannotUse(result.path, problem);
+        } else if (const std::optional<QSqlError> damage = CheckYarnDatabaseIntegrity(db)) {
+            if (!NoteYarnDatabaseError(result.path, *damage))
+                NoteYarnDatabaseDamaged(result.path, damage->text());
+        }
     }
-    // a file that cannot be used is not held open
+    // damage and another program's lock are reported here, once
+    if (result.problem.isEmpty())
+        result.problem = TakeYarnDatabaseReport(result.path);
+    // a file that cannot be used is not held open; a damaged one is opened
+    // again, read-only, by the next reader
     if (!result.problem.isEmpty())
         CloseYarnDatabase(result.path);
     return result;

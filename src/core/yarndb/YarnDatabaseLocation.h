@@ -13,19 +13,23 @@ namespace carvolin
 struct YarnDatabaseLocation {
     QString path;         // absolute path of the database file
     QString problem;      // empty when usable; otherwise a message for the user naming the file
+    QString notice;       // something the user should know, such as where the file was copied
     bool created = false; // made on this start, with the starter yarns and suppliers
 };
 
 // Finds the yarn database of a program kept in programFolder: myyarn.db in
 // that folder, or, where the folder cannot be written (an installed program),
-// in the user's application data folder, which is made when missing. The
-// chosen folder becomes the current working folder, so file dialogs open
-// there.
+// in the user's application data folder, which is made when missing. A
+// myyarn.db beside such a program is copied there once (the notice says
+// where) and the copy is used from then on. The chosen folder becomes the
+// current working folder, so file dialogs open there.
 //
-// When the file does not exist it is made with both tables and the starter
-// yarns and suppliers. A file that exists but cannot be opened, is not a
-// database or lacks the tables is reported in problem and left exactly as it
-// is: it is never overwritten or repaired.
+// When the file exists in neither place it is made with both tables and the
+// starter yarns and suppliers. A file that exists but cannot be opened, is
+// not a database, lacks the tables, is held by another program or fails the
+// engine's own check for damage is reported in problem and left exactly as
+// it is: it is never overwritten or repaired. Damage and the lock are noted
+// for the run (YarnDatabaseHealth.h).
 //
 // programFolderWritable overrides the check of the folder (tests).
 YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,

@@ -2,6 +2,7 @@
 #include "common/Dialogs.h"
 #include "design/AppState.h"
 #include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnDatabaseHealth.h"
 #include "yarndb/YarnDatabaseLocation.h"
 
 namespace carvolin
@@ -13,10 +14,15 @@ void MainFrame::LocateYarnDatabase()
     State().DatabasePath = found.path;
     // a database that cannot be used is reported once, here; the pages then
     // carry on with empty lists and never write to the file
+    if (!found.notice.isEmpty())
+        Ask().Message(found.notice);
     if (!found.problem.isEmpty())
         Ask().Message(found.problem);
     m_yarnBank->BindRecordSets();
     m_yarnBank->LoadSupplierChoices();
+    // damage that only reading every row brought to light
+    if (const QString report = TakeYarnDatabaseReport(found.path); !report.isEmpty())
+        Ask().Message(report);
 }
 
 } // namespace carvolin

@@ -109,6 +109,7 @@ void MainFrame::ShowPage(Page* page)
 {
     page->SetLeft(0);
     page->raise();
+    page->Opened();
 }
 
 void MainFrame::HidePage(Page* page)

@@ -3,6 +3,9 @@
 #include "app/MainFrame.h"
 #include "app/Twips.h"
 #include "common/Geometry.h"
+#include "common/Dialogs.h"
+#include "design/AppState.h"
+#include "yarndb/YarnDatabaseHealth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,6 +56,12 @@ void Page::SetBox(const QString& name, const QString& text)
 AppState& Page::State()
 {
     return m_frame.State();
+}
+
+void Page::ReportYarnDatabase()
+{
+    if (const QString report = TakeYarnDatabaseReport(State().DatabasePath); !report.isEmpty())
+        Ask().Message(report);
 }
 
 Dialogs& Page::Ask()

@@ -28,6 +28,10 @@ public:
     void SetLeft(int twips);
     bool IsShown() const { return m_left == 0; }
 
+    // The frame has just shown this page. Pages that read the yarn database
+    // try it again here when the last try found it in use.
+    virtual void Opened() {}
+
     // The text of one of this page's text boxes (a QLineEdit) by objectName;
     // the pages write each other's display boxes through these.
     QString Box(const QString& name) const;
@@ -37,6 +41,9 @@ protected:
     MainFrame& Frame() { return m_frame; }
     AppState& State();
     Dialogs& Ask();
+    // Shows what the yarn database has to report that the user has not seen
+    // yet (damage, once; another program's lock).
+    void ReportYarnDatabase();
 
     // Controls placed in twips. A text box is the buddy of its label, so it
     // is found and announced by the label's caption; a button is named by

@@ -156,7 +156,9 @@ void ConverterPage::Convert(const Field& field)
 
 void ConverterPage::UseYield()
 {
-    if (State().YarnBankEditing)
+    // Only a yarn being added or edited takes the yield: checking a count on
+    // the converter must never change a stored yarn.
+    if (Frame().YarnBank()->IsAddingOrEditing())
         Frame().YarnBank()->SetBox(QStringLiteral("Text3"), Box(QStringLiteral("Text5")));
     Frame().ShowPage(Frame().YarnBank());
     Frame().HidePage(this);

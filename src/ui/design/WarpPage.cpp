@@ -12,6 +12,7 @@
 #include "design/WarpOperations.h"
 #include "design/WeftPage.h"
 #include "materials/MaterialBillPage.h"
+#include "yarndb/YarnDatabaseHealth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,6 +112,16 @@ void WarpPage::LoadWarpChoices()
     m_yarnList->addItems(LoadYarnChoices(State(), PickListForm::Warp));
     m_yarnList->setCurrentIndex(-1);
     m_yarnList->clearEditText();
+    ReportYarnDatabase();
+}
+
+void WarpPage::Opened()
+{
+    // an empty list may be one that another program's lock kept empty
+    if (m_yarnList->count() == 0) {
+        ForgetYarnDatabaseInUse(State().DatabasePath);
+        LoadWarpChoices();
+    }
 }
 
 void WarpPage::AddYarn()

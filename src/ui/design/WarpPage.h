@@ -19,6 +19,7 @@ public:
 
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWarpChoices();
+    void Opened() override;
 
 private:
     void AddYarn();

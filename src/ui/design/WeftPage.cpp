@@ -13,6 +13,7 @@
 #include "design/WarpPage.h"
 #include "design/WeftOperations.h"
 #include "materials/MaterialBillPage.h"
+#include "yarndb/YarnDatabaseHealth.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -112,6 +113,16 @@ void WeftPage::LoadWeftChoices()
     m_yarnList->addItems(LoadYarnChoices(State(), PickListForm::Weft));
     m_yarnList->setCurrentIndex(-1);
     m_yarnList->clearEditText();
+    ReportYarnDatabase();
+}
+
+void WeftPage::Opened()
+{
+    // an empty list may be one that another program's lock kept empty
+    if (m_yarnList->count() == 0) {
+        ForgetYarnDatabaseInUse(State().DatabasePath);
+        LoadWeftChoices();
+    }
 }
 
 bool WeftPage::eventFilter(QObject* watched, QEvent* event)

@@ -20,6 +20,7 @@ public:
 
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWeftChoices();
+    void Opened() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnDatabaseHealth.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -103,6 +104,18 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
     m_data1->Refresh();
 }
 
+void SupplierPage::Opened()
+{
+    if (m_data1->IsOpen())
+        return;
+    ForgetYarnDatabaseInUse(State().DatabasePath);
+    m_data1->SetDatabase(State().DatabasePath);
+    m_data1->Refresh();
+    ReportYarnDatabase();
+    // the yarn bank's supplier pick list comes back with the file
+    Frame().YarnBank()->LoadSupplierChoices();
+}
+
 void SupplierPage::AddNewSupplier()
 {
     if (const NavigatorResult r = m_data1->AddNew(); !r) {
@@ -147,8 +160,11 @@ void SupplierPage::HideButtonsUnlessEditing()
 
 void SupplierPage::EditSupplier()
 {
-    if (!m_data1->Edit())
+    if (const NavigatorResult r = m_data1->Edit(); !r) {
+        if (!r.message.isEmpty())
+            Ask().Message(r.message);
         return;
+    }
     m_save->show();
     m_cancel->show();
 }

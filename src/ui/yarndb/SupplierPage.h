@@ -18,6 +18,9 @@ class SupplierPage final : public Page
 public:
     SupplierPage(MainFrame& frame, QWidget* parent);
 
+    // Tries the database again when the last try found it in use.
+    void Opened() override;
+
     RecordNavigator& Data1() { return *m_data1; }
 
 private:

@@ -11,6 +11,7 @@
 #include "yarndb/BoundFields.h"
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"
+#include "yarndb/YarnDatabaseHealth.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -114,8 +115,41 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     m_yield->installEventFilter(this);
     m_supplier->installEventFilter(this);
 
+    // shown only over a damaged file, above the yarn's fields
+    m_readOnly = AddLabel(this, QStringLiteral("ReadOnlyNotice"),
+                          QStringLiteral("Damaged File - Read Only: The Yarns That Could Be Read"), 1080, 480,
+                          5295, 345);
+    QPalette warning = m_readOnly->palette();
+    warning.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    m_readOnly->setPalette(warning);
+    m_readOnly->hide();
+
     ShowBrowsingLayout();
     m_pickLabel->hide();
+}
+
+bool YarnBankPage::IsAddingOrEditing() const
+{
+    return m_data1->Mode() != RecordNavigator::EditMode::None;
+}
+
+void YarnBankPage::Opened()
+{
+    if (m_data1->IsOpen() && m_data2->IsOpen())
+        return;
+    ForgetYarnDatabaseInUse(State().DatabasePath);
+    BindRecordSets();
+    LoadSupplierChoices();
+    ReportYarnDatabase();
+}
+
+void YarnBankPage::ShowReadOnly()
+{
+    const bool readOnly = m_data1->IsReadOnly();
+    m_readOnly->setVisible(readOnly);
+    // typing into a yarn that cannot be saved would only lose the typing
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setReadOnly(readOnly || edit->objectName() == QStringLiteral("Text6"));
 }
 
 void YarnBankPage::BindRecordSets()
@@ -125,6 +159,7 @@ void YarnBankPage::BindRecordSets()
     // a database that cannot be used has been reported at start-up; the
     // page then simply shows no yarns
     m_data1->Refresh();
+    ShowReadOnly();
 }
 
 void YarnBankPage::HideSupplierLabel()
@@ -172,6 +207,10 @@ void YarnBankPage::AddNewYarn()
 {
     if (!m_data1->IsOpen()) {
         Ask().Message(QStringLiteral("The yarn database is not open, so no yarn can be added."));
+        return;
+    }
+    if (m_data1->IsReadOnly()) {
+        Ask().Message(DamagedRefusalMessage(State().DatabasePath));
         return;
     }
     m_supplier->hide();
@@ -227,8 +266,11 @@ void YarnBankPage::CancelYarn()
 
 void YarnBankPage::EditYarn()
 {
-    if (!m_data1->Edit())
+    if (const NavigatorResult r = m_data1->Edit(); !r) {
+        if (!r.message.isEmpty())
+            Ask().Message(r.message);
         return;
+    }
     m_cancel->show();
     m_save->show();
 }

@@ -32,6 +32,13 @@ public:
     // At start-up the "Select Supplier:" label waits hidden.
     void HideSupplierLabel();
 
+    // An add or edit of a yarn is under way: the converter's "Use Yield"
+    // copies its yield only then.
+    bool IsAddingOrEditing() const;
+
+    // Tries the database again when the last try found it in use.
+    void Opened() override;
+
     RecordNavigator& Data1() { return *m_data1; }
     RecordNavigator& Data2() { return *m_data2; }
 
@@ -48,6 +55,8 @@ private:
     void ShowPickingLayout();
     // Save/Update and Cancel are offered only while an add or edit is under way.
     void BrowseUnlessEditing();
+    // A damaged file: the yarns that could be read, marked read only.
+    void ShowReadOnly();
 
     RecordNavigator* m_data1 = nullptr;
     RecordNavigator* m_data2 = nullptr;
@@ -63,6 +72,7 @@ private:
     QComboBox* m_pickList = nullptr;    // Combo1
     QPushButton* m_save = nullptr;      // Command2
     QPushButton* m_cancel = nullptr;    // Command4
+    QLabel* m_readOnly = nullptr;       // the damaged-file notice
 };
 
 } // namespace carvolin

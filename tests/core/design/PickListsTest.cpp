@@ -132,17 +132,80 @@ TEST_P(PickListSkipTest, SkipsTheRowWhole)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PickListSkipTest,
-    ::testing::Values(SkipCase{"NoDescription", {2, QVariant(), 1000, "1.0000", "Silk", "Gold"}},
-                      SkipCase{"NoYield", {2, "20/2", QVariant(), "1.0000", "Silk", "Gold"}},
-                      SkipCase{"NoCost", {2, "20/2", 1000, QVariant(), "Silk", "Gold"}},
-                      SkipCase{"NoFiber", {2, "20/2", 1000, "1.0000", QVariant(), "Gold"}},
-                      SkipCase{"NoColor", {2, "20/2", 1000, "1.0000", "Silk", QVariant()}},
-                      SkipCase{"YieldPastThirtyTwoBits", {2, "20/2", 3e9, "1.0000", "Silk", "Gold"}},
+    ::testing::Values(SkipCase{"YieldPastThirtyTwoBits", {2, "20/2", 3e9, "1.0000", "Silk", "Gold"}},
                       SkipCase{"YieldNotANumber", {2, "20/2", "lots", "1.0000", "Silk", "Gold"}},
                       SkipCase{"CostNotANumber", {2, "20/2", 1000, "cheap", "Silk", "Gold"}},
-                      SkipCase{"CostEmpty", {2, "20/2", 1000, "", "Silk", "Gold"}},
                       SkipCase{"IdPastSixteenBits", {40000, "20/2", 1000, "1.0000", "Silk", "Gold"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Rows that other tools left with gaps are offered all the same: a missing
+// text is empty, a missing cost 0, and a missing yield 0 (which adding the
+// yarn to the design then refuses with its own message).
+struct GapCase {
+    const char* name;
+    Row row;
+    const char* warpItem;
+    int32_t yield;
+    int64_t costTenThousandths;
+};
+
+class PickListGapTest : public PickListTest, public ::testing::WithParamInterface<GapCase> {};
+
+TEST_P(PickListGapTest, OffersTheRowWithEmptyTextsAndZeroes)
+{
+    Insert(Yarn(1, "8/2", 3360, "18.5000", "Cotton", "Blue"));
+    Insert(GetParam().row);
+    const QStringList items = LoadYarnChoices(m_state, PickListForm::Warp);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(1), QString::fromLatin1(GetParam().warpItem));
+    EXPECT_EQ(m_state.Choice(2).YarnId, 2);
+    EXPECT_EQ(m_state.Choice(2).Yield, GetParam().yield);
+    EXPECT_EQ(m_state.Choice(2).CostPerPound, Currency::FromTenThousandths(GetParam().costTenThousandths));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PickListGapTest,
+                         ::testing::Values(GapCase{"NoDescription",
+                                                   {2, QVariant(), 1000, "1.0000", "Silk", "Gold"},
+                                                   " Gold Silk   1000 yds/lb  ID: 2",
+                                                   1000,
+                                                   10000},
+                                           GapCase{"NoYield",
+                                                   {2, "20/2", QVariant(), "1.0000", "Silk", "Gold"},
+                                                   " Gold Silk 20/2  0 yds/lb  ID: 2",
+                                                   0,
+                                                   10000},
+                                           GapCase{"YieldEmpty",
+                                                   {2, "20/2", "", "1.0000", "Silk", "Gold"},
+                                                   " Gold Silk 20/2  0 yds/lb  ID: 2",
+                                                   0,
+                                                   10000},
+                                           GapCase{"NoCost",
+                                                   {2, "20/2", 1000, QVariant(), "Silk", "Gold"},
+                                                   " Gold Silk 20/2  1000 yds/lb  ID: 2",
+                                                   1000,
+                                                   0},
+                                           GapCase{"CostEmpty",
+                                                   {2, "20/2", 1000, "", "Silk", "Gold"},
+                                                   " Gold Silk 20/2  1000 yds/lb  ID: 2",
+                                                   1000,
+                                                   0},
+                                           GapCase{"NoFiber",
+                                                   {2, "20/2", 1000, "1.0000", QVariant(), "Gold"},
+                                                   " Gold  20/2  1000 yds/lb  ID: 2",
+                                                   1000,
+                                                   10000},
+                                           GapCase{"NoColor",
+                                                   {2, "20/2", 1000, "1.0000", "Silk", QVariant()},
+                                                   "  Silk 20/2  1000 yds/lb  ID: 2",
+                                                   1000,
+                                                   10000},
+                                           GapCase{"NothingButTheId",
+                                                   {2, QVariant(), QVariant(), QVariant(), QVariant(),
+                                                    QVariant()},
+                                                   "     0 yds/lb  ID: 2",
+                                                   0,
+                                                   0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PickListTest, EmptyTextsAndANumericCostAreKept)
 {

@@ -140,7 +140,7 @@ TEST_F(NavigatorTest, AddNewStoresTheRowAtTheEndAndGoesBackToTheRowBefore)
     EXPECT_EQ(Stored("Fiber Contents").last(), "Linen");
     EXPECT_EQ(Stored("Yield").last(), "3000");
     EXPECT_EQ(Stored("Cost").last(), "42.2500");
-    EXPECT_EQ(Stored("Supplier").last(), "<null>");
+    EXPECT_EQ(Stored("Supplier").last(), ""); // untouched: empty, never missing
     EXPECT_EQ(m_nav.RecordCount(), 4);
     EXPECT_EQ(m_nav.CurrentRow(), 1);
     EXPECT_EQ(m_nav.Mode(), RecordNavigator::EditMode::None);
@@ -243,6 +243,7 @@ TEST_F(NavigatorTest, MovingAwayStoresTypedChangesFirst)
     // a new row with typed text is stored by the move too
     ASSERT_TRUE(m_nav.AddNew());
     m_nav.SetFieldText("Yarn Description", "3/2");
+    m_nav.SetFieldText("Yield", "1260");
     ASSERT_TRUE(m_nav.MoveLast());
     EXPECT_EQ(Stored("Yarn Description"), (QStringList{"8/2", "10/2", "5/2", "3/2"}));
     EXPECT_EQ(m_nav.FieldText("Yarn Description"), "3/2");
@@ -314,27 +315,64 @@ INSTANTIATE_TEST_SUITE_P(Values, BadValueTest,
                                            BadValue{"CostTooBig", "Cost", "1e300", "too big"},
                                            BadValue{"YieldNotANumber", "Yield", "3360 yds", "yield"},
                                            BadValue{"YieldTooBig", "Yield", "3000000000", "too big"},
+                                           BadValue{"YieldEmpty", "Yield", "", "Yield - Yards/Pound Box Is Empty"},
+                                           BadValue{"YieldBlanks", "Yield", "  ", "Yield - Yards/Pound Box Is Empty"},
                                            BadValue{"DescriptionTooLong", "Yarn Description",
                                                     QString(256, 'x'), "Yarn Description"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(NavigatorTest, KeepsAnExactCostAndEmptyNumbersAsEmpty)
+TEST_F(NavigatorTest, KeepsAnExactCostAndStoresNoMissingValues)
 {
+    // only a description and a yield typed: every other field untouched
     ASSERT_TRUE(m_nav.AddNew());
     m_nav.SetFieldText("Yarn Description", "Mystery cone");
+    m_nav.SetFieldText("Yield", "1800");
+    ASSERT_TRUE(m_nav.Update());
+    for (const char* column : {"Color", "Fiber Contents", "Supplier", "Notes"})
+        EXPECT_EQ(Stored(column).last(), "") << column;
+    EXPECT_EQ(Stored("Cost").last(), "0.0000");
+
+    // an exact cost is kept exactly; a cost emptied on an edit is 0
+    ASSERT_TRUE(m_nav.AddNew());
+    m_nav.SetFieldText("Yarn Description", "Mystery cone 2");
+    m_nav.SetFieldText("Yield", "900");
     m_nav.SetFieldText("Cost", "12.3456");
-    m_nav.SetFieldText("Yield", "");
+    m_nav.SetFieldText("Color", "");
     ASSERT_TRUE(m_nav.Update());
     EXPECT_EQ(Stored("Cost").last(), "12.3456");
-    EXPECT_EQ(Stored("Yield").last(), "<null>");
+    EXPECT_EQ(Stored("Color").last(), "");
+    m_nav.MoveFirst();
+    m_nav.SetFieldText("Cost", " ");
+    ASSERT_TRUE(m_nav.Update());
+    EXPECT_EQ(Stored("Cost").first(), "0.0000");
 
     RecordNavigator again;
     Open(again, "select * from yarns");
     again.MoveLast();
     EXPECT_EQ(again.Field(3).toString(), "12.3456");
     EXPECT_EQ(again.FieldText("Cost"), "12.3456");
-    EXPECT_EQ(again.FieldText("Yield"), "");
     EXPECT_EQ(Currency::FromText(again.Field(3).toString())->TenThousandths(), 123456);
+}
+
+// Rows another program left with missing values: saving an edit fills the
+// texts and the cost, and a missing yield has to be typed first.
+TEST_F(NavigatorTest, EditingARowWithMissingValuesStoresThemWhole)
+{
+    QSqlQuery q(YarnDatabaseConnection(m_path));
+    ASSERT_TRUE(q.exec("INSERT INTO Yarns (\"Yarn Description\") VALUES ('Left by another program')"));
+    Open(m_nav, "Yarns");
+    m_nav.MoveLast();
+    m_nav.SetFieldText("Color", "Rust");
+    const NavigatorResult refused = m_nav.Update();
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.message.contains("Yield - Yards/Pound")) << refused.message.toStdString();
+    EXPECT_EQ(Stored("Color").last(), "<null>");
+    m_nav.SetFieldText("Yield", "2400");
+    ASSERT_TRUE(m_nav.Update());
+    EXPECT_EQ(Stored("Color").last(), "Rust");
+    EXPECT_EQ(Stored("Fiber Contents").last(), "");
+    EXPECT_EQ(Stored("Cost").last(), "0.0000");
+    EXPECT_EQ(Stored("Yield").last(), "2400");
 }
 
 TEST_F(NavigatorTest, TheIdentifierIsNeverTyped)
@@ -350,6 +388,7 @@ TEST_F(NavigatorTest, TwoNavigatorsSeeEachOthersSavedRowsAfterARefresh)
     Open(other, "select * from yarns");
     ASSERT_TRUE(m_nav.AddNew());
     m_nav.SetFieldText("Yarn Description", "2/8 Worsted");
+    m_nav.SetFieldText("Yield", "2240");
     ASSERT_TRUE(m_nav.Update());
     EXPECT_EQ(other.RecordCount(), 3);
     ASSERT_TRUE(other.Refresh());
@@ -380,6 +419,7 @@ TEST_F(NavigatorTest, RefusesAYarnNumberPastWhatThePickListsRead)
     ASSERT_TRUE(m_nav.Refresh());
     ASSERT_TRUE(m_nav.AddNew());
     m_nav.SetFieldText("Yarn Description", "One too many");
+    m_nav.SetFieldText("Yield", "1000");
     const NavigatorResult r = m_nav.Update();
     EXPECT_FALSE(r);
     EXPECT_TRUE(r.message.contains("32767")) << r.message.toStdString();

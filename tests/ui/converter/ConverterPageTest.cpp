@@ -3,6 +3,7 @@
 #include "app/MainMenuPage.h"
 #include "common/Geometry.h"
 #include "converter/ConverterPage.h"
+#include "yarndb/RecordNavigator.h"
 #include "yarndb/YarnBankPage.h"
 
 #include <QLabel>
@@ -236,7 +237,8 @@ TEST_F(ConverterPageTest, UseYieldCopiesTheYardsPerPoundWhileAYarnIsEdited)
     auto* yield = m_frame->YarnBank()->findChild<QLineEdit*>("Text3");
     if (!yield)
         GTEST_SKIP() << "the yarn bank page has no yield box Text3 yet";
-    m_state->YarnBankEditing = true;
+    Click(m_frame->YarnBank(), "Command1"); // "Add New Yarn"
+    m_frame->HidePage(m_frame->YarnBank());
     Enter("Text1", "10/2");
     Click(m_page, "Command2");
     EXPECT_EQ(ShownPages(), QStringList{"frmYarnBank"});
@@ -249,6 +251,38 @@ TEST_F(ConverterPageTest, UseYieldCopiesTheYardsPerPoundWhileAYarnIsEdited)
     ASSERT_EQ(Box("Text5")->text(), "");
     Click(m_page, "Command2");
     EXPECT_EQ(yield->text(), "");
+}
+
+// Once a yarn has been added in this run, checking a count on the converter
+// must still not reach into the yarn shown on the yarn bank.
+TEST_F(ConverterPageTest, UseYieldAfterAnAddIsOverChangesNoStoredYarn)
+{
+    YarnBankPage* bank = m_frame->YarnBank();
+    auto* yield = bank->findChild<QLineEdit*>("Text3");
+    ASSERT_NE(yield, nullptr);
+    const QString shown = yield->text();
+    const QVariant stored = bank->Data1().Field("Yield");
+    for (const char* ends : {"Command4", "Command2"}) { // "Cancel", and "Save/Update" of a finished add
+        SCOPED_TRACE(ends);
+        Click(bank, "Command1");
+        if (QString(ends) == "Command2") {
+            bank->SetBox("Text1", "4/2 Carpet warp");
+            bank->SetBox("Text3", "1600");
+        }
+        Click(bank, ends);
+        ASSERT_EQ(bank->Data1().Mode(), RecordNavigator::EditMode::None);
+        m_frame->HidePage(bank);
+        m_frame->ShowPage(m_page);
+        Enter("Text1", "10/2");
+        Click(m_page, "Command2");
+        EXPECT_EQ(ShownPages(), QStringList{"frmYarnBank"});
+        EXPECT_EQ(bank->Data1().Mode(), RecordNavigator::EditMode::None) << "no edit was started";
+        EXPECT_EQ(yield->text(), bank->Data1().FieldText("Yield"));
+        EXPECT_NE(yield->text(), "4200");
+    }
+    bank->Data1().MoveFirst();
+    EXPECT_EQ(bank->Data1().Field("Yield"), stored);
+    EXPECT_EQ(bank->Box("Text3"), shown);
 }
 
 } // namespace
