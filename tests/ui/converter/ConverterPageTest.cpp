@@ -277,8 +277,8 @@ TEST_F(ConverterPageTest, UseYieldAfterAnAddIsOverChangesNoStoredYarn)
         Click(m_page, "Command2");
         EXPECT_EQ(ShownPages(), QStringList{"frmYarnBank"});
         EXPECT_EQ(bank->Data1().Mode(), RecordNavigator::EditMode::None) << "no edit was started";
+        EXPECT_FALSE(bank->Data1().HasPendingChanges());
         EXPECT_EQ(yield->text(), bank->Data1().FieldText("Yield"));
-        EXPECT_NE(yield->text(), "4200");
     }
     bank->Data1().MoveFirst();
     EXPECT_EQ(bank->Data1().Field("Yield"), stored);
