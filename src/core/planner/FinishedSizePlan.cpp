@@ -239,17 +239,18 @@ QString DescribePlan(const PlanFigures& f, PlanUnits units)
         return metric ? QStringLiteral("%1 m (%2 cm)").arg(PlanNumber(v / CentimetresPerMetre, 3), PlanNumber(v, 1))
                       : QStringLiteral("%1 yd (%2 in)").arg(PlanNumber(v / InchesPerYard, 3), PlanNumber(v, 1));
     };
+    // Each figure on a line of its own, the shortcut's figure indented below it.
+    const QString additive = QStringLiteral("      adding the percentages: %1");
     QStringList lines;
-    lines << QStringLiteral("Woven length of one piece: %1   (adding the percentages: %2)")
-                 .arg(length(f.WovenLength), length(f.AdditiveWovenLength));
+    lines << QStringLiteral("Woven length of one piece: %1").arg(length(f.WovenLength))
+          << additive.arg(length(f.AdditiveWovenLength));
     lines << QStringLiteral("Length to weave: %1").arg(loomLength(f.LengthToWeave));
-    lines << QStringLiteral("Warp length with loom waste: %1   (adding the percentages: %2)")
-                 .arg(loomLength(f.WarpLength), loomLength(f.AdditiveWarpLength));
-    lines << QStringLiteral("Width in the reed: %1   (adding the percentages: %2)")
-                 .arg(length(f.WidthInReed), length(f.AdditiveWidthInReed));
-    lines << QStringLiteral("Warp ends (rounded up to a whole end): %1   (adding the percentages: %2)")
-                 .arg(f.WarpEnds)
-                 .arg(f.AdditiveWarpEnds);
+    lines << QStringLiteral("Warp length with loom waste: %1").arg(loomLength(f.WarpLength))
+          << additive.arg(loomLength(f.AdditiveWarpLength));
+    lines << QStringLiteral("Width in the reed: %1").arg(length(f.WidthInReed))
+          << additive.arg(length(f.AdditiveWidthInReed));
+    lines << QStringLiteral("Warp ends (rounded up to a whole end): %1").arg(f.WarpEnds)
+          << additive.arg(f.AdditiveWarpEnds);
     if (f.EndsFromRepeats() != f.WarpEnds) {
         const double width = double(f.EndsFromRepeats()) * f.WidthInReed / f.WarpEnds;
         lines << QStringLiteral("%1 repeats of %2 ends make %3 ends, not %4: the width in the reed is then %5")

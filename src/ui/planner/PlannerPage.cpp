@@ -35,7 +35,7 @@ const PlanBox Boxes[] = {
     {u"Pieces", u"Number Of Pieces:", &PlanTexts::Pieces},
     {u"FinishedLength", u"Finished Length Of One Piece - %1:", &PlanTexts::FinishedLength},
     {u"FinishedWidth", u"Finished Width - %1:", &PlanTexts::FinishedWidth},
-    {u"HemAllowance", u"Hem Or Fringe Allowance Per Piece - %1:", &PlanTexts::HemAllowance},
+    {u"HemAllowance", u"Hem Or Fringe Allowance - %1:", &PlanTexts::HemAllowance},
     {u"Sampling", u"Extra Length For Sampling - %1:", &PlanTexts::Sampling},
     {u"LoomWaste", u"Loom Waste - %1:", &PlanTexts::LoomWaste},
     {u"EndsPerUnit", u"Ends Per %2 (Sett):", &PlanTexts::EndsPerUnit},
@@ -51,8 +51,8 @@ QString Caption(const PlanBox& box, PlanUnits units)
 {
     const bool metric = units == PlanUnits::Centimetres;
     return QString::fromUtf16(box.caption)
-        .arg(metric ? QStringLiteral("Centimetres") : QStringLiteral("Inches"),
-             metric ? QStringLiteral("Centimetre") : QStringLiteral("Inch"));
+        .replace(QStringLiteral("%1"), metric ? QStringLiteral("Centimetres") : QStringLiteral("Inches"))
+        .replace(QStringLiteral("%2"), metric ? QStringLiteral("Centimetre") : QStringLiteral("Inch"));
 }
 
 } // namespace
@@ -64,8 +64,7 @@ PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLitera
                                7095, 375, Qt::AlignCenter);
     StyleHeading(heading, 12);
     QLabel* note = AddLabel(this, QStringLiteral("Note"),
-                            QStringLiteral("Enter the size of one finished piece and what it loses on the way; "
-                                           "blank allowances and percentages count as 0."),
+                            QStringLiteral("The size of one finished piece; blank allowances and percentages count as 0"),
                             600, 780, 8800, 285, Qt::AlignCenter);
     StyleHeading(note, 8);
     UseDialogFont(note);
@@ -84,6 +83,7 @@ PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLitera
                                  Caption(b, PlanUnits::Inches), LabelLeft, top, LabelWidth, RowHeight,
                                  Qt::AlignRight | Qt::AlignVCenter);
         UseDialogFont(label);
+        FitOnOneLine(label);
         QLineEdit* box = AddTextBox(this, QString::fromUtf16(b.name), BoxLeft, top, BoxWidth, RowHeight, label);
         connect(box, &QLineEdit::textChanged, this, &PlannerPage::Recalculate);
         top += RowStep;
@@ -153,7 +153,10 @@ void PlannerPage::ShowUnitCaptions(PlanUnits units)
 {
     for (const PlanBox& b : Boxes)
         if (auto* label = findChild<QLabel*>(QString::fromUtf16(b.name) + QStringLiteral("Label")))
+        {
             label->setText(Caption(b, units));
+            FitOnOneLine(label);
+        }
 }
 
 void PlannerPage::SwitchUnits()
