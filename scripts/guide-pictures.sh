@@ -79,6 +79,14 @@ act "486 458" "556 313" key:ctrl+a type:10/2 key:Return
 snap converter.png
 stop
 start
+# Plan From Finished Size: four hemmed towels
+act "634 650"
+for box in 4 28 18 2 12 27 20 18 10 10 5 10 20; do
+  xdotool type --delay 15 "$box"; xdotool key Tab; sleep 0.1
+done
+snap planner-page.png
+stop
+start
 act "486 514"
 snap yarn-bank.png
 stop

@@ -11,6 +11,7 @@
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "materials/MaterialBillPage.h"
+#include "planner/PlannerPage.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
 
@@ -58,6 +59,10 @@ void MainFrame::BuildMenu()
     QAction* end = file->addAction(QStringLiteral("&End"));
     end->setObjectName(QStringLiteral("MnuFileEnd"));
     connect(end, &QAction::triggered, this, &QWidget::close);
+    QAction* plan = file->addAction(QStringLiteral("&Plan From Finished Size..."));
+    plan->setObjectName(QStringLiteral("MnuFilePlan"));
+    connect(plan, &QAction::triggered, this, [this] { m_planner->Open(); });
+    file->insertAction(end, plan);
     QAction* save = menuBar()->addAction(QStringLiteral("&Save"));
     save->setObjectName(QStringLiteral("MnuSave"));
     connect(save, &QAction::triggered, this, [this] { SaveFabricData(); });
@@ -94,6 +99,8 @@ void MainFrame::Startup()
     m_converter->SetLeft(HiddenLeft);
     m_materialBill = new MaterialBillPage(*this, m_client);
     m_materialBill->SetLeft(HiddenLeft);
+    m_planner = new PlannerPage(*this, m_client);
+    m_planner->SetLeft(HiddenLeft);
 
     m_shield->setFixedHeight(0);
     m_shield->hide();
@@ -102,7 +109,7 @@ void MainFrame::Startup()
 
 QList<Page*> MainFrame::Pages() const
 {
-    return {m_yarnBank, m_main1, m_filling, m_warp, m_construct, m_supplier, m_converter, m_materialBill};
+    return {m_yarnBank, m_main1, m_filling, m_warp, m_construct, m_supplier, m_converter, m_materialBill, m_planner};
 }
 
 void MainFrame::ShowPage(Page* page)

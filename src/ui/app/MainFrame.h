@@ -18,6 +18,7 @@ class MaterialBillPage;
 class YarnBankPage;
 class SupplierPage;
 class ConverterPage;
+class PlannerPage;
 class InstructionsWindow;
 
 // The frame: menu bar, the client area where the pages take turns, the quit
@@ -47,6 +48,7 @@ public:
     YarnBankPage* YarnBank() { return m_yarnBank; }
     SupplierPage* Supplier() { return m_supplier; }
     ConverterPage* S() { return m_converter; }
+    PlannerPage* Planner() { return m_planner; }
     QList<Page*> Pages() const;
 
     // The fabric data file. SaveFabricData returns false only when a chosen
@@ -86,6 +88,7 @@ private:
     YarnBankPage* m_yarnBank = nullptr;
     SupplierPage* m_supplier = nullptr;
     ConverterPage* m_converter = nullptr;
+    PlannerPage* m_planner = nullptr;
     QPointer<InstructionsWindow> m_instructions;
     bool m_ended = false;
 };

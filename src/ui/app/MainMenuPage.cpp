@@ -7,6 +7,7 @@
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "materials/MaterialBillPage.h"
+#include "planner/PlannerPage.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
 
@@ -46,6 +47,12 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
     QPushButton* showWeft = button(saved, "Command6", QStringLiteral("Show Weft"), 1);
     QPushButton* showWarp = button(saved, "Command5", QStringLiteral("Show Warp"), 2);
     QPushButton* materials = button(saved, "Command3", QStringLiteral(" List Of Materials"), 3);
+
+    // Planning from the finished size stands below both groups, so the
+    // buttons inside them keep their places.
+    QPushButton* plan = AddButton(this, QStringLiteral("PlanButton"), QStringLiteral("Plan From Finished Size"),
+                                  3720, 7080, 2415, 615);
+    connect(plan, &QPushButton::clicked, this, [this] { Frame().Planner()->Open(); });
 
     connect(makeNew, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Enter Basic Construction Of Fabric"));

@@ -35,7 +35,7 @@ TEST_F(ShellTest, StartsOnTheMainMenuWithEveryOtherPageHidden)
     for (Page* p : m_frame->Pages())
         names << p->objectName();
     EXPECT_EQ(names, (QStringList{"frmYarnBank", "Main1", "Filling", "Warp", "Construct", "Supplier", "S",
-                                  "MaterialBill"}));
+                                  "MaterialBill", "Planner"}));
 }
 
 struct NavCase {

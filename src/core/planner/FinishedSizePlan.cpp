@@ -1,0 +1,318 @@
+#include "FinishedSizePlan.h"
+
+#include "common/NumberText.h"
+
+#include <QSettings>
+
+#include <cmath>
+
+namespace carvolin {
+
+namespace {
+
+constexpr double CentimetresPerInch = 2.54;
+constexpr double InchesPerYard = 36;
+constexpr double CentimetresPerMetre = 100;
+constexpr int32_t MostEnds = 32767;
+
+// What each box is called in messages, and how a blank box reads.
+enum class Blank { Refused, Zero, Absent };
+enum class Range { Positive, NotNegative, Percent };
+
+struct BoxRule {
+    const char16_t* box;
+    const char16_t* caption;
+    Blank blank;
+    Range range;
+};
+
+struct Reading {
+    std::optional<double> value;
+    std::optional<PlanRefusal> refusal;
+};
+
+Reading ReadBox(const QString& text, const BoxRule& rule, const QString& caption)
+{
+    const QString box = QString::fromUtf16(rule.box);
+    if (text.trimmed().isEmpty()) {
+        switch (rule.blank) {
+        case Blank::Zero:
+            return {0.0, std::nullopt};
+        case Blank::Absent:
+            return {std::nullopt, std::nullopt};
+        case Blank::Refused:
+            return {std::nullopt, PlanRefusal{box, QStringLiteral("Please Enter The %1").arg(caption)}};
+        }
+    }
+    const std::optional<double> value = StrictNumber(text);
+    if (!value || !std::isfinite(*value) || std::abs(*value) > 1e9)
+        return {std::nullopt,
+                PlanRefusal{box, QStringLiteral("The %1 Must Be A Number - Please Correct It").arg(caption)}};
+    switch (rule.range) {
+    case Range::Positive:
+        if (*value <= 0)
+            return {std::nullopt,
+                    PlanRefusal{box, QStringLiteral("The %1 Must Be Greater Than 0 - Please Correct It").arg(caption)}};
+        break;
+    case Range::NotNegative:
+        if (*value < 0)
+            return {std::nullopt,
+                    PlanRefusal{box, QStringLiteral("The %1 Cannot Be Negative - Please Correct It").arg(caption)}};
+        break;
+    case Range::Percent:
+        if (*value < 0 || *value >= 100)
+            return {std::nullopt,
+                    PlanRefusal{box, QStringLiteral("The %1 Must Be A Percentage From 0 To Less Than 100 - "
+                                                    "Please Correct It")
+                                         .arg(caption)}};
+        break;
+    }
+    return {value, std::nullopt};
+}
+
+bool IsWhole(double v)
+{
+    return v == std::floor(v);
+}
+
+// Rounds up to a whole end, forgiving the last bits of a product that is
+// whole on paper (18 / 0.9 x 20 is 400 ends, not 401).
+int32_t EndsUp(double ends)
+{
+    return static_cast<int32_t>(std::ceil(ends - 1e-9 * std::max(1.0, ends)));
+}
+
+double LengthFactor(PlanUnits from, PlanUnits to)
+{
+    if (from == to)
+        return 1;
+    return to == PlanUnits::Centimetres ? CentimetresPerInch : 1 / CentimetresPerInch;
+}
+
+} // namespace
+
+QString PlanNumber(double value, int decimals)
+{
+    const QString picture = decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0");
+    QString text = Picture(value, picture);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    if (text == u"-0")
+        text = QStringLiteral("0");
+    return text;
+}
+
+PlanResult ComputePlan(const PlanTexts& t)
+{
+    PlanResult result;
+    const BoxRule rules[] = {
+        {u"Pieces", u"Number Of Pieces", Blank::Refused, Range::Positive},
+        {u"FinishedLength", u"Finished Length Of One Piece", Blank::Refused, Range::Positive},
+        {u"FinishedWidth", u"Finished Width", Blank::Refused, Range::Positive},
+        {u"HemAllowance", u"Hem Or Fringe Allowance", Blank::Zero, Range::NotNegative},
+        {u"Sampling", u"Extra Length For Sampling", Blank::Zero, Range::NotNegative},
+        {u"LoomWaste", u"Loom Waste", Blank::Zero, Range::NotNegative},
+        {u"EndsPerUnit", u"Ends Per Inch", Blank::Refused, Range::Positive},
+        {u"PicksPerUnit", u"Picks Per Inch", Blank::Absent, Range::Positive},
+        {u"TakeUp", u"Take-Up In Length", Blank::Zero, Range::Percent},
+        {u"LengthShrinkage", u"Shrinkage In Length", Blank::Zero, Range::Percent},
+        {u"DrawIn", u"Draw-In In Width", Blank::Zero, Range::Percent},
+        {u"WidthShrinkage", u"Shrinkage In Width", Blank::Zero, Range::Percent},
+        {u"PatternRepeat", u"Ends In One Warp Pattern Repeat", Blank::Absent, Range::Positive},
+    };
+    const QString* texts[] = {&t.Pieces,        &t.FinishedLength, &t.FinishedWidth,   &t.HemAllowance,
+                              &t.Sampling,      &t.LoomWaste,      &t.EndsPerUnit,     &t.PicksPerUnit,
+                              &t.TakeUp,        &t.LengthShrinkage, &t.DrawIn,         &t.WidthShrinkage,
+                              &t.PatternRepeat};
+    std::optional<double> v[std::size(rules)];
+    for (size_t i = 0; i < std::size(rules); ++i) {
+        QString caption = QString::fromUtf16(rules[i].caption);
+        if (t.Units == PlanUnits::Centimetres)
+            caption.replace(QStringLiteral("Per Inch"), QStringLiteral("Per Centimetre"));
+        Reading r = ReadBox(*texts[i], rules[i], caption);
+        if (r.refusal) {
+            result.refusal = r.refusal;
+            return result;
+        }
+        v[i] = r.value;
+    }
+    const double pieces = *v[0];
+    if (!IsWhole(pieces)) {
+        result.refusal = PlanRefusal{QStringLiteral("Pieces"),
+                                     QStringLiteral("The Number Of Pieces Must Be A Whole Number - Please Correct It")};
+        return result;
+    }
+    if (v[12] && !IsWhole(*v[12])) {
+        result.refusal = PlanRefusal{QStringLiteral("PatternRepeat"),
+                                     QStringLiteral("The Ends In One Warp Pattern Repeat Must Be A Whole Number - "
+                                                    "Please Correct It")};
+        return result;
+    }
+    const double length = *v[1], width = *v[2], hem = *v[3], sampling = *v[4], waste = *v[5], sett = *v[6];
+    const double takeUp = *v[8] / 100, lengthShrink = *v[9] / 100, drawIn = *v[10] / 100,
+                 widthShrink = *v[11] / 100;
+
+    PlanFigures& f = result.figures;
+    f.WovenLength = (length + hem) / ((1 - takeUp) * (1 - lengthShrink));
+    f.LengthToWeave = pieces * f.WovenLength + sampling;
+    f.LoomWaste = waste;
+    f.WarpLength = f.LengthToWeave + waste;
+    f.WidthInReed = width / ((1 - drawIn) * (1 - widthShrink));
+    f.Picks = v[7];
+
+    f.AdditiveWovenLength = (length + hem) * (1 + takeUp + lengthShrink);
+    f.AdditiveWarpLength = pieces * f.AdditiveWovenLength + sampling + waste;
+    f.AdditiveWidthInReed = width * (1 + drawIn + widthShrink);
+
+    const double ends = f.WidthInReed * sett;
+    const double additiveEnds = f.AdditiveWidthInReed * sett;
+    if (ends > MostEnds || additiveEnds > MostEnds)
+        return {PlanRefusal{QStringLiteral("EndsPerUnit"),
+                            QStringLiteral("This Plan Needs More Than %1 Warp Ends - Please Check The "
+                                           "Finished Width And The Sett")
+                                .arg(MostEnds)},
+                {}};
+    f.WarpEnds = std::max(1, EndsUp(ends));
+    f.AdditiveWarpEnds = std::max(1, EndsUp(additiveEnds));
+
+    if (v[12]) {
+        f.PatternRepeat = static_cast<int32_t>(*v[12]);
+        if (f.PatternRepeat > f.WarpEnds)
+            return {PlanRefusal{QStringLiteral("PatternRepeat"),
+                                QStringLiteral("The Warp Pattern Repeat Is Wider Than The Warp (%1 Ends) - "
+                                               "Please Correct It")
+                                    .arg(f.WarpEnds)},
+                    {}};
+        // The nearest whole number of repeats; the page says when that
+        // changes the ends.
+        f.Repeats = std::max(1, static_cast<int32_t>(std::floor(double(f.WarpEnds) / f.PatternRepeat + 0.5)));
+    } else {
+        f.PatternRepeat = f.WarpEnds;
+        f.Repeats = 1;
+    }
+    return result;
+}
+
+PlanConstruction ConstructionFromPlan(const PlanFigures& f, PlanUnits units)
+{
+    const double toInches = units == PlanUnits::Centimetres ? 1 / CentimetresPerInch : 1;
+    PlanConstruction c;
+    c.WarpPatternRepeat = PlainText(static_cast<int64_t>(f.PatternRepeat));
+    c.Repeats = PlainText(static_cast<int64_t>(f.Repeats));
+    c.WarpWasteInches = PlanNumber(f.LoomWaste * toInches, 2);
+    c.WarpLengthYards = PlanNumber(f.LengthToWeave * toInches / InchesPerYard, 3);
+    c.ReedWidthInches = PlanNumber(f.WidthInReed * toInches, 2);
+    if (f.Picks)
+        c.PicksPerInch = PlanNumber(*f.Picks / toInches, 2);
+    return c;
+}
+
+PlanTexts ConvertPlanTexts(const PlanTexts& t, PlanUnits to)
+{
+    PlanTexts out = t;
+    out.Units = to;
+    const double lengths = LengthFactor(t.Units, to);
+    if (lengths == 1)
+        return out;
+    auto convert = [](QString& text, double factor) {
+        const std::optional<double> value = StrictNumber(text);
+        if (value && std::isfinite(*value))
+            text = PlanNumber(*value * factor, 3);
+    };
+    for (QString* box : {&out.FinishedLength, &out.FinishedWidth, &out.HemAllowance, &out.Sampling, &out.LoomWaste})
+        convert(*box, lengths);
+    for (QString* box : {&out.EndsPerUnit, &out.PicksPerUnit})
+        convert(*box, 1 / lengths);
+    return out;
+}
+
+QString DescribePlan(const PlanFigures& f, PlanUnits units)
+{
+    const bool metric = units == PlanUnits::Centimetres;
+    const QString unit = metric ? QStringLiteral("cm") : QStringLiteral("in");
+    auto length = [&](double v) { return PlanNumber(v, 2) + u' ' + unit; };
+    auto loomLength = [&](double v) {
+        return metric ? QStringLiteral("%1 m (%2 cm)").arg(PlanNumber(v / CentimetresPerMetre, 3), PlanNumber(v, 1))
+                      : QStringLiteral("%1 yd (%2 in)").arg(PlanNumber(v / InchesPerYard, 3), PlanNumber(v, 1));
+    };
+    // Each figure on a line of its own, the shortcut's figure indented below it.
+    const QString additive = QStringLiteral("      adding the percentages: %1");
+    QStringList lines;
+    lines << QStringLiteral("Woven length of one piece: %1").arg(length(f.WovenLength))
+          << additive.arg(length(f.AdditiveWovenLength));
+    lines << QStringLiteral("Length to weave: %1").arg(loomLength(f.LengthToWeave));
+    lines << QStringLiteral("Warp length with loom waste: %1").arg(loomLength(f.WarpLength))
+          << additive.arg(loomLength(f.AdditiveWarpLength));
+    lines << QStringLiteral("Width in the reed: %1").arg(length(f.WidthInReed))
+          << additive.arg(length(f.AdditiveWidthInReed));
+    lines << QStringLiteral("Warp ends (rounded up to a whole end): %1").arg(f.WarpEnds)
+          << additive.arg(f.AdditiveWarpEnds);
+    if (f.EndsFromRepeats() != f.WarpEnds) {
+        const double width = double(f.EndsFromRepeats()) * f.WidthInReed / f.WarpEnds;
+        lines << QStringLiteral("%1 repeats of %2 ends make %3 ends, not %4: the width in the reed is then %5")
+                     .arg(f.Repeats)
+                     .arg(f.PatternRepeat)
+                     .arg(f.EndsFromRepeats())
+                     .arg(f.WarpEnds)
+                     .arg(length(width));
+    } else {
+        lines << QStringLiteral("Warp pattern: %1 repeat%2 of %3 ends")
+                     .arg(f.Repeats)
+                     .arg(f.Repeats == 1 ? QString() : QStringLiteral("s"))
+                     .arg(f.PatternRepeat);
+    }
+    return lines.join(u'\n');
+}
+
+namespace {
+
+struct SettingKey {
+    const char16_t* key;
+    QString PlanTexts::*member;
+};
+
+const SettingKey SettingKeys[] = {
+    {u"Pieces", &PlanTexts::Pieces},
+    {u"FinishedLength", &PlanTexts::FinishedLength},
+    {u"FinishedWidth", &PlanTexts::FinishedWidth},
+    {u"HemAllowance", &PlanTexts::HemAllowance},
+    {u"Sampling", &PlanTexts::Sampling},
+    {u"LoomWaste", &PlanTexts::LoomWaste},
+    {u"EndsPerUnit", &PlanTexts::EndsPerUnit},
+    {u"PicksPerUnit", &PlanTexts::PicksPerUnit},
+    {u"TakeUp", &PlanTexts::TakeUp},
+    {u"LengthShrinkage", &PlanTexts::LengthShrinkage},
+    {u"DrawIn", &PlanTexts::DrawIn},
+    {u"WidthShrinkage", &PlanTexts::WidthShrinkage},
+    {u"PatternRepeat", &PlanTexts::PatternRepeat},
+};
+
+} // namespace
+
+void SavePlan(const PlanTexts& texts)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Planner"));
+    for (const SettingKey& k : SettingKeys)
+        settings.setValue(QString::fromUtf16(k.key), texts.*k.member);
+    settings.setValue(QStringLiteral("Units"), texts.Units == PlanUnits::Centimetres ? QStringLiteral("cm")
+                                                                                      : QStringLiteral("in"));
+}
+
+PlanTexts LoadPlan()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Planner"));
+    PlanTexts texts;
+    for (const SettingKey& k : SettingKeys)
+        texts.*k.member = settings.value(QString::fromUtf16(k.key)).toString();
+    texts.Units = settings.value(QStringLiteral("Units")).toString() == u"cm" ? PlanUnits::Centimetres
+                                                                               : PlanUnits::Inches;
+    return texts;
+}
+
+} // namespace carvolin

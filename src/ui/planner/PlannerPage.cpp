@@ -1,0 +1,237 @@
+#include "PlannerPage.h"
+
+#include "app/MainFrame.h"
+#include "app/MainMenuPage.h"
+#include "common/Dialogs.h"
+#include "design/AppState.h"
+#include "design/ConstructionPage.h"
+#include "design/DesignStyle.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace carvolin {
+
+namespace {
+
+constexpr int LabelLeft = 240;
+constexpr int LabelWidth = 3840;
+constexpr int BoxLeft = 4200;
+constexpr int BoxWidth = 1095;
+constexpr int RowHeight = 285;
+constexpr int FirstRow = 1380;
+constexpr int RowStep = 345;
+
+// The boxes in the order a weaver fills them. Captions with %1 name the
+// length unit, %2 the sett's.
+struct PlanBox {
+    const char16_t* name;
+    const char16_t* caption;
+    QString PlanTexts::*member;
+};
+
+const PlanBox Boxes[] = {
+    {u"Pieces", u"Number Of Pieces:", &PlanTexts::Pieces},
+    {u"FinishedLength", u"Finished Length Of One Piece - %1:", &PlanTexts::FinishedLength},
+    {u"FinishedWidth", u"Finished Width - %1:", &PlanTexts::FinishedWidth},
+    {u"HemAllowance", u"Hem Or Fringe Allowance - %1:", &PlanTexts::HemAllowance},
+    {u"Sampling", u"Extra Length For Sampling - %1:", &PlanTexts::Sampling},
+    {u"LoomWaste", u"Loom Waste - %1:", &PlanTexts::LoomWaste},
+    {u"EndsPerUnit", u"Ends Per %2 (Sett):", &PlanTexts::EndsPerUnit},
+    {u"PicksPerUnit", u"Picks Per %2:", &PlanTexts::PicksPerUnit},
+    {u"TakeUp", u"Take-Up In Length - Percent:", &PlanTexts::TakeUp},
+    {u"LengthShrinkage", u"Shrinkage In Length - Percent:", &PlanTexts::LengthShrinkage},
+    {u"DrawIn", u"Draw-In In Width - Percent:", &PlanTexts::DrawIn},
+    {u"WidthShrinkage", u"Shrinkage In Width - Percent:", &PlanTexts::WidthShrinkage},
+    {u"PatternRepeat", u"Ends In One Warp Pattern Repeat:", &PlanTexts::PatternRepeat},
+};
+
+QString Caption(const PlanBox& box, PlanUnits units)
+{
+    const bool metric = units == PlanUnits::Centimetres;
+    return QString::fromUtf16(box.caption)
+        .replace(QStringLiteral("%1"), metric ? QStringLiteral("Centimetres") : QStringLiteral("Inches"))
+        .replace(QStringLiteral("%2"), metric ? QStringLiteral("Centimetre") : QStringLiteral("Inch"));
+}
+
+} // namespace
+
+PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Planner"), frame, parent)
+{
+    setAccessibleName(QStringLiteral("Plan From Finished Size"));
+    QLabel* heading = AddLabel(this, QStringLiteral("Heading"), QStringLiteral("Plan From Finished Size"), 1200, 360,
+                               7095, 375, Qt::AlignCenter);
+    StyleHeading(heading, 12);
+    QLabel* note = AddLabel(this, QStringLiteral("Note"),
+                            QStringLiteral("The size of one finished piece; blank allowances and percentages count as 0"),
+                            600, 780, 8800, 285, Qt::AlignCenter);
+    StyleHeading(note, 8);
+    UseDialogFont(note);
+
+    QLabel* unitsLabel = AddLabel(this, QStringLiteral("UnitsLabel"), QStringLiteral("Units:"), LabelLeft, 1035,
+                                  LabelWidth, RowHeight, Qt::AlignRight | Qt::AlignVCenter);
+    UseDialogFont(unitsLabel);
+    m_units = AddComboBox(this, QStringLiteral("Units"), BoxLeft, 1020, 2400, 315, unitsLabel);
+    m_units->addItem(QStringLiteral("Inches And Yards"));
+    m_units->addItem(QStringLiteral("Centimetres And Metres"));
+    UseDialogFont(m_units, 8.25, false);
+
+    int top = FirstRow;
+    for (const PlanBox& b : Boxes) {
+        QLabel* label = AddLabel(this, QString::fromUtf16(b.name) + QStringLiteral("Label"),
+                                 Caption(b, PlanUnits::Inches), LabelLeft, top, LabelWidth, RowHeight,
+                                 Qt::AlignRight | Qt::AlignVCenter);
+        UseDialogFont(label);
+        FitOnOneLine(label);
+        QLineEdit* box = AddTextBox(this, QString::fromUtf16(b.name), BoxLeft, top, BoxWidth, RowHeight, label);
+        connect(box, &QLineEdit::textChanged, this, &PlannerPage::Recalculate);
+        top += RowStep;
+    }
+
+    m_figures = AddLabel(this, QStringLiteral("Figures"), QString(), 5520, FirstRow, 4260, 13 * RowStep - 60,
+                         Qt::AlignLeft | Qt::AlignTop);
+    m_figures->setWordWrap(true);
+    m_figures->setFrameShape(QFrame::Panel);
+    m_figures->setFrameShadow(QFrame::Sunken);
+    m_figures->setMargin(4);
+    m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_figures->setAccessibleName(QStringLiteral("Plan Figures"));
+    UseDialogFont(m_figures, 8.25, false);
+
+    QPushButton* calculate =
+        AddButton(this, QStringLiteral("Calculate"), QStringLiteral("Calculate"), 1200, 6120, 2055, 615);
+    QPushButton* use =
+        AddButton(this, QStringLiteral("UseFigures"), QStringLiteral("Use These Figures"), 3960, 6120, 2055, 615);
+    QPushButton* main = AddButton(this, QStringLiteral("Main"), QStringLiteral("Main"), 6720, 6120, 2055, 615);
+    connect(calculate, &QPushButton::clicked, this, &PlannerPage::Calculate);
+    connect(use, &QPushButton::clicked, this, &PlannerPage::UseTheseFigures);
+    connect(main, &QPushButton::clicked, this, [this] {
+        SavePlan(Texts());
+        Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Frame().HidePage(this);
+        Frame().ShowPage(Frame().Main1());
+    });
+    connect(m_units, &QComboBox::currentIndexChanged, this, &PlannerPage::SwitchUnits);
+    Recalculate();
+}
+
+void PlannerPage::Open()
+{
+    SetTexts(LoadPlan());
+    Frame().SetCaption(QStringLiteral("Plan From Finished Size"));
+    for (Page* page : Frame().Pages())
+        if (page != this && page->IsShown())
+            Frame().HidePage(page);
+    Frame().ShowPage(this);
+    if (auto* first = findChild<QLineEdit*>(QStringLiteral("Pieces")))
+        first->setFocus();
+}
+
+PlanTexts PlannerPage::Texts() const
+{
+    PlanTexts texts;
+    for (const PlanBox& b : Boxes)
+        texts.*b.member = Box(QString::fromUtf16(b.name));
+    texts.Units = m_shownUnits;
+    return texts;
+}
+
+void PlannerPage::SetTexts(const PlanTexts& texts)
+{
+    m_filling = true;
+    m_units->setCurrentIndex(texts.Units == PlanUnits::Centimetres ? 1 : 0);
+    m_shownUnits = texts.Units;
+    ShowUnitCaptions(texts.Units);
+    for (const PlanBox& b : Boxes)
+        SetBox(QString::fromUtf16(b.name), texts.*b.member);
+    m_filling = false;
+    Recalculate();
+}
+
+void PlannerPage::ShowUnitCaptions(PlanUnits units)
+{
+    for (const PlanBox& b : Boxes)
+        if (auto* label = findChild<QLabel*>(QString::fromUtf16(b.name) + QStringLiteral("Label")))
+        {
+            label->setText(Caption(b, units));
+            FitOnOneLine(label);
+        }
+}
+
+void PlannerPage::SwitchUnits()
+{
+    if (m_filling)
+        return;
+    const PlanUnits to = m_units->currentIndex() == 1 ? PlanUnits::Centimetres : PlanUnits::Inches;
+    if (to == m_shownUnits)
+        return;
+    SetTexts(ConvertPlanTexts(Texts(), to));
+}
+
+void PlannerPage::Recalculate()
+{
+    if (m_filling)
+        return;
+    const PlanResult result = ComputePlan(Texts());
+    if (result.refusal)
+        m_figures->setText(result.refusal->message);
+    else
+        m_figures->setText(DescribePlan(result.figures, m_shownUnits));
+}
+
+void PlannerPage::Calculate()
+{
+    const PlanResult result = ComputePlan(Texts());
+    if (result.refusal) {
+        Ask().Message(result.refusal->message);
+        if (auto* box = findChild<QLineEdit*>(result.refusal->box))
+            box->setFocus();
+        return;
+    }
+    SavePlan(Texts());
+    Recalculate();
+}
+
+bool PlannerPage::UseTheseFigures()
+{
+    const PlanTexts texts = Texts();
+    const PlanResult result = ComputePlan(texts);
+    if (result.refusal) {
+        Ask().Message(result.refusal->message);
+        if (auto* box = findChild<QLineEdit*>(result.refusal->box))
+            box->setFocus();
+        return false;
+    }
+    const FabricDesign& design = State().Design;
+    if (design.WeftYarnCount > 0 || design.WarpYarnCount > 0) {
+        const MessageAnswer answer =
+            Ask().Message(QStringLiteral("Using These Figures Starts A New Fabric, Which Clears The Weft And Warp "
+                                         "Yarns Of The Design On Hand.\nDo You Want To Start A New Fabric?"),
+                          MessageButtons::YesNo, QStringLiteral("Start A New Fabric?"));
+        if (answer != MessageAnswer::Yes)
+            return false;
+    }
+    SavePlan(texts);
+
+    // The same start as "Make New Fabric" on the main menu, with the boxes
+    // filled from the plan.
+    ConstructionPage* construct = Frame().Construct();
+    Frame().SetCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
+    Frame().ShowPage(construct);
+    Frame().HidePage(this);
+    ResetDesign(State());
+
+    const PlanConstruction c = ConstructionFromPlan(result.figures, texts.Units);
+    construct->SetBox(QStringLiteral("Text8"), c.WarpPatternRepeat);
+    construct->SetBox(QStringLiteral("Text1"), c.Repeats);
+    construct->SetBox(QStringLiteral("Text2"), c.WarpWasteInches);
+    construct->SetBox(QStringLiteral("Text5"), c.WarpLengthYards);
+    construct->SetBox(QStringLiteral("Text3"), c.ReedWidthInches);
+    construct->SetBox(QStringLiteral("Text4"), c.PicksPerInch);
+    if (auto* repeat = construct->findChild<QLineEdit*>(QStringLiteral("Text8")))
+        repeat->setFocus();
+    return true;
+}
+
+} // namespace carvolin

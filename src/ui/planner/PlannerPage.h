@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/Page.h"
+#include "planner/FinishedSizePlan.h"
+
+class QComboBox;
+class QLabel;
+
+namespace carvolin {
+
+// Planner: works from the finished piece back to the warp. The figures
+// follow the boxes as they are typed; "Use These Figures" starts a new
+// fabric with them on the construction page.
+class PlannerPage final : public Page {
+    Q_OBJECT
+public:
+    PlannerPage(MainFrame& frame, QWidget* parent);
+
+    // Shows the page with the last plan kept in the settings.
+    void Open();
+
+    PlanTexts Texts() const;
+    void SetTexts(const PlanTexts& texts);
+
+    // "Use These Figures": false when a box is refused or the user keeps the
+    // design on hand.
+    bool UseTheseFigures();
+
+private:
+    void Recalculate();
+    void Calculate();
+    void SwitchUnits();
+    void ShowUnitCaptions(PlanUnits units);
+
+    QComboBox* m_units = nullptr;
+    QLabel* m_figures = nullptr;
+    PlanUnits m_shownUnits = PlanUnits::Inches;
+    bool m_filling = false;
+};
+
+} // namespace carvolin

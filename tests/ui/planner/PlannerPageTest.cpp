@@ -1,0 +1,195 @@
+#include "ui/design/DesignFrameFixture.h"
+
+#include "planner/PlannerPage.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+class PlannerPageTest : public DesignFrameFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_settingsDir.isValid());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+        DesignFrameFixture::SetUp();
+    }
+
+    PlannerPage* OpenPlanner()
+    {
+        Click(m_frame->Main1(), QStringLiteral("PlanButton"));
+        return m_frame->Planner();
+    }
+
+    void Type(PlannerPage* page, const QList<std::pair<const char*, const char*>>& boxes)
+    {
+        for (const auto& [name, text] : boxes)
+            Find<QLineEdit>(page, QString::fromLatin1(name))->setText(QString::fromLatin1(text));
+    }
+
+    // Four hemmed towels, 18 x 28 inches finished, at 20 ends per inch.
+    void TypeTowels(PlannerPage* page)
+    {
+        Type(page, {{"Pieces", "4"},
+                    {"FinishedLength", "28"},
+                    {"FinishedWidth", "18"},
+                    {"HemAllowance", "2"},
+                    {"Sampling", "12"},
+                    {"LoomWaste", "27"},
+                    {"EndsPerUnit", "20"},
+                    {"PicksPerUnit", "18"},
+                    {"TakeUp", "10"},
+                    {"LengthShrinkage", "10"},
+                    {"DrawIn", "5"},
+                    {"WidthShrinkage", "10"},
+                    {"PatternRepeat", "20"}});
+    }
+
+    QTemporaryDir m_settingsDir;
+};
+
+TEST_F(PlannerPageTest, OpensFromTheMainMenuAndTheFileMenu)
+{
+    PlannerPage* page = OpenPlanner();
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Planner")});
+    EXPECT_EQ(m_frame->Caption(), QStringLiteral("Plan From Finished Size"));
+    EXPECT_EQ(Focused(), Find<QLineEdit>(page, QStringLiteral("Pieces")));
+
+    Click(page, QStringLiteral("Main"));
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Main1")});
+
+    QAction* item = m_frame->findChild<QAction*>(QStringLiteral("MnuFilePlan"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Planner")});
+}
+
+TEST_F(PlannerPageTest, FiguresFollowTheBoxesAndABadBoxIsNamed)
+{
+    PlannerPage* page = OpenPlanner();
+    TypeTowels(page);
+    auto* figures = Find<QLabel>(page, QStringLiteral("Figures"));
+    EXPECT_TRUE(figures->text().contains(u"Warp ends (rounded up to a whole end): 422")) << figures->text().toStdString();
+    EXPECT_TRUE(figures->text().contains(u"21 repeats of 20 ends make 420 ends")) << figures->text().toStdString();
+
+    Type(page, {{"TakeUp", "100"}});
+    EXPECT_TRUE(figures->text().contains(u"Take-Up In Length")) << figures->text().toStdString();
+    EXPECT_FALSE(figures->text().contains(u"Warp ends"));
+
+    Click(page, QStringLiteral("UseFigures"));
+    EXPECT_TRUE(LastMessage().contains(u"Take-Up In Length Must Be A Percentage")) << LastMessage().toStdString();
+    EXPECT_EQ(Focused(), Find<QLineEdit>(page, QStringLiteral("TakeUp")));
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Planner")}) << "nothing is handed on";
+}
+
+TEST_F(PlannerPageTest, UseTheseFiguresFillsTheConstructionAndNextBuildsThatWarp)
+{
+    PlannerPage* page = OpenPlanner();
+    TypeTowels(page);
+    Click(page, QStringLiteral("UseFigures"));
+    EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).isEmpty()) << "no yarns yet: nothing to ask";
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Construct")});
+    Page* construct = m_frame->Construct();
+    EXPECT_EQ(construct->Box(QStringLiteral("Text8")), QStringLiteral("20"));
+    EXPECT_EQ(construct->Box(QStringLiteral("Text1")), QStringLiteral("21"));
+    EXPECT_EQ(construct->Box(QStringLiteral("Text2")), QStringLiteral("27"));
+    EXPECT_EQ(construct->Box(QStringLiteral("Text5")), QStringLiteral("4.449"));
+    EXPECT_EQ(construct->Box(QStringLiteral("Text3")), QStringLiteral("21.05"));
+    EXPECT_EQ(construct->Box(QStringLiteral("Text4")), QStringLiteral("18"));
+
+    Find<QLineEdit>(construct, QStringLiteral("Text6"))->setText(QStringLiteral("12"));
+    Click(construct, QStringLiteral("Command2"));
+    const FabricDesign& d = m_state->Design;
+    EXPECT_EQ(d.WarpEnds, 420.0f);
+    EXPECT_EQ(d.WarpLength, 4.449f);
+    EXPECT_EQ(d.WarpWaste, 27.0f);
+    EXPECT_EQ(d.ReedWidth, 21.05f);
+    EXPECT_EQ(d.PicksPerInch, 18.0f);
+}
+
+TEST_F(PlannerPageTest, CentimetresAreHandedOnInInches)
+{
+    PlannerPage* page = OpenPlanner();
+    Find<QComboBox>(page, QStringLiteral("Units"))->setCurrentIndex(1);
+    Type(page, {{"Pieces", "1"},
+                {"FinishedLength", "70"},
+                {"FinishedWidth", "45"},
+                {"HemAllowance", "5"},
+                {"LoomWaste", "60"},
+                {"EndsPerUnit", "8"},
+                {"PicksPerUnit", "7"},
+                {"TakeUp", "8"},
+                {"LengthShrinkage", "7"},
+                {"DrawIn", "6"},
+                {"WidthShrinkage", "6"}});
+    EXPECT_TRUE(Find<QLabel>(page, QStringLiteral("EndsPerUnitLabel"))->text().contains(u"Ends Per Centimetre"));
+    Click(page, QStringLiteral("UseFigures"));
+    Page* construct = m_frame->Construct();
+    EXPECT_EQ(construct->Box(QStringLiteral("Text8")), QStringLiteral("408"));
+    EXPECT_EQ(construct->Box(QStringLiteral("Text5")), QStringLiteral("0.959"));
+    EXPECT_EQ(construct->Box(QStringLiteral("Text2")), QStringLiteral("23.62"));
+    EXPECT_EQ(construct->Box(QStringLiteral("Text3")), QStringLiteral("20.05"));
+    EXPECT_EQ(construct->Box(QStringLiteral("Text4")), QStringLiteral("17.78"));
+}
+
+TEST_F(PlannerPageTest, SwitchingUnitsConvertsWhatIsTyped)
+{
+    PlannerPage* page = OpenPlanner();
+    TypeTowels(page);
+    Find<QComboBox>(page, QStringLiteral("Units"))->setCurrentIndex(1);
+    EXPECT_EQ(page->Box(QStringLiteral("FinishedLength")), QStringLiteral("71.12"));
+    EXPECT_EQ(page->Box(QStringLiteral("EndsPerUnit")), QStringLiteral("7.874"));
+    EXPECT_EQ(page->Box(QStringLiteral("TakeUp")), QStringLiteral("10"));
+    EXPECT_TRUE(Find<QLabel>(page, QStringLiteral("Figures"))->text().contains(u" cm"));
+    Find<QComboBox>(page, QStringLiteral("Units"))->setCurrentIndex(0);
+    EXPECT_EQ(page->Box(QStringLiteral("FinishedLength")), QStringLiteral("28"));
+}
+
+TEST_F(PlannerPageTest, ADesignWithYarnsIsClearedOnlyAfterAsking)
+{
+    EnterConstruction({{"Text8", "24"}, {"Text1", "10"}, {"Text2", "18"}, {"Text5", "10"},
+                       {"Text3", "10"}, {"Text6", "12"}, {"Text4", "20"}});
+    Choose(m_frame->Filling(), 0, "12");
+    Click(m_frame->Filling(), QStringLiteral("Command2"));
+    ASSERT_EQ(m_state->Design.WeftYarnCount, 1);
+
+    PlannerPage* page = m_frame->Planner();
+    page->Open();
+    TypeTowels(page);
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    Click(page, QStringLiteral("UseFigures"));
+    ASSERT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).size(), 1);
+    EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).last().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 1) << "No keeps the design";
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Planner")});
+
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    Click(page, QStringLiteral("UseFigures"));
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 0);
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Construct")});
+}
+
+TEST_F(PlannerPageTest, TheLastPlanIsShownAgainAfterARestart)
+{
+    PlannerPage* page = OpenPlanner();
+    Find<QComboBox>(page, QStringLiteral("Units"))->setCurrentIndex(1);
+    Type(page, {{"Pieces", "3"}, {"FinishedLength", "90"}, {"FinishedWidth", "40"}, {"EndsPerUnit", "10"}});
+    Click(page, QStringLiteral("Main"));
+
+    m_frame.reset();
+    m_state = std::make_unique<AppState>();
+    StartFrame();
+    page = OpenPlanner();
+    EXPECT_EQ(Find<QComboBox>(page, QStringLiteral("Units"))->currentIndex(), 1);
+    EXPECT_EQ(page->Box(QStringLiteral("Pieces")), QStringLiteral("3"));
+    EXPECT_EQ(page->Box(QStringLiteral("FinishedLength")), QStringLiteral("90"));
+    EXPECT_EQ(page->Box(QStringLiteral("EndsPerUnit")), QStringLiteral("10"));
+}
+
+} // namespace
