@@ -47,12 +47,7 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
     QPushButton* showWarp = button(saved, "Command5", QStringLiteral("Show Warp"), 2);
     QPushButton* materials = button(saved, "Command3", QStringLiteral(" List Of Materials"), 3);
 
-    connect(makeNew, &QPushButton::clicked, this, [this] {
-        Frame().SetCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
-        Frame().ShowPage(Frame().Construct());
-        Frame().HidePage(this);
-        ResetDesign(State());
-    });
+    connect(makeNew, &QPushButton::clicked, this, [this] { Frame().MakeNewFabric(); });
     connect(convert, &QPushButton::clicked, this, [this] {
         Frame().ShowPage(Frame().S());
         Frame().HidePage(this);

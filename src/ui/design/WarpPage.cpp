@@ -115,6 +115,7 @@ void WarpPage::LoadWarpChoices()
 
 void WarpPage::AddYarn()
 {
+    const DesignChange change(Frame());
     const ChosenWarpResult result =
         AddChosenWarpYarn(State(), Box(QStringLiteral("Text1")), ChosenItem(m_yarnList),
                           m_extraEnds->isChecked(), Box(QStringLiteral("Text3")));
@@ -131,6 +132,7 @@ void WarpPage::AddYarn()
 
 void WarpPage::RemoveYarn()
 {
+    const DesignChange change(Frame()); // one double-click removes a yarn: Undo brings it back
     if (const Refusal refused = RemoveWarpYarn(State(), State().WarpGrid.Row()))
         Ask().Message(*refused);
 }

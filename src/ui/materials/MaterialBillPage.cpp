@@ -96,6 +96,7 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
 
 void MaterialBillPage::CalculateNewWovenLength()
 {
+    const DesignChange change(Frame());
     const MaterialBoxTexts boxes = CalculateWovenLength(State(), Box(QStringLiteral("Text1")));
     SetBox(QStringLiteral("Text1"), boxes.Text1);
     SetBox(QStringLiteral("Text3"), boxes.Text3);

@@ -111,6 +111,8 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     });
     // a move stores the yarn being added or edited, which ends the add or edit
     connect(m_bar1, &NavigatorBar::Moved, this, &YarnBankPage::BrowseUnlessEditing);
+    connect(m_fields, &BoundFields::Changed, this, &YarnBankPage::ShowTypedEdit);
+    m_bar1->SetMoveCheck([this] { return MayLeaveYarn(); });
     m_yield->installEventFilter(this);
     m_supplier->installEventFilter(this);
 
@@ -154,6 +156,7 @@ void YarnBankPage::LoadSupplierChoices()
 
 void YarnBankPage::ShowBrowsingLayout()
 {
+    m_typedEdit = false;
     m_pickLabel->hide();
     m_pickList->hide();
     m_cancel->hide();
@@ -174,6 +177,8 @@ void YarnBankPage::AddNewYarn()
         Ask().Message(QStringLiteral("The yarn database is not open, so no yarn can be added."));
         return;
     }
+    if (!MayLeaveYarn())
+        return;
     m_supplier->hide();
     m_supplierLabel->hide();
     ShowPickingLayout();
@@ -204,6 +209,11 @@ void YarnBankPage::SaveYarn()
 
 void YarnBankPage::DeleteYarn()
 {
+    if (m_data1->Mode() != RecordNavigator::EditMode::Adding && !m_data1->HasCurrent())
+        return; // nothing to delete
+    if (Ask().Message(QStringLiteral("Delete This Yarn?\n") + YarnName(), MessageButtons::YesNo)
+        != MessageAnswer::Yes)
+        return;
     if (const NavigatorResult r = m_data1->Delete(); !r) {
         if (!r.message.isEmpty())
             Ask().Message(r.message);
@@ -217,6 +227,43 @@ void YarnBankPage::BrowseUnlessEditing()
 {
     if (m_data1->Mode() == RecordNavigator::EditMode::None && m_save->isVisibleTo(this))
         ShowBrowsingLayout();
+}
+
+void YarnBankPage::ShowTypedEdit()
+{
+    // an add or an edit begun with its button already shows Save/Update
+    if (m_data1->Mode() != RecordNavigator::EditMode::Editing || m_save->isVisibleTo(this))
+        return;
+    m_typedEdit = true;
+    m_save->show();
+    m_cancel->show();
+}
+
+bool YarnBankPage::MayLeaveYarn()
+{
+    if (!m_typedEdit || !m_data1->HasPendingChanges())
+        return true;
+    switch (Ask().Message(QStringLiteral("Save Changes To This Yarn?\n") + YarnName(),
+                          MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        return true; // the move stores them, or says why it cannot
+    case MessageAnswer::No:
+        CancelYarn();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString YarnBankPage::YarnName() const
+{
+    QStringList parts;
+    for (const char16_t* column : {u"Fiber Contents", u"Yarn Description", u"Color"}) {
+        const QString text = m_data1->FieldText(QString::fromUtf16(column)).trimmed();
+        if (!text.isEmpty())
+            parts << text;
+    }
+    return parts.join(u' ');
 }
 
 void YarnBankPage::CancelYarn()

@@ -48,6 +48,12 @@ private:
     void ShowPickingLayout();
     // Save/Update and Cancel are offered only while an add or edit is under way.
     void BrowseUnlessEditing();
+    // Typing while browsing starts an edit the user can see and settle.
+    void ShowTypedEdit();
+    // Before the yarn on show is left: typed changes are saved, dropped or
+    // kept on screen as the user says. True when the page may move on.
+    bool MayLeaveYarn();
+    QString YarnName() const;
 
     RecordNavigator* m_data1 = nullptr;
     RecordNavigator* m_data2 = nullptr;
@@ -63,6 +69,7 @@ private:
     QComboBox* m_pickList = nullptr;    // Combo1
     QPushButton* m_save = nullptr;      // Command2
     QPushButton* m_cancel = nullptr;    // Command4
+    bool m_typedEdit = false;           // an edit begun by typing, not by a button
 };
 
 } // namespace carvolin
