@@ -197,7 +197,9 @@ TEST_F(UndoKeysTest, TheStandardKeysWalkBackAndForthThroughSeveralSteps)
     ASSERT_EQ(LastMessage(), QStringLiteral("Please Enter Number Of Weft Shots In Text Box"));
     EXPECT_EQ(m_frame->Snapshot(), rescaled);
 
-    m_frame->Filling()->setFocus();
+    // with the cursor in a text box the keys undo the typing there instead
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
     QTest::keySequence(m_frame.get(), QKeySequence::Undo);
     EXPECT_EQ(m_frame->Snapshot(), oneAdded);
     QTest::keySequence(m_frame.get(), QKeySequence::Undo);
