@@ -217,7 +217,8 @@ void MainFrame::RefreshRecentMenu()
 {
     for (QAction* a : m_recentActions) {
         m_fileMenu->removeAction(a);
-        a->deleteLater(); // it may be the action being handled
+        a->setObjectName(QString()); // no longer one of the list while it waits to go
+        a->deleteLater();            // it may be the action being handled
     }
     m_recentActions.clear();
     const QStringList& paths = m_recent.Paths();

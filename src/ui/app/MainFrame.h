@@ -140,6 +140,10 @@ public:
     DesignChange(const DesignChange&) = delete;
     DesignChange& operator=(const DesignChange&) = delete;
 
+    // The design as Undo will bring it back, for a box the operation reads
+    // that should come back showing something else.
+    DesignSnapshot& Before() { return m_before; }
+
 private:
     MainFrame& m_frame;
     DesignSnapshot m_before;

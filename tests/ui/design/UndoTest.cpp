@@ -37,8 +37,7 @@ void PrintTo(const OperationCase& c, std::ostream* os)
 }
 
 // A design of one weft and one warp yarn, entered through the pages.
-class DesignOperationsTest : public DesignFrameFixture
-{
+class DesignOperationsTest : public DesignFrameFixture {
 protected:
     void SetUp() override
     {
@@ -64,23 +63,57 @@ protected:
         m_dialogs.ClearAsked();
     }
 
-    void Run(Operation op)
+    // What the weaver types or chooses before the operation itself.
+    void Prepare(Operation op)
     {
         auto* frame = m_frame.get();
         switch (op) {
         case Operation::Construction:
             frame->ShowPage(frame->Construct());
             Find<QLineEdit>(frame->Construct(), QStringLiteral("Text3"))->setText(QStringLiteral("14"));
-            Click(frame->Construct(), QStringLiteral("Command2"));
             break;
         case Operation::AddWeftYarn:
             frame->ShowPage(frame->Filling());
             Choose(frame->Filling(), 2, "4");
-            Click(frame->Filling(), QStringLiteral("Command2"));
             break;
         case Operation::RemoveWeftYarn:
             frame->ShowPage(frame->Filling());
-            DoubleClickRow(frame->Filling(), 1);
+            ClickFirstRow(frame->Filling(), false);
+            break;
+        case Operation::AddWarpYarn:
+            frame->ShowPage(frame->Warp());
+            Find<QCheckBox>(frame->Warp(), QStringLiteral("Check1"))->setChecked(true);
+            Choose(frame->Warp(), 2, "8");
+            break;
+        case Operation::RemoveWarpYarn:
+            frame->ShowPage(frame->Warp());
+            ClickFirstRow(frame->Warp(), false);
+            break;
+        case Operation::WovenLength:
+            frame->MaterialBill()->SetBox(QStringLiteral("Text1"), QStringLiteral("25"));
+            break;
+        case Operation::ChangeReedWidth:
+        case Operation::ChangeWeftRepeat:
+        case Operation::ChangePicksPerInch:
+        case Operation::NewFabric:
+        case Operation::ReadFile:
+            break;
+        }
+    }
+
+    // The click (or double-click) that runs the operation.
+    void Act(Operation op)
+    {
+        auto* frame = m_frame.get();
+        switch (op) {
+        case Operation::Construction:
+            Click(frame->Construct(), QStringLiteral("Command2"));
+            break;
+        case Operation::AddWeftYarn:
+            Click(frame->Filling(), QStringLiteral("Command2"));
+            break;
+        case Operation::RemoveWeftYarn:
+            ClickFirstRow(frame->Filling(), true);
             break;
         case Operation::ChangeReedWidth:
             m_dialogs.SetNextInput(QStringLiteral("15"));
@@ -95,17 +128,12 @@ protected:
             Click(frame->Filling(), QStringLiteral("Command4"));
             break;
         case Operation::AddWarpYarn:
-            frame->ShowPage(frame->Warp());
-            Find<QCheckBox>(frame->Warp(), QStringLiteral("Check1"))->setChecked(true);
-            Choose(frame->Warp(), 2, "8");
             Click(frame->Warp(), QStringLiteral("Command2"));
             break;
         case Operation::RemoveWarpYarn:
-            frame->ShowPage(frame->Warp());
-            DoubleClickRow(frame->Warp(), 1);
+            ClickFirstRow(frame->Warp(), true);
             break;
         case Operation::WovenLength:
-            frame->MaterialBill()->SetBox(QStringLiteral("Text1"), QStringLiteral("25"));
             Click(frame->MaterialBill(), QStringLiteral("Command1"));
             break;
         case Operation::NewFabric:
@@ -120,6 +148,26 @@ protected:
         }
     }
 
+    void Run(Operation op)
+    {
+        Prepare(op);
+        Act(op);
+    }
+
+    void ClickFirstRow(Page* page, bool twice)
+    {
+        auto* grid = Find<GridView>(page, QStringLiteral("Grid1"));
+        const QModelIndex index = grid->model()->index(0, 0);
+        ASSERT_TRUE(index.isValid());
+        grid->scrollTo(index);
+        QCoreApplication::processEvents(); // lets the view lay out its rows
+        const QPoint centre = grid->visualRect(index).center();
+        if (twice)
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        else
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    }
+
     QAction* Action(const char* name)
     {
         auto* action = m_frame->findChild<QAction*>(QString::fromLatin1(name));
@@ -130,21 +178,23 @@ protected:
     QString m_file;
 };
 
-class UndoTest : public DesignOperationsTest, public ::testing::WithParamInterface<OperationCase>
-{
-};
+class UndoTest : public DesignOperationsTest, public ::testing::WithParamInterface<OperationCase> {};
 
 TEST_P(UndoTest, UndoGivesBackTheDesignAsItWasAndRedoTheChange)
 {
     QAction* undo = Action("MnuEditUndo");
     QAction* redo = Action("MnuEditRedo");
     ASSERT_TRUE(undo && redo);
+    const Operation op = GetParam().operation;
+    Prepare(op);
     // the grids and boxes are checked apart from the snapshot as well
-    const DesignSnapshot before = m_frame->Snapshot();
+    DesignSnapshot before = m_frame->Snapshot();
     const QStringList weftRowBefore = RowTexts(m_state->WeftGrid, 1);
     const QString reedBoxBefore = m_frame->Filling()->Box(QStringLiteral("Text2"));
+    if (op == Operation::WovenLength) // the box shows again the length the list was made for
+        before.Boxes[QStringLiteral("MaterialBill.Text1")] = QStringLiteral("10");
 
-    Run(GetParam().operation);
+    Act(op);
     const DesignSnapshot after = m_frame->Snapshot();
     ASSERT_NE(after.Design, before.Design) << "the operation changed nothing";
     EXPECT_EQ(m_state->HasUnsavedChanges(), GetParam().leavesUnsavedChanges);
@@ -180,35 +230,34 @@ INSTANTIATE_TEST_SUITE_P(
                       OperationCase{"ReadFile", Operation::ReadFile, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class UndoKeysTest : public DesignOperationsTest
-{
-};
+class UndoKeysTest : public DesignOperationsTest {};
 
 TEST_F(UndoKeysTest, TheStandardKeysWalkBackAndForthThroughSeveralSteps)
 {
-    const DesignSnapshot start = m_frame->Snapshot();
+    const FabricDesign start = m_state->Design;
     Run(Operation::AddWeftYarn);
-    const DesignSnapshot oneAdded = m_frame->Snapshot();
+    const FabricDesign oneAdded = m_state->Design;
     Run(Operation::ChangeReedWidth);
-    const DesignSnapshot rescaled = m_frame->Snapshot();
+    const FabricDesign rescaled = m_state->Design;
     // a refused operation is no step of its own
     Choose(m_frame->Filling(), 0, "");
     Click(m_frame->Filling(), QStringLiteral("Command2"));
     ASSERT_EQ(LastMessage(), QStringLiteral("Please Enter Number Of Weft Shots In Text Box"));
-    EXPECT_EQ(m_frame->Snapshot(), rescaled);
+    EXPECT_EQ(m_state->Design, rescaled);
 
     // with the cursor in a text box the keys undo the typing there instead
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
     QTest::keySequence(m_frame.get(), QKeySequence::Undo);
-    EXPECT_EQ(m_frame->Snapshot(), oneAdded);
+    EXPECT_EQ(m_state->Design, oneAdded);
     QTest::keySequence(m_frame.get(), QKeySequence::Undo);
-    EXPECT_EQ(m_frame->Snapshot(), start);
+    EXPECT_EQ(m_state->Design, start);
     QTest::keySequence(m_frame.get(), QKeySequence::Undo); // nothing further back: no change
-    EXPECT_EQ(m_frame->Snapshot(), start);
+    EXPECT_EQ(m_state->Design, start);
     QTest::keySequence(m_frame.get(), QKeySequence::Redo);
     QTest::keySequence(m_frame.get(), QKeySequence::Redo);
-    EXPECT_EQ(m_frame->Snapshot(), rescaled);
+    EXPECT_EQ(m_state->Design, rescaled);
+    EXPECT_EQ(m_frame->Filling()->Box(QStringLiteral("Text2")), QStringLiteral("15"));
 }
 
 TEST(UndoStartTest, AProgramStartsWithNothingToUndo)

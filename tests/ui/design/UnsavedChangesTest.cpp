@@ -28,8 +28,7 @@ void PrintTo(const ReplaceCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class UnsavedChangesTest : public DesignFrameFixture
-{
+class UnsavedChangesTest : public DesignFrameFixture {
 protected:
     void SetUp() override
     {
@@ -97,9 +96,7 @@ TEST_F(UnsavedChangesTest, EveryWayToReplaceTheDesignAsksNothingWhenAllIsSaved)
     EXPECT_FALSE(m_state->HasUnsavedChanges());
 }
 
-class ReplaceTest : public UnsavedChangesTest, public ::testing::WithParamInterface<ReplaceCase>
-{
-};
+class ReplaceTest : public UnsavedChangesTest, public ::testing::WithParamInterface<ReplaceCase> {};
 
 TEST_P(ReplaceTest, AsksToSaveFirstAndGoesOnOnlyAsAnswered)
 {
@@ -121,8 +118,9 @@ TEST_P(ReplaceTest, AsksToSaveFirstAndGoesOnOnlyAsAnswered)
     EXPECT_EQ(m_dialogs.Asked()[0].kind, Kind::Message); // asked before any file dialog
     EXPECT_EQ(m_dialogs.AskedOf(Kind::SaveFile).size(), c.answer == MessageAnswer::Yes ? 1 : 0);
     EXPECT_EQ(QFile::exists(m_saved), c.answer == MessageAnswer::Yes && c.saveNamed);
-    if (QFile::exists(m_saved))
+    if (QFile::exists(m_saved)) {
         EXPECT_TRUE(ReadBytes(m_saved).contains("Number Of Weft Yarns: 1"));
+    }
 
     if (!c.goesOn) {
         EXPECT_EQ(m_state->Design, before);
@@ -163,8 +161,9 @@ TEST_F(UnsavedChangesTest, ASaveThatFailsKeepsTheDesign)
     m_dialogs.SetNextAnswer(MessageAnswer::Yes);
     m_dialogs.SetNextFileName(m_dir.path() + QStringLiteral("/no such folder/scarf.txt"));
     ReplaceDesign(Replace::NewFabric);
-    EXPECT_TRUE(m_dialogs.AskedOf(Kind::Message).last().text.startsWith(
-        QStringLiteral("The fabric data could not be saved to:")));
+    EXPECT_TRUE(m_dialogs.AskedOf(Kind::Message)
+                    .last()
+                    .text.startsWith(QStringLiteral("The fabric data could not be saved to:")));
     EXPECT_EQ(m_state->Design, before);
     EXPECT_TRUE(m_state->HasUnsavedChanges());
 }

@@ -448,7 +448,8 @@ TEST_F(FabricFileActionsTest, ARecentDesignThatIsGoneIsReportedAndDropped)
     EXPECT_TRUE(m_dialogs.AskedOf(Kind::OpenFile).isEmpty());
     EXPECT_EQ(m_state->Design, before);
     EXPECT_EQ(m_frame->Recent().Paths(), QStringList{scarf});
-    QCoreApplication::processEvents(); // the chosen entry is let go once its click is done
+    // the chosen entry is let go once its click is done
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m_frame->findChild<QAction*>(QStringLiteral("MnuRecent2")), nullptr);
     EXPECT_NE(m_frame->findChild<QAction*>(QStringLiteral("MnuRecent1")), nullptr);
 }

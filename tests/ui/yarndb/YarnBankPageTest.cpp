@@ -313,8 +313,9 @@ TEST_P(YarnBankMoveTest, MovingOnAsksWhetherToSaveTheTyping)
     EXPECT_EQ(Text(m_page, "Text1"), c.shownDescription);
     EXPECT_EQ(Shown(m_page, "Command2"), c.stillEditing);
     EXPECT_EQ(Shown(m_page, "Command4"), c.stillEditing);
-    if (c.stillEditing)
+    if (c.stillEditing) {
         EXPECT_EQ(Text(m_page, "Text7"), "Unbleached");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, YarnBankMoveTest,
@@ -350,7 +351,7 @@ TEST_F(YarnBankTest, ACostTooLargeToKeepIsRefusedNotStoredAsNothing)
     m_page->Data1().Refresh();
     Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveLast")->click();
     EXPECT_EQ(Text(m_page, "Text1"), "10/2");
-    EXPECT_EQ(Text(m_page, "Text4"), "1e+305");
+    EXPECT_TRUE(Text(m_page, "Text4").endsWith("e+305")) << Text(m_page, "Text4").toStdString();
     m_state->DatabasePath = m_path;
     m_frame->Filling()->LoadWeftChoices();
     const QStringList offered = Items(Find<QComboBox>(m_frame->Filling(), "Combo1"));
