@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
 #include <QDir>
+#include <QSettings>
 
 namespace carvolin::test {
 
@@ -9,6 +10,8 @@ void FrameFixture::SetUp()
     ASSERT_TRUE(m_dir.isValid());
     m_programFolder = m_dir.path() + QStringLiteral("/program");
     ASSERT_TRUE(QDir().mkpath(m_programFolder));
+    // every test starts with settings of its own (the recent designs)
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/settings"));
     m_state = std::make_unique<AppState>();
     if (m_autoStart)
         StartFrame();

@@ -13,6 +13,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Carvolin"));
+    // settings go to a folder of the test run's own, never to the
+    // developer's real ones; fixtures give each test a fresh folder
+    QApplication::setOrganizationName(QStringLiteral("CarvolinTests"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     QLocale::setDefault(QLocale::c());
     // Settings the program keeps between runs go to a folder of this run
     // only, never to the developer's own.

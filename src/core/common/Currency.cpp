@@ -9,10 +9,13 @@ namespace carvolin {
 
 std::optional<Currency> Currency::FromDouble(double value)
 {
-    if (!std::isfinite(value))
+    // a huge value scales past the largest double to infinity, whose text
+    // reads back as 0: refuse it before it becomes a free yarn
+    const double tenThousandths = value * 10000.0;
+    if (!std::isfinite(value) || !std::isfinite(tenThousandths) || std::fabs(tenThousandths) >= 9.2e18)
         return std::nullopt;
     // go through the 15-digit decimal text so 0.1 becomes exactly 1000 units
-    const double scaled = std::nearbyint(NumericValue(PlainText(value * 10000.0)));
+    const double scaled = std::nearbyint(NumericValue(PlainText(tenThousandths)));
     if (std::fabs(scaled) >= 9.2e18)
         return std::nullopt;
     return Currency(static_cast<int64_t>(scaled));

@@ -14,8 +14,9 @@ inline const QString& AppTitle()
     return title;
 }
 
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+// YesNoCancel answers Cancel when the user presses Esc or closes the box.
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogSettings {
     QString title;

@@ -28,10 +28,17 @@ QList<ScriptedDialogs::Question> ScriptedDialogs::AskedOf(Kind kind) const
 MessageAnswer ScriptedDialogs::Message(const QString& text, MessageButtons buttons, const QString& title)
 {
     m_asked.append({Kind::Message, text, title.isNull() ? AppTitle() : title, buttons, {}});
-    const MessageAnswer fallback = buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+    // with nothing scripted the answer that changes least: Cancel where it is offered
+    MessageAnswer fallback = MessageAnswer::No;
+    if (buttons == MessageButtons::Ok)
+        fallback = MessageAnswer::Ok;
+    else if (buttons == MessageButtons::YesNoCancel)
+        fallback = MessageAnswer::Cancel;
     MessageAnswer answer = Take(m_messages, fallback);
     if (buttons == MessageButtons::Ok)
         answer = MessageAnswer::Ok;
+    else if (buttons == MessageButtons::YesNo && answer == MessageAnswer::Cancel)
+        answer = MessageAnswer::No; // a Yes/No box has no Cancel
     return answer;
 }
 

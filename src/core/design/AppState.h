@@ -2,6 +2,7 @@
 
 #include "common/Currency.h"
 #include "common/FixedText.h"
+#include "design/DesignHistory.h"
 #include "design/FabricDesign.h"
 #include "grid/GridModel.h"
 
@@ -38,6 +39,11 @@ struct AppState {
     QString DatabasePath;
     int MaterialRowCount = 0;
     bool YarnBankEditing = false;
+
+    // Undo and redo of the design operations; it also knows whether the
+    // design has changes since it was made, read or saved.
+    DesignHistory History;
+    bool HasUnsavedChanges() const { return History.HasUnsavedChanges(); }
 
     AppState();
     AppState(const AppState&) = delete;

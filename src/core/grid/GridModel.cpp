@@ -149,4 +149,25 @@ void GridModel::Clear()
     emit ShapeChanged();
 }
 
+GridContents GridModel::Contents() const
+{
+    return {m_rows, m_cols, m_fixedRows, m_fixedCols, m_row, m_col, m_cells, m_colWidth, m_colAlignment};
+}
+
+void GridModel::Restore(const GridContents& c)
+{
+    if (c.rows < 1 || c.cols < 1 || c.cells.size() != static_cast<size_t>(c.rows))
+        throw std::invalid_argument("grid contents do not match their shape");
+    m_rows = c.rows;
+    m_cols = c.cols;
+    m_fixedRows = c.fixedRows;
+    m_fixedCols = c.fixedCols;
+    m_row = c.row;
+    m_col = c.col;
+    m_cells = c.cells;
+    m_colWidth = c.colWidth;
+    m_colAlignment = c.colAlignment;
+    emit ShapeChanged();
+}
+
 } // namespace carvolin

@@ -26,6 +26,22 @@ struct GridCell {
     bool operator==(const GridCell&) const = default;
 };
 
+// Everything a grid holds, as a plain value: kept by the undo history so a
+// grid comes back exactly as it was shown.
+struct GridContents {
+    int rows = 0;
+    int cols = 0;
+    int fixedRows = 0;
+    int fixedCols = 0;
+    int row = 0;
+    int col = 0;
+    std::vector<std::vector<GridCell>> cells;
+    std::vector<int> colWidth;
+    std::vector<int> colAlignment;
+
+    bool operator==(const GridContents&) const = default;
+};
+
 // A table of cells with a current cell, in the manner of a flex grid: the
 // weft, warp and bill-of-materials fills write it, the pages show it and the
 // printout reads it. Rows at the top and columns at the left may be fixed.
@@ -68,6 +84,10 @@ public:
     // Empties the text and format of every cell, the fixed ones included;
     // the numbers of rows and columns stay.
     void Clear();
+
+    GridContents Contents() const;
+    // Puts back contents taken earlier, shape and current cell included.
+    void Restore(const GridContents& contents);
 
 signals:
     void CellChanged(int row, int col);

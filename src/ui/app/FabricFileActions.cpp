@@ -12,6 +12,7 @@
 #include "materials/MaterialBillPage.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace carvolin {
 
@@ -35,29 +36,65 @@ FileDialogSettings FabricDialogSettings(const QString& title)
 
 bool MainFrame::SaveFabricData()
 {
+    return SaveDesign() != SaveOutcome::Failed;
+}
+
+MainFrame::SaveOutcome MainFrame::SaveDesign()
+{
     const FileDialogSettings settings = FabricDialogSettings(QStringLiteral("Save Fabric Data"));
     Ask().ProcessPendingEvents();
     const QString chosen = Ask().SaveFileName(settings);
     if (chosen.isEmpty())
-        return true; // nothing chosen, nothing to lose
+        return SaveOutcome::Cancelled; // nothing chosen, nothing to lose
 
     const QString path = WithTextExtension(chosen);
+    // the save dialog leaves the question of an existing file to the program
+    if (QFileInfo::exists(path)
+        && Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                         MessageButtons::YesNo)
+            != MessageAnswer::Yes)
+        return SaveOutcome::Cancelled;
     Ask().Message(path);
     if (const auto problem = SaveFabricFile(State().Design, path)) {
         Ask().Message(SaveProblemMessage(*problem));
-        return false;
+        return SaveOutcome::Failed;
     }
-    return true;
+    State().History.MarkSaved();
+    m_recent.Add(path);
+    RefreshRecentMenu();
+    return SaveOutcome::Saved;
 }
 
 void MainFrame::ReadFabricData()
 {
+    if (!MayReplaceDesign())
+        return;
     const FileDialogSettings settings = FabricDialogSettings(QStringLiteral("Read Fabric Data"));
     Ask().ProcessPendingEvents();
     const QString path = Ask().OpenFileName(settings);
     if (path.isEmpty())
         return; // the design stays as it was
+    ReadDesignFile(path);
+}
 
+void MainFrame::ReadRecentDesign(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        Ask().Message(QStringLiteral("This Fabric File Can No Longer Be Found:\n%1\n"
+                                     "It Has Been Taken Off The List Of Recent Designs. "
+                                     "Use Read File To Look For It Elsewhere.")
+                          .arg(QDir::toNativeSeparators(path)));
+        m_recent.Remove(path);
+        RefreshRecentMenu();
+        return;
+    }
+    if (!MayReplaceDesign())
+        return;
+    ReadDesignFile(path);
+}
+
+void MainFrame::ReadDesignFile(const QString& path)
+{
     // The file is read apart from the design on show, so a file that cannot
     // be read costs the weaver nothing.
     const FabricReadResult read = ReadFabricFile(path, State().Design);
@@ -67,6 +104,7 @@ void MainFrame::ReadFabricData()
     }
 
     AppState& state = State();
+    DesignSnapshot before = Snapshot(); // reading a file can be undone
     ResetDesign(state);
     state.Design = read.design;
     Construct()->SetBox(QStringLiteral("Text7"), path);
@@ -93,6 +131,12 @@ void MainFrame::ReadFabricData()
     Warp()->SetBox(QStringLiteral("Text2"), PlainText(d.WarpEnds));
     Warp()->SetBox(QStringLiteral("Text4"), PlainText(d.WarpRepeats));
     Warp()->SetBox(QStringLiteral("Text3"), PlainText(d.WarpPatternRepeat));
+    RecordChange(std::move(before));
+
+    // the design read is the one on file: nothing unsaved, and it heads the recent designs
+    state.History.MarkSaved();
+    m_recent.Add(path);
+    RefreshRecentMenu();
 }
 
 } // namespace carvolin

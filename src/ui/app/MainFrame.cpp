@@ -16,7 +16,10 @@
 #include "yarndb/YarnBankPage.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -56,13 +59,29 @@ void MainFrame::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("MnuFile"));
+    m_fileMenu = file;
+    // the recent designs sit between these two, filled by RefreshRecentMenu
+    QAction* plan = file->addAction(QStringLiteral("&Plan From Finished Size..."));
+    plan->setObjectName(QStringLiteral("MnuFilePlan"));
+    connect(plan, &QAction::triggered, this, [this] { Planner()->Open(); });
+    m_recentStart = file->addSeparator();
+    m_recentEnd = file->addSeparator();
     QAction* end = file->addAction(QStringLiteral("&End"));
     end->setObjectName(QStringLiteral("MnuFileEnd"));
     connect(end, &QAction::triggered, this, &QWidget::close);
-    QAction* plan = file->addAction(QStringLiteral("&Plan From Finished Size..."));
-    plan->setObjectName(QStringLiteral("MnuFilePlan"));
-    connect(plan, &QAction::triggered, this, [this] { m_planner->Open(); });
-    file->insertAction(end, plan);
+    RefreshRecentMenu();
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("MnuEdit"));
+    m_undo = edit->addAction(QStringLiteral("&Undo"));
+    m_undo->setObjectName(QStringLiteral("MnuEditUndo"));
+    m_undo->setShortcut(QKeySequence::Undo);
+    connect(m_undo, &QAction::triggered, this, &MainFrame::UndoDesign);
+    m_redo = edit->addAction(QStringLiteral("&Redo"));
+    m_redo->setObjectName(QStringLiteral("MnuEditRedo"));
+    m_redo->setShortcut(QKeySequence::Redo);
+    connect(m_redo, &QAction::triggered, this, &MainFrame::RedoDesign);
+    UpdateEditActions();
     QAction* save = menuBar()->addAction(QStringLiteral("&Save"));
     save->setObjectName(QStringLiteral("MnuSave"));
     connect(save, &QAction::triggered, this, [this] { SaveFabricData(); });
@@ -132,6 +151,131 @@ void MainFrame::SetCaption(const QString& caption)
 QString MainFrame::Caption() const
 {
     return windowTitle();
+}
+
+QList<Page*> MainFrame::DesignPages() const
+{
+    return {m_construct, m_filling, m_warp, m_materialBill};
+}
+
+DesignSnapshot MainFrame::Snapshot() const
+{
+    DesignSnapshot s;
+    s.Design = m_state.Design;
+    s.WeftGrid = m_state.WeftGrid.Contents();
+    s.WarpGrid = m_state.WarpGrid.Contents();
+    s.MaterialGrid = m_state.MaterialGrid.Contents();
+    s.MaterialRowCount = m_state.MaterialRowCount;
+    for (Page* page : DesignPages())
+        for (const QLineEdit* box : page->findChildren<QLineEdit*>())
+            if (box->objectName().startsWith(QStringLiteral("Text")))
+                s.Boxes.insert(page->objectName() + u'.' + box->objectName(), box->text());
+    return s;
+}
+
+void MainFrame::Restore(const DesignSnapshot& s)
+{
+    m_state.Design = s.Design;
+    m_state.WeftGrid.Restore(s.WeftGrid);
+    m_state.WarpGrid.Restore(s.WarpGrid);
+    m_state.MaterialGrid.Restore(s.MaterialGrid);
+    m_state.MaterialRowCount = s.MaterialRowCount;
+    for (Page* page : DesignPages()) {
+        const QString prefix = page->objectName() + u'.';
+        for (auto it = s.Boxes.constBegin(); it != s.Boxes.constEnd(); ++it)
+            if (it.key().startsWith(prefix))
+                page->SetBox(it.key().mid(prefix.size()), it.value());
+    }
+}
+
+void MainFrame::RecordChange(DesignSnapshot before)
+{
+    // what the file keeps is the design record: only a change to it is a step
+    if (before.Design != m_state.Design)
+        m_state.History.Record(std::move(before));
+    UpdateEditActions();
+}
+
+void MainFrame::UndoDesign()
+{
+    if (!m_state.History.CanUndo())
+        return;
+    Restore(m_state.History.Undo(Snapshot()));
+    UpdateEditActions();
+}
+
+void MainFrame::RedoDesign()
+{
+    if (!m_state.History.CanRedo())
+        return;
+    Restore(m_state.History.Redo(Snapshot()));
+    UpdateEditActions();
+}
+
+void MainFrame::UpdateEditActions()
+{
+    if (m_undo)
+        m_undo->setEnabled(m_state.History.CanUndo());
+    if (m_redo)
+        m_redo->setEnabled(m_state.History.CanRedo());
+}
+
+void MainFrame::RefreshRecentMenu()
+{
+    for (QAction* a : m_recentActions) {
+        m_fileMenu->removeAction(a);
+        a->setObjectName(QString()); // no longer one of the list while it waits to go
+        a->deleteLater();            // it may be the action being handled
+    }
+    m_recentActions.clear();
+    const QStringList& paths = m_recent.Paths();
+    const QFontMetrics metrics(m_fileMenu->font());
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        const QString shown = metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle,
+                                                 metrics.averageCharWidth() * 60);
+        auto* action = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QString(shown).replace(u'&', QStringLiteral("&&"))),
+            m_fileMenu);
+        action->setObjectName(QStringLiteral("MnuRecent%1").arg(i + 1));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] { ReadRecentDesign(path); });
+        m_fileMenu->insertAction(m_recentEnd, action);
+        m_recentActions.append(action);
+    }
+    m_recentStart->setVisible(!paths.isEmpty());
+}
+
+bool MainFrame::MakeNewFabric()
+{
+    if (!MayReplaceDesign())
+        return false;
+    SetCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
+    ShowPage(m_construct);
+    for (Page* page : Pages())
+        if (page != m_construct)
+            HidePage(page);
+    {
+        const DesignChange change(*this);
+        ResetDesign(m_state);
+    }
+    m_state.History.MarkSaved(); // a new design has nothing to lose yet
+    return true;
+}
+
+bool MainFrame::MayReplaceDesign()
+{
+    if (!m_state.HasUnsavedChanges())
+        return true;
+    switch (m_dialogs.Message(QStringLiteral("Save Changes To This Fabric?"), MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        return SaveDesign() == SaveOutcome::Saved; // a cancelled or failed save keeps the design
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool MainFrame::AskToQuit()

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "design/DesignHistory.h"
+#include "file/RecentDesigns.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
+#include <utility>
+
 class QAction;
+class QMenu;
 
 namespace carvolin {
 
@@ -55,6 +61,27 @@ public:
     // file could not be written (the user has been told).
     bool SaveFabricData();
     void ReadFabricData();
+    // A design from the File menu's list of recent designs, read as "Read
+    // File" reads one; a file that is gone is reported and taken off the list.
+    void ReadRecentDesign(const QString& path);
+    const RecentDesigns& Recent() const { return m_recent; }
+
+    // "Make New Fabric": the construction page over an empty design.
+    // True when the new fabric was started (the user may keep the design on hand).
+    bool MakeNewFabric();
+
+    // Before the design on hand is replaced: with unsaved changes the user
+    // may save them, drop them or stay. True when the design may go.
+    bool MayReplaceDesign();
+
+    // The design with its grids and the design pages' boxes, for the undo
+    // history; Restore shows one again exactly.
+    DesignSnapshot Snapshot() const;
+    void Restore(const DesignSnapshot& snapshot);
+    // Keeps `before` as an undo step when the design has changed since.
+    void RecordChange(DesignSnapshot before);
+    void UndoDesign();
+    void RedoDesign();
 
     // Opens the user's guide, or brings the open one to the front.
     void ShowInstructions();
@@ -71,6 +98,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+    SaveOutcome SaveDesign();
+    void ReadDesignFile(const QString& path);
+    QList<Page*> DesignPages() const;
+    void UpdateEditActions();
+    void RefreshRecentMenu();
+
     void BuildMenu();
     void Startup();
     void LocateYarnDatabase();
@@ -91,6 +125,32 @@ private:
     PlannerPage* m_planner = nullptr;
     QPointer<InstructionsWindow> m_instructions;
     bool m_ended = false;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentStart = nullptr; // separators around the recent designs
+    QAction* m_recentEnd = nullptr;
+    QList<QAction*> m_recentActions;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
+    RecentDesigns m_recent;
+};
+
+// Put at the start of an operation on the design: when the operation has
+// changed the design, the design as it was becomes a step Undo goes back to
+// (and the design has unsaved changes).
+class DesignChange final {
+public:
+    explicit DesignChange(MainFrame& frame) : m_frame(frame), m_before(frame.Snapshot()) {}
+    ~DesignChange() { m_frame.RecordChange(std::move(m_before)); }
+    DesignChange(const DesignChange&) = delete;
+    DesignChange& operator=(const DesignChange&) = delete;
+
+    // The design as Undo will bring it back, for a box the operation reads
+    // that should come back showing something else.
+    DesignSnapshot& Before() { return m_before; }
+
+private:
+    MainFrame& m_frame;
+    DesignSnapshot m_before;
 };
 
 } // namespace carvolin

@@ -54,12 +54,7 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
                                   3720, 7080, 2415, 615);
     connect(plan, &QPushButton::clicked, this, [this] { Frame().Planner()->Open(); });
 
-    connect(makeNew, &QPushButton::clicked, this, [this] {
-        Frame().SetCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
-        Frame().ShowPage(Frame().Construct());
-        Frame().HidePage(this);
-        ResetDesign(State());
-    });
+    connect(makeNew, &QPushButton::clicked, this, [this] { Frame().MakeNewFabric(); });
     connect(convert, &QPushButton::clicked, this, [this] {
         Frame().ShowPage(Frame().S());
         Frame().HidePage(this);

@@ -81,6 +81,7 @@ ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
 
 void ConstructionPage::Next()
 {
+    const DesignChange change(Frame());
     ConstructionTexts texts;
     texts.Text1 = Box(QStringLiteral("Text1"));
     texts.Text2 = Box(QStringLiteral("Text2"));

@@ -126,6 +126,7 @@ void WarpPage::Opened()
 
 void WarpPage::AddYarn()
 {
+    const DesignChange change(Frame());
     const ChosenWarpResult result =
         AddChosenWarpYarn(State(), Box(QStringLiteral("Text1")), ChosenItem(m_yarnList),
                           m_extraEnds->isChecked(), Box(QStringLiteral("Text3")));
@@ -142,6 +143,7 @@ void WarpPage::AddYarn()
 
 void WarpPage::RemoveYarn()
 {
+    const DesignChange change(Frame()); // one double-click removes a yarn: Undo brings it back
     if (const Refusal refused = RemoveWarpYarn(State(), State().WarpGrid.Row()))
         Ask().Message(*refused);
 }

@@ -80,7 +80,10 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     QPushButton* warp = button(frame1, u"Command7", u"Warp", 2760, 360, 1215, 615);
     QPushButton* main = button(frame1, u"Command6", u" Main", 4680, 360, 1215, 615);
 
-    connect(m_grid, &GridView::DblClick, this, [this] { RemoveWeftYarn(State(), State().WeftGrid.Row()); });
+    connect(m_grid, &GridView::DblClick, this, [this] {
+        const DesignChange change(Frame()); // one double-click removes a yarn: Undo brings it back
+        RemoveWeftYarn(State(), State().WeftGrid.Row());
+    });
     connect(reedWidth, &QPushButton::clicked, this, [this] { RunChange(WeftChange::ReedWidth); });
     connect(repeat, &QPushButton::clicked, this, [this] { RunChange(WeftChange::PatternRepeat); });
     connect(picks, &QPushButton::clicked, this, [this] { RunChange(WeftChange::PicksPerInch); });
@@ -146,6 +149,7 @@ void WeftPage::SendHomeToYarnList(bool runPendingEvents)
 
 void WeftPage::AddYarn()
 {
+    const DesignChange change(Frame());
     const std::optional<AddYarnRefusal> refused =
         AddChosenWeftYarn(State(), Box(QStringLiteral("Text1")), ChosenItem(m_yarnList));
     if (!refused)
@@ -159,6 +163,7 @@ void WeftPage::AddYarn()
 
 void WeftPage::RunChange(WeftChange which)
 {
+    const DesignChange change(Frame());
     if (const Refusal refused = WeftChangeRefused(State().Design, which)) {
         Ask().Message(*refused);
         return;

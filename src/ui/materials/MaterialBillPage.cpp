@@ -5,6 +5,7 @@
 #include "app/MainMenuPage.h"
 #include "app/Twips.h"
 #include "common/Dialogs.h"
+#include "common/NumberText.h"
 #include "design/AppState.h"
 #include "design/DesignStyle.h"
 #include "design/WarpPage.h"
@@ -96,6 +97,10 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
 
 void MaterialBillPage::CalculateNewWovenLength()
 {
+    DesignChange change(Frame());
+    // the length typed is only a wish until it is calculated: Undo brings
+    // the box back with the length the list was made for
+    change.Before().Boxes[objectName() + QStringLiteral(".Text1")] = PlainText(State().Design.WarpLength);
     const MaterialBoxTexts boxes = CalculateWovenLength(State(), Box(QStringLiteral("Text1")));
     SetBox(QStringLiteral("Text1"), boxes.Text1);
     SetBox(QStringLiteral("Text3"), boxes.Text3);

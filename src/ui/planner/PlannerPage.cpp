@@ -203,8 +203,10 @@ bool PlannerPage::UseTheseFigures()
             box->setFocus();
         return false;
     }
+    // Unsaved changes are asked about by the new fabric itself; a saved
+    // design that holds yarns is still worth a word before it is cleared.
     const FabricDesign& design = State().Design;
-    if (design.WeftYarnCount > 0 || design.WarpYarnCount > 0) {
+    if (!State().HasUnsavedChanges() && (design.WeftYarnCount > 0 || design.WarpYarnCount > 0)) {
         const MessageAnswer answer =
             Ask().Message(QStringLiteral("Using These Figures Starts A New Fabric, Which Clears The Weft And Warp "
                                          "Yarns Of The Design On Hand.\nDo You Want To Start A New Fabric?"),
@@ -213,15 +215,10 @@ bool PlannerPage::UseTheseFigures()
             return false;
     }
     SavePlan(texts);
+    if (!Frame().MakeNewFabric())
+        return false;
 
-    // The same start as "Make New Fabric" on the main menu, with the boxes
-    // filled from the plan.
     ConstructionPage* construct = Frame().Construct();
-    Frame().SetCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
-    Frame().ShowPage(construct);
-    Frame().HidePage(this);
-    ResetDesign(State());
-
     const PlanConstruction c = ConstructionFromPlan(result.figures, texts.Units);
     construct->SetBox(QStringLiteral("Text8"), c.WarpPatternRepeat);
     construct->SetBox(QStringLiteral("Text1"), c.Repeats);

@@ -38,8 +38,10 @@ void BoundFields::Bind(QComboBox* combo, const QString& column)
 
 void BoundFields::Take(const QString& column, const QString& text)
 {
-    if (!m_showing)
-        m_navigator.SetFieldText(column, text);
+    if (m_showing)
+        return;
+    m_navigator.SetFieldText(column, text);
+    emit Changed();
 }
 
 void BoundFields::Show()

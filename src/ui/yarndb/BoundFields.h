@@ -27,6 +27,10 @@ public:
     // Writes the current row into every bound field.
     void Show();
 
+signals:
+    // Text was typed (or written by code) into a field of the row.
+    void Changed();
+
 private:
     void Take(const QString& column, const QString& text);
 

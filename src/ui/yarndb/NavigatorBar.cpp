@@ -33,6 +33,8 @@ NavigatorBar::NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const Q
             QPushButton* b = AddMoveButton(name, text, spoken);
             layout->addWidget(b);
             connect(b, &QPushButton::clicked, this, [this, move = move] {
+                if (m_moveCheck && !m_moveCheck())
+                    return;
                 const NavigatorResult r = (m_navigator.*move)();
                 if (r) {
                     emit Moved();

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 class QLabel;
 class QPushButton;
 
@@ -21,6 +24,9 @@ public:
     NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const QString& caption, QWidget* parent);
 
     RecordNavigator& Navigator() { return m_navigator; }
+
+    // Asked before every move; false keeps the record where it is.
+    void SetMoveCheck(std::function<bool()> check) { m_moveCheck = std::move(check); }
     QString Caption() const;
 
 signals:
@@ -35,6 +41,7 @@ private:
     RecordNavigator& m_navigator;
     Dialogs& m_dialogs;
     QLabel* m_caption = nullptr;
+    std::function<bool()> m_moveCheck;
 };
 
 } // namespace carvolin

@@ -92,6 +92,8 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
     connect(m_cancel, &QPushButton::clicked, this, &SupplierPage::CancelSupplier);
     // a move stores the supplier being added or edited, which ends the add or edit
     connect(m_bar, &NavigatorBar::Moved, this, &SupplierPage::HideButtonsUnlessEditing);
+    connect(m_fields, &BoundFields::Changed, this, &SupplierPage::ShowTypedEdit);
+    m_bar->SetMoveCheck([this] { return MayLeaveSupplier(); });
     connect(main, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
         Frame().ShowPage(Frame().Main1());
@@ -118,6 +120,8 @@ void SupplierPage::Opened()
 
 void SupplierPage::AddNewSupplier()
 {
+    if (!MayLeaveSupplier())
+        return;
     if (const NavigatorResult r = m_data1->AddNew(); !r) {
         Ask().Message(r.message);
         return;
@@ -135,12 +139,18 @@ void SupplierPage::SaveSupplier()
     }
     m_cancel->hide();
     m_save->hide();
+    m_typedEdit = false;
     Frame().YarnBank()->LoadSupplierChoices();
     Ask().ProcessPendingEvents();
 }
 
 void SupplierPage::DeleteSupplier()
 {
+    if (m_data1->Mode() != RecordNavigator::EditMode::Adding && !m_data1->HasCurrent())
+        return; // nothing to delete
+    if (Ask().Message(QStringLiteral("Delete This Supplier?\n") + SupplierName(), MessageButtons::YesNo)
+        != MessageAnswer::Yes)
+        return;
     if (const NavigatorResult r = m_data1->Delete(); !r) {
         if (!r.message.isEmpty())
             Ask().Message(r.message);
@@ -155,7 +165,39 @@ void SupplierPage::HideButtonsUnlessEditing()
     if (m_data1->Mode() == RecordNavigator::EditMode::None) {
         m_cancel->hide();
         m_save->hide();
+        m_typedEdit = false;
     }
+}
+
+void SupplierPage::ShowTypedEdit()
+{
+    // an add or an edit begun with its button already shows Save/UpDate
+    if (m_data1->Mode() != RecordNavigator::EditMode::Editing || m_save->isVisibleTo(this))
+        return;
+    m_typedEdit = true;
+    m_save->show();
+    m_cancel->show();
+}
+
+bool SupplierPage::MayLeaveSupplier()
+{
+    if (!m_typedEdit || !m_data1->HasPendingChanges())
+        return true;
+    switch (Ask().Message(QStringLiteral("Save Changes To This Supplier?\n") + SupplierName(),
+                          MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        return true; // the move stores them, or says why it cannot
+    case MessageAnswer::No:
+        CancelSupplier();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString SupplierPage::SupplierName() const
+{
+    return m_data1->FieldText(QStringLiteral("SupplierName")).trimmed();
 }
 
 void SupplierPage::EditSupplier()
@@ -174,6 +216,7 @@ void SupplierPage::CancelSupplier()
     m_data1->CancelUpdate();
     m_cancel->hide();
     m_save->hide();
+    m_typedEdit = false;
 }
 
 } // namespace carvolin

@@ -31,12 +31,19 @@ private:
     void CancelSupplier();
     // Save/UpDate and Cancel are offered only while an add or edit is under way.
     void HideButtonsUnlessEditing();
+    // Typing while browsing starts an edit the user can see and settle.
+    void ShowTypedEdit();
+    // Before the supplier on show is left: typed changes are saved, dropped
+    // or kept on screen as the user says. True when the page may move on.
+    bool MayLeaveSupplier();
+    QString SupplierName() const;
 
     RecordNavigator* m_data1 = nullptr;
     BoundFields* m_fields = nullptr;
     NavigatorBar* m_bar = nullptr;
     QPushButton* m_save = nullptr;   // Command2
     QPushButton* m_cancel = nullptr; // Command6
+    bool m_typedEdit = false;        // an edit begun by typing, not by a button
 };
 
 } // namespace carvolin

@@ -112,6 +112,8 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     });
     // a move stores the yarn being added or edited, which ends the add or edit
     connect(m_bar1, &NavigatorBar::Moved, this, &YarnBankPage::BrowseUnlessEditing);
+    connect(m_fields, &BoundFields::Changed, this, &YarnBankPage::ShowTypedEdit);
+    m_bar1->SetMoveCheck([this] { return MayLeaveYarn(); });
     m_yield->installEventFilter(this);
     m_supplier->installEventFilter(this);
 
@@ -189,6 +191,7 @@ void YarnBankPage::LoadSupplierChoices()
 
 void YarnBankPage::ShowBrowsingLayout()
 {
+    m_typedEdit = false;
     m_pickLabel->hide();
     m_pickList->hide();
     m_cancel->hide();
@@ -213,6 +216,8 @@ void YarnBankPage::AddNewYarn()
         Ask().Message(DamagedRefusalMessage(State().DatabasePath));
         return;
     }
+    if (!MayLeaveYarn())
+        return;
     m_supplier->hide();
     m_supplierLabel->hide();
     ShowPickingLayout();
@@ -243,6 +248,11 @@ void YarnBankPage::SaveYarn()
 
 void YarnBankPage::DeleteYarn()
 {
+    if (m_data1->Mode() != RecordNavigator::EditMode::Adding && !m_data1->HasCurrent())
+        return; // nothing to delete
+    if (Ask().Message(QStringLiteral("Delete This Yarn?\n") + YarnName(), MessageButtons::YesNo)
+        != MessageAnswer::Yes)
+        return;
     if (const NavigatorResult r = m_data1->Delete(); !r) {
         if (!r.message.isEmpty())
             Ask().Message(r.message);
@@ -256,6 +266,43 @@ void YarnBankPage::BrowseUnlessEditing()
 {
     if (m_data1->Mode() == RecordNavigator::EditMode::None && m_save->isVisibleTo(this))
         ShowBrowsingLayout();
+}
+
+void YarnBankPage::ShowTypedEdit()
+{
+    // an add or an edit begun with its button already shows Save/Update
+    if (m_data1->Mode() != RecordNavigator::EditMode::Editing || m_save->isVisibleTo(this))
+        return;
+    m_typedEdit = true;
+    m_save->show();
+    m_cancel->show();
+}
+
+bool YarnBankPage::MayLeaveYarn()
+{
+    if (!m_typedEdit || !m_data1->HasPendingChanges())
+        return true;
+    switch (Ask().Message(QStringLiteral("Save Changes To This Yarn?\n") + YarnName(),
+                          MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        return true; // the move stores them, or says why it cannot
+    case MessageAnswer::No:
+        CancelYarn();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString YarnBankPage::YarnName() const
+{
+    QStringList parts;
+    for (const char16_t* column : {u"Fiber Contents", u"Yarn Description", u"Color"}) {
+        const QString text = m_data1->FieldText(QString::fromUtf16(column)).trimmed();
+        if (!text.isEmpty())
+            parts << text;
+    }
+    return parts.join(u' ');
 }
 
 void YarnBankPage::CancelYarn()

@@ -57,6 +57,12 @@ private:
     void BrowseUnlessEditing();
     // A damaged file: the yarns that could be read, marked read only.
     void ShowReadOnly();
+    // Typing while browsing starts an edit the user can see and settle.
+    void ShowTypedEdit();
+    // Before the yarn on show is left: typed changes are saved, dropped or
+    // kept on screen as the user says. True when the page may move on.
+    bool MayLeaveYarn();
+    QString YarnName() const;
 
     RecordNavigator* m_data1 = nullptr;
     RecordNavigator* m_data2 = nullptr;
@@ -73,6 +79,7 @@ private:
     QPushButton* m_save = nullptr;      // Command2
     QPushButton* m_cancel = nullptr;    // Command4
     QLabel* m_readOnly = nullptr;       // the damaged-file notice
+    bool m_typedEdit = false;           // an edit begun by typing, not by a button
 };
 
 } // namespace carvolin

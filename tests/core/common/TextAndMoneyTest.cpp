@@ -79,6 +79,28 @@ TEST(CurrencyTest, KeepsTenThousandths)
     EXPECT_DOUBLE_EQ(Currency::FromTenThousandths(123456).ToDouble(), 12.3456);
 }
 
+// Values too large for ten-thousandths in 64 bits are refused however they
+// are written; those whose scaling overflows a double once read as $0.
+class TooLargeCostTest : public ::testing::TestWithParam<const char16_t*> {
+};
+
+TEST_P(TooLargeCostTest, IsRefusedAsTextAndAsNumber)
+{
+    const QString text = QString::fromUtf16(GetParam());
+    EXPECT_FALSE(Currency::FromText(text).has_value()) << text.toStdString();
+    EXPECT_FALSE(Currency::FromDouble(text.toDouble()).has_value()) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TooLargeCostTest,
+                         ::testing::Values(u"1e305", u"-1e305", u"1.7e308", u"1e15", u"2e304"));
+
+TEST(CurrencyTest, TheLargestCostsThatFitAreKept)
+{
+    EXPECT_EQ(Currency::FromText(u"9e14")->TenThousandths(), 9000000000000000000LL);
+    EXPECT_EQ(Currency::FromDouble(-9e14)->TenThousandths(), -9000000000000000000LL);
+    EXPECT_EQ(Currency::FromText(u"1e-5")->TenThousandths(), 0);
+}
+
 TEST(GeometryTest, CentresAWindow)
 {
     EXPECT_EQ(CenterOnScreen(QSize(1920, 1080), QSize(667, 600)), QPoint(626, 240));

@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SkipCase{"YieldPastThirtyTwoBits", {2, "20/2", 3e9, "1.0000", "Silk", "Gold"}},
                       SkipCase{"YieldNotANumber", {2, "20/2", "lots", "1.0000", "Silk", "Gold"}},
                       SkipCase{"CostNotANumber", {2, "20/2", 1000, "cheap", "Silk", "Gold"}},
+                      SkipCase{"CostTooLargeAsText", {2, "20/2", 1000, "1e305", "Silk", "Gold"}},
+                      SkipCase{"CostTooLargeAsNumber", {2, "20/2", 1000, 1e305, "Silk", "Gold"}},
                       SkipCase{"IdPastSixteenBits", {40000, "20/2", 1000, "1.0000", "Silk", "Gold"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

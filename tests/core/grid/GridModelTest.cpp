@@ -94,4 +94,39 @@ TEST(GridModelTest, ColumnSettingsAndOutOfRange)
     EXPECT_EQ(g.TextAt(10, 10), QString());
 }
 
+TEST(GridModelTest, RestoreBringsBackShapeCellsWidthsAndTheCurrentCell)
+{
+    GridModel g;
+    g.SetCols(3);
+    g.SetRows(4);
+    g.SetFixedCols(1);
+    g.SetColWidth(2, 1500);
+    g.SetColAlignment(1, AlignRightTop);
+    g.SetRow(3);
+    g.SetCol(2);
+    g.SetText(QStringLiteral("Totals = "));
+    g.SetCellFontBold(true);
+    g.SetRow(1);
+    const GridContents kept = g.Contents();
+
+    g.Clear();
+    g.SetRows(2);
+    g.SetCols(5);
+    g.SetColWidth(2, 900);
+    QSignalSpy reshaped(&g, &GridModel::ShapeChanged);
+    g.Restore(kept);
+
+    EXPECT_EQ(reshaped.count(), 1); // the views redraw the whole grid
+    EXPECT_EQ(g.Contents(), kept);
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.Cols(), 3);
+    EXPECT_EQ(g.FixedCols(), 1);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 2);
+    EXPECT_EQ(g.TextAt(3, 2), QStringLiteral("Totals = "));
+    EXPECT_TRUE(g.At(3, 2).bold);
+    EXPECT_EQ(g.ColWidth(2), 1500);
+    EXPECT_EQ(g.ColAlignment(1), AlignRightTop);
+}
+
 } // namespace

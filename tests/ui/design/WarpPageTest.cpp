@@ -182,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WarpPageTest, WithoutAConstructionTheWarpLengthIsRefused)
 {
     Click(m_page, QStringLiteral("Command6"));
+    m_dialogs.SetNextAnswer(MessageAnswer::No); // the unsaved design may go
     Click(m_frame->Main1(), QStringLiteral("Command7")); // a new fabric: the design is empty
     Click(m_frame->Construct(), QStringLiteral("Command1"));
     Click(m_frame->Main1(), QStringLiteral("Command5")); // "Show Warp"

@@ -9,7 +9,10 @@
 #include "materials/MaterialBillPage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QMenu>
 
 #include <ostream>
 
@@ -351,6 +354,104 @@ TEST_F(FabricFileActionsTest, AFileWithoutLabelsGivesTheEmptyDesign)
     EXPECT_EQ(m_state->WeftGrid.TextAt(1, 0), QString());
     EXPECT_EQ(m_state->WeftGrid.TextAt(1, 2), QStringLiteral("Totals = "));
     EXPECT_EQ(m_state->WarpGrid.TextAt(1, 1), QStringLiteral("Totals = "));
+}
+
+// Saving onto a design already on file asks first; only Yes writes over it.
+class ReplaceFileTest : public FabricFileActionsTest, public ::testing::WithParamInterface<bool> {
+};
+
+TEST_P(ReplaceFileTest, AsksBeforeWritingOverAnExistingFile)
+{
+    const bool replace = GetParam();
+    const QString path = PathOf(QStringLiteral("scarf.txt"));
+    ASSERT_TRUE(WriteBytes(path, kScarf));
+    m_state->Design.ReedWidth = 30;
+    m_dialogs.SetNextFileName(PathOf(QStringLiteral("scarf"))); // the extension is added
+    m_dialogs.SetNextAnswer(replace ? MessageAnswer::Yes : MessageAnswer::No);
+
+    EXPECT_TRUE(m_frame->SaveFabricData());
+
+    const auto messages = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_GE(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, path + QStringLiteral(" already exists.\r\nDo you want to replace it?"));
+    EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
+    if (replace) {
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1].text, path);
+        EXPECT_EQ(ReadBytes(path), FabricDataBytes(m_state->Design, path));
+    } else {
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(ReadBytes(path), kScarf);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(YesAndNo, ReplaceFileTest, ::testing::Bool());
+
+TEST_F(FabricFileActionsTest, TheFileMenuListsTheDesignsLastSavedOrReadNewestFirst)
+{
+    const auto recentTexts = [this] {
+        QStringList texts;
+        for (QAction* a : m_frame->findChild<QMenu*>(QStringLiteral("MnuFile"))->actions())
+            if (a->objectName().startsWith(QStringLiteral("MnuRecent"))) {
+                // numbered for the keyboard, the whole path in the tip
+                EXPECT_TRUE(a->text().startsWith(QStringLiteral("&%1 ").arg(texts.size() + 1)));
+                EXPECT_TRUE(a->text().endsWith(QStringLiteral(".txt"))) << a->text().toStdString();
+                texts << a->objectName() + QLatin1Char('=') + a->toolTip();
+            }
+        return texts;
+    };
+    EXPECT_TRUE(recentTexts().isEmpty());
+    const QString scarf = PathOf(QStringLiteral("scarf.txt"));
+    ASSERT_TRUE(WriteBytes(scarf, kScarf));
+    ReadThroughMenu(scarf);
+    m_dialogs.SetNextFileName(PathOf(QStringLiteral("copy")));
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    ReadThroughMenu(scarf); // moves up rather than being listed twice
+
+    const QString copy = PathOf(QStringLiteral("copy.txt"));
+    EXPECT_EQ(recentTexts(), (QStringList{QStringLiteral("MnuRecent1=") + QDir::toNativeSeparators(scarf),
+                                          QStringLiteral("MnuRecent2=") + QDir::toNativeSeparators(copy)}));
+    // a later start of the program offers the same
+    m_frame.reset();
+    StartFrame();
+    EXPECT_EQ(recentTexts().size(), 2);
+
+    // choosing one reads it as "Read File" does
+    m_dialogs.ClearAsked();
+    m_frame->findChild<QAction*>(QStringLiteral("MnuRecent2"))->trigger();
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    EXPECT_EQ(m_state->Design.ReedWidth, 10.5f);
+    EXPECT_EQ(m_frame->Construct()->Box(QStringLiteral("Text7")), copy);
+    EXPECT_EQ(m_state->WeftGrid.TextAt(1, 0), QStringLiteral(" Cotton 8/2, Mercerised        "));
+    EXPECT_EQ(m_frame->Recent().Paths(), (QStringList{copy, scarf}));
+}
+
+TEST_F(FabricFileActionsTest, ARecentDesignThatIsGoneIsReportedAndDropped)
+{
+    const QString scarf = PathOf(QStringLiteral("scarf.txt"));
+    const QString gone = PathOf(QStringLiteral("gone.txt"));
+    ASSERT_TRUE(WriteBytes(gone, kScarf));
+    ReadThroughMenu(gone);
+    ASSERT_TRUE(WriteBytes(scarf, kScarf));
+    ReadThroughMenu(scarf);
+    ASSERT_TRUE(QFile::remove(gone));
+    const FabricDesign before = m_state->Design;
+    m_dialogs.ClearAsked();
+
+    m_frame->findChild<QAction*>(QStringLiteral("MnuRecent2"))->trigger();
+
+    const auto messages = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("This Fabric File Can No Longer Be Found:\n") +
+                                            QDir::toNativeSeparators(gone)))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(m_dialogs.AskedOf(Kind::OpenFile).isEmpty());
+    EXPECT_EQ(m_state->Design, before);
+    EXPECT_EQ(m_frame->Recent().Paths(), QStringList{scarf});
+    // the chosen entry is let go once its click is done
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_frame->findChild<QAction*>(QStringLiteral("MnuRecent2")), nullptr);
+    EXPECT_NE(m_frame->findChild<QAction*>(QStringLiteral("MnuRecent1")), nullptr);
 }
 
 } // namespace

@@ -162,6 +162,18 @@ TEST_F(PlannerPageTest, ADesignWithYarnsIsClearedOnlyAfterAsking)
     PlannerPage* page = m_frame->Planner();
     page->Open();
     TypeTowels(page);
+
+    // unsaved: the new fabric's own question, and Cancel keeps the design
+    m_dialogs.SetNextAnswer(MessageAnswer::Cancel);
+    Click(page, QStringLiteral("UseFigures"));
+    ASSERT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).size(), 1);
+    EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).last().buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 1);
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Planner")});
+
+    // saved, but holding yarns: asked Yes/No first
+    m_state->History.MarkSaved();
+    m_dialogs.ClearAsked();
     m_dialogs.SetNextAnswer(MessageAnswer::No);
     Click(page, QStringLiteral("UseFigures"));
     ASSERT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).size(), 1);

@@ -98,14 +98,61 @@ TEST_F(SupplierTest, MovingAwayFromAnEditStoresItAndEndsTheEdit)
     EXPECT_TRUE(NotSaving());
 }
 
-TEST_F(SupplierTest, DeleteShowsTheFirstAndTheYarnBankStillOffersTheName)
+TEST_F(SupplierTest, DeleteAsksNamingTheSupplierThenShowsTheFirstAndTheYarnBankStillOffersTheName)
 {
     Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveLast")->click();
+    Click(m_page, "Command4"); // nothing scripted: No
+    ASSERT_EQ(Messages(), QStringList{"Delete This Supplier?\nPrairie Loom"});
+    EXPECT_EQ(m_dialogs.Asked()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(Stored("SupplierName", "Suppliers"), (QStringList{"Riverbend", "Old Mill", "Prairie Loom"}));
+
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
     Click(m_page, "Command4");
-    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
     EXPECT_EQ(Stored("SupplierName", "Suppliers"), (QStringList{"Riverbend", "Old Mill"}));
     EXPECT_EQ(Text(m_page, "Text2"), "Riverbend");
     EXPECT_EQ(PickList(), (QStringList{"Riverbend", "Old Mill", "Prairie Loom"}));
 }
+
+// A supplier changed by typing while browsing, then the user moves on.
+struct SupplierMoveCase {
+    const char* name;
+    MessageAnswer answer;
+    const char* storedCity;
+    const char* shownSupplier;
+    bool stillEditing;
+};
+
+void PrintTo(const SupplierMoveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SupplierMoveTest : public SupplierTest, public ::testing::WithParamInterface<SupplierMoveCase>
+{
+};
+
+TEST_P(SupplierMoveTest, TypingShowsTheEditAndMovingOnAsksWhetherToSaveIt)
+{
+    const SupplierMoveCase& c = GetParam();
+    ASSERT_TRUE(NotSaving());
+    Type(m_page, "Text5", "Burlington");
+    EXPECT_TRUE(Saving());
+    m_dialogs.SetNextAnswer(c.answer);
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveNext")->click();
+
+    ASSERT_EQ(Messages(), QStringList{"Save Changes To This Supplier?\nRiverbend"});
+    EXPECT_EQ(m_dialogs.Asked()[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(Stored("City", "Suppliers")[0], c.storedCity);
+    EXPECT_EQ(Text(m_page, "Text2"), c.shownSupplier);
+    EXPECT_EQ(Saving(), c.stillEditing);
+    EXPECT_EQ(NotSaving(), !c.stillEditing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SupplierMoveTest,
+    ::testing::Values(SupplierMoveCase{"Yes", MessageAnswer::Yes, "Burlington", "Old Mill", false},
+                      SupplierMoveCase{"No", MessageAnswer::No, "<null>", "Old Mill", false},
+                      SupplierMoveCase{"Cancel", MessageAnswer::Cancel, "<null>", "Riverbend", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

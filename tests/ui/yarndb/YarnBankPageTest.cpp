@@ -1,6 +1,7 @@
 #include "YarnPagesFixture.h"
 
 #include "converter/ConverterPage.h"
+#include "design/WeftPage.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/YarnBankPage.h"
 
@@ -164,8 +165,10 @@ TEST_F(YarnBankTest, APickedSupplierGoesIntoTheSupplierField)
     EXPECT_TRUE(Shown(m_page, "Label6"));
     Pick("Old Mill");
     EXPECT_EQ(Text(m_page, "Text5"), "Old Mill");
-    // moving on stores the change typed into the yarn, as any typed change
+    // moving on asks about the change, as about any typed change, and Yes stores it
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
     Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveNext")->click();
+    EXPECT_EQ(Messages(), QStringList{"Save Changes To This Yarn?\nCotton 8/2 Natural"});
     EXPECT_EQ(Stored("Supplier"), (QStringList{"Old Mill", "Old Mill"}));
 }
 
@@ -239,23 +242,121 @@ TEST_F(YarnBankTest, TheYieldComesBackFromTheConverter)
     EXPECT_EQ(Stored("Yarn Description").last(), "2/8 Worsted");
 }
 
-TEST_F(YarnBankTest, DeleteRemovesTheYarnWithoutAskingAndShowsTheFirst)
+TEST_F(YarnBankTest, DeleteAsksNamingTheYarnAndOnlyYesRemovesIt)
 {
     Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveLast")->click();
+    Click(m_page, "Command3"); // nothing scripted: No
+    ASSERT_EQ(Messages(), QStringList{"Delete This Yarn?\nCotton 10/2 White"});
+    EXPECT_EQ(m_dialogs.Asked()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(Stored("Yarn Description"), (QStringList{"8/2", "10/2"}));
+    EXPECT_EQ(Text(m_page, "Text1"), "10/2");
+
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
     Click(m_page, "Command3");
-    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
     EXPECT_EQ(Stored("Yarn Description"), QStringList{"8/2"});
     EXPECT_EQ(Text(m_page, "Text1"), "8/2");
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
     Click(m_page, "Command3");
     EXPECT_TRUE(Stored("Yarn Description").isEmpty());
     EXPECT_EQ(Text(m_page, "Text1"), "");
 
-    // with no yarn left, delete, edit and save do nothing
+    // with no yarn left, delete, edit and save do nothing and ask nothing
+    m_dialogs.ClearAsked();
     Click(m_page, "Command3");
     Click(m_page, "Command5");
     Click(m_page, "Command2");
     EXPECT_TRUE(Browsing());
     EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+}
+
+TEST_F(YarnBankTest, TypingWhileBrowsingShowsTheEditAndCancelPutsTheYarnBack)
+{
+    ASSERT_TRUE(Browsing());
+    Type(m_page, "Text7", "Unbleached");
+    EXPECT_TRUE(Shown(m_page, "Command2"));
+    EXPECT_TRUE(Shown(m_page, "Command4"));
+    Click(m_page, "Command4");
+    EXPECT_TRUE(Browsing());
+    EXPECT_EQ(Text(m_page, "Text7"), "Natural");
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    EXPECT_EQ(Stored("Color"), (QStringList{"Natural", "White"}));
+}
+
+// A yarn changed by typing while browsing, then the user moves on.
+struct MoveCase {
+    const char* name;
+    MessageAnswer answer;
+    const char* storedColor; // of the first yarn afterwards
+    const char* shownDescription;
+    bool stillEditing;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class YarnBankMoveTest : public YarnBankTest, public ::testing::WithParamInterface<MoveCase>
+{
+};
+
+TEST_P(YarnBankMoveTest, MovingOnAsksWhetherToSaveTheTyping)
+{
+    const MoveCase& c = GetParam();
+    Type(m_page, "Text7", "Unbleached");
+    m_dialogs.SetNextAnswer(c.answer);
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveNext")->click();
+
+    ASSERT_EQ(Messages(), QStringList{"Save Changes To This Yarn?\nCotton 8/2 Unbleached"});
+    EXPECT_EQ(m_dialogs.Asked()[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(Stored("Color"), (QStringList{c.storedColor, "White"}));
+    EXPECT_EQ(Text(m_page, "Text1"), c.shownDescription);
+    EXPECT_EQ(Shown(m_page, "Command2"), c.stillEditing);
+    EXPECT_EQ(Shown(m_page, "Command4"), c.stillEditing);
+    if (c.stillEditing) {
+        EXPECT_EQ(Text(m_page, "Text7"), "Unbleached");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, YarnBankMoveTest,
+                         ::testing::Values(MoveCase{"Yes", MessageAnswer::Yes, "Unbleached", "10/2", false},
+                                           MoveCase{"No", MessageAnswer::No, "Natural", "10/2", false},
+                                           MoveCase{"Cancel", MessageAnswer::Cancel, "Natural", "8/2", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(YarnBankTest, AnEditBegunWithItsButtonIsStoredOnAMoveWithoutAsking)
+{
+    Click(m_page, "Command5");
+    Type(m_page, "Text7", "Ecru");
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveNext")->click();
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    EXPECT_EQ(Stored("Color"), (QStringList{"Ecru", "White"}));
+    EXPECT_TRUE(Browsing());
+}
+
+TEST_F(YarnBankTest, ACostTooLargeToKeepIsRefusedNotStoredAsNothing)
+{
+    Click(m_page, "Command5");
+    Type(m_page, "Text4", "1e305");
+    Click(m_page, "Command2");
+    ASSERT_EQ(Messages(), QStringList{"The cost per pound 1e305 is too big to keep."});
+    EXPECT_EQ(Stored("Cost"), (QStringList{"18.5000", "24.0000"}));
+    EXPECT_EQ(Text(m_page, "Text4"), "1e305");
+
+    // one already in the file shows as it is stored, not as 0, and no pick
+    // list offers that yarn for nothing
+    Click(m_page, "Command4");
+    QSqlQuery q(YarnDatabaseConnection(m_path));
+    ASSERT_TRUE(q.exec("UPDATE Yarns SET Cost = 1e305 WHERE rowid = 2"));
+    m_page->Data1().Refresh();
+    Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveLast")->click();
+    EXPECT_EQ(Text(m_page, "Text1"), "10/2");
+    EXPECT_TRUE(Text(m_page, "Text4").endsWith("e+305")) << Text(m_page, "Text4").toStdString();
+    m_state->DatabasePath = m_path;
+    m_frame->Filling()->LoadWeftChoices();
+    const QStringList offered = Items(Find<QComboBox>(m_frame->Filling(), "Combo1"));
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered[0].endsWith("ID: 1")) << offered[0].toStdString();
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "design/FabricDesign.h"
+#include "grid/GridModel.h"
+
+#include <QMap>
+#include <QString>
+
+#include <vector>
+
+namespace carvolin {
+
+// The design as the weaver sees it at one moment: the record, the grids that
+// show it and the texts of the pages' boxes (by "Page.Box").
+struct DesignSnapshot {
+    FabricDesign Design;
+    GridContents WeftGrid;
+    GridContents WarpGrid;
+    GridContents MaterialGrid;
+    int MaterialRowCount = 0;
+    QMap<QString, QString> Boxes;
+
+    bool operator==(const DesignSnapshot&) const = default;
+};
+
+// Undo and redo of the design operations, and whether the design on hand
+// differs from the one last made, read or saved. It lives only as long as
+// the program runs.
+class DesignHistory final {
+public:
+    // Keeps the design as it was before an operation that changed it; what
+    // could be redone is let go.
+    void Record(DesignSnapshot before);
+
+    bool CanUndo() const { return !m_undo.empty(); }
+    bool CanRedo() const { return !m_redo.empty(); }
+
+    // Each takes the design as it is now and gives the one to show instead;
+    // without a step to undo or redo it returns `current` unchanged.
+    DesignSnapshot Undo(DesignSnapshot current);
+    DesignSnapshot Redo(DesignSnapshot current);
+
+    // The design on hand has just been made, read or saved.
+    void MarkSaved() { m_savedAt = Position(); }
+    bool HasUnsavedChanges() const { return m_savedAt != Position(); }
+
+private:
+    int Position() const { return static_cast<int>(m_undo.size()); }
+
+    std::vector<DesignSnapshot> m_undo;
+    std::vector<DesignSnapshot> m_redo; // the next redo last
+    // the number of undo steps behind the saved design; -1 once that design
+    // can no longer be reached by undo or redo
+    int m_savedAt = 0;
+};
+
+} // namespace carvolin

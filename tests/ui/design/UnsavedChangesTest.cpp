@@ -1,0 +1,185 @@
+#include "DesignFrameFixture.h"
+
+#include <QAction>
+#include <QFile>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+const QString kQuestion = QStringLiteral("Save Changes To This Fabric?");
+
+// The three ways a design is replaced by another.
+enum class Replace { NewFabric, ReadFile, RecentDesign };
+
+struct ReplaceCase {
+    const char* name;
+    Replace how;
+    MessageAnswer answer;
+    bool saveNamed; // a Yes goes on to the save dialog; false cancels it
+    bool goesOn;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnsavedChangesTest : public DesignFrameFixture {
+protected:
+    void SetUp() override
+    {
+        DesignFrameFixture::SetUp();
+        m_other = m_dir.path() + QStringLiteral("/other.txt");
+        m_saved = m_dir.path() + QStringLiteral("/saved.txt");
+        ASSERT_TRUE(WriteBytes(m_other, "Reed Width: 22\r\nPicks Per Inch: 16\r\n"));
+        // the other design is among the recent ones
+        m_dialogs.SetNextFileName(m_other);
+        Click(m_frame->Main1(), QStringLiteral("Command4"));
+        ASSERT_EQ(m_state->Design.ReedWidth, 22.0f);
+        ASSERT_FALSE(m_state->HasUnsavedChanges());
+        EnterConstruction({{"Text8", "12"},
+                           {"Text1", "10"},
+                           {"Text2", "18"},
+                           {"Text5", "10"},
+                           {"Text3", "10"},
+                           {"Text6", "12"},
+                           {"Text4", "20"}});
+        Choose(m_frame->Filling(), 0, "12");
+        Click(m_frame->Filling(), QStringLiteral("Command2"));
+        ASSERT_EQ(m_state->Design.WeftYarnCount, 1);
+        m_dialogs.ClearAsked();
+    }
+
+    void ReplaceDesign(Replace how)
+    {
+        switch (how) {
+        case Replace::NewFabric:
+            Click(m_frame->Main1(), QStringLiteral("Command7"));
+            break;
+        case Replace::ReadFile:
+            Click(m_frame->Main1(), QStringLiteral("Command4"));
+            break;
+        case Replace::RecentDesign: {
+            auto* recent = m_frame->findChild<QAction*>(QStringLiteral("MnuRecent1"));
+            ASSERT_NE(recent, nullptr);
+            recent->trigger();
+            break;
+        }
+        }
+    }
+
+    QString m_other;
+    QString m_saved;
+};
+
+TEST_F(UnsavedChangesTest, EveryWayToReplaceTheDesignAsksNothingWhenAllIsSaved)
+{
+    m_dialogs.SetNextFileName(m_saved);
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    EXPECT_FALSE(m_state->HasUnsavedChanges());
+    m_dialogs.ClearAsked();
+
+    ReplaceDesign(Replace::NewFabric);
+    EXPECT_TRUE(m_dialogs.AskedOf(Kind::Message).isEmpty());
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 0);
+    EXPECT_FALSE(m_state->HasUnsavedChanges());
+
+    m_dialogs.SetNextFileName(m_saved);
+    ReplaceDesign(Replace::ReadFile);
+    ReplaceDesign(Replace::RecentDesign); // the saved design heads the list
+    EXPECT_TRUE(m_dialogs.AskedOf(Kind::Message).isEmpty());
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 1);
+    EXPECT_FALSE(m_state->HasUnsavedChanges());
+}
+
+class ReplaceTest : public UnsavedChangesTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ReplaceTest, AsksToSaveFirstAndGoesOnOnlyAsAnswered)
+{
+    const ReplaceCase& c = GetParam();
+    const FabricDesign before = m_state->Design;
+    m_dialogs.SetNextAnswer(c.answer);
+    if (c.answer == MessageAnswer::Yes)
+        m_dialogs.SetNextFileName(c.saveNamed ? m_saved : QString()); // empty: the save dialog is cancelled
+    if (c.how == Replace::ReadFile)
+        m_dialogs.SetNextFileName(m_other);
+
+    ReplaceDesign(c.how);
+
+    const auto messages = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages[0].text, kQuestion);
+    EXPECT_EQ(messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(messages[0].title, AppTitle());
+    EXPECT_EQ(m_dialogs.Asked()[0].kind, Kind::Message); // asked before any file dialog
+    EXPECT_EQ(m_dialogs.AskedOf(Kind::SaveFile).size(), c.answer == MessageAnswer::Yes ? 1 : 0);
+    EXPECT_EQ(QFile::exists(m_saved), c.answer == MessageAnswer::Yes && c.saveNamed);
+    if (QFile::exists(m_saved)) {
+        EXPECT_TRUE(ReadBytes(m_saved).contains("Number Of Weft Yarns: 1"));
+    }
+
+    if (!c.goesOn) {
+        EXPECT_EQ(m_state->Design, before);
+        EXPECT_TRUE(m_dialogs.AskedOf(Kind::OpenFile).isEmpty());
+        EXPECT_TRUE(m_state->HasUnsavedChanges());
+        return;
+    }
+    if (c.how == Replace::NewFabric) {
+        EXPECT_EQ(m_state->Design.WeftYarnCount, 0);
+        EXPECT_EQ(m_state->Design.ReedWidth, 0.0f);
+        EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Construct")});
+    } else {
+        EXPECT_EQ(m_state->Design.ReedWidth, 22.0f);
+        EXPECT_EQ(m_frame->Construct()->Box(QStringLiteral("Text7")), m_other);
+    }
+    EXPECT_FALSE(m_state->HasUnsavedChanges());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReplaceTest,
+    ::testing::Values(
+        ReplaceCase{"NewFabricYes", Replace::NewFabric, MessageAnswer::Yes, true, true},
+        ReplaceCase{"NewFabricYesButSaveCancelled", Replace::NewFabric, MessageAnswer::Yes, false, false},
+        ReplaceCase{"NewFabricNo", Replace::NewFabric, MessageAnswer::No, false, true},
+        ReplaceCase{"NewFabricCancel", Replace::NewFabric, MessageAnswer::Cancel, false, false},
+        ReplaceCase{"ReadFileYes", Replace::ReadFile, MessageAnswer::Yes, true, true},
+        ReplaceCase{"ReadFileYesButSaveCancelled", Replace::ReadFile, MessageAnswer::Yes, false, false},
+        ReplaceCase{"ReadFileNo", Replace::ReadFile, MessageAnswer::No, false, true},
+        ReplaceCase{"ReadFileCancel", Replace::ReadFile, MessageAnswer::Cancel, false, false},
+        ReplaceCase{"RecentDesignYes", Replace::RecentDesign, MessageAnswer::Yes, true, true},
+        ReplaceCase{"RecentDesignNo", Replace::RecentDesign, MessageAnswer::No, false, true},
+        ReplaceCase{"RecentDesignCancel", Replace::RecentDesign, MessageAnswer::Cancel, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnsavedChangesTest, ASaveThatFailsKeepsTheDesign)
+{
+    const FabricDesign before = m_state->Design;
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    m_dialogs.SetNextFileName(m_dir.path() + QStringLiteral("/no such folder/scarf.txt"));
+    ReplaceDesign(Replace::NewFabric);
+    EXPECT_TRUE(m_dialogs.AskedOf(Kind::Message)
+                    .last()
+                    .text.startsWith(QStringLiteral("The fabric data could not be saved to:")));
+    EXPECT_EQ(m_state->Design, before);
+    EXPECT_TRUE(m_state->HasUnsavedChanges());
+}
+
+TEST_F(UnsavedChangesTest, TheQuitPromptKeepsItsQuestionWithOrWithoutChanges)
+{
+    m_dialogs.SetNextFileName(m_saved);
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    ASSERT_FALSE(m_state->HasUnsavedChanges());
+    m_dialogs.ClearAsked();
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    m_frame->close();
+    const auto asked = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].text, QStringLiteral("Do You Want To Save Fabric Construction ?"));
+    EXPECT_EQ(asked[0].buttons, MessageButtons::YesNo);
+}
+
+} // namespace
