@@ -64,7 +64,9 @@ void RecordNavigator::Close()
     m_open = false;
     m_columns.clear();
     m_keyColumn = -1;
-    m_rows.clear();
+    m_keys.clear();
+    m_row = {};
+    m_rowKey = {};
     m_current = -1;
     m_currentBeforeAdd = -1;
     m_mode = EditMode::None;
@@ -92,24 +94,21 @@ NavigatorResult RecordNavigator::Refresh()
         return fail(QStringLiteral("The file %1 is not a yarn database: %2").arg(m_path, problem));
 
     const QString table = TableName();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
-                    .arg(QuoteIdentifier(table), QuoteIdentifier(KeyColumnOf(table)))))
-        return fail(QStringLiteral("The table %1 cannot be read: %2").arg(table, q.lastError().text()));
-    const QSqlRecord record = q.record();
+    const QSqlRecord record = db.record(table);
     for (int i = 0; i < record.count(); ++i)
         m_columns << record.fieldName(i);
     m_keyColumn = FieldIndex(KeyColumnOf(table));
-    while (q.next()) {
-        Row row;
-        row.values.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row.values << q.value(i);
-        m_rows.push_back(std::move(row));
-    }
+    // the keys alone: a row's values are read when it is shown
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (m_keyColumn < 0 || !q.exec(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2")
+                                       .arg(QuoteIdentifier(table), QuoteIdentifier(m_columns[m_keyColumn]))))
+        return fail(QStringLiteral("The table %1 cannot be read: %2").arg(table, q.lastError().text()));
+    while (q.next())
+        m_keys.push_back(q.value(0));
     m_open = true;
-    m_current = m_rows.empty() ? -1 : 0;
+    m_current = m_keys.empty() ? -1 : 0;
+    ReadCurrent();
     emit CurrentChanged();
     return NavigatorResult::Done();
 }
@@ -149,9 +148,9 @@ QString RecordNavigator::ColumnLabel(int column) const
 
 QVariant RecordNavigator::Field(int position) const
 {
-    if (m_mode == EditMode::Adding || m_current < 0 || position < 0 || position >= m_columns.size())
+    if (m_mode == EditMode::Adding || m_current < 0 || position < 0 || position >= m_row.values.size())
         return {};
-    return m_rows[static_cast<size_t>(m_current)].values[position];
+    return m_row.values[position];
 }
 
 QVariant RecordNavigator::Field(const QString& name) const
@@ -248,9 +247,28 @@ NavigatorResult RecordNavigator::MoveLast()
 
 NavigatorResult RecordNavigator::MoveTo(int row)
 {
-    m_current = m_rows.empty() ? -1 : std::clamp(row, 0, RecordCount() - 1);
+    m_current = m_keys.empty() ? -1 : std::clamp(row, 0, RecordCount() - 1);
+    ReadCurrent();
     emit CurrentChanged();
     return NavigatorResult::Done();
+}
+
+void RecordNavigator::ReadCurrent()
+{
+    if (m_current < 0) {
+        m_row = {};
+        m_rowKey = {};
+        return;
+    }
+    const QVariant& key = m_keys[static_cast<size_t>(m_current)];
+    if (!m_rowKey.isNull() && m_rowKey == key)
+        return;
+    Row row;
+    QString error;
+    // a row gone from the file since the set was opened shows empty fields
+    ReadRow(QuoteIdentifier(m_columns[m_keyColumn]), key, &row, &error);
+    m_row = std::move(row);
+    m_rowKey = key;
 }
 
 NavigatorResult RecordNavigator::AddNew()
@@ -407,14 +425,13 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
         db.rollback();
         return NavigatorResult::Failed(couldNot.arg(why));
     }
-    m_rows.push_back(std::move(row));
+    m_keys.push_back(row.values[m_keyColumn]);
     return NavigatorResult::Done();
 }
 
 NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
 {
-    Row& current = m_rows[static_cast<size_t>(m_current)];
-    const QVariant key = current.values[m_keyColumn];
+    const QVariant key = m_keys[static_cast<size_t>(m_current)];
     const QString couldNot = QStringLiteral("The %1 could not be saved: %2").arg(RowNoun());
     if (!values.isEmpty()) {
         QStringList sets;
@@ -436,8 +453,10 @@ NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
     }
     Row fresh;
     QString error;
-    if (ReadRow(QuoteIdentifier(m_columns[m_keyColumn]), key, &fresh, &error))
-        current = std::move(fresh);
+    if (ReadRow(QuoteIdentifier(m_columns[m_keyColumn]), key, &fresh, &error)) {
+        m_row = std::move(fresh);
+        m_rowKey = key;
+    }
     return NavigatorResult::Done();
 }
 
@@ -455,6 +474,7 @@ NavigatorResult RecordNavigator::Update()
         if (auto r = InsertRow(values); !r)
             return r;
         m_current = m_currentBeforeAdd >= 0 ? m_currentBeforeAdd : RecordCount() - 1;
+        ReadCurrent();
     } else {
         if (auto r = UpdateRow(values); !r)
             return r;
@@ -473,7 +493,7 @@ NavigatorResult RecordNavigator::Delete()
     }
     if (!m_open || m_current < 0)
         return NavigatorResult::Failed(QString());
-    const QVariant key = m_rows[static_cast<size_t>(m_current)].values[m_keyColumn];
+    const QVariant key = m_keys[static_cast<size_t>(m_current)];
     QSqlQuery q(YarnDatabaseConnection(m_path));
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                   .arg(QuoteIdentifier(TableName()), QuoteIdentifier(m_columns[m_keyColumn])));
@@ -481,10 +501,11 @@ NavigatorResult RecordNavigator::Delete()
     if (!q.exec())
         return NavigatorResult::Failed(
             QStringLiteral("The %1 could not be deleted: %2").arg(RowNoun(), q.lastError().text()));
-    m_rows.erase(m_rows.begin() + m_current);
+    m_keys.erase(m_keys.begin() + m_current);
     m_mode = EditMode::None;
     m_pending.clear();
-    m_current = m_rows.empty() ? -1 : std::min(m_current, RecordCount() - 1);
+    m_current = m_keys.empty() ? -1 : std::min(m_current, RecordCount() - 1);
+    ReadCurrent();
     emit CurrentChanged();
     return NavigatorResult::Done();
 }

@@ -1,7 +1,6 @@
 #include "app/MainFrame.h"
 #include "common/Dialogs.h"
 #include "design/AppState.h"
-#include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabaseLocation.h"
 
 namespace carvolin
@@ -15,8 +14,6 @@ void MainFrame::LocateYarnDatabase()
     // carry on with empty lists and never write to the file
     if (!found.problem.isEmpty())
         Ask().Message(found.problem);
-    m_yarnBank->BindRecordSets();
-    m_yarnBank->LoadSupplierChoices();
 }
 
 } // namespace carvolin
