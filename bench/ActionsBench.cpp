@@ -33,8 +33,7 @@
 
 using namespace carvolin;
 
-namespace
-{
+namespace {
 
 constexpr int BankYarns = 10000;
 
@@ -75,9 +74,9 @@ struct Program {
     // The construction of the weft page tests: 12 shots in the weft repeat.
     void FillConstruction()
     {
-        const std::pair<const char*, const char*> boxes[] = {{"Text8", "12"}, {"Text1", "10"}, {"Text2", "18"},
-                                                             {"Text5", "10"}, {"Text3", "10"}, {"Text6", "12"},
-                                                             {"Text4", "20"}};
+        const std::pair<const char*, const char*> boxes[] = {
+            {"Text8", "12"}, {"Text1", "10"}, {"Text2", "18"}, {"Text5", "10"},
+            {"Text3", "10"}, {"Text6", "12"}, {"Text4", "20"}};
         for (const auto& [name, text] : boxes)
             frame->Construct()->SetBox(QString::fromLatin1(name), QString::fromLatin1(text));
     }

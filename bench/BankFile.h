@@ -4,8 +4,7 @@
 
 #include <QSqlDatabase>
 
-namespace carvolin::bench
-{
+namespace carvolin::bench {
 
 // A yarn database of `yarns` yarns from three suppliers, descriptions and
 // colours varied as a weaver's are.
