@@ -5,13 +5,18 @@
 #include "design/WeftOperations.h"
 #include "yarndb/YarnDatabase.h"
 
+#include "BankFile.h"
+
 #include <QApplication>
 #include <QComboBox>
+#include <QStringListModel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdio>
+#include <map>
 
 using namespace carvolin;
 
@@ -47,8 +52,94 @@ const QString& LargeBank()
     return path;
 }
 
-// Both pick lists as the yarn bank reloads them: the rows read and cached,
-// the item texts put into the two lists.
+// A yarn bank of `rows` yarns in the form the start-up benchmark uses, made
+// once for the whole run.
+const QString& BankOf(int rows)
+{
+    static QTemporaryDir dir;
+    static std::map<int, QString> paths;
+    QString& path = paths[rows];
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("bank%1.db").arg(rows));
+        if (!bench::MakeYarnBank(path, rows)) {
+            std::fprintf(stderr, "cannot make the yarn bank\n");
+            std::exit(1);
+        }
+    }
+    return path;
+}
+
+void RowCounters(benchmark::State& state, int64_t items)
+{
+    state.counters["rows"] = static_cast<double>(state.range(0));
+    state.counters["items"] = static_cast<double>(items);
+    state.counters["s/row"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+
+// Both pick lists as the program fills them: one read of the Yarns table,
+// the two lists' items put into their list models in one step each. Yarn
+// numbers past 32767 do not fit a pick-list entry, so a bank of 100,000
+// yarns gives 32,767 items from its 100,000 rows.
+void BM_PickListsOneRead(benchmark::State& state)
+{
+    AppState s;
+    s.DatabasePath = BankOf(static_cast<int>(state.range(0)));
+    QComboBox weft;
+    QComboBox warp;
+    weft.setEditable(true);
+    warp.setEditable(true);
+    auto* weftItems = new QStringListModel(&weft);
+    auto* warpItems = new QStringListModel(&warp);
+    weft.setModel(weftItems);
+    warp.setModel(warpItems);
+    for (auto _ : state) {
+        YarnChoiceLists lists = LoadBothYarnChoices(s, PickListForm::Weft);
+        warpItems->setStringList(lists.warp);
+        weftItems->setStringList(lists.weft);
+    }
+    RowCounters(state, weft.count());
+}
+BENCHMARK(BM_PickListsOneRead)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Baseline: the SQLite C API reading the same rows and the same six values
+// of each (numbers as numbers, texts as UTF-8 text), building nothing.
+void BM_SqliteReadsTheRows(benchmark::State& state)
+{
+    const QByteArray path = BankOf(static_cast<int>(state.range(0))).toLocal8Bit();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot open the yarn bank");
+        return;
+    }
+    int64_t rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "select * from yarns", -1, &statement, nullptr);
+        rows = 0;
+        size_t bytes = 0;
+        double sum = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            sum += sqlite3_column_double(statement, 0) + sqlite3_column_double(statement, 2);
+            for (const int text : {1, 3, 4, 7}) {
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, text));
+                bytes += static_cast<size_t>(sqlite3_column_bytes(statement, text));
+            }
+            ++rows;
+        }
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(bytes);
+    }
+    sqlite3_close(db);
+    RowCounters(state, rows);
+}
+BENCHMARK(BM_SqliteReadsTheRows)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Both pick lists read one after the other, as they were before one read
+// served both: the rows read and cached, the item texts added to the lists
+// one by one.
 void BM_LoadBothPickLists(benchmark::State& state)
 {
     AppState s;

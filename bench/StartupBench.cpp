@@ -1,18 +1,25 @@
-// Start-up time of the program: the frame with every page created on a yarn
-// database of 1,000 yarns, until the main menu is on screen, beside a bare
-// window shown the same way. Prints both and their ratio.
+// Start-up time of the program until the main menu is on screen, beside a
+// bare window shown the same way, on yarn databases of 1,000 and 10,000
+// yarns. Prints both, their ratio and the resident memory.
 //
-//   bench_startup [rounds]      (20 rounds unless given)
+//   bench_startup [rounds]      (20 rounds unless given; 15 at the least)
 //
-// Two figures are given for each: inside one process (the windows made and
-// closed in turn) and as whole processes (the bench starts itself once per
-// round, the child shows one window and exits; the time runs from starting
-// the child to its end, so loading the libraries and Qt's start-up count).
+// Whole processes: the bench starts itself once per round, the program and
+// the bare window in turn; the child shows one window and exits. The time
+// runs from starting the child to its end, so loading the libraries and
+// Qt's start-up count. Wall time, the child's processor time (user and
+// system, which a busy machine disturbs less) and its peak resident size
+// are taken for each child; medians are printed. The peak is also taken for
+// a program that goes on to make every page and fill both pick lists.
+//
+// Inside one process (1,000 yarns): the windows made and closed in turn.
 
 #include "app/MainFrame.h"
 #include "common/ScriptedDialogs.h"
 #include "design/AppState.h"
 #include "yarndb/YarnDatabase.h"
+
+#include "BankFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +31,11 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <cstdio>
 #include <functional>
 #include <numeric>
@@ -42,32 +54,6 @@ void WaitUntilShown(QWidget& window)
     while ((!window.windowHandle() || !window.windowHandle()->isExposed()) && patience.elapsed() < 5000)
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-}
-
-bool MakeDatabase(const QString& path, int yarns)
-{
-    QSqlDatabase db = YarnDatabaseConnection(path);
-    QString error;
-    if (!db.isOpen() || !CreateYarnSchema(db, &error) || !db.transaction())
-        return false;
-    const char* suppliers[] = {"Riverbend Weaving Supply", "Old Mill Yarn Company", "Prairie Loom & Fiber"};
-    for (const char* name : suppliers)
-        if (!InsertSupplier(db, {{QStringLiteral("SupplierName"), QString::fromLatin1(name)}}, &error))
-            return false;
-    for (int i = 0; i < yarns; ++i) {
-        YarnRecord y;
-        y.description = QStringLiteral("%1/2").arg(2 + i % 38);
-        y.yield = 840.0 * (2 + i % 38) / 2;
-        y.cost = Currency::FromTenThousandths(120000 + 37 * i);
-        y.fiber = i % 3 == 0   ? QStringLiteral("Cotton")
-                  : i % 3 == 1 ? QStringLiteral("Linen")
-                               : QStringLiteral("Wool");
-        y.supplier = QString::fromLatin1(suppliers[i % 3]);
-        y.color = QStringLiteral("Shade %1").arg(i);
-        if (!InsertYarn(db, y, &error))
-            return false;
-    }
-    return db.commit();
 }
 
 struct Figures {
@@ -93,11 +79,15 @@ Figures Measure(int rounds, const std::function<double()>& once)
 // The child of a whole-process round: shows one window and ends.
 int RunChild(const QString& what, const QString& folder)
 {
-    if (what == QStringLiteral("frame")) {
+    if (what.startsWith(QStringLiteral("frame"))) {
         AppState state;
         ScriptedDialogs dialogs;
         MainFrame frame(state, dialogs, folder);
         WaitUntilShown(frame);
+        if (what == QStringLiteral("frame-all")) {
+            frame.Pages(); // every page made, both pick lists filled
+            QCoreApplication::processEvents();
+        }
         dialogs.SetNextAnswer(MessageAnswer::No);
         frame.close();
         return 0;
@@ -109,16 +99,77 @@ int RunChild(const QString& what, const QString& folder)
     return 0;
 }
 
-Figures MeasureProcesses(int rounds, const QStringList& arguments)
+// One child process: wall time, processor time (ms) and peak resident size (MB).
+struct ChildRun {
+    double wallMs = 0;
+    double cpuMs = 0;
+    double rssMb = 0;
+};
+
+ChildRun RunProcess(const QStringList& arguments)
 {
-    return Measure(rounds, [&] {
-        QElapsedTimer timer;
-        timer.start();
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), arguments);
-        child.waitForFinished(30000);
-        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    });
+    QList<QByteArray> bytes{QCoreApplication::applicationFilePath().toLocal8Bit()};
+    for (const QString& a : arguments)
+        bytes << a.toLocal8Bit();
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    ChildRun r;
+    r.wallMs = static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
+    r.cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    r.rssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return r;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// The program and the bare window started in turn, round after round, so a
+// change in the machine's load falls on both alike.
+void CompareProcesses(int rounds, int yarns, const QString& folder)
+{
+    const QStringList program{QStringLiteral("--child"), QStringLiteral("frame"), folder};
+    const QStringList full{QStringLiteral("--child"), QStringLiteral("frame-all"), folder};
+    const QStringList bare{QStringLiteral("--child"), QStringLiteral("bare")};
+    RunProcess(program); // the first start loads fonts and plugins into the page cache
+    RunProcess(bare);
+    std::vector<double> wall[3];
+    std::vector<double> cpu[3];
+    std::vector<double> rss[3];
+    for (int i = 0; i < rounds; ++i) {
+        const ChildRun runs[3] = {RunProcess(program), RunProcess(bare), RunProcess(full)};
+        for (int k = 0; k < 3; ++k) {
+            wall[k].push_back(runs[k].wallMs);
+            cpu[k].push_back(runs[k].cpuMs);
+            rss[k].push_back(runs[k].rssMb);
+        }
+    }
+    const char* names[3] = {"Carvolin, main menu shown", "bare Qt window", "Carvolin, every page made"};
+    std::printf("whole processes, %d yarns on file, medians of %d rounds:\n", yarns, rounds);
+    std::printf("%-28s %10s %10s %10s\n", "", "wall ms", "cpu ms", "peak MB");
+    for (int k = 0; k < 3; ++k)
+        std::printf("%-28s %10.2f %10.2f %10.2f\n", names[k], Median(wall[k]), Median(cpu[k]), Median(rss[k]));
+    const auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
+        const double m = Median(b);
+        return m > 0 ? Median(a) / m : 0.0;
+    };
+    std::printf("ratio to the bare window: wall %.3f, cpu %.3f, memory %.3f (every page made: memory %.3f)\n\n",
+                ratio(wall[0], wall[1]), ratio(cpu[0], cpu[1]), ratio(rss[0], rss[1]), ratio(rss[2], rss[1]));
 }
 
 void PrintFigures(const char* title, const Figures& program, const Figures& bare)
@@ -137,7 +188,7 @@ void PrintFileChecks(const QString& folder, int rounds, double startupMedian)
 {
     const QString path = folder + QStringLiteral("/checked.db");
     constexpr int yarns = 10000;
-    if (!MakeDatabase(path, yarns)) {
+    if (!bench::MakeYarnBank(path, yarns)) {
         std::fprintf(stderr, "the checked database could not be made\n");
         return;
     }
@@ -207,19 +258,28 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Carvolin"));
     if (argc > 2 && QByteArray(argv[1]) == "--child")
         return RunChild(QString::fromLocal8Bit(argv[2]), argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int rounds = argc > 1 ? std::max(15, std::atoi(argv[1])) : 20;
 
     QTemporaryDir dir;
-    const QString folder = dir.path() + QStringLiteral("/program");
-    QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/") + DatabaseFileName;
-    constexpr int yarnCount = 1000;
-    if (!MakeDatabase(path, yarnCount)) {
-        std::fprintf(stderr, "the yarn database could not be made\n");
-        return 1;
+    QString folder;
+    for (const int yarns : {1000, 10000}) {
+        folder = dir.path() + QStringLiteral("/program%1").arg(yarns);
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/") + DatabaseFileName;
+        if (!bench::MakeYarnBank(path, yarns)) {
+            std::fprintf(stderr, "the yarn database could not be made\n");
+            return 1;
+        }
+        CloseYarnDatabase(path);
     }
-    CloseYarnDatabase(path);
+    std::printf("start-up until the main menu is shown (%s platform)\n\n",
+                qPrintable(QGuiApplication::platformName()));
+    for (const int yarns : {1000, 10000})
+        CompareProcesses(rounds, yarns, dir.path() + QStringLiteral("/program%1").arg(yarns));
 
+    const int yarnCount = 1000;
+    folder = dir.path() + QStringLiteral("/program1000");
+    const QString path = folder + QStringLiteral("/") + DatabaseFileName;
     const Figures program = Measure(rounds, [&] {
         QElapsedTimer timer;
         timer.start();
@@ -246,14 +306,8 @@ int main(int argc, char** argv)
         return ms;
     });
 
-    const Figures programProcess =
-        MeasureProcesses(rounds, {QStringLiteral("--child"), QStringLiteral("frame"), folder});
-    const Figures bareProcess = MeasureProcesses(rounds, {QStringLiteral("--child"), QStringLiteral("bare")});
-
-    std::printf("start-up until the main menu is shown, %d rounds, %d yarns on file (%s platform)\n\n", rounds,
-                yarnCount, qPrintable(QGuiApplication::platformName()));
-    PrintFigures("whole process, from start to exit:", programProcess, bareProcess);
-    PrintFigures("inside one process, window made until shown:", program, bare);
+    std::printf("inside one process, %d yarns on file, %d rounds:\n", yarnCount, rounds);
+    PrintFigures("window made until shown:", program, bare);
     PrintFileChecks(dir.path(), rounds, program.median);
     PrintLockedStart(folder, path, program.median);
     return 0;

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringBuilder>
 #include <QVariant>
 
 #include <cmath>
@@ -46,27 +47,36 @@ std::optional<Currency> CostOf(const QVariant& value)
     return number ? Currency::FromDouble(*number) : std::nullopt;
 }
 
-} // namespace
-
-QStringList LoadYarnChoices(AppState& state, PickListForm form)
+// Yields and identifiers are whole numbers in practice; their sign-spaced
+// text is the integer's, which is far quicker to make than through the
+// general significant-digit form (the same text below 10^15).
+QString SpacedWholeOrNot(double value)
 {
-    QStringList items;
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return SignSpaced(static_cast<int64_t>(value));
+    return SignSpaced(value);
+}
+
+// One pass over "select * from yarns" filling the lists asked for; the
+// cache takes cacheForm.
+void ReadYarnChoices(AppState& state, QStringList* weftItems, QStringList* warpItems, PickListForm cacheForm)
+{
     if (state.DatabasePath.isEmpty() || YarnDatabaseIsInUse(state.DatabasePath))
-        return items;
+        return;
     QSqlDatabase db = YarnDatabaseConnection(state.DatabasePath);
     if (!db.isOpen())
-        return items;
+        return;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select * from yarns"))) {
         NoteYarnDatabaseError(state.DatabasePath, query.lastError());
-        return items;
+        return;
     }
     if (query.record().count() <= ColorColumn)
-        return items;
+        return;
 
-    const bool weft = form == PickListForm::Weft;
-    const QString blank = QStringLiteral(" ");
+    const bool weftCache = cacheForm == PickListForm::Weft;
+    const QLatin1Char blank(' ');
     size_t loaded = 0;
     while (query.next()) {
         const QVariant id = query.value(IdColumn);
@@ -91,34 +101,50 @@ QStringList LoadYarnChoices(AppState& state, PickListForm form)
         const QString nameText = name.toString();
         const QString fiberText = fiber.toString();
         const QString colorText = color.toString();
-        YarnChoice choice;
-        choice.YarnId = *yarnId;
-        choice.Yield = *yards;
-        choice.CostPerPound = *costPerPound;
-        QString item;
-        if (weft) {
-            choice.Description = blank + fiberText + blank + nameText;
-            choice.Color = blank + colorText;
-            item = blank + colorText + blank + fiberText + blank + nameText;
-        } else {
-            choice.Description = fiberText + blank + nameText;
-            choice.Color = colorText;
-            item =
-                blank + TrimBlanks(colorText) + blank + TrimBlanks(fiberText) + blank + TrimBlanks(nameText);
-        }
-        item += blank + SignSpaced(*yieldNumber) + QStringLiteral(" yds/lb ") + QStringLiteral(" ID:") +
-                SignSpaced(*idNumber);
+        // each text is made in one allocation
+        const QString tail =
+            blank % SpacedWholeOrNot(*yieldNumber) % QLatin1String(" yds/lb  ID:") % SpacedWholeOrNot(*idNumber);
+        if (weftItems)
+            weftItems->append(QString(blank % colorText % blank % fiberText % blank % nameText % tail));
+        if (warpItems)
+            warpItems->append(QString(blank % TrimBlanks(colorText) % blank % TrimBlanks(fiberText) % blank %
+                                      TrimBlanks(nameText) % tail));
 
         ++loaded;
         if (state.YarnChoices.size() < loaded)
             state.YarnChoices.resize(loaded);
-        state.Choice(static_cast<int>(loaded)) = choice;
-        items.append(item);
+        YarnChoice& choice = state.Choice(static_cast<int>(loaded));
+        choice.YarnId = *yarnId;
+        choice.Yield = *yards;
+        choice.CostPerPound = *costPerPound;
+        if (weftCache) {
+            choice.Description = QString(blank % fiberText % blank % nameText);
+            choice.Color = QString(blank % colorText);
+        } else {
+            choice.Description = fiberText + blank + nameText;
+            choice.Color = colorText;
+        }
     }
     // a loop cut short by damage keeps the yarns read so far; the file is
     // noted, so it is reported and never written
     NoteUnfinishedRead(state.DatabasePath, query.lastError());
+}
+
+} // namespace
+
+QStringList LoadYarnChoices(AppState& state, PickListForm form)
+{
+    QStringList items;
+    ReadYarnChoices(state, form == PickListForm::Weft ? &items : nullptr,
+                    form == PickListForm::Warp ? &items : nullptr, form);
     return items;
+}
+
+YarnChoiceLists LoadBothYarnChoices(AppState& state, PickListForm cacheForm)
+{
+    YarnChoiceLists lists;
+    ReadYarnChoices(state, &lists.weft, &lists.warp, cacheForm);
+    return lists;
 }
 
 } // namespace carvolin

@@ -21,4 +21,15 @@ enum class PickListForm { Weft, Warp };
 // loaded keep what an earlier load left there.
 QStringList LoadYarnChoices(AppState& state, PickListForm form);
 
+// The items of both lists.
+struct YarnChoiceLists {
+    QStringList weft;
+    QStringList warp;
+};
+
+// Both lists from one read of the Yarns table, as LoadYarnChoices would give
+// them one after the other: the same rules for the rows, and the cache in
+// the form of the list loaded last (cacheForm).
+YarnChoiceLists LoadBothYarnChoices(AppState& state, PickListForm cacheForm);
+
 } // namespace carvolin

@@ -80,7 +80,9 @@ void RecordNavigator::Close()
     m_open = false;
     m_columns.clear();
     m_keyColumn = -1;
-    m_rows.clear();
+    m_keys.clear();
+    m_row = {};
+    m_rowKey = {};
     m_current = -1;
     m_currentBeforeAdd = -1;
     m_mode = EditMode::None;
@@ -122,33 +124,30 @@ NavigatorResult RecordNavigator::Refresh()
     }
 
     const QString table = TableName();
+    const QSqlRecord record = db.record(table);
+    for (int i = 0; i < record.count(); ++i)
+        m_columns << record.fieldName(i);
+    m_keyColumn = FieldIndex(KeyColumnOf(table));
+    // the keys alone: a row's values are read when it is shown
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
-                    .arg(QuoteIdentifier(table), QuoteIdentifier(KeyColumnOf(table))))) {
+    if (m_keyColumn < 0 || !q.exec(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2")
+                                       .arg(QuoteIdentifier(table), QuoteIdentifier(m_columns[m_keyColumn])))) {
         NoteYarnDatabaseError(m_path, q.lastError());
         return fail(YarnDatabaseErrorMessage(
             m_path, QStringLiteral("The Table %1 Could Not Be Read.").arg(table), q.lastError()));
     }
-    const QSqlRecord record = q.record();
-    for (int i = 0; i < record.count(); ++i)
-        m_columns << record.fieldName(i);
-    m_keyColumn = FieldIndex(KeyColumnOf(table));
-    while (q.next()) {
-        Row row;
-        row.values.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row.values << q.value(i);
-        m_rows.push_back(std::move(row));
-    }
+    while (q.next())
+        m_keys.push_back(q.value(0));
     // a loop that ends on an error has met damage (or a lock) part way: the
     // rows read so far are shown, and the file is noted so it is not written
     if (NoteUnfinishedRead(m_path, q.lastError()) && YarnDatabaseIsInUse(m_path)) {
-        m_rows.clear();
+        m_keys.clear();
         return fail(InUseMessage(m_path, q.lastError().text()));
     }
     m_open = true;
-    m_current = m_rows.empty() ? -1 : 0;
+    m_current = m_keys.empty() ? -1 : 0;
+    ReadCurrent();
     emit CurrentChanged();
     return NavigatorResult::Done();
 }
@@ -188,9 +187,9 @@ QString RecordNavigator::ColumnLabel(int column) const
 
 QVariant RecordNavigator::Field(int position) const
 {
-    if (m_mode == EditMode::Adding || m_current < 0 || position < 0 || position >= m_columns.size())
+    if (m_mode == EditMode::Adding || m_current < 0 || position < 0 || position >= m_row.values.size())
         return {};
-    return m_rows[static_cast<size_t>(m_current)].values[position];
+    return m_row.values[position];
 }
 
 QVariant RecordNavigator::Field(const QString& name) const
@@ -289,9 +288,28 @@ NavigatorResult RecordNavigator::MoveLast()
 
 NavigatorResult RecordNavigator::MoveTo(int row)
 {
-    m_current = m_rows.empty() ? -1 : std::clamp(row, 0, RecordCount() - 1);
+    m_current = m_keys.empty() ? -1 : std::clamp(row, 0, RecordCount() - 1);
+    ReadCurrent();
     emit CurrentChanged();
     return NavigatorResult::Done();
+}
+
+void RecordNavigator::ReadCurrent()
+{
+    if (m_current < 0) {
+        m_row = {};
+        m_rowKey = {};
+        return;
+    }
+    const QVariant& key = m_keys[static_cast<size_t>(m_current)];
+    if (!m_rowKey.isNull() && m_rowKey == key)
+        return;
+    Row row;
+    QSqlError error;
+    // a row gone from the file since the set was opened shows empty fields
+    ReadRow(QuoteIdentifier(m_columns[m_keyColumn]), key, &row, &error);
+    m_row = std::move(row);
+    m_rowKey = key;
 }
 
 NavigatorResult RecordNavigator::AddNew()
@@ -386,8 +404,7 @@ NavigatorResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) con
     // A row is stored whole: a text left untouched is an empty text and a cost
     // left untouched is 0, never a missing value that the pick lists could
     // not offer. The yield has no such stand-in, as every figure needs it.
-    const Row* stored =
-        m_mode == EditMode::Adding || m_current < 0 ? nullptr : &m_rows[static_cast<size_t>(m_current)];
+    const Row* stored = m_mode == EditMode::Adding || m_current < 0 ? nullptr : &m_row;
     for (int column = 0; column < m_columns.size(); ++column) {
         if (values->contains(column) || (stored && !stored->values[column].isNull()))
             continue;
@@ -482,14 +499,13 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
         db.rollback();
         return failed(why);
     }
-    m_rows.push_back(std::move(row));
+    m_keys.push_back(row.values[m_keyColumn]);
     return NavigatorResult::Done();
 }
 
 NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
 {
-    Row& current = m_rows[static_cast<size_t>(m_current)];
-    const QVariant key = current.values[m_keyColumn];
+    const QVariant key = m_keys[static_cast<size_t>(m_current)];
     const QString couldNot = QStringLiteral("The %1 Could Not Be Saved.").arg(RowNounTitle());
     if (!values.isEmpty()) {
         QStringList sets;
@@ -513,8 +529,10 @@ NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
     }
     Row fresh;
     QSqlError error;
-    if (ReadRow(QuoteIdentifier(m_columns[m_keyColumn]), key, &fresh, &error))
-        current = std::move(fresh);
+    if (ReadRow(QuoteIdentifier(m_columns[m_keyColumn]), key, &fresh, &error)) {
+        m_row = std::move(fresh);
+        m_rowKey = key;
+    }
     return NavigatorResult::Done();
 }
 
@@ -534,6 +552,7 @@ NavigatorResult RecordNavigator::Update()
         if (auto r = InsertRow(values); !r)
             return r;
         m_current = m_currentBeforeAdd >= 0 ? m_currentBeforeAdd : RecordCount() - 1;
+        ReadCurrent();
     } else {
         if (auto r = UpdateRow(values); !r)
             return r;
@@ -554,7 +573,7 @@ NavigatorResult RecordNavigator::Delete()
         return NavigatorResult::Failed(QString());
     if (IsReadOnly())
         return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
-    const QVariant key = m_rows[static_cast<size_t>(m_current)].values[m_keyColumn];
+    const QVariant key = m_keys[static_cast<size_t>(m_current)];
     QSqlQuery q(YarnDatabaseConnection(m_path));
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                   .arg(QuoteIdentifier(TableName()), QuoteIdentifier(m_columns[m_keyColumn])));
@@ -564,10 +583,11 @@ NavigatorResult RecordNavigator::Delete()
         return NavigatorResult::Failed(YarnDatabaseErrorMessage(
             m_path, QStringLiteral("The %1 Could Not Be Deleted.").arg(RowNounTitle()), q.lastError()));
     }
-    m_rows.erase(m_rows.begin() + m_current);
+    m_keys.erase(m_keys.begin() + m_current);
     m_mode = EditMode::None;
     m_pending.clear();
-    m_current = m_rows.empty() ? -1 : std::min(m_current, RecordCount() - 1);
+    m_current = m_keys.empty() ? -1 : std::min(m_current, RecordCount() - 1);
+    ReadCurrent();
     emit CurrentChanged();
     return NavigatorResult::Done();
 }

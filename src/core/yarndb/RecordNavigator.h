@@ -63,7 +63,7 @@ public:
     // that says why.
     bool IsReadOnly() const;
 
-    int RecordCount() const { return static_cast<int>(m_rows.size()); }
+    int RecordCount() const { return static_cast<int>(m_keys.size()); }
     // The current row, 0 for the first; -1 when there is none.
     int CurrentRow() const { return m_current; }
     bool HasCurrent() const { return m_current >= 0; }
@@ -145,13 +145,19 @@ private:
     // keyColumn is already quoted for SQL ("rowid" or a quoted name)
     bool ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QSqlError* error) const;
     void Close();
+    // Reads the current row from the file unless it is the row already held.
+    void ReadCurrent();
 
     QString m_path;
     QString m_source;
     bool m_open = false;
     QStringList m_columns;
     int m_keyColumn = -1;
-    std::vector<Row> m_rows;
+    // The record set is kept as the keys of its rows in table order; only
+    // the current row's values are held, read when it becomes current.
+    std::vector<QVariant> m_keys;
+    Row m_row;
+    QVariant m_rowKey; // the key m_row was read by; null when none is held
     int m_current = -1;
     int m_currentBeforeAdd = -1;
     EditMode m_mode = EditMode::None;

@@ -1,8 +1,6 @@
 #include "app/MainFrame.h"
 #include "common/Dialogs.h"
 #include "design/AppState.h"
-#include "yarndb/YarnBankPage.h"
-#include "yarndb/YarnDatabaseHealth.h"
 #include "yarndb/YarnDatabaseLocation.h"
 
 namespace carvolin
@@ -18,11 +16,6 @@ void MainFrame::LocateYarnDatabase()
         Ask().Message(found.notice);
     if (!found.problem.isEmpty())
         Ask().Message(found.problem);
-    m_yarnBank->BindRecordSets();
-    m_yarnBank->LoadSupplierChoices();
-    // damage that only reading every row brought to light
-    if (const QString report = TakeYarnDatabaseReport(found.path); !report.isEmpty())
-        Ask().Message(report);
 }
 
 } // namespace carvolin

@@ -7,6 +7,8 @@
 #include "common/Geometry.h"
 #include "converter/ConverterPage.h"
 #include "design/AppState.h"
+#include "design/DesignGrids.h"
+#include "design/PickLists.h"
 #include "design/ConstructionPage.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
@@ -14,6 +16,7 @@
 #include "planner/PlannerPage.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnDatabaseHealth.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -92,43 +95,123 @@ void MainFrame::BuildMenu()
 
 void MainFrame::Startup()
 {
-    // The yarn bank page is created first: finding the database fills its
-    // supplier pick list.
-    m_yarnBank = new YarnBankPage(*this, m_client);
     LocateYarnDatabase();
+    // the yarn bank's supplier list offers the suppliers on file at start-up
+    // until a supplier is saved; the few names are read now, the page that
+    // shows them is made when first opened
+    m_startupSuppliers = YarnBankPage::SupplierChoices(m_state.DatabasePath);
+    // damage that only reading brought to light
+    if (const QString report = TakeYarnDatabaseReport(m_state.DatabasePath); !report.isEmpty())
+        m_dialogs.Message(report);
 
     const QSize frameSize(TwipsToPixelsX(PageWidth), TwipsToPixelsY(PageHeight));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CenterOnScreen(screen->availableGeometry().size(), frameSize));
     resize(frameSize);
 
-    m_yarnBank->SetLeft(HiddenLeft);
-    m_yarnBank->HideSupplierLabel();
     m_main1 = new MainMenuPage(*this, m_client);
     m_main1->SetLeft(0);
-    m_filling = new WeftPage(*this, m_client);
-    m_filling->SetLeft(HiddenLeft);
-    m_warp = new WarpPage(*this, m_client);
-    m_warp->SetLeft(HiddenLeft);
-    m_construct = new ConstructionPage(*this, m_client);
-    m_construct->SetLeft(HiddenLeft);
-    m_supplier = new SupplierPage(*this, m_client);
-    m_supplier->SetLeft(HiddenLeft);
-    m_converter = new ConverterPage(*this, m_client);
-    m_converter->SetLeft(HiddenLeft);
-    m_materialBill = new MaterialBillPage(*this, m_client);
-    m_materialBill->SetLeft(HiddenLeft);
-    m_planner = new PlannerPage(*this, m_client);
-    m_planner->SetLeft(HiddenLeft);
+    // the grids' headings belong to the design, not to the pages showing them
+    DrawWeftGridHeader(m_state);
+    DrawWarpGridHeader(m_state);
 
     m_shield->setFixedHeight(0);
     m_shield->hide();
     setWindowTitle(AppTitle());
 }
 
-QList<Page*> MainFrame::Pages() const
+template <typename P>
+P* MainFrame::Made(P*& page)
 {
-    return {m_yarnBank, m_main1, m_filling, m_warp, m_construct, m_supplier, m_converter, m_materialBill, m_planner};
+    if (!page) {
+        page = new P(*this, m_client);
+        page->SetLeft(HiddenLeft);
+    }
+    return page;
+}
+
+ConstructionPage* MainFrame::Construct()
+{
+    return Made(m_construct);
+}
+
+WeftPage* MainFrame::Filling()
+{
+    if (!m_filling) {
+        // at start-up the weft list was loaded first, then the warp list
+        if (!m_pickListsRead)
+            ShowPickLists(PickListForm::Warp);
+        Made(m_filling)->ShowChoices(m_waitingWeftItems);
+        m_waitingWeftItems.clear();
+    }
+    return m_filling;
+}
+
+WarpPage* MainFrame::Warp()
+{
+    if (!m_warp) {
+        if (!m_pickListsRead)
+            ShowPickLists(PickListForm::Warp);
+        Made(m_warp)->ShowChoices(m_waitingWarpItems);
+        m_waitingWarpItems.clear();
+    }
+    return m_warp;
+}
+
+MaterialBillPage* MainFrame::MaterialBill()
+{
+    return Made(m_materialBill);
+}
+
+YarnBankPage* MainFrame::YarnBank()
+{
+    if (!m_yarnBank) {
+        Made(m_yarnBank)->HideSupplierLabel();
+        m_yarnBank->BindRecordSets();
+        m_yarnBank->ShowSupplierChoices(m_startupSuppliers);
+        m_startupSuppliers.clear();
+    }
+    return m_yarnBank;
+}
+
+SupplierPage* MainFrame::Supplier()
+{
+    return Made(m_supplier);
+}
+
+ConverterPage* MainFrame::S()
+{
+    return Made(m_converter);
+}
+
+PlannerPage* MainFrame::Planner()
+{
+    return Made(m_planner);
+}
+
+void MainFrame::ShowPickLists(PickListForm cacheForm)
+{
+    YarnChoiceLists lists = LoadBothYarnChoices(m_state, cacheForm);
+    m_pickListsRead = true;
+    if (m_filling)
+        m_filling->ShowChoices(lists.weft);
+    else
+        m_waitingWeftItems = std::move(lists.weft);
+    if (m_warp)
+        m_warp->ShowChoices(lists.warp);
+    else
+        m_waitingWarpItems = std::move(lists.warp);
+}
+
+void MainFrame::ReloadPickLists()
+{
+    // the warp list was reloaded first, then the weft list
+    ShowPickLists(PickListForm::Weft);
+}
+
+QList<Page*> MainFrame::Pages()
+{
+    return {YarnBank(), m_main1, Filling(), Warp(), Construct(), Supplier(), S(), MaterialBill(), Planner()};
 }
 
 void MainFrame::ShowPage(Page* page)
@@ -155,7 +238,12 @@ QString MainFrame::Caption() const
 
 QList<Page*> MainFrame::DesignPages() const
 {
-    return {m_construct, m_filling, m_warp, m_materialBill};
+    // a page not made yet still shows nothing of any design
+    QList<Page*> pages;
+    for (Page* page : std::initializer_list<Page*>{m_construct, m_filling, m_warp, m_materialBill})
+        if (page)
+            pages << page;
+    return pages;
 }
 
 DesignSnapshot MainFrame::Snapshot() const
@@ -252,7 +340,7 @@ bool MainFrame::MakeNewFabric()
     if (!MayReplaceDesign())
         return false;
     SetCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
-    ShowPage(m_construct);
+    ShowPage(Construct());
     for (Page* page : Pages())
         if (page != m_construct)
             HidePage(page);

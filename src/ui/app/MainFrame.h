@@ -26,6 +26,7 @@ class SupplierPage;
 class ConverterPage;
 class PlannerPage;
 class InstructionsWindow;
+enum class PickListForm;
 
 // The frame: menu bar, the client area where the pages take turns, the quit
 // prompt. It owns nothing of the design; the application state is handed in.
@@ -46,16 +47,23 @@ public:
     void SetCaption(const QString& caption);
     QString Caption() const;
 
+    // Only the main menu is made at start-up; every other page is made, and
+    // reads what it shows, when it is first asked for.
     MainMenuPage* Main1() { return m_main1; }
-    ConstructionPage* Construct() { return m_construct; }
-    WeftPage* Filling() { return m_filling; }
-    WarpPage* Warp() { return m_warp; }
-    MaterialBillPage* MaterialBill() { return m_materialBill; }
-    YarnBankPage* YarnBank() { return m_yarnBank; }
-    SupplierPage* Supplier() { return m_supplier; }
-    ConverterPage* S() { return m_converter; }
-    PlannerPage* Planner() { return m_planner; }
-    QList<Page*> Pages() const;
+    ConstructionPage* Construct();
+    WeftPage* Filling();
+    WarpPage* Warp();
+    MaterialBillPage* MaterialBill();
+    YarnBankPage* YarnBank();
+    SupplierPage* Supplier();
+    ConverterPage* S();
+    PlannerPage* Planner();
+    // Every page (those not made yet are made).
+    QList<Page*> Pages();
+
+    // Refills both yarn pick lists and the shared cache from one read of the
+    // Yarns table, as after a yarn is saved (the cache in the weft form).
+    void ReloadPickLists();
 
     // The fabric data file. SaveFabricData returns false only when a chosen
     // file could not be written (the user has been told).
@@ -108,6 +116,9 @@ private:
     void BuildMenu();
     void Startup();
     void LocateYarnDatabase();
+    template <typename P>
+    P* Made(P*& page);
+    void ShowPickLists(PickListForm cacheForm);
 
     AppState& m_state;
     Dialogs& m_dialogs;
@@ -124,6 +135,11 @@ private:
     ConverterPage* m_converter = nullptr;
     PlannerPage* m_planner = nullptr;
     QPointer<InstructionsWindow> m_instructions;
+    // Items read for a pick-list page not made yet; it takes them when made.
+    QStringList m_waitingWeftItems;
+    QStringList m_waitingWarpItems;
+    bool m_pickListsRead = false;
+    QStringList m_startupSuppliers;
     bool m_ended = false;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentStart = nullptr; // separators around the recent designs

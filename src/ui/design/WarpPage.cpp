@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 
 namespace carvolin {
 
@@ -60,6 +61,10 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     m_yarnList = AddComboBox(
         this, QStringLiteral("Combo1"), 240, 5760, 4215, 315,
         label(u"Label1", u"Select Yarn", 1200, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
+    // a list model takes thousands of yarns in one step, without an item
+    // object for each
+    m_items = new QStringListModel(m_yarnList);
+    m_yarnList->setModel(m_items);
     UseDialogFont(m_yarnList, 8.25, false);
     m_yarnList->setEditText(QStringLiteral(" "));
     AddTextBox(this, QStringLiteral("Text1"), 4680, 5760, 975, 285,
@@ -100,16 +105,17 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
         Frame().ShowPage(Frame().MaterialBill());
         Frame().MaterialBill()->CalculateNewWovenLength();
     });
-
-    DrawWarpGridHeader(State());
-    LoadWarpChoices();
 }
 
 void WarpPage::LoadWarpChoices()
 {
+    ShowChoices(LoadYarnChoices(State(), PickListForm::Warp));
+}
+
+void WarpPage::ShowChoices(const QStringList& items)
+{
     const QSignalBlocker quiet(m_yarnList);
-    m_yarnList->clear();
-    m_yarnList->addItems(LoadYarnChoices(State(), PickListForm::Warp));
+    m_items->setStringList(items);
     m_yarnList->setCurrentIndex(-1);
     m_yarnList->clearEditText();
     ReportYarnDatabase();

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QStringListModel;
 
 namespace carvolin {
 
@@ -20,6 +21,8 @@ public:
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWarpChoices();
     void Opened() override;
+    // Puts the items into the pick list in one batch, nothing chosen.
+    void ShowChoices(const QStringList& items);
 
 private:
     void AddYarn();
@@ -27,6 +30,7 @@ private:
 
     GridView* m_grid = nullptr;
     QComboBox* m_yarnList = nullptr;
+    QStringListModel* m_items = nullptr; // the pick list's items
     QCheckBox* m_extraEnds = nullptr;
 };
 

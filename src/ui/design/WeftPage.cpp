@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 
 namespace carvolin {
 
@@ -66,6 +67,10 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     m_yarnList = AddComboBox(
         this, QStringLiteral("Combo1"), 720, 5880, 4815, 315,
         label(u"Label1", u"Select Yarn", 1320, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
+    // a list model takes thousands of yarns in one step, without an item
+    // object for each
+    m_items = new QStringListModel(m_yarnList);
+    m_yarnList->setModel(m_items);
     UseDialogFont(m_yarnList);
     m_yarnList->setEditText(QStringLiteral(" "));
     QLineEdit* shots = AddTextBox(
@@ -104,16 +109,17 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
         Frame().MaterialBill()->CalculateNewWovenLength();
         Frame().ShowPage(Frame().MaterialBill());
     });
-
-    DrawWeftGridHeader(State());
-    LoadWeftChoices();
 }
 
 void WeftPage::LoadWeftChoices()
 {
+    ShowChoices(LoadYarnChoices(State(), PickListForm::Weft));
+}
+
+void WeftPage::ShowChoices(const QStringList& items)
+{
     const QSignalBlocker quiet(m_yarnList);
-    m_yarnList->clear();
-    m_yarnList->addItems(LoadYarnChoices(State(), PickListForm::Weft));
+    m_items->setStringList(items);
     m_yarnList->setCurrentIndex(-1);
     m_yarnList->clearEditText();
     ReportYarnDatabase();

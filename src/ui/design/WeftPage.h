@@ -3,6 +3,7 @@
 #include "app/Page.h"
 
 class QComboBox;
+class QStringListModel;
 
 namespace carvolin {
 
@@ -21,6 +22,8 @@ public:
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWeftChoices();
     void Opened() override;
+    // Puts the items into the pick list in one batch, nothing chosen.
+    void ShowChoices(const QStringList& items);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +37,7 @@ private:
 
     GridView* m_grid = nullptr;
     QComboBox* m_yarnList = nullptr;
+    QStringListModel* m_items = nullptr; // the pick list's items
 };
 
 } // namespace carvolin

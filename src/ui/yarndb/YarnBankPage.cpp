@@ -6,8 +6,6 @@
 #include "common/Dialogs.h"
 #include "converter/ConverterPage.h"
 #include "design/AppState.h"
-#include "design/WarpPage.h"
-#include "design/WeftPage.h"
 #include "yarndb/BoundFields.h"
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"
@@ -169,22 +167,46 @@ void YarnBankPage::HideSupplierLabel()
     m_pickLabel->hide();
 }
 
+namespace
+{
+// The second column of every supplier, in table order.
+QStringList NamesOf(RecordNavigator& suppliers)
+{
+    QStringList names;
+    suppliers.Refresh();
+    suppliers.MoveLast();
+    const int n = suppliers.RecordCount();
+    suppliers.MoveFirst();
+    for (int i = 1; i <= n; ++i) {
+        names << suppliers.Field(1).toString();
+        suppliers.MoveNext();
+    }
+    return names;
+}
+} // namespace
+
 void YarnBankPage::LoadSupplierChoices()
 {
     m_data2->SetDatabase(State().DatabasePath);
+    ShowSupplierChoices(NamesOf(*m_data2));
+}
+
+QStringList YarnBankPage::SupplierChoices(const QString& path)
+{
+    RecordNavigator suppliers;
+    suppliers.SetDatabase(path);
+    suppliers.SetRecordSource(QStringLiteral("Suppliers"));
+    return NamesOf(suppliers);
+}
+
+void YarnBankPage::ShowSupplierChoices(const QStringList& names)
+{
     // refilling the list must not count as picking a supplier for the
     // current yarn: it goes on showing what it showed
     const QSignalBlocker quiet(m_pickList);
     const QString shown = m_pickList->currentText();
     m_pickList->clear();
-    m_data2->Refresh();
-    m_data2->MoveLast();
-    const int n = m_data2->RecordCount();
-    m_data2->MoveFirst();
-    for (int i = 1; i <= n; ++i) {
-        m_pickList->addItem(m_data2->Field(1).toString());
-        m_data2->MoveNext();
-    }
+    m_pickList->addItems(names);
     m_pickList->setCurrentIndex(-1);
     m_pickList->setEditText(shown);
 }
@@ -242,8 +264,7 @@ void YarnBankPage::SaveYarn()
     }
     m_data1->MoveNext();
     ShowBrowsingLayout();
-    Frame().Warp()->LoadWarpChoices();
-    Frame().Filling()->LoadWeftChoices();
+    Frame().ReloadPickLists();
 }
 
 void YarnBankPage::DeleteYarn()

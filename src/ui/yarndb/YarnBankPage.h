@@ -28,6 +28,10 @@ public:
 
     // Refills the supplier pick list from Suppliers, in table order.
     void LoadSupplierChoices();
+    // The names the supplier pick list offers, read from the database at
+    // path; and those names put into the list.
+    static QStringList SupplierChoices(const QString& path);
+    void ShowSupplierChoices(const QStringList& names);
 
     // At start-up the "Select Supplier:" label waits hidden.
     void HideSupplierLabel();

@@ -252,3 +252,51 @@ TEST_F(PickListTest, NoDatabaseOrNoTableGivesEmptyLists)
 }
 
 } // namespace
+
+namespace {
+
+// One read for both lists gives what the two loads give one after the
+// other, the cache in the form of the later one.
+class BothPickListsTest : public PickListTest, public ::testing::WithParamInterface<PickListForm>
+{
+};
+
+TEST_P(BothPickListsTest, MatchTwoLoadsInTurn)
+{
+    Insert(Yarn(3, "8/2", 3360, "18.5000", "Cotton", "Blue"));
+    Insert(Yarn(4, " 2/8 ", 3360.25, "7.2500", " Wool", "Red "));
+    Insert({5, "20/2", 1000, "cheap", "Silk", "Gold"}); // skipped
+    Insert(Yarn(6, "Boucle", 0, "0.0000", "Mohair", "Rust"));
+    Insert(Yarn(7, "Rag", -12, "1.0000", "Cotton", "Mixed"));
+    Insert(Yarn(8, "Thread", 2147483647, "1.0000", "Linen", "White"));
+
+    const PickListForm last = GetParam();
+    const PickListForm first = last == PickListForm::Weft ? PickListForm::Warp : PickListForm::Weft;
+    const QStringList firstItems = LoadYarnChoices(m_state, first);
+    const QStringList lastItems = LoadYarnChoices(m_state, last);
+    const std::vector<YarnChoice> expected = m_state.YarnChoices;
+
+    m_state.YarnChoices.clear();
+    const YarnChoiceLists both = LoadBothYarnChoices(m_state, last);
+    EXPECT_EQ(last == PickListForm::Weft ? both.weft : both.warp, lastItems);
+    EXPECT_EQ(last == PickListForm::Weft ? both.warp : both.weft, firstItems);
+    ASSERT_EQ(both.weft.size(), 5);
+    EXPECT_EQ(both.weft.at(1), QStringLiteral(" Red   Wool  2/8   3360.25 yds/lb  ID: 4"));
+    EXPECT_EQ(both.warp.at(3), QStringLiteral(" Mixed Cotton Rag -12 yds/lb  ID: 7"));
+    ASSERT_EQ(m_state.YarnChoices.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const YarnChoice& got = m_state.YarnChoices[i];
+        EXPECT_EQ(got.YarnId, expected[i].YarnId) << i;
+        EXPECT_EQ(got.Description, expected[i].Description) << i;
+        EXPECT_EQ(got.Color, expected[i].Color) << i;
+        EXPECT_EQ(got.Yield, expected[i].Yield) << i;
+        EXPECT_EQ(got.CostPerPound, expected[i].CostPerPound) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BothPickListsTest, ::testing::Values(PickListForm::Weft, PickListForm::Warp),
+                         [](const auto& info) {
+                             return std::string(info.param == PickListForm::Weft ? "WeftLast" : "WarpLast");
+                         });
+
+} // namespace

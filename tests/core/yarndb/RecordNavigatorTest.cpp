@@ -439,3 +439,30 @@ TEST_F(NavigatorTest, AMissingFileIsNotMadeByOpeningIt)
 }
 
 } // namespace
+
+namespace
+{
+
+// The record set holds the rows' keys; a row's values are read from the
+// file when it becomes current, so a row changed or removed by another
+// program since the set was opened shows what the file holds now.
+TEST_F(NavigatorTest, ARowIsReadFromTheFileWhenItBecomesCurrent)
+{
+    QSqlQuery q(YarnDatabaseConnection(m_path));
+    ASSERT_TRUE(q.exec("UPDATE Yarns SET Color = 'Indigo' WHERE \"Yarn Description\" = '5/2'"));
+    ASSERT_TRUE(q.exec("DELETE FROM Yarns WHERE \"Yarn Description\" = '10/2'"));
+    EXPECT_EQ(m_nav.FieldText("Color"), "Natural") << "the current row as it was read";
+
+    m_nav.MoveLast();
+    EXPECT_EQ(m_nav.FieldText("Yarn Description"), "5/2");
+    EXPECT_EQ(m_nav.FieldText("Color"), "Indigo");
+    m_nav.MovePrevious();
+    EXPECT_EQ(m_nav.CurrentRow(), 1);
+    EXPECT_EQ(m_nav.FieldText("Yarn Description"), "") << "gone from the file";
+    EXPECT_TRUE(m_nav.Field(0).isNull());
+    m_nav.MoveFirst();
+    EXPECT_EQ(m_nav.FieldText("Yarn Description"), "8/2");
+    EXPECT_EQ(m_nav.FieldText("Yield"), "3360");
+}
+
+} // namespace

@@ -10,7 +10,10 @@
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
 
+#include "design/PickLists.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -36,6 +39,36 @@ TEST_F(ShellTest, StartsOnTheMainMenuWithEveryOtherPageHidden)
         names << p->objectName();
     EXPECT_EQ(names, (QStringList{"frmYarnBank", "Main1", "Filling", "Warp", "Construct", "Supplier", "S",
                                   "MaterialBill", "Planner"}));
+}
+
+// Only the main menu is made at start-up and no yarn is read; the first
+// page with a pick list reads both lists once, in the form start-up always
+// left the shared cache in (the weft list loaded, then the warp list).
+TEST_F(ShellTest, PagesAreMadeWhenFirstAskedForAndReadTheListsOnce)
+{
+    EXPECT_EQ(m_frame->findChildren<Page*>().size(), 1);
+    EXPECT_TRUE(m_state->YarnChoices.empty());
+
+    AppState apart;
+    apart.DatabasePath = m_state->DatabasePath;
+    const QStringList weftItems = LoadYarnChoices(apart, PickListForm::Weft);
+    const QStringList warpItems = LoadYarnChoices(apart, PickListForm::Warp);
+    ASSERT_FALSE(warpItems.isEmpty()) << "the starter yarns";
+
+    auto items = [](Page* page) {
+        QStringList texts;
+        auto* list = page->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        for (int i = 0; list && i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(items(m_frame->Warp()), warpItems);
+    EXPECT_EQ(m_frame->findChildren<Page*>().size(), 2);
+    ASSERT_EQ(m_state->YarnChoices.size(), apart.YarnChoices.size());
+    EXPECT_EQ(m_state->Choice(1).Description, apart.Choice(1).Description);
+    EXPECT_EQ(items(m_frame->Filling()), weftItems);
+    EXPECT_EQ(m_state->Choice(1).Description, apart.Choice(1).Description) << "the warp form stays";
+    EXPECT_EQ(m_frame->Filling(), m_frame->Filling());
 }
 
 struct NavCase {
