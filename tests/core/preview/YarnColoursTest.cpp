@@ -109,6 +109,7 @@ TEST_F(SwatchStorageTest, OldYarnBankIsReadWithoutBeingChanged)
     EXPECT_TRUE(RemoveSwatch(db, 1, &error));
     EXPECT_TRUE(WriteSwatch(db, 1, QColor(), &error));
     EXPECT_FALSE(Tables().contains(SwatchTable));
+    db = QSqlDatabase();
     CloseYarnDatabase(m_path);
     EXPECT_EQ(test::ReadBytes(m_path), before);
 }
@@ -120,6 +121,7 @@ TEST_F(SwatchStorageTest, SwatchSurvivesRestartAndYarnsKeepTheirColumns)
     ASSERT_TRUE(WriteSwatch(db, 2, QColor(0x80, 0x20, 0x10), &error)) << error.toStdString();
     ASSERT_TRUE(WriteSwatch(db, 1, QColor(0x11, 0x22, 0x33), &error)) << error.toStdString();
     ASSERT_TRUE(WriteSwatch(db, 1, QColor(0x44, 0x55, 0x66), &error)) << error.toStdString();
+    db = QSqlDatabase();
     CloseYarnDatabase(m_path);
 
     db = Db();
