@@ -2,6 +2,7 @@
 
 #include "common/Currency.h"
 #include "common/FixedText.h"
+#include "design/DesignNotifier.h"
 #include "design/FabricDesign.h"
 #include "grid/GridModel.h"
 
@@ -38,6 +39,9 @@ struct AppState {
     QString DatabasePath;
     int MaterialRowCount = 0;
     bool YarnBankEditing = false;
+
+    // Changes of the design are told through here.
+    DesignNotifier Changes;
 
     AppState();
     AppState(const AppState&) = delete;

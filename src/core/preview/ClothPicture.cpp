@@ -134,6 +134,20 @@ QImage DrawCloth(const ClothThreads& threads, const ClothPalette& palette, const
     return image;
 }
 
+QImage DrawClothPicture(const FabricDesign& design, const YarnColours& colours, Weave weave, QSize size,
+                        double pixelsPerInch)
+{
+    const ClothThreads threads(design);
+    const ClothScale scale = ClothScaleOf(design, threads);
+    ClothView view;
+    view.size = size;
+    view.weave = weave;
+    view.pixelsPerInch = pixelsPerInch;
+    if (pixelsPerInch <= 0 && threads.WarpEnds() > 0)
+        view.pixelsPerInch = size.width() / (static_cast<double>(threads.WarpEnds()) * scale.endInches);
+    return DrawCloth(threads, ClothPaletteOf(design, colours), scale, view);
+}
+
 std::vector<LegendLine> ClothLegend(const FabricDesign& design, const ClothThreads& threads,
                                     const ClothPalette& palette)
 {

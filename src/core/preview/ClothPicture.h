@@ -55,6 +55,11 @@ QColor ClothBackground();
 QImage DrawCloth(const ClothThreads& threads, const ClothPalette& palette, const ClothScale& scale,
                  const ClothView& view);
 
+// The cloth of a design in a picture of the given size: at pixelsPerInch,
+// or, when that is 0, with the whole width of the warp across the picture.
+QImage DrawClothPicture(const FabricDesign& design, const YarnColours& colours, Weave weave, QSize size,
+                        double pixelsPerInch = 0);
+
 // One line of the legend: a yarn, its colour and its share of its side.
 struct LegendLine {
     bool warp = false;

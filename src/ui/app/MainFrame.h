@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preview/ClothThreads.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -19,6 +21,7 @@ class YarnBankPage;
 class SupplierPage;
 class ConverterPage;
 class InstructionsWindow;
+class FabricPreviewWindow;
 
 // The frame: menu bar, the client area where the pages take turns, the quit
 // prompt. It owns nothing of the design; the application state is handed in.
@@ -58,6 +61,13 @@ public:
     void ShowInstructions();
     InstructionsWindow* Instructions() const;
 
+    // Opens the fabric preview, or brings the open one to the front.
+    void ShowFabricPreview();
+    FabricPreviewWindow* FabricPreview() const;
+    // The weave the preview shows and the printed sheet draws.
+    Weave ClothWeave() const { return m_clothWeave; }
+    void SetClothWeave(Weave weave) { m_clothWeave = weave; }
+
     // The quit prompt; true when the program is to end.
     bool AskToQuit();
     bool HasEnded() const { return m_ended; }
@@ -87,6 +97,8 @@ private:
     SupplierPage* m_supplier = nullptr;
     ConverterPage* m_converter = nullptr;
     QPointer<InstructionsWindow> m_instructions;
+    QPointer<FabricPreviewWindow> m_preview;
+    Weave m_clothWeave = Weave::Plain;
     bool m_ended = false;
 };
 
