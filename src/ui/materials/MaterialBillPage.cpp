@@ -46,25 +46,22 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     m_grid->setGeometry(TwipsRect(360, 240, 9135, 3375));
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    AddTextBox(
-        this, QStringLiteral("Text1"), 5040, 4080, 1215, 285,
-        AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Yards Woven:"), 3720, 4080, 1215, 255));
+    AddTextBox(this, QStringLiteral("Text1"), 5040, 4080, 1215, 285,
+               AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Yards Woven:"), 3720, 4080, 1215, 255));
     AddTextBox(this, QStringLiteral("Text2"), 5040, 4560, 1216, 285,
-               AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Reed Width:"), 3240, 4560, 1695, 255,
-                        right));
+               AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Reed Width:"), 3240, 4560, 1695, 255, right));
     AddTextBox(this, QStringLiteral("Text3"), 5040, 5040, 1215, 285,
-               AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Weft Shots / Inch:"), 3120, 5040,
-                        1815, 255, right));
-    AddTextBox(this, QStringLiteral("Text4"), 5040, 5520, 1215, 285,
-               AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Warp Waste:"), 2760, 5520, 2175, 255,
+               AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Weft Shots / Inch:"), 3120, 5040, 1815, 255,
                         right));
+    AddTextBox(this, QStringLiteral("Text4"), 5040, 5520, 1215, 285,
+               AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Warp Waste:"), 2760, 5520, 2175, 255, right));
     AddTextBox(this, QStringLiteral("Text5"), 5040, 6000, 1215, 285,
-               AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Weft Pattern Repeat:"), 2880, 6000,
-                        2055, 255, right));
-    QPushButton* calculate = AddButton(this, QStringLiteral("Command1"),
-                                       QStringLiteral("Calculate New Woven Length"), 6480, 3960, 1935, 495);
-    QPushButton* print = AddButton(this, QStringLiteral("Command2"), QStringLiteral("Print Specifications"),
-                                   7560, 5160, 1935, 735);
+               AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Weft Pattern Repeat:"), 2880, 6000, 2055, 255,
+                        right));
+    QPushButton* calculate = AddButton(this, QStringLiteral("Command1"), QStringLiteral("Calculate New Woven Length"),
+                                       6480, 3960, 1935, 495);
+    QPushButton* print =
+        AddButton(this, QStringLiteral("Command2"), QStringLiteral("Print Specifications"), 7560, 5160, 1935, 735);
     QPushButton* pdf =
         AddButton(this, QStringLiteral("CommandPdf"), QStringLiteral("Save As PDF"), 7560, 6000, 1935, 495);
     connect(calculate, &QPushButton::clicked, this, &MaterialBillPage::CalculateNewWovenLength);
@@ -73,12 +70,9 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 6720, 6735, 1215);
     FillPanel(frame1, 0x808000u); // teal
-    QPushButton* weft =
-        AddButton(frame1, QStringLiteral("Command3"), QStringLiteral("Weft"), 960, 360, 1215, 615);
-    QPushButton* warp =
-        AddButton(frame1, QStringLiteral("Command4"), QStringLiteral("Warp"), 2760, 360, 1215, 615);
-    QPushButton* main =
-        AddButton(frame1, QStringLiteral("Command5"), QStringLiteral(" Main"), 4680, 360, 1215, 615);
+    QPushButton* weft = AddButton(frame1, QStringLiteral("Command3"), QStringLiteral("Weft"), 960, 360, 1215, 615);
+    QPushButton* warp = AddButton(frame1, QStringLiteral("Command4"), QStringLiteral("Warp"), 2760, 360, 1215, 615);
+    QPushButton* main = AddButton(frame1, QStringLiteral("Command5"), QStringLiteral(" Main"), 4680, 360, 1215, 615);
     // labels and buttons in the bold 8.25-point dialog font of the design pages
     for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         UseDialogFont(l);
@@ -132,8 +126,8 @@ bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
         ReadSwatches(db, &swatches, nullptr);
         cloth.colours = YarnColours(std::move(swatches));
     }
-    return surface.Begin() && carvolin::PrintSpecification(surface, Head(), State().MaterialGrid,
-                                                           State().MaterialRowCount, &cloth);
+    return surface.Begin()
+        && carvolin::PrintSpecification(surface, Head(), State().MaterialGrid, State().MaterialRowCount, &cloth);
 }
 
 void MaterialBillPage::PrintSpecification()
@@ -164,9 +158,10 @@ void MaterialBillPage::SaveSpecificationAsPdf()
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     // the save dialog leaves the question of an existing file to the program
-    if (QFileInfo::exists(path) &&
-        Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                      MessageButtons::YesNo) != MessageAnswer::Yes)
+    if (QFileInfo::exists(path)
+        && Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                         MessageButtons::YesNo)
+            != MessageAnswer::Yes)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -174,8 +169,7 @@ void MaterialBillPage::SaveSpecificationAsPdf()
     PrinterSurface surface(printer);
     PreparePrinter(surface);
     if (!LayOutSheet(surface))
-        Ask().Message(QStringLiteral("The specification sheet could not be written to ") + path +
-                      QStringLiteral("."));
+        Ask().Message(QStringLiteral("The specification sheet could not be written to ") + path + QStringLiteral("."));
 }
 
 } // namespace carvolin
