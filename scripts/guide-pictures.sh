@@ -61,6 +61,13 @@ act "626 644" "422 562" key:Down "648 561" key:ctrl+a type:16 "910 564" \
     "422 562" key:Down key:Down "648 561" key:ctrl+a type:8 "910 564" \
     "422 562" key:Up key:Up "788 560" "648 561" key:ctrl+a type:2 "910 564"
 snap warp-page.png
+# the fabric preview of the towel, in 2/2 twill, opened with Ctrl+Shift+P
+act key:ctrl+shift+p
+sleep 1
+act key:alt+w key:Down
+sleep 0.8
+/usr/bin/import -window root -crop 960x640+0+0 "$out/fabric-preview.png"
+act key:ctrl+w
 # List Of Materials
 act "826 644"
 snap bill-of-materials.png

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QPrinter;
 
@@ -42,6 +45,9 @@ public:
     // The chosen path, or an empty text when the user cancels.
     virtual QString SaveFileName(const FileDialogSettings& settings) = 0;
     virtual QString OpenFileName(const FileDialogSettings& settings) = 0;
+
+    // The colour chosen, starting from initial; nothing when the user cancels.
+    virtual std::optional<QColor> ChooseColour(const QColor& initial, const QString& title) = 0;
 
     // Lets the user choose and set up the printer; false when cancelled.
     virtual bool ChoosePrinter(QPrinter& printer) = 0;

@@ -13,7 +13,7 @@ namespace carvolin {
 // kind (or a neutral default when none is left) and is recorded.
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Message, Input, SaveFile, OpenFile, Printer };
+    enum class Kind { Message, Input, SaveFile, OpenFile, Printer, Colour };
 
     struct Question {
         Kind kind;
@@ -21,12 +21,15 @@ public:
         QString title;  // as shown: the application's title when none was named
         MessageButtons buttons = MessageButtons::Ok;
         FileDialogSettings file;
+        QColor colour; // the starting colour of a colour question
     };
 
     void SetNextAnswer(MessageAnswer answer) { m_messages.push_back(answer); }
     void SetNextInput(const QString& reply) { m_inputs.push_back(reply); }
     void SetNextFileName(const QString& path) { m_files.push_back(path); }
     void SetNextPrinterChoice(bool accept) { m_printers.push_back(accept); }
+    // nothing stands for a cancelled colour dialog
+    void SetNextColour(std::optional<QColor> colour) { m_colours.push_back(colour); }
 
     const QList<Question>& Asked() const { return m_asked; }
     QList<Question> AskedOf(Kind kind) const;
@@ -38,6 +41,7 @@ public:
     QString SaveFileName(const FileDialogSettings& settings) override;
     QString OpenFileName(const FileDialogSettings& settings) override;
     bool ChoosePrinter(QPrinter& printer) override;
+    std::optional<QColor> ChooseColour(const QColor& initial, const QString& title) override;
     void ProcessPendingEvents() override;
 
 private:
@@ -45,6 +49,7 @@ private:
     std::deque<QString> m_inputs;
     std::deque<QString> m_files;
     std::deque<bool> m_printers;
+    std::deque<std::optional<QColor>> m_colours;
     QList<Question> m_asked;
     int m_pendingEvents = 0;
 };

@@ -13,6 +13,7 @@ void ResetDesign(AppState& state)
     ResetDesign(state.Design);
     state.WeftGrid.Clear();
     state.WarpGrid.Clear();
+    state.Changes.Notify();
 }
 
 void ResetDesign(FabricDesign& d)

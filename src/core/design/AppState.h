@@ -3,6 +3,7 @@
 #include "common/Currency.h"
 #include "common/FixedText.h"
 #include "design/DesignHistory.h"
+#include "design/DesignNotifier.h"
 #include "design/FabricDesign.h"
 #include "grid/GridModel.h"
 
@@ -44,6 +45,8 @@ struct AppState {
     // design has changes since it was made, read or saved.
     DesignHistory History;
     bool HasUnsavedChanges() const { return History.HasUnsavedChanges(); }
+    // Changes of the design are told through here.
+    DesignNotifier Changes;
 
     AppState();
     AppState(const AppState&) = delete;

@@ -107,6 +107,7 @@ ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& t
     c.warpRepeats = PlainText(d.WarpRepeats);
     c.warpWaste = PlainText(d.WarpWaste);
     c.yardsWoven = PlainText(d.WarpLength);
+    state.Changes.Notify();
     return result;
 }
 

@@ -89,6 +89,8 @@ void RefreshWeftGrid(AppState& state)
     Put(g, 3, SignSpaced(d.WeftShotsTotal) + twoBlanks);
     Put(g, 4, ThreeDecimals(d.WeftWeightTotal));
     Put(g, 5, ThreeDecimals(d.WeftCostTotal));
+    // every change of the weft ends in this redraw
+    state.Changes.Notify();
 }
 
 void RefreshWarpGrid(AppState& state)
@@ -116,6 +118,7 @@ void RefreshWarpGrid(AppState& state)
     Put(g, 4, PlainText(d.WarpEndsTotal));
     Put(g, 5, ThreeDecimals(d.WarpWeightTotal));
     Put(g, 6, ThreeDecimals(d.WarpCostTotal));
+    state.Changes.Notify();
 }
 
 } // namespace carvolin

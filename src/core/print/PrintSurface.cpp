@@ -16,6 +16,26 @@ void PrintSurface::PrintText(const QString& text)
     m_x += TextWidth(text);
 }
 
+void PrintSurface::BreakPage()
+{
+    // a page already waiting to be started is this new page
+    m_pageFull = false;
+    NewPage();
+    m_x = 0;
+    m_y = 0;
+}
+
+void PrintSurface::PrintPicture(const QImage& picture, int width, int height)
+{
+    if (m_pageFull) {
+        m_pageFull = false;
+        NewPage();
+    }
+    DrawPicture(m_x, m_y, width, height, picture);
+    m_x = 0;
+    m_y += height;
+}
+
 void PrintSurface::EndLine()
 {
     ++m_linesEnded;

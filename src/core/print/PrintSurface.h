@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace carvolin {
@@ -35,6 +36,13 @@ public:
     void EndLine();
     int LinesEnded() const { return m_linesEnded; }
 
+    // Ends the page and goes on at the top left of a new one.
+    void BreakPage();
+
+    // Places a picture, width and height in twips, at the current position
+    // and moves down below it, back at the left edge.
+    void PrintPicture(const QImage& picture, int width, int height);
+
     // The printed width of a text in the current font, in twips.
     virtual int TextWidth(const QString& text) const = 0;
 
@@ -49,6 +57,7 @@ protected:
     virtual int LineHeight() const = 0; // twips
     virtual int PageHeight() const = 0; // twips of the printable area
     virtual void NewPage() = 0;
+    virtual void DrawPicture(int x, int y, int width, int height, const QImage& picture) = 0;
 
 private:
     int m_x = 0;

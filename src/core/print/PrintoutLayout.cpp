@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "grid/GridModel.h"
 #include "materials/MaterialBill.h"
+#include "preview/ClothPicture.h"
 #include "print/PrintSurface.h"
 
 #include <QLocale>
@@ -48,6 +49,37 @@ void PrintRow(PrintSurface& s, const GridModel& grid, int row)
     }
 }
 
+void PrintCloth(PrintSurface& s, const ClothPage& cloth)
+{
+    s.BreakPage();
+    s.SetCurrentY(720);
+    HeadLine(s,
+             QStringLiteral("Fabric Preview - ") + WeaveName(cloth.weave) + QStringLiteral(" - Actual Size"));
+    s.EndLine();
+    const ClothThreads threads(*cloth.design);
+    if (const QString empty = EmptyClothMessage(threads); !empty.isEmpty()) {
+        HeadLine(s, empty);
+        return;
+    }
+    const QSize size(ClothPictureWidth * ClothPictureDpi / 1440, ClothPictureHeight * ClothPictureDpi / 1440);
+    const QImage picture = DrawClothPicture(*cloth.design, cloth.colours, cloth.weave, size, ClothPictureDpi);
+    s.SetCurrentX(PrintColumnX[0]);
+    s.PrintPicture(picture, ClothPictureWidth, ClothPictureHeight);
+    s.EndLine();
+    const ClothPalette palette = ClothPaletteOf(*cloth.design, cloth.colours);
+    for (const LegendLine& line : ClothLegend(*cloth.design, threads, palette)) {
+        PrintAt(s, PrintColumnX[0], line.warp ? QStringLiteral("Warp") : QStringLiteral("Weft"));
+        PrintAt(s, PrintColumnX[0] + 700, line.description);
+        PrintAt(s, PrintColumnX[2], line.colourName);
+        PrintAt(s, PrintColumnX[3], ShareText(line.share));
+        PrintAt(s, PrintColumnX[4],
+                line.colour.Guessed() ? GuessText(line.colour) : SwatchText(line.colour.colour));
+        s.EndLine();
+        if (!s.Ok())
+            return;
+    }
+}
+
 } // namespace
 
 QString SpecificationDate(const QDate& date)
@@ -61,7 +93,8 @@ void PreparePrinter(PrintSurface& surface)
     surface.SetLandscape(true);
 }
 
-bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const GridModel& grid, int rowCount)
+bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const GridModel& grid, int rowCount,
+                        const ClothPage* cloth)
 {
     s.SetCurrentY(1440);
     HeadLine(s, QStringLiteral("Date: ") + SpecificationDate(head.date));
@@ -71,7 +104,8 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
     HeadLine(s, QStringLiteral("Warp Waste - Inches:") + head.warpWaste);
     s.EndLine();
     PrintAt(s, PrintColumnX[6],
-            QStringLiteral("Wt & Cost For ") + SignSpaced(NumericValue(head.yardsWoven)) + QStringLiteral(" Yards"));
+            QStringLiteral("Wt & Cost For ") + SignSpaced(NumericValue(head.yardsWoven)) +
+                QStringLiteral(" Yards"));
     s.EndLine();
     if (!s.Ok())
         return false;
@@ -88,6 +122,11 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
         PrintRow(s, grid, r);
         s.SetUnderline(false);
         s.EndLine();
+        if (!s.Ok())
+            return false;
+    }
+    if (cloth && cloth->design) {
+        PrintCloth(s, *cloth);
         if (!s.Ok())
             return false;
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "preview/ClothThreads.h"
+#include "preview/YarnColours.h"
+
 #include <QDate>
 #include <QString>
 
@@ -7,6 +10,7 @@ namespace carvolin {
 
 class GridModel;
 class PrintSurface;
+struct FabricDesign;
 
 // Left edge of each material column on paper, in twips from the left of the
 // printable area. Numbers in columns 4 to 7 end NumberEdge further right.
@@ -32,11 +36,26 @@ QString SpecificationDate(const QDate& date);
 // Arial 10 on a landscape page, set before the printer is chosen.
 void PreparePrinter(PrintSurface& surface);
 
+// The cloth on the sheet's second page: the design in the chosen weave, at
+// its actual size, with its yarns listed below.
+struct ClothPage {
+    const FabricDesign* design = nullptr;
+    YarnColours colours;
+    Weave weave = Weave::Plain;
+};
+
+// The piece of cloth the second page shows, in twips, and the picture's
+// resolution in dots per inch.
+inline constexpr int ClothPictureWidth = 12000;
+inline constexpr int ClothPictureHeight = 5760;
+inline constexpr int ClothPictureDpi = 150;
+
 // Lays out the specification sheet: the head lines, the underlined column
 // headers, then rows 1 to rowCount - 1 of the material grid with the row
-// above each totals row underlined, and ends the document. Stops where the
-// surface fails; true when the whole sheet was sent.
+// above each totals row underlined, then, given a cloth, the cloth on a page
+// of its own, and ends the document. Stops where the surface fails; true
+// when the whole sheet was sent.
 bool PrintSpecification(PrintSurface& surface, const SpecificationHead& head, const GridModel& grid,
-                        int rowCount);
+                        int rowCount, const ClothPage* cloth = nullptr);
 
 } // namespace carvolin

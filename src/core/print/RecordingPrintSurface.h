@@ -13,20 +13,19 @@ namespace carvolin {
 class RecordingPrintSurface final : public PrintSurface {
 public:
     struct Piece {
-        int x = 0;     // twips; where the text starts
+        int x = 0; // twips; where the text starts
         int y = 0;
-        int endX = 0;  // where it ends
+        int endX = 0; // where it ends
         QString text;
         bool underline = false;
         int page = 1;
-        int line = 0;  // counted from 0 over the whole document
+        int line = 0; // counted from 0 over the whole document
     };
 
     // Twips per character, per line and of the printable page height.
     explicit RecordingPrintSurface(int charWidth = 100, int lineHeight = 240, int pageHeight = 11520)
         : m_charWidth(charWidth), m_lineHeight(lineHeight), m_pageHeight(pageHeight)
-    {
-    }
+    {}
 
     void SetFont(const QString& family, double pointSize) override
     {
@@ -48,6 +47,17 @@ public:
     const QList<Piece>& Pieces() const { return m_pieces; }
     // The pieces of one line of the document, in the order printed.
     QList<Piece> Line(int line) const;
+
+    // A picture placed, with its place and size in twips.
+    struct Picture {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        QImage image;
+        int page = 1;
+    };
+    const QList<Picture>& Pictures() const { return m_pictures; }
     int Pages() const { return m_page; }
     bool Ended() const { return m_ended; }
     const QString& FontFamily() const { return m_fontFamily; }
@@ -59,6 +69,10 @@ protected:
     int LineHeight() const override { return m_lineHeight; }
     int PageHeight() const override { return m_pageHeight; }
     void NewPage() override { ++m_page; }
+    void DrawPicture(int x, int y, int width, int height, const QImage& picture) override
+    {
+        m_pictures.append({x, y, width, height, picture, m_page});
+    }
 
 private:
     int m_charWidth;
@@ -72,6 +86,7 @@ private:
     int m_failAfter = -1;
     int m_page = 1;
     QList<Piece> m_pieces;
+    QList<Picture> m_pictures;
 };
 
 } // namespace carvolin

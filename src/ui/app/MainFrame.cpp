@@ -14,6 +14,7 @@
 #include "design/WeftPage.h"
 #include "materials/MaterialBillPage.h"
 #include "planner/PlannerPage.h"
+#include "preview/FabricPreviewWindow.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabaseHealth.h"
@@ -51,6 +52,24 @@ MainFrame::~MainFrame()
 {
     if (m_instructions)
         delete m_instructions.data();
+    if (m_preview)
+        delete m_preview.data();
+}
+
+FabricPreviewWindow* MainFrame::FabricPreview() const
+{
+    return m_preview.data();
+}
+
+void MainFrame::ShowFabricPreview()
+{
+    if (!m_preview)
+        m_preview = new FabricPreviewWindow(*this);
+    if (m_preview->isMinimized())
+        m_preview->setWindowState(m_preview->windowState() & ~Qt::WindowMinimized);
+    m_preview->show();
+    m_preview->raise();
+    m_preview->activateWindow();
 }
 
 InstructionsWindow* MainFrame::Instructions() const
@@ -91,6 +110,11 @@ void MainFrame::BuildMenu()
     QAction* instructions = menuBar()->addAction(QStringLiteral("&Instructions"));
     instructions->setObjectName(QStringLiteral("MnuInstructions"));
     connect(instructions, &QAction::triggered, this, &MainFrame::ShowInstructions);
+    QAction* preview = menuBar()->addAction(QStringLiteral("Fabric &Preview"));
+    preview->setObjectName(QStringLiteral("MnuFabricPreview"));
+    preview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    preview->setShortcutContext(Qt::ApplicationShortcut);
+    connect(preview, &QAction::triggered, this, &MainFrame::ShowFabricPreview);
 }
 
 void MainFrame::Startup()
@@ -268,6 +292,7 @@ void MainFrame::Restore(const DesignSnapshot& s)
     m_state.WarpGrid.Restore(s.WarpGrid);
     m_state.MaterialGrid.Restore(s.MaterialGrid);
     m_state.MaterialRowCount = s.MaterialRowCount;
+    m_state.Changes.Notify(); // the preview follows undo and redo too
     for (Page* page : DesignPages()) {
         const QString prefix = page->objectName() + u'.';
         for (auto it = s.Boxes.constBegin(); it != s.Boxes.constEnd(); ++it)
@@ -388,6 +413,8 @@ void MainFrame::closeEvent(QCloseEvent* event)
     m_ended = true;
     if (m_instructions)
         m_instructions->close();
+    if (m_preview)
+        m_preview->close();
     event->accept();
     emit ProgramEnded();
 }

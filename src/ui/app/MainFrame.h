@@ -2,6 +2,7 @@
 
 #include "design/DesignHistory.h"
 #include "file/RecentDesigns.h"
+#include "preview/ClothThreads.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -27,6 +28,7 @@ class ConverterPage;
 class PlannerPage;
 class InstructionsWindow;
 enum class PickListForm;
+class FabricPreviewWindow;
 
 // The frame: menu bar, the client area where the pages take turns, the quit
 // prompt. It owns nothing of the design; the application state is handed in.
@@ -95,6 +97,13 @@ public:
     void ShowInstructions();
     InstructionsWindow* Instructions() const;
 
+    // Opens the fabric preview, or brings the open one to the front.
+    void ShowFabricPreview();
+    FabricPreviewWindow* FabricPreview() const;
+    // The weave the preview shows and the printed sheet draws.
+    Weave ClothWeave() const { return m_clothWeave; }
+    void SetClothWeave(Weave weave) { m_clothWeave = weave; }
+
     // The quit prompt; true when the program is to end.
     bool AskToQuit();
     bool HasEnded() const { return m_ended; }
@@ -140,6 +149,8 @@ private:
     QStringList m_waitingWarpItems;
     bool m_pickListsRead = false;
     QStringList m_startupSuppliers;
+    QPointer<FabricPreviewWindow> m_preview;
+    Weave m_clothWeave = Weave::Plain;
     bool m_ended = false;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentStart = nullptr; // separators around the recent designs

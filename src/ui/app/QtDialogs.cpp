@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -88,6 +89,14 @@ bool QtDialogs::ChoosePrinter(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, m_parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QColor> QtDialogs::ChooseColour(const QColor& initial, const QString& title)
+{
+    const QColor chosen = QColorDialog::getColor(initial, m_parent, title);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
 }
 
 void QtDialogs::ProcessPendingEvents()

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace carvolin {
 
-// Real dialogs over QMessageBox, QInputDialog, QFileDialog and QPrintDialog.
+// Real dialogs over QMessageBox, QInputDialog, QFileDialog, QPrintDialog and QColorDialog.
 class QtDialogs final : public Dialogs {
 public:
     void SetParent(QWidget* parent) { m_parent = parent; }
@@ -16,6 +16,7 @@ public:
     QString SaveFileName(const FileDialogSettings& settings) override;
     QString OpenFileName(const FileDialogSettings& settings) override;
     bool ChoosePrinter(QPrinter& printer) override;
+    std::optional<QColor> ChooseColour(const QColor& initial, const QString& title) override;
     void ProcessPendingEvents() override;
 
 private:

@@ -86,6 +86,9 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     QPushButton* main = button(frame1, u"Command6", u" Main", 2560, 360, 1215, 615);
     QPushButton* save = button(frame1, u"Command3", u"Save Fabric Construction", 4400, 360, 1215, 615);
     QPushButton* materials = button(frame1, u"Command8", u" List Of Materials", 6240, 360, 1215, 615);
+    // under the panel, so that nothing the page always had moves
+    QPushButton* preview = button(this, u"PreviewButton", u"Fabric Preview", 7560, 7800, 1695, 495);
+    connect(preview, &QPushButton::clicked, this, [this] { Frame().ShowFabricPreview(); });
 
     connect(m_grid, &GridView::DblClick, this, &WarpPage::RemoveYarn);
     connect(add, &QPushButton::clicked, this, &WarpPage::AddYarn);

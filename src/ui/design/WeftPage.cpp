@@ -84,6 +84,9 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     QPushButton* materials = button(frame1, u"Command8", u" List Of Materials", 960, 360, 1215, 615);
     QPushButton* warp = button(frame1, u"Command7", u"Warp", 2760, 360, 1215, 615);
     QPushButton* main = button(frame1, u"Command6", u" Main", 4680, 360, 1215, 615);
+    // under the panel, so that nothing the page always had moves
+    QPushButton* preview = button(this, u"PreviewButton", u"Fabric Preview", 6480, 7800, 1695, 495);
+    connect(preview, &QPushButton::clicked, this, [this] { Frame().ShowFabricPreview(); });
 
     connect(m_grid, &GridView::DblClick, this, [this] {
         const DesignChange change(Frame()); // one double-click removes a yarn: Undo brings it back

@@ -13,6 +13,7 @@
 #include "materials/MaterialBill.h"
 #include "materials/PrinterSurface.h"
 #include "print/PrintoutLayout.h"
+#include "yarndb/YarnDatabase.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -120,8 +121,18 @@ SpecificationHead MaterialBillPage::Head() const
 
 bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
 {
+    ClothPage cloth;
+    cloth.design = &State().Design;
+    cloth.weave = Frame().ClothWeave();
+    if (!State().DatabasePath.isEmpty()) {
+        std::map<int64_t, QColor> swatches;
+        QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
+        // without the swatches the colours are guessed from their names
+        ReadSwatches(db, &swatches, nullptr);
+        cloth.colours = YarnColours(std::move(swatches));
+    }
     return surface.Begin()
-        && carvolin::PrintSpecification(surface, Head(), State().MaterialGrid, State().MaterialRowCount);
+        && carvolin::PrintSpecification(surface, Head(), State().MaterialGrid, State().MaterialRowCount, &cloth);
 }
 
 void MaterialBillPage::PrintSpecification()

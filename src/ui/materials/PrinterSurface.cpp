@@ -69,6 +69,14 @@ void PrinterSurface::DrawText(int x, int y, const QString& text, bool underline)
     m_painter.drawText(QPointF(x * PixelsPerTwip(), y * PixelsPerTwip() + metrics.ascent()), text);
 }
 
+void PrinterSurface::DrawPicture(int x, int y, int width, int height, const QImage& picture)
+{
+    if (!m_ok)
+        return;
+    const double scale = PixelsPerTwip();
+    m_painter.drawImage(QRectF(x * scale, y * scale, width * scale, height * scale), picture);
+}
+
 void PrinterSurface::NewPage()
 {
     if (m_ok)

@@ -32,6 +32,7 @@ protected:
     int LineHeight() const override;
     int PageHeight() const override;
     void NewPage() override;
+    void DrawPicture(int x, int y, int width, int height, const QImage& picture) override;
 
 private:
     double PixelsPerTwip() const;

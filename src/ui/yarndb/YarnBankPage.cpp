@@ -6,21 +6,25 @@
 #include "common/Dialogs.h"
 #include "converter/ConverterPage.h"
 #include "design/AppState.h"
+#include "design/WarpPage.h"
+#include "design/WeftPage.h"
+#include "preview/YarnColours.h"
 #include "yarndb/BoundFields.h"
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"
-#include "yarndb/YarnDatabaseHealth.h"
+#include "yarndb/YarnDatabase.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSqlQuery>
 
-namespace carvolin
-{
+namespace carvolin {
 
 YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("frmYarnBank"), frame, parent)
@@ -46,8 +50,16 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     };
     m_description = field(QStringLiteral("Text1"), QStringLiteral("Label1"), QStringLiteral("Description:"),
                           720, QStringLiteral("Yarn Description"));
-    field(QStringLiteral("Text7"), QStringLiteral("Label7"), QStringLiteral("Color:"), 1200,
-          QStringLiteral("Color"));
+    m_colour = field(QStringLiteral("Text7"), QStringLiteral("Label7"), QStringLiteral("Color:"), 1200,
+                     QStringLiteral("Color"));
+    // the swatch sits in the frame's margin beside the colour's box
+    m_swatch = new QPushButton(frame1);
+    m_swatch->setObjectName(QStringLiteral("SwatchButton"));
+    m_swatch->setAccessibleName(QStringLiteral("Colour swatch"));
+    m_swatch->setGeometry(TwipsRect(4650, 1200, 525, 285));
+    m_swatch->setAutoDefault(true); // Enter chooses, as Space does
+    m_swatch->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(m_colour, m_swatch);
     field(QStringLiteral("Text2"), QStringLiteral("Label2"), QStringLiteral("Fiber Contents:"), 1680,
           QStringLiteral("Fiber Contents"));
     m_yield = field(QStringLiteral("Text3"), QStringLiteral("Label3"), QStringLiteral("Yield - Yards/Pound:"),
@@ -94,6 +106,13 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     connect(remove, &QPushButton::clicked, this, &YarnBankPage::DeleteYarn);
     connect(edit, &QPushButton::clicked, this, &YarnBankPage::EditYarn);
     connect(m_cancel, &QPushButton::clicked, this, &YarnBankPage::CancelYarn);
+    connect(m_swatch, &QPushButton::clicked, this, &YarnBankPage::ChooseSwatch);
+    connect(m_data1, &RecordNavigator::CurrentChanged, this, [this] {
+        if (m_data1->Mode() == RecordNavigator::EditMode::None)
+            m_pendingSwatch.reset();
+        ShowSwatch();
+    });
+    connect(m_colour, &QLineEdit::textChanged, this, &YarnBankPage::ShowSwatch);
     connect(main, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
         Frame().HidePage(this);
@@ -257,10 +276,26 @@ void YarnBankPage::AddNewYarn()
 
 void YarnBankPage::SaveYarn()
 {
+    const bool adding = m_data1->Mode() == RecordNavigator::EditMode::Adding;
+    const qint64 editedId = m_data1->Field(QStringLiteral("YARNID")).toLongLong();
+    const std::optional<QColor> swatch = m_pendingSwatch;
     if (const NavigatorResult r = m_data1->Update(); !r) {
         if (!r.message.isEmpty())
             Ask().Message(r.message);
         return;
+    }
+    m_pendingSwatch.reset();
+    if (swatch) {
+        qint64 id = editedId;
+        if (adding) {
+            // a new yarn is the newest row: its number is the highest
+            QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
+            QSqlQuery q(db);
+            id = q.exec(QStringLiteral("SELECT MAX(YARNID) FROM Yarns")) && q.next() ? q.value(0).toLongLong()
+                                                                                     : 0;
+        }
+        if (id > 0)
+            StoreSwatch(id, *swatch);
     }
     m_data1->MoveNext();
     ShowBrowsingLayout();
@@ -274,11 +309,20 @@ void YarnBankPage::DeleteYarn()
     if (Ask().Message(QStringLiteral("Delete This Yarn?\n") + YarnName(), MessageButtons::YesNo)
         != MessageAnswer::Yes)
         return;
+    const bool stored = m_data1->Mode() != RecordNavigator::EditMode::Adding;
+    const qint64 id = m_data1->Field(QStringLiteral("YARNID")).toLongLong();
     if (const NavigatorResult r = m_data1->Delete(); !r) {
         if (!r.message.isEmpty())
             Ask().Message(r.message);
         return;
     }
+    m_pendingSwatch.reset();
+    if (stored && id > 0) {
+        QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
+        // a swatch left behind belongs to no yarn and is never shown
+        RemoveSwatch(db, id, nullptr);
+    }
+    ShowSwatch();
     m_data1->MoveFirst();
     BrowseUnlessEditing();
 }
@@ -328,7 +372,9 @@ QString YarnBankPage::YarnName() const
 
 void YarnBankPage::CancelYarn()
 {
+    m_pendingSwatch.reset();
     m_data1->CancelUpdate();
+    ShowSwatch();
     ShowBrowsingLayout();
 }
 
@@ -341,6 +387,85 @@ void YarnBankPage::EditYarn()
     }
     m_cancel->show();
     m_save->show();
+}
+
+void YarnBankPage::StoreSwatch(qint64 yarnId, const QColor& colour)
+{
+    QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
+    QString error;
+    if (!WriteSwatch(db, yarnId, colour, &error)) {
+        Ask().Message(
+            QStringLiteral("The Yarn Was Saved But Its Colour Swatch Could Not Be Stored (%1) - Please "
+                           "Choose The Colour Again And Save")
+                .arg(error));
+        return;
+    }
+    ShowSwatch();
+    State().Changes.Notify(); // the preview shows the new colour
+}
+
+QColor YarnBankPage::ShownSwatch(bool* guessed)
+{
+    if (guessed)
+        *guessed = false;
+    if (m_pendingSwatch)
+        return *m_pendingSwatch;
+    if (m_data1->Mode() != RecordNavigator::EditMode::Adding && m_data1->HasCurrent() &&
+        !State().DatabasePath.isEmpty()) {
+        QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
+        if (const std::optional<QColor> stored =
+                ReadSwatch(db, m_data1->Field(QStringLiteral("YARNID")).toLongLong()))
+            return *stored;
+    }
+    if (guessed)
+        *guessed = true;
+    return ColourFromName(m_colour->text()).value_or(NeutralGrey());
+}
+
+void YarnBankPage::ShowSwatch()
+{
+    bool guessed = false;
+    const QColor colour = ShownSwatch(&guessed);
+    QPixmap pixmap(m_swatch->size() - QSize(8, 8));
+    if (pixmap.isNull())
+        return;
+    pixmap.fill(colour);
+    if (guessed) {
+        // a guessed colour is crossed by a light diagonal hatch
+        QPainter p(&pixmap);
+        p.setPen(QPen(colour.lightness() > 128 ? Qt::black : Qt::white, 1, Qt::DotLine));
+        p.drawLine(0, pixmap.height() - 1, pixmap.width() - 1, 0);
+    }
+    m_swatch->setIcon(QIcon(pixmap));
+    m_swatch->setIconSize(pixmap.size());
+    const QString what =
+        guessed
+            ? QStringLiteral("No swatch chosen; %1 is guessed from the colour's name").arg(SwatchText(colour))
+            : QStringLiteral("Swatch %1").arg(SwatchText(colour));
+    m_swatch->setToolTip(what +
+                         QStringLiteral(". Click, or press Enter or Space, to choose the yarn's colour."));
+    m_swatch->setAccessibleDescription(what);
+}
+
+void YarnBankPage::ChooseSwatch()
+{
+    if (!m_data1->IsOpen() ||
+        (!m_data1->HasCurrent() && m_data1->Mode() != RecordNavigator::EditMode::Adding)) {
+        Ask().Message(QStringLiteral("Please Add Or Choose A Yarn Before Choosing Its Colour"));
+        return;
+    }
+    const std::optional<QColor> chosen = Ask().ChooseColour(ShownSwatch(), QStringLiteral("Yarn Colour"));
+    if (!chosen)
+        return;
+    if (m_data1->Mode() == RecordNavigator::EditMode::None) {
+        // choosing a colour edits the yarn, like typing into one of its boxes
+        if (!m_data1->Edit())
+            return;
+        m_cancel->show();
+        m_save->show();
+    }
+    m_pendingSwatch = chosen;
+    ShowSwatch();
 }
 
 bool YarnBankPage::eventFilter(QObject* watched, QEvent* event)

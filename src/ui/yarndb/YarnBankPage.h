@@ -2,12 +2,15 @@
 
 #include "app/Page.h"
 
+#include <QColor>
+
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
-namespace carvolin
-{
+namespace carvolin {
 
 class BoundFields;
 class NavigatorBar;
@@ -16,8 +19,7 @@ class RecordNavigator;
 // The yarn bank: one yarn of the Yarns table at a time, paged through with
 // the navigator Data1, added, edited, saved and deleted; the supplier of a
 // yarn is picked from the suppliers on file (Combo1, filled through Data2).
-class YarnBankPage final : public Page
-{
+class YarnBankPage final : public Page {
     Q_OBJECT
 public:
     YarnBankPage(MainFrame& frame, QWidget* parent);
@@ -46,6 +48,11 @@ public:
     RecordNavigator& Data1() { return *m_data1; }
     RecordNavigator& Data2() { return *m_data2; }
 
+    // The colour the swatch beside Color shows for the yarn on the page: the
+    // one just chosen, else its stored swatch, else a guess from its colour
+    // name; guessed tells which.
+    QColor ShownSwatch(bool* guessed = nullptr);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,6 +74,10 @@ private:
     // kept on screen as the user says. True when the page may move on.
     bool MayLeaveYarn();
     QString YarnName() const;
+    void ChooseSwatch();
+    void ShowSwatch();
+    // Stores the swatch chosen for yarnId; tells the user when it cannot.
+    void StoreSwatch(qint64 yarnId, const QColor& colour);
 
     RecordNavigator* m_data1 = nullptr;
     RecordNavigator* m_data2 = nullptr;
@@ -84,6 +95,10 @@ private:
     QPushButton* m_cancel = nullptr;    // Command4
     QLabel* m_readOnly = nullptr;       // the damaged-file notice
     bool m_typedEdit = false;           // an edit begun by typing, not by a button
+    QLineEdit* m_colour = nullptr;      // Text7
+    QPushButton* m_swatch = nullptr;
+    // chosen in the colour dialog, stored when the yarn is saved
+    std::optional<QColor> m_pendingSwatch;
 };
 
 } // namespace carvolin

@@ -236,3 +236,51 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadCase{2010, 7, 4, "-3", "July/04/2010", "Wt & Cost For -3 Yards"}));
 
 } // namespace
+
+namespace {
+
+TEST_F(PrintoutLayoutTest, ClothGoesOnASecondPageAtActualSizeWithItsYarns)
+{
+    m_state.Design.Warp(1).YarnId = 5;
+    ClothPage cloth;
+    cloth.design = &m_state.Design;
+    cloth.weave = Weave::Twill22;
+    cloth.colours.SetSwatch(5, QColor(0x12, 0x34, 0x56));
+    PreparePrinter(m_surface);
+    ASSERT_TRUE(PrintSpecification(m_surface, m_head, m_state.MaterialGrid, m_state.MaterialRowCount, &cloth));
+    ASSERT_EQ(m_surface.Pages(), 2);
+    ASSERT_EQ(m_surface.Pictures().size(), 1);
+    const RecordingPrintSurface::Picture& picture = m_surface.Pictures().constFirst();
+    EXPECT_EQ(picture.page, 2);
+    EXPECT_EQ(picture.width, ClothPictureWidth);
+    EXPECT_EQ(picture.height, ClothPictureHeight);
+    // the picture holds as many dots as its inches at the print resolution
+    EXPECT_EQ(picture.image.width(), ClothPictureWidth * ClothPictureDpi / 1440);
+    QStringList second;
+    for (const Piece& p : m_surface.Pieces())
+        if (p.page == 2)
+            second << p.text;
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_EQ(second.constFirst(), QStringLiteral("Fabric Preview - 2/2 Twill - Actual Size"));
+    EXPECT_TRUE(second.contains(QStringLiteral("#123456")));
+    for (const Piece& p : m_surface.Pieces()) {
+        if (p.page == 2 && p.text == QStringLiteral("Warp")) {
+            EXPECT_GT(p.y, picture.y + picture.height - 1);
+        }
+    }
+}
+
+TEST_F(PrintoutLayoutTest, ClothPageOfAnEmptyWarpSaysSoAndHasNoPicture)
+{
+    m_state.Design.WarpYarnCount = 0;
+    ClothPage cloth;
+    cloth.design = &m_state.Design;
+    PreparePrinter(m_surface);
+    ASSERT_TRUE(PrintSpecification(m_surface, m_head, m_state.MaterialGrid, m_state.MaterialRowCount, &cloth));
+    EXPECT_TRUE(m_surface.Pictures().isEmpty());
+    EXPECT_EQ(m_surface.Pages(), 2);
+    EXPECT_EQ(m_surface.Pieces().constLast().text,
+              QStringLiteral("There Are No Warp Yarns Yet - Add Yarns On The Warp Page To See The Cloth"));
+}
+
+} // namespace

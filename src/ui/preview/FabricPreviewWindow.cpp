@@ -1,0 +1,279 @@
+#include "FabricPreviewWindow.h"
+
+#include "app/MainFrame.h"
+#include "common/Dialogs.h"
+#include "design/AppState.h"
+#include "preview/ClothCanvas.h"
+#include "preview/YarnColours.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace carvolin {
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(QString(caption).remove(u'&').remove(QStringLiteral("…")));
+    b->setToolTip(tip);
+    return b;
+}
+
+QIcon SwatchIcon(const QColor& colour, bool guessed)
+{
+    QPixmap pixmap(24, 16);
+    pixmap.fill(colour);
+    QPainter p(&pixmap);
+    p.setPen(guessed ? QPen(Qt::darkGray, 1, Qt::DashLine) : QPen(Qt::black));
+    p.drawRect(0, 0, 23, 15);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+std::optional<QSize> ParsePictureSize(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(\\d{1,6})\\s*(?:[xX×*,]\\s*(\\d{1,6}))?\\s*$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int w = m.captured(1).toInt();
+    const int h = m.captured(2).isEmpty() ? w : m.captured(2).toInt();
+    if (w < 16 || h < 16 || w > 10000 || h > 10000)
+        return std::nullopt;
+    return QSize(w, h);
+}
+
+FabricPreviewWindow::FabricPreviewWindow(MainFrame& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
+{
+    setObjectName(QStringLiteral("FabricPreview"));
+    setWindowTitle(QStringLiteral("Fabric Preview"));
+    setAccessibleName(QStringLiteral("Fabric Preview"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/carvolin.svg")));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* weaveLabel = new QLabel(QStringLiteral("&Weave:"), this);
+    m_weave = new QComboBox(this);
+    m_weave->setObjectName(QStringLiteral("WeaveChoice"));
+    m_weave->setAccessibleName(QStringLiteral("Weave"));
+    for (Weave w : AllWeaves())
+        m_weave->addItem(WeaveName(w), static_cast<int>(w));
+    m_weave->setCurrentIndex(static_cast<int>(m_frame.ClothWeave()));
+    weaveLabel->setBuddy(m_weave);
+
+    QPushButton* fit = Button(this, QStringLiteral("FitWidth"), QStringLiteral("&Fit Width"),
+                              QStringLiteral("The whole width of the warp in the window"));
+    QPushButton* actual = Button(this, QStringLiteral("ActualSize"), QStringLiteral("&Actual Size"),
+                                 QStringLiteral("An inch of cloth an inch on this screen"));
+    QPushButton* zoomIn =
+        Button(this, QStringLiteral("ZoomIn"), QStringLiteral("Zoom &In"), QStringLiteral("Closer (Ctrl++)"));
+    QPushButton* zoomOut = Button(this, QStringLiteral("ZoomOut"), QStringLiteral("Zoom &Out"),
+                                  QStringLiteral("Further away (Ctrl+-)"));
+    auto* unitsLabel = new QLabel(QStringLiteral("&Ruler:"), this);
+    m_units = new QComboBox(this);
+    m_units->setObjectName(QStringLiteral("RulerUnits"));
+    m_units->setAccessibleName(QStringLiteral("Ruler"));
+    m_units->addItems({QStringLiteral("Inches"), QStringLiteral("Centimetres")});
+    unitsLabel->setBuddy(m_units);
+    QPushButton* save = Button(this, QStringLiteral("SavePicture"), QStringLiteral("&Save Picture…"),
+                               QStringLiteral("Write the cloth to a PNG picture"));
+
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(weaveLabel);
+    tools->addWidget(m_weave);
+    tools->addSpacing(12);
+    for (QPushButton* b : {fit, actual, zoomIn, zoomOut})
+        tools->addWidget(b);
+    tools->addSpacing(12);
+    tools->addWidget(unitsLabel);
+    tools->addWidget(m_units);
+    tools->addStretch(1);
+    tools->addWidget(save);
+
+    m_canvas = new ClothCanvas(this);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("EmptyMessage"));
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    m_message->setFocusPolicy(Qt::StrongFocus); // read out when reached by Tab
+    m_stack = new QStackedWidget(this);
+    m_stack->addWidget(m_canvas);
+    m_stack->addWidget(m_message);
+
+    auto* legendLabel = new QLabel(QStringLiteral("&Yarns:"), this);
+    m_legend = new QListWidget(this);
+    m_legend->setObjectName(QStringLiteral("Legend"));
+    m_legend->setAccessibleName(QStringLiteral("Yarns"));
+    m_legend->setIconSize(QSize(24, 16));
+    m_legend->setMinimumWidth(300);
+    m_legend->setWordWrap(true);
+    legendLabel->setBuddy(m_legend);
+    m_zoomText = new QLabel(this);
+    m_zoomText->setObjectName(QStringLiteral("ZoomText"));
+    m_zoomText->setWordWrap(true);
+    auto* side = new QVBoxLayout;
+    side->addWidget(legendLabel);
+    side->addWidget(m_legend, 1);
+    side->addWidget(m_zoomText);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_stack, 3);
+    body->addLayout(side, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addLayout(body, 1);
+
+    m_redraw = new QTimer(this);
+    m_redraw->setSingleShot(true);
+    m_redraw->setInterval(0);
+    connect(m_redraw, &QTimer::timeout, this, &FabricPreviewWindow::Redraw);
+    // several changes in a row (a file read redraws both grids) make one redraw
+    connect(&m_frame.State().Changes, &DesignNotifier::DesignChanged, m_redraw, qOverload<>(&QTimer::start));
+
+    connect(m_weave, &QComboBox::currentIndexChanged, this, [this] {
+        m_frame.SetClothWeave(ChosenWeave());
+        m_canvas->SetWeave(ChosenWeave());
+    });
+    connect(m_units, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_canvas->SetUnits(i == 1 ? ClothCanvas::Units::Centimetres : ClothCanvas::Units::Inches);
+    });
+    connect(fit, &QPushButton::clicked, m_canvas, &ClothCanvas::FitWidth);
+    connect(actual, &QPushButton::clicked, this, &FabricPreviewWindow::ShowActualSize);
+    connect(zoomIn, &QPushButton::clicked, this, [this] { Zoom(1.25); });
+    connect(zoomOut, &QPushButton::clicked, this, [this] { Zoom(1 / 1.25); });
+    connect(save, &QPushButton::clicked, this, &FabricPreviewWindow::SavePicture);
+    connect(m_canvas, &ClothCanvas::ZoomChanged, this, &FabricPreviewWindow::ShowZoom);
+    for (const QKeySequence& key :
+         {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { Zoom(1.25); });
+    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this,
+            [this] { Zoom(1 / 1.25); });
+
+    connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
+
+    resize(960, 640);
+    Redraw();
+}
+
+Weave FabricPreviewWindow::ChosenWeave() const
+{
+    return static_cast<Weave>(m_weave->currentData().toInt());
+}
+
+void FabricPreviewWindow::Redraw()
+{
+    const FabricDesign& design = m_frame.State().Design;
+    std::map<int64_t, QColor> swatches;
+    if (!m_frame.State().DatabasePath.isEmpty()) {
+        QSqlDatabase db = YarnDatabaseConnection(m_frame.State().DatabasePath);
+        // without the swatches the colours are guessed from their names
+        ReadSwatches(db, &swatches, nullptr);
+    }
+    const ClothThreads threads(design);
+    const ClothPalette palette = ClothPaletteOf(design, YarnColours(std::move(swatches)));
+
+    m_legend->clear();
+    for (const LegendLine& line : ClothLegend(design, threads, palette)) {
+        QString text = (line.warp ? QStringLiteral("Warp: ") : QStringLiteral("Weft: ")) + line.description;
+        text += QStringLiteral(" - ") +
+                (line.colourName.isEmpty() ? QStringLiteral("no colour") : line.colourName);
+        text += QStringLiteral(" - ") + ShareText(line.share) +
+                (line.warp ? QStringLiteral(" of the warp") : QStringLiteral(" of the weft"));
+        if (line.colour.Guessed())
+            text += u' ' + GuessText(line.colour);
+        auto* item =
+            new QListWidgetItem(SwatchIcon(line.colour.colour, line.colour.Guessed()), text, m_legend);
+        item->setToolTip(SwatchText(line.colour.colour));
+    }
+
+    const QString empty = EmptyClothMessage(threads);
+    m_message->setText(empty);
+    m_stack->setCurrentWidget(empty.isEmpty() ? static_cast<QWidget*>(m_canvas) : m_message);
+    m_canvas->SetWeave(ChosenWeave());
+    m_canvas->SetCloth(threads, palette, ClothScaleOf(design, threads));
+    ShowZoom();
+}
+
+void FabricPreviewWindow::ShowActualSize()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    m_canvas->SetPixelsPerInch(s ? s->physicalDotsPerInchX() : 96);
+}
+
+void FabricPreviewWindow::Zoom(double factor)
+{
+    m_canvas->SetPixelsPerInch(m_canvas->PixelsPerInch() * factor);
+}
+
+void FabricPreviewWindow::ShowZoom()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const double actual = s ? s->physicalDotsPerInchX() : 96;
+    const int percent = static_cast<int>(std::lround(m_canvas->PixelsPerInch() / actual * 100));
+    m_zoomText->setText(QStringLiteral("Shown at %1% of actual size%2")
+                            .arg(percent)
+                            .arg(m_canvas->Fitting() ? QStringLiteral(", the whole width") : QString()));
+}
+
+void FabricPreviewWindow::SavePicture()
+{
+    const ClothThreads threads(m_frame.State().Design);
+    if (const QString empty = EmptyClothMessage(threads); !empty.isEmpty()) {
+        m_frame.Ask().Message(empty);
+        return;
+    }
+    const QString reply = m_frame.Ask().Input(
+        QStringLiteral("Size Of The Picture In Pixels, Width x Height (For Example 1200 x 800):"),
+        QStringLiteral("Save Picture"));
+    if (reply.isEmpty())
+        return;
+    const std::optional<QSize> size = ParsePictureSize(reply);
+    if (!size) {
+        m_frame.Ask().Message(
+            QStringLiteral("The Size Of The Picture Must Be Two Whole Numbers From 16 To 10000, "
+                           "Such As 1200 x 800 - Please Try Again"));
+        return;
+    }
+    FileDialogSettings settings;
+    settings.title = QStringLiteral("Save Picture");
+    settings.filters = {QStringLiteral("PNG Pictures (*.png)")};
+    QString path = m_frame.Ask().SaveFileName(settings);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        path += QStringLiteral(".png");
+
+    // the whole width of the warp across the picture, whatever the zoom on screen
+    const FabricDesign& design = m_frame.State().Design;
+    std::map<int64_t, QColor> swatches;
+    if (!m_frame.State().DatabasePath.isEmpty()) {
+        QSqlDatabase db = YarnDatabaseConnection(m_frame.State().DatabasePath);
+        ReadSwatches(db, &swatches, nullptr);
+    }
+    const QImage picture = DrawClothPicture(design, YarnColours(std::move(swatches)), ChosenWeave(), *size);
+    if (picture.isNull() || !picture.save(path, "PNG")) {
+        m_frame.Ask().Message(QStringLiteral("The Picture Could Not Be Written To %1 - Please Choose Another "
+                                             "Folder Or Name")
+                                  .arg(path));
+        return;
+    }
+}
+
+} // namespace carvolin
