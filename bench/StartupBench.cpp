@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time of the program: the frame with every page created on a yarn
 // database of 1,000 yarns, until the main menu is on screen, beside a bare
 // window shown the same way. Prints both and their ratio.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration (launcher, icons, AppStream metainfo), the checks of
 # the launcher and metainfo, and the Debian package built by CPack.
 

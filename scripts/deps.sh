@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Carvolin needs to build, test and run,
 # skipping those already present.
 set -euo pipefail
