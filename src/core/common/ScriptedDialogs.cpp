@@ -28,7 +28,7 @@ QList<ScriptedDialogs::Question> ScriptedDialogs::AskedOf(Kind kind) const
 
 MessageAnswer ScriptedDialogs::Message(const QString& text, MessageButtons buttons, const QString& title)
 {
-    m_asked.append({Kind::Message, text, title.isNull() ? AppTitle() : title, buttons, {}});
+    m_asked.append({Kind::Message, text, title.isNull() ? AppTitle() : title, buttons, {}, {}});
     const MessageAnswer fallback = buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
     MessageAnswer answer = Take(m_messages, fallback);
     if (buttons == MessageButtons::Ok)
@@ -36,27 +36,36 @@ MessageAnswer ScriptedDialogs::Message(const QString& text, MessageButtons butto
     return answer;
 }
 
+bool ScriptedDialogs::Confirm(const QString& text, const QString& details, const QString& acceptText,
+                              const QString& title)
+{
+    FileDialogSettings button;
+    button.title = acceptText;
+    m_asked.append({Kind::Confirm, text, title.isNull() ? AppTitle() : title, MessageButtons::Ok, button, details});
+    return Take(m_confirms, false);
+}
+
 QString ScriptedDialogs::Input(const QString& prompt, const QString& title)
 {
-    m_asked.append({Kind::Input, prompt, title, MessageButtons::Ok, {}});
+    m_asked.append({Kind::Input, prompt, title, MessageButtons::Ok, {}, {}});
     return Take(m_inputs, QString());
 }
 
 QString ScriptedDialogs::SaveFileName(const FileDialogSettings& settings)
 {
-    m_asked.append({Kind::SaveFile, QString(), settings.title, MessageButtons::Ok, settings});
+    m_asked.append({Kind::SaveFile, QString(), settings.title, MessageButtons::Ok, settings, {}});
     return Take(m_files, QString());
 }
 
 QString ScriptedDialogs::OpenFileName(const FileDialogSettings& settings)
 {
-    m_asked.append({Kind::OpenFile, QString(), settings.title, MessageButtons::Ok, settings});
+    m_asked.append({Kind::OpenFile, QString(), settings.title, MessageButtons::Ok, settings, {}});
     return Take(m_files, QString());
 }
 
 bool ScriptedDialogs::ChoosePrinter(QPrinter&)
 {
-    m_asked.append({Kind::Printer, QString(), QString(), MessageButtons::Ok, {}});
+    m_asked.append({Kind::Printer, QString(), QString(), MessageButtons::Ok, {}, {}});
     return Take(m_printers, false);
 }
 

@@ -14,7 +14,7 @@ namespace carvolin {
 // kind (or a neutral default when none is left) and is recorded.
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Message, Input, SaveFile, OpenFile, Printer };
+    enum class Kind { Message, Input, SaveFile, OpenFile, Printer, Confirm };
 
     struct Question {
         Kind kind;
@@ -22,12 +22,14 @@ public:
         QString title;  // as shown: the application's title when none was named
         MessageButtons buttons = MessageButtons::Ok;
         FileDialogSettings file;
+        QString details; // a confirmation's details; its button's caption is in file.title
     };
 
     void SetNextAnswer(MessageAnswer answer) { m_messages.push_back(answer); }
     void SetNextInput(const QString& reply) { m_inputs.push_back(reply); }
     void SetNextFileName(const QString& path) { m_files.push_back(path); }
     void SetNextPrinterChoice(bool accept) { m_printers.push_back(accept); }
+    void SetNextConfirm(bool accept) { m_confirms.push_back(accept); }
 
     const QList<Question>& Asked() const { return m_asked; }
     QList<Question> AskedOf(Kind kind) const;
@@ -35,6 +37,8 @@ public:
     int PendingEventsCalls() const { return m_pendingEvents; }
 
     MessageAnswer Message(const QString& text, MessageButtons buttons, const QString& title) override;
+    bool Confirm(const QString& text, const QString& details, const QString& acceptText,
+                 const QString& title) override;
     QString Input(const QString& prompt, const QString& title) override;
     QString SaveFileName(const FileDialogSettings& settings) override;
     QString OpenFileName(const FileDialogSettings& settings) override;
@@ -46,6 +50,7 @@ private:
     std::deque<QString> m_inputs;
     std::deque<QString> m_files;
     std::deque<bool> m_printers;
+    std::deque<bool> m_confirms;
     QList<Question> m_asked;
     int m_pendingEvents = 0;
 };

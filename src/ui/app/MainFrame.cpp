@@ -4,6 +4,7 @@
 #include "app/InstructionsWindow.h"
 #include "app/MainMenuPage.h"
 #include "app/Twips.h"
+#include "common/About.h"
 #include "common/Dialogs.h"
 #include "common/Geometry.h"
 #include "converter/ConverterPage.h"
@@ -11,6 +12,7 @@
 #include "design/ConstructionPage.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
+#include "exchange/ExchangeActions.h"
 #include "materials/MaterialBillPage.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
@@ -56,6 +58,9 @@ void MainFrame::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("MnuFile"));
+    // files other programs read and write, above End
+    AddExchangeMenuItems(*this, file);
+    file->addSeparator();
     QAction* end = file->addAction(QStringLiteral("&End"));
     end->setObjectName(QStringLiteral("MnuFileEnd"));
     connect(end, &QAction::triggered, this, &QWidget::close);
@@ -65,6 +70,16 @@ void MainFrame::BuildMenu()
     QAction* instructions = menuBar()->addAction(QStringLiteral("&Instructions"));
     instructions->setObjectName(QStringLiteral("MnuInstructions"));
     connect(instructions, &QAction::triggered, this, &MainFrame::ShowInstructions);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("MnuHelp"));
+    QAction* about = help->addAction(QStringLiteral("&About Carvolin"));
+    about->setObjectName(QStringLiteral("MnuHelpAbout"));
+    connect(about, &QAction::triggered, this, &MainFrame::ShowAbout);
+}
+
+void MainFrame::ShowAbout()
+{
+    m_dialogs.Message(AboutText(), MessageButtons::Ok, QStringLiteral("About Carvolin"));
 }
 
 void MainFrame::Startup()

@@ -59,6 +59,9 @@ public:
     void ShowInstructions();
     InstructionsWindow* Instructions() const;
 
+    // Help, About Carvolin: the name, version, licence and libraries.
+    void ShowAbout();
+
     // The quit prompt; true when the program is to end.
     bool AskToQuit();
     bool HasEnded() const { return m_ended; }
