@@ -17,7 +17,7 @@ install(FILES ${CARVOLIN_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME ${CARVOLIN_APPSTREAM_ID}.metainfo.xml)
 # Carvolin is free software under the GNU GPL, version 3 or later; the
 # package carries the machine-readable copyright file Debian expects.
-install(FILES ${_linux}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/carvolin)
+install(FILES ${_linux}/copyright ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/carvolin)
 install(FILES ${_icons}/carvolin.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${_icons}/carvolin-${size}.png

@@ -41,7 +41,8 @@ bool ScriptedDialogs::Confirm(const QString& text, const QString& details, const
 {
     FileDialogSettings button;
     button.title = acceptText;
-    m_asked.append({Kind::Confirm, text, title.isNull() ? AppTitle() : title, MessageButtons::Ok, button, details});
+    m_asked.append(
+        {Kind::Confirm, text, title.isNull() ? AppTitle() : title, MessageButtons::Ok, button, details});
     return Take(m_confirms, false);
 }
 

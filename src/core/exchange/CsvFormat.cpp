@@ -76,8 +76,8 @@ std::optional<CsvRecords> ReadCsvRecords(QByteArrayView bytes, QString* error)
     Collector collector;
     const size_t parsed = csv_parse(&parser, utf8.constData(), static_cast<size_t>(utf8.size()), OnField,
                                     OnRecordEnd, &collector);
-    const bool ok = parsed == static_cast<size_t>(utf8.size())
-        && csv_fini(&parser, OnField, OnRecordEnd, &collector) == 0;
+    const bool ok = parsed == static_cast<size_t>(utf8.size()) &&
+                    csv_fini(&parser, OnField, OnRecordEnd, &collector) == 0;
     if (!ok && error)
         *error = QString::fromUtf8(csv_strerror(csv_error(&parser)));
     csv_free(&parser);
@@ -102,8 +102,8 @@ QByteArray WriteCsvRecords(const QList<QStringList>& rows)
             }
             // at most two bytes per byte plus the two quotes
             quoted.resize(field.size() * 2 + 2);
-            const size_t written = csv_write(quoted.data(), static_cast<size_t>(quoted.size()), field.constData(),
-                                             static_cast<size_t>(field.size()));
+            const size_t written = csv_write(quoted.data(), static_cast<size_t>(quoted.size()),
+                                             field.constData(), static_cast<size_t>(field.size()));
             out.append(quoted.constData(), static_cast<qsizetype>(written));
         }
         out += "\r\n";

@@ -2,6 +2,7 @@
 #include "YarnCsv.h"
 
 #include "common/NumberText.h"
+#include "preview/YarnColours.h"
 
 #include <QHash>
 #include <QSet>
@@ -15,7 +16,7 @@ namespace carvolin {
 
 namespace {
 
-enum class Field { Description, Yield, Cost, Fiber, Supplier, Notes, Color, Count };
+enum class Field { Description, Yield, Cost, Fiber, Supplier, Notes, Color, Swatch, Count };
 
 // Column names are compared without case and without blanks, so
 // "yarn description", "YarnDescription" and "Yarn  Description" match.
@@ -49,6 +50,7 @@ const QHash<QString, Field>& ColumnNames()
         add(u"Notes", Field::Notes);
         add(u"Color", Field::Color);
         add(u"Colour", Field::Color);
+        add(u"Swatch", Field::Swatch);
         return n;
     }();
     return names;
@@ -58,8 +60,8 @@ const QHash<QString, Field>& ColumnNames()
 // blanks at the ends and letter case aside.
 QString YarnKey(const QString& description, const QString& color, const QString& supplier)
 {
-    return description.trimmed().toCaseFolded() + u'\x1f' + color.trimmed().toCaseFolded() + u'\x1f'
-        + supplier.trimmed().toCaseFolded();
+    return description.trimmed().toCaseFolded() + u'\x1f' + color.trimmed().toCaseFolded() + u'\x1f' +
+           supplier.trimmed().toCaseFolded();
 }
 
 QString NumberForFile(double value)
@@ -92,17 +94,26 @@ int YarnImportPlan::PresentCount() const
 
 QStringList YarnCsvColumns()
 {
-    return {QStringLiteral("Yarn Description"), QStringLiteral("Yield"),    QStringLiteral("Cost"),
-            QStringLiteral("Fiber Contents"),   QStringLiteral("Supplier"), QStringLiteral("Notes"),
-            QStringLiteral("Color")};
+    return {QStringLiteral("Yarn Description"),
+            QStringLiteral("Yield"),
+            QStringLiteral("Cost"),
+            QStringLiteral("Fiber Contents"),
+            QStringLiteral("Supplier"),
+            QStringLiteral("Notes"),
+            QStringLiteral("Color"),
+            QStringLiteral("Swatch")};
 }
 
 std::optional<QList<QStringList>> YarnBankTable(QSqlDatabase& db, QString* error)
 {
+    std::map<int64_t, QColor> swatches;
+    if (!ReadSwatches(db, &swatches, error))
+        return std::nullopt;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT \"Yarn Description\", \"Yield\", \"Cost\", \"Fiber Contents\", \"Supplier\", "
-                               "\"Notes\", \"Color\" FROM Yarns ORDER BY YARNID"))) {
+    if (!q.exec(QStringLiteral(
+            "SELECT \"Yarn Description\", \"Yield\", \"Cost\", \"Fiber Contents\", \"Supplier\", "
+            "\"Notes\", \"Color\", YARNID FROM Yarns ORDER BY YARNID"))) {
         Fail(error, q.lastError().text());
         return std::nullopt;
     }
@@ -111,9 +122,11 @@ std::optional<QList<QStringList>> YarnBankTable(QSqlDatabase& db, QString* error
         const QVariant yield = q.value(1);
         const QString costText = q.value(2).toString();
         const std::optional<Currency> cost = ReadCost(costText);
+        const auto swatch = swatches.find(q.value(7).toLongLong());
         table.append({q.value(0).toString(), yield.isNull() ? QString() : NumberForFile(yield.toDouble()),
                       cost ? cost->ToFixedText() : costText, q.value(3).toString(), q.value(4).toString(),
-                      q.value(5).toString(), q.value(6).toString()});
+                      q.value(5).toString(), q.value(6).toString(),
+                      swatch == swatches.end() ? QString() : SwatchText(swatch->second)});
     }
     return table;
 }
@@ -149,7 +162,9 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         return std::nullopt;
     }
     if (records->rows.isEmpty()) {
-        Fail(error, QStringLiteral("The File Is Empty. It Needs A First Row Naming The Columns, Then One Row Per Yarn."));
+        Fail(error,
+             QStringLiteral(
+                 "The File Is Empty. It Needs A First Row Naming The Columns, Then One Row Per Yarn."));
         return std::nullopt;
     }
 
@@ -168,8 +183,9 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         place[static_cast<int>(*found)] = i;
     }
     if (place[static_cast<int>(Field::Description)] < 0) {
-        Fail(error, QStringLiteral("The First Row Of The File Names No \"Yarn Description\" Column. The First Row "
-                                   "Must Name The Columns, For Example Yarn Description, Yield, Cost, Color."));
+        Fail(error,
+             QStringLiteral("The First Row Of The File Names No \"Yarn Description\" Column. The First Row "
+                            "Must Name The Columns, For Example Yarn Description, Yield, Cost, Color."));
         return std::nullopt;
     }
 
@@ -239,6 +255,16 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
             }
             yarn.cost = *cost;
         }
+        const QString swatchText = field(Field::Swatch).trimmed();
+        std::optional<QColor> swatch;
+        if (!swatchText.isEmpty()) {
+            swatch = SwatchFromText(swatchText);
+            if (!swatch) {
+                refuse(QStringLiteral("The Swatch \"%1\" Is Not A Colour Written Like #1F4E79.")
+                           .arg(swatchText));
+                continue;
+            }
+        }
         yarn.fiber = field(Field::Fiber).trimmed();
         yarn.supplier = field(Field::Supplier).trimmed();
         yarn.notes = field(Field::Notes);
@@ -253,13 +279,14 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         }
         plan.alreadyPresent.append(present.contains(YarnKey(yarn.description, yarn.color, yarn.supplier)));
         plan.yarns.append(std::move(yarn));
+        plan.swatches.append(swatch.value_or(QColor()));
         plan.rows.append(rowNumber);
     }
     return plan;
 }
 
-std::optional<YarnImportResult> ApplyYarnImport(QSqlDatabase& db, const YarnImportPlan& plan, bool skipPresent,
-                                                QString* error)
+std::optional<YarnImportResult> ApplyYarnImport(QSqlDatabase& db, const YarnImportPlan& plan,
+                                                bool skipPresent, QString* error)
 {
     if (!db.transaction()) {
         Fail(error, db.lastError().text());
@@ -289,7 +316,10 @@ std::optional<YarnImportResult> ApplyYarnImport(QSqlDatabase& db, const YarnImpo
     for (qsizetype i = 0; i < plan.yarns.size(); ++i) {
         if (skipPresent && plan.alreadyPresent[i])
             continue;
-        if (!InsertYarn(db, plan.yarns[i], &message))
+        const std::optional<qint64> id = InsertYarn(db, plan.yarns[i], &message);
+        if (!id)
+            return abandon(message);
+        if (plan.swatches[i].isValid() && !WriteSwatch(db, *id, plan.swatches[i], &message))
             return abandon(message);
         ++result.yarnsAdded;
     }

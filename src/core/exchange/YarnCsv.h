@@ -5,6 +5,7 @@
 #include "yarndb/YarnDatabase.h"
 
 #include <QByteArrayView>
+#include <QColor>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -19,9 +20,10 @@ namespace carvolin {
 // yarn bank. All SQL goes through the one connection the caller hands in,
 // with bound parameters.
 
-// The columns of an exported yarn bank, in this order. The yarn's number is
-// left out: the database gives every yarn its own when it is stored, so a
-// file read back into another bank gives the same rows.
+// The columns of an exported yarn bank, in this order, the swatch last as
+// "#RRGGBB" (empty for a yarn without one). The yarn's number is left out:
+// the database gives every yarn its own when it is stored, so a file read
+// back into another bank gives the same rows.
 QStringList YarnCsvColumns();
 
 // The header row and one row per yarn, in the order they were stored.
@@ -38,12 +40,13 @@ struct RefusedRow {
 // What importing a file would do; nothing is stored while it is made.
 struct YarnImportPlan {
     TextEncoding encoding = TextEncoding::Utf8;
-    QList<YarnRecord> yarns;       // the good rows, in file order
-    QList<int> rows;               // the file row of each good yarn
-    QList<bool> alreadyPresent;    // a yarn of the same description, colour and supplier is in the bank
-    QList<RefusedRow> refused;     // rows that will not be stored, with the reason
-    QStringList newSuppliers;      // supplier names not yet in the supplier list
-    QStringList unusedColumns;     // header names that match no yarn bank column
+    QList<YarnRecord> yarns;    // the good rows, in file order
+    QList<QColor> swatches;     // the swatch of each good yarn; invalid for none
+    QList<int> rows;            // the file row of each good yarn
+    QList<bool> alreadyPresent; // a yarn of the same description, colour and supplier is in the bank
+    QList<RefusedRow> refused;  // rows that will not be stored, with the reason
+    QStringList newSuppliers;   // supplier names not yet in the supplier list
+    QStringList unusedColumns;  // header names that match no yarn bank column
 
     int PresentCount() const;
 };
@@ -62,7 +65,7 @@ struct YarnImportResult {
 // Stores the plan's yarns, and the suppliers they name that are not on file,
 // in one transaction: all of them, or nothing when anything fails. With
 // skipPresent the yarns already in the bank are left out.
-std::optional<YarnImportResult> ApplyYarnImport(QSqlDatabase& db, const YarnImportPlan& plan, bool skipPresent,
-                                                QString* error);
+std::optional<YarnImportResult> ApplyYarnImport(QSqlDatabase& db, const YarnImportPlan& plan,
+                                                bool skipPresent, QString* error);
 
 } // namespace carvolin

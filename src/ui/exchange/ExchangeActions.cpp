@@ -8,7 +8,9 @@
 #include "design/WeftPage.h"
 #include "exchange/CsvFormat.h"
 #include "exchange/MaterialCsv.h"
+#include "exchange/WifWriter.h"
 #include "exchange/YarnCsv.h"
+#include "preview/YarnColours.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
@@ -30,7 +32,8 @@ constexpr int RefusedRowsShown = 10;
 
 // Asks for the file to write, with the extension added when the user left it
 // out and the question about an existing file; empty when cancelled.
-QString ChooseFileToWrite(MainFrame& frame, const QString& title, const QString& filter, const QString& extension)
+QString ChooseFileToWrite(MainFrame& frame, const QString& title, const QString& filter,
+                          const QString& extension)
 {
     FileDialogSettings settings;
     settings.title = title;
@@ -41,10 +44,9 @@ QString ChooseFileToWrite(MainFrame& frame, const QString& title, const QString&
         return {};
     if (!path.endsWith(extension, Qt::CaseInsensitive))
         path += extension;
-    if (QFileInfo::exists(path)
-        && frame.Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                               MessageButtons::YesNo)
-            != MessageAnswer::Yes)
+    if (QFileInfo::exists(path) &&
+        frame.Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                            MessageButtons::YesNo) != MessageAnswer::Yes)
         return {};
     return path;
 }
@@ -56,9 +58,10 @@ bool WriteWhole(MainFrame& frame, const QString& path, const QByteArray& bytes, 
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    frame.Ask().Message(QStringLiteral("%1 Could Not Be Written To %2 (%3).\r\nPlease Choose Another Folder Or "
-                                       "File Name.")
-                            .arg(what, QDir::toNativeSeparators(path), file.errorString()));
+    frame.Ask().Message(
+        QStringLiteral("%1 Could Not Be Written To %2 (%3).\r\nPlease Choose Another Folder Or "
+                       "File Name.")
+            .arg(what, QDir::toNativeSeparators(path), file.errorString()));
     return false;
 }
 
@@ -81,13 +84,15 @@ bool ExportTable(MainFrame& frame, const QString& title, const QString& what,
     std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
     if (!db)
         return false;
-    const QString path = ChooseFileToWrite(frame, title, QStringLiteral("CSV Files (*.csv)"), QStringLiteral(".csv"));
+    const QString path =
+        ChooseFileToWrite(frame, title, QStringLiteral("CSV Files (*.csv)"), QStringLiteral(".csv"));
     if (path.isEmpty())
         return false;
     QString error;
     const std::optional<QList<QStringList>> rows = table(*db, &error);
     if (!rows) {
-        frame.Ask().Message(QStringLiteral("%1 Could Not Be Read From The Yarn Database (%2).").arg(what, error));
+        frame.Ask().Message(
+            QStringLiteral("%1 Could Not Be Read From The Yarn Database (%2).").arg(what, error));
         return false;
     }
     return WriteWhole(frame, path, WriteCsvRecords(*rows), what);
@@ -120,12 +125,14 @@ void AddExchangeMenuItems(MainFrame& frame, QMenu* file)
     add(QStringLiteral("MnuImportYarns"), QStringLiteral("&Import Yarns…"), &ImportYarns);
     add(QStringLiteral("MnuExportYarnBank"), QStringLiteral("Export &Yarn Bank…"), &ExportYarnBank);
     add(QStringLiteral("MnuExportSuppliers"), QStringLiteral("Export &Suppliers…"), &ExportSuppliers);
-    add(QStringLiteral("MnuExportWif"), QStringLiteral("Export &WIF…"), &ExportWif);
+    add(QStringLiteral("MnuExportWif"), QStringLiteral("Export &WIF…"),
+        [](MainFrame& f) { return ExportWif(f); });
 }
 
 bool ExportYarnBank(MainFrame& frame)
 {
-    return ExportTable(frame, QStringLiteral("Export Yarn Bank"), QStringLiteral("The Yarn Bank"), &YarnBankTable);
+    return ExportTable(frame, QStringLiteral("Export Yarn Bank"), QStringLiteral("The Yarn Bank"),
+                       &YarnBankTable);
 }
 
 bool ExportSuppliers(MainFrame& frame)
@@ -147,9 +154,10 @@ bool ExportMaterials(MainFrame& frame)
 bool ImportYarns(MainFrame& frame)
 {
     Dialogs& ask = frame.Ask();
-    if (frame.YarnBank()->Data1().Mode() != RecordNavigator::EditMode::None
-        || frame.Supplier()->Data1().Mode() != RecordNavigator::EditMode::None) {
-        ask.Message(QStringLiteral("Please Save Or Cancel The Yarn Or Supplier Being Edited Before Importing Yarns."));
+    if (frame.YarnBank()->Data1().Mode() != RecordNavigator::EditMode::None ||
+        frame.Supplier()->Data1().Mode() != RecordNavigator::EditMode::None) {
+        ask.Message(QStringLiteral(
+            "Please Save Or Cancel The Yarn Or Supplier Being Edited Before Importing Yarns."));
         return false;
     }
     std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
@@ -188,19 +196,22 @@ bool ImportYarns(MainFrame& frame)
 
     bool skipPresent = false;
     if (const int present = plan->PresentCount(); present > 0) {
-        skipPresent = ask.Message(QStringLiteral("%1 Of The Yarns In This File Are Already In The Yarn Bank (Same "
-                                                 "Description, Color And Supplier).\r\nSkip Them And Add Only The "
-                                                 "Others?")
-                                      .arg(present),
-                                  MessageButtons::YesNo, QStringLiteral("Import Yarns"))
-            == MessageAnswer::Yes;
+        skipPresent =
+            ask.Message(QStringLiteral("%1 Of The Yarns In This File Are Already In The Yarn Bank (Same "
+                                       "Description, Color And Supplier).\r\nSkip Them And Add Only The "
+                                       "Others?")
+                            .arg(present),
+                        MessageButtons::YesNo, QStringLiteral("Import Yarns")) == MessageAnswer::Yes;
     }
     const int toAdd = static_cast<int>(plan->yarns.size()) - (skipPresent ? plan->PresentCount() : 0);
 
     QStringList text;
-    text << QStringLiteral("%1 Yarns From %2 Will Be Added To The Yarn Bank.").arg(toAdd).arg(QFileInfo(path).fileName());
+    text << QStringLiteral("%1 Yarns From %2 Will Be Added To The Yarn Bank.")
+                .arg(toAdd)
+                .arg(QFileInfo(path).fileName());
     if (skipPresent)
-        text << QStringLiteral("%1 Yarns Already In The Yarn Bank Will Be Skipped.").arg(plan->PresentCount());
+        text
+            << QStringLiteral("%1 Yarns Already In The Yarn Bank Will Be Skipped.").arg(plan->PresentCount());
     if (!plan->newSuppliers.isEmpty())
         text << QStringLiteral("New Suppliers Added To The Supplier List: %1.")
                     .arg(plan->newSuppliers.join(QStringLiteral(", ")));
@@ -212,7 +223,8 @@ bool ImportYarns(MainFrame& frame)
         text << QStringLiteral("%1 Rows Are Refused And Will Not Be Stored:").arg(refused.size());
         text << refused.mid(0, RefusedRowsShown);
         if (refused.size() > RefusedRowsShown)
-            text << QStringLiteral("… And %1 More, Listed Under Show Details.").arg(refused.size() - RefusedRowsShown);
+            text << QStringLiteral("… And %1 More, Listed Under Show Details.")
+                        .arg(refused.size() - RefusedRowsShown);
     }
     text << QStringLiteral("Choose Import To Store Them, Or Cancel To Store Nothing.");
     const QString details = refused.size() > RefusedRowsShown ? refused.join(u'\n') : QString();
@@ -221,9 +233,10 @@ bool ImportYarns(MainFrame& frame)
 
     const std::optional<YarnImportResult> result = ApplyYarnImport(*db, *plan, skipPresent, &error);
     if (!result) {
-        ask.Message(QStringLiteral("The Yarns Could Not Be Stored (%1).\r\nNothing Was Imported; The Yarn Bank Is As "
-                                   "It Was.")
-                        .arg(error));
+        ask.Message(
+            QStringLiteral("The Yarns Could Not Be Stored (%1).\r\nNothing Was Imported; The Yarn Bank Is As "
+                           "It Was.")
+                .arg(error));
         return false;
     }
     ReloadYarnLists(frame);
@@ -232,9 +245,30 @@ bool ImportYarns(MainFrame& frame)
     return true;
 }
 
-bool ExportWif(MainFrame&)
+bool ExportWif(MainFrame& frame, Weave weave)
 {
-    return false;
+    const FabricDesign& design = frame.State().Design;
+    const ClothThreads threads(design);
+    if (threads.WarpEmpty() || threads.WeftEmpty()) {
+        frame.Ask().Message(
+            QStringLiteral("A WIF File Needs Warp Ends And Weft Shots.\r\nPlease Add The Warp And Weft "
+                           "Yarns Of The Design, Then Export The WIF File."));
+        return false;
+    }
+    const QString path = ChooseFileToWrite(frame, QStringLiteral("Export WIF"),
+                                           QStringLiteral("WIF Files (*.wif)"), QStringLiteral(".wif"));
+    if (path.isEmpty())
+        return false;
+    // the swatches give the colours; without the yarn database the colour
+    // names and grey still make a draft
+    std::map<int64_t, QColor> swatches;
+    QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
+    if (db.isOpen())
+        ReadSwatches(db, &swatches, nullptr);
+    const WifDraft draft =
+        MakeWifDraft(design, QFileInfo(path).completeBaseName(), weave, YarnColours(std::move(swatches)));
+    return WriteWhole(frame, path, WriteWif(draft, QStringLiteral(CARVOLIN_VERSION)),
+                      QStringLiteral("The WIF File"));
 }
 
 } // namespace carvolin

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "preview/ClothThreads.h"
+
 class QMenu;
 
 namespace carvolin {
@@ -18,6 +20,8 @@ bool ExportYarnBank(MainFrame& frame);
 bool ExportSuppliers(MainFrame& frame);
 bool ImportYarns(MainFrame& frame);
 bool ExportMaterials(MainFrame& frame);
-bool ExportWif(MainFrame& frame);
+// The design as a WIF draft in the given weave; the File menu's item writes
+// plain weave unless another weave is handed in.
+bool ExportWif(MainFrame& frame, Weave weave = Weave::Plain);
 
 } // namespace carvolin

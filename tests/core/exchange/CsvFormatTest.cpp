@@ -67,15 +67,23 @@ TEST_P(CsvEncodingTest, ReadsUtf8WithOrWithoutBomAndAnythingElseAsWindows1252)
     EXPECT_EQ(read->rows, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Encodings, CsvEncodingTest,
-    ::testing::Values(EncodingCase{"Utf8WithBom", QByteArray("\xEF\xBB\xBF" "Color,Cost\r\nCr\xC3\xA8me,\xE2\x82\xAC" "5\r\n"),
-                                   TextEncoding::Utf8},
-                      EncodingCase{"Utf8WithoutBom", QByteArray("Color,Cost\nCr\xC3\xA8me,\xE2\x82\xAC" "5"),
-                                   TextEncoding::Utf8},
-                      EncodingCase{"Windows1252", QByteArray("Color,Cost\r\nCr\xE8me,\x80" "5\r\n"),
-                                   TextEncoding::Windows1252}),
-    [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Encodings, CsvEncodingTest,
+                         ::testing::Values(EncodingCase{"Utf8WithBom",
+                                                        QByteArray("\xEF\xBB\xBF"
+                                                                   "Color,Cost\r\nCr\xC3\xA8me,\xE2\x82\xAC"
+                                                                   "5\r\n"),
+                                                        TextEncoding::Utf8},
+                                           EncodingCase{"Utf8WithoutBom",
+                                                        QByteArray("Color,Cost\nCr\xC3\xA8me,\xE2\x82\xAC"
+                                                                   "5"),
+                                                        TextEncoding::Utf8},
+                                           EncodingCase{"Windows1252",
+                                                        QByteArray("Color,Cost\r\nCr\xE8me,\x80"
+                                                                   "5\r\n"),
+                                                        TextEncoding::Windows1252}),
+                         [](const ::testing::TestParamInfo<EncodingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(CsvFormatTest, SkipsEmptyLinesAndKeepsShortRowsShort)
 {

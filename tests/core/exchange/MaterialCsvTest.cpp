@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/MaterialCsv.h"
 #include "../materials/SampleDesigns.h"
 #include "design/AppState.h"
-#include "exchange/MaterialCsv.h"
 #include "materials/MaterialBill.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ TEST(MaterialCsvTest, OneRowPerYarnAndPerTotalsWithPlainFiguresAndTheWovenLength
     CalculateWovenLength(state, u"10");
 
     const QList<QStringList> expected{
-        {"Row", "Yarn Description", "Color", "Yield", "Shots/Ends", "Lbs/Yard", "$/Yard", "Total Lbs.", "Total Cost",
-         "Yards Woven"},
+        {"Row", "Yarn Description", "Color", "Yield", "Shots/Ends", "Lbs/Yard", "$/Yard", "Total Lbs.",
+         "Total Cost", "Yards Woven"},
         {"Weft Yarn", "Cotton 8/2", "Natural White", "3360", "12", "0.123", "0.500", "1.230", "5.000", "10"},
         {"Weft Yarn", "wool SINGLES", "Red", "1600", "8", "0.200", "0.988", "2.000", "9.880", "10"},
         {"Weft Totals", "", "", "", "20", "0.324", "1.489", "3.230", "14.880", "10"},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exchange/CsvFormat.h"
 #include "exchange/YarnCsv.h"
+#include "exchange/CsvFormat.h"
+#include "preview/YarnColours.h"
 #include "support/TestSupport.h"
 
 #include <QSqlQuery>
@@ -54,7 +55,8 @@ protected:
             CloseYarnDatabase(p);
     }
 
-    QSqlDatabase Database(const QString& name, const QList<YarnRecord>& yarns, const QStringList& suppliers = {})
+    QSqlDatabase Database(const QString& name, const QList<YarnRecord>& yarns,
+                          const QStringList& suppliers = {})
     {
         const QString path = m_dir.filePath(name);
         MakeYarnDatabase(path, yarns, suppliers);
@@ -76,21 +78,22 @@ protected:
 
 TEST_F(YarnCsvTest, ExportImportIntoAnEmptyBankAndExportAgainGivesTheSameFile)
 {
-    QSqlDatabase first = Database(QStringLiteral("first.db"),
-                                  {Yarn("8/2 Unmercerized", 3360, "18.5", "Cotton", "Riverbend", "Towels, table linens",
-                                        "Natural"),
-                                   Yarn("Perle \"3/2\"", 1260, "21.0001", "Cotton", "Old Mill", "two lines:\r\nwarp",
-                                        "Brick Red"),
-                                   Yarn("Bouclé Mohair", 950.5, "42.125", "Mohair", "Laine & Fils", QString(), "Crème"),
-                                   Yarn("Linen 16/2", 2400, "0", "Linen", QString(), QStringLiteral("  padded  "),
-                                        QString())},
-                                  {QStringLiteral("Riverbend")});
+    QSqlDatabase first = Database(
+        QStringLiteral("first.db"),
+        {Yarn("8/2 Unmercerized", 3360, "18.5", "Cotton", "Riverbend", "Towels, table linens", "Natural"),
+         Yarn("Perle \"3/2\"", 1260, "21.0001", "Cotton", "Old Mill", "two lines:\r\nwarp", "Brick Red"),
+         Yarn("Bouclé Mohair", 950.5, "42.125", "Mohair", "Laine & Fils", QString(), "Crème"),
+         Yarn("Linen 16/2", 2400, "0", "Linen", QString(), QStringLiteral("  padded  "), QString())},
+        {QStringLiteral("Riverbend")});
     QString error;
+    ASSERT_TRUE(WriteSwatch(first, 3, QColor(0xF5, 0xF0, 0xE1), &error)) << error.toStdString();
     const std::optional<QList<QStringList>> table = YarnBankTable(first, &error);
     ASSERT_TRUE(table) << error.toStdString();
     ASSERT_EQ(table->size(), 5);
     EXPECT_EQ(table->at(0), YarnCsvColumns());
-    EXPECT_EQ(table->at(3), (QStringList{"Bouclé Mohair", "950.5", "42.1250", "Mohair", "Laine & Fils", "", "Crème"}));
+    EXPECT_EQ(table->at(3), (QStringList{"Bouclé Mohair", "950.5", "42.1250", "Mohair", "Laine & Fils", "",
+                                         "Crème", "#F5F0E1"}));
+    EXPECT_EQ(table->at(1).last(), "");
     const QByteArray exported = WriteCsvRecords(*table);
 
     QSqlDatabase second = Database(QStringLiteral("second.db"), {});
@@ -144,7 +147,8 @@ TEST_F(YarnCsvTest, AwkwardSpreadsheetFileImportsItsGoodRowsAndSaysWhyTheOthersA
     QString error;
     ASSERT_TRUE(ApplyYarnImport(db, plan, false, &error)) << error.toStdString();
     EXPECT_EQ(Count(db, QStringLiteral("Yarns")), 5);
-    EXPECT_EQ(SupplierNames(db), (QStringList{"Riverbend Weaving Supply", "Old Mill Yarn Company", "Laine & Fils"}));
+    EXPECT_EQ(SupplierNames(db),
+              (QStringList{"Riverbend Weaving Supply", "Old Mill Yarn Company", "Laine & Fils"}));
 }
 
 TEST_F(YarnCsvTest, AccessExportInWindows1252ImportsAsItIs)
@@ -189,11 +193,26 @@ TEST_F(YarnCsvTest, ImportingTheSameFileTwiceFindsEveryYarnPresentAndCanSkipThem
 
 TEST_F(YarnCsvTest, PresentYarnsAreKnownWithoutCaseOrEndBlanks)
 {
-    QSqlDatabase db = Database(QStringLiteral("bank.db"),
-                               {Yarn("8/2 Cotton", 3360, "18", "", "Riverbend", "", "Natural")});
-    const YarnImportPlan plan =
-        Plan(db, "Description,Color,Supplier\r\n8/2 COTTON , natural,riverbend\r\n8/2 Cotton,Natural,Old Mill\r\n");
+    QSqlDatabase db =
+        Database(QStringLiteral("bank.db"), {Yarn("8/2 Cotton", 3360, "18", "", "Riverbend", "", "Natural")});
+    const YarnImportPlan plan = Plan(
+        db,
+        "Description,Color,Supplier\r\n8/2 COTTON , natural,riverbend\r\n8/2 Cotton,Natural,Old Mill\r\n");
     EXPECT_EQ(plan.alreadyPresent, (QList<bool>{true, false}));
+}
+
+TEST_F(YarnCsvTest, SwatchesComeInWithTheirYarnsAndABadSwatchRefusesItsRow)
+{
+    QSqlDatabase db = Database(QStringLiteral("bank.db"), {});
+    const YarnImportPlan plan =
+        Plan(db, "Description,Swatch\r\nTeal Tencel,#1f4e79\r\nPlain,\r\nOdd,teal-ish\r\n");
+    ASSERT_EQ(plan.refused.size(), 1);
+    EXPECT_EQ(plan.refused[0].row, 4);
+    EXPECT_EQ(plan.refused[0].reason, "The Swatch \"teal-ish\" Is Not A Colour Written Like #1F4E79.");
+    QString error;
+    ASSERT_TRUE(ApplyYarnImport(db, plan, false, &error)) << error.toStdString();
+    EXPECT_EQ(ReadSwatch(db, 1), QColor(0x1F, 0x4E, 0x79));
+    EXPECT_EQ(ReadSwatch(db, 2), std::nullopt);
 }
 
 TEST_F(YarnCsvTest, AFailureWhileStoringLeavesTheBankAsItWas)
@@ -201,8 +220,9 @@ TEST_F(YarnCsvTest, AFailureWhileStoringLeavesTheBankAsItWas)
     QSqlDatabase db = Database(QStringLiteral("bank.db"), {Yarn("Kept", 100, "1", "", "", "", "")},
                                {QStringLiteral("Riverbend")});
     QSqlQuery q(db);
-    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Yarns "
-                                      "WHEN NEW.\"Yarn Description\" = 'Boom' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Yarns "
+                       "WHEN NEW.\"Yarn Description\" = 'Boom' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     const YarnImportPlan plan =
         Plan(db, "Yarn Description,Supplier\r\nFirst,New Mill\r\nSecond,Riverbend\r\nBoom,Riverbend\r\n");
     ASSERT_EQ(plan.yarns.size(), 3);
