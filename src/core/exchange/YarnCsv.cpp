@@ -113,7 +113,7 @@ std::optional<QList<QStringList>> YarnBankTable(QSqlDatabase& db, QString* error
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral(
             "SELECT \"Yarn Description\", \"Yield\", \"Cost\", \"Fiber Contents\", \"Supplier\", "
-            "\"Notes\", \"Color\", YARNID FROM Yarns ORDER BY YARNID"))) {
+            "\"Notes\", \"Color\", \"YARNID\" FROM Yarns ORDER BY \"YARNID\""))) {
         Fail(error, q.lastError().text());
         return std::nullopt;
     }
@@ -139,7 +139,7 @@ std::optional<QList<QStringList>> SupplierTable(QSqlDatabase& db, QString* error
         quoted << QuoteIdentifier(c);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM Suppliers ORDER BY SupplierID").arg(quoted.join(u", ")))) {
+    if (!q.exec(QStringLiteral("SELECT %1 FROM Suppliers ORDER BY \"SupplierID\"").arg(quoted.join(u", ")))) {
         Fail(error, q.lastError().text());
         return std::nullopt;
     }
@@ -200,7 +200,7 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         }
         while (q.next())
             present.insert(YarnKey(q.value(0).toString(), q.value(1).toString(), q.value(2).toString()));
-        if (!q.exec(QStringLiteral("SELECT SupplierName FROM Suppliers"))) {
+        if (!q.exec(QStringLiteral("SELECT \"SupplierName\" FROM Suppliers"))) {
             Fail(error, q.lastError().text());
             return std::nullopt;
         }

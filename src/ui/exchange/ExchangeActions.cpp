@@ -98,6 +98,12 @@ bool ExportTable(MainFrame& frame, const QString& title, const QString& what,
     return WriteWhole(frame, path, WriteCsvRecords(*rows), what);
 }
 
+// "1 Yarn", "5 Yarns"
+QString Count(int n, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
 QString RefusedLine(const RefusedRow& r)
 {
     return QStringLiteral("Row %1: %2").arg(r.row).arg(r.reason);
@@ -196,22 +202,32 @@ bool ImportYarns(MainFrame& frame)
 
     bool skipPresent = false;
     if (const int present = plan->PresentCount(); present > 0) {
-        skipPresent =
-            ask.Message(QStringLiteral("%1 Of The Yarns In This File Are Already In The Yarn Bank (Same "
-                                       "Description, Color And Supplier).\r\nSkip Them And Add Only The "
-                                       "Others?")
-                            .arg(present),
-                        MessageButtons::YesNo, QStringLiteral("Import Yarns")) == MessageAnswer::Yes;
+        const QString question =
+            present == 1
+                ? QStringLiteral("1 Yarn In This File Is Already In The Yarn Bank (Same Description, Color "
+                                 "And Supplier).\r\nSkip It And Add Only The Others?")
+                : QStringLiteral("%1 Of The Yarns In This File Are Already In The Yarn Bank (Same "
+                                 "Description, Color And Supplier).\r\nSkip Them And Add Only The Others?")
+                      .arg(present);
+        skipPresent = ask.Message(question, MessageButtons::YesNo, QStringLiteral("Import Yarns")) ==
+                      MessageAnswer::Yes;
     }
     const int toAdd = static_cast<int>(plan->yarns.size()) - (skipPresent ? plan->PresentCount() : 0);
+    if (toAdd == 0) {
+        ask.Message(QStringLiteral("Every Yarn In %1 Is Already In The Yarn Bank.\r\nNothing Was Imported.")
+                        .arg(shownPath),
+                    MessageButtons::Ok, QStringLiteral("Import Yarns"));
+        return false;
+    }
 
     QStringList text;
-    text << QStringLiteral("%1 Yarns From %2 Will Be Added To The Yarn Bank.")
-                .arg(toAdd)
-                .arg(QFileInfo(path).fileName());
+    text << QStringLiteral("%1 From %2 Will Be Added To The Yarn Bank.")
+                .arg(Count(toAdd, QStringLiteral("Yarn"), QStringLiteral("Yarns")),
+                     QFileInfo(path).fileName());
     if (skipPresent)
-        text
-            << QStringLiteral("%1 Yarns Already In The Yarn Bank Will Be Skipped.").arg(plan->PresentCount());
+        text << Count(plan->PresentCount(), QStringLiteral("Yarn Already In The Yarn Bank Will"),
+                      QStringLiteral("Yarns Already In The Yarn Bank Will")) +
+                    QStringLiteral(" Be Skipped.");
     if (!plan->newSuppliers.isEmpty())
         text << QStringLiteral("New Suppliers Added To The Supplier List: %1.")
                     .arg(plan->newSuppliers.join(QStringLiteral(", ")));
@@ -220,7 +236,9 @@ bool ImportYarns(MainFrame& frame)
     if (!plan->unusedColumns.isEmpty())
         text << QStringLiteral("Columns Not Used: %1.").arg(plan->unusedColumns.join(QStringLiteral(", ")));
     if (!refused.isEmpty()) {
-        text << QStringLiteral("%1 Rows Are Refused And Will Not Be Stored:").arg(refused.size());
+        text << Count(static_cast<int>(refused.size()), QStringLiteral("Row Is Refused"),
+                      QStringLiteral("Rows Are Refused")) +
+                    QStringLiteral(" And Will Not Be Stored:");
         text << refused.mid(0, RefusedRowsShown);
         if (refused.size() > RefusedRowsShown)
             text << QStringLiteral("… And %1 More, Listed Under Show Details.")
@@ -240,8 +258,10 @@ bool ImportYarns(MainFrame& frame)
         return false;
     }
     ReloadYarnLists(frame);
-    ask.Message(QStringLiteral("%1 Yarns Were Added To The Yarn Bank.").arg(result->yarnsAdded),
-                MessageButtons::Ok, QStringLiteral("Import Yarns"));
+    ask.Message(
+        Count(result->yarnsAdded, QStringLiteral("Yarn Was Added"), QStringLiteral("Yarns Were Added")) +
+            QStringLiteral(" To The Yarn Bank."),
+        MessageButtons::Ok, QStringLiteral("Import Yarns"));
     return true;
 }
 

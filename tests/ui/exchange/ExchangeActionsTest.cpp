@@ -209,8 +209,9 @@ TEST_F(ExchangeActionsTest, TheBillOfMaterialsExportsItsTableFromAButtonInFreeSp
     ASSERT_NE(csv, nullptr);
     EXPECT_EQ(csv->text(), "Export Materials…");
     for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != csv && other->isVisibleTo(page))
+        if (other != csv && other->isVisibleTo(page)) {
             EXPECT_FALSE(csv->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
     }
 
     m_dialogs.SetNextFileName(Out("materials.csv"));
