@@ -313,13 +313,31 @@ std::optional<YarnImportResult> ApplyYarnImport(QSqlDatabase& db, const YarnImpo
             return abandon(message);
         ++result.suppliersAdded;
     }
+    // The first swatch goes through the swatch store, which makes its table
+    // when there is none; a new yarn has no swatch yet, so the others are
+    // plain inserts of one prepared statement, which keeps a large file quick.
+    QSqlQuery swatchInsert(db);
+    bool swatchTableReady = false;
+    auto StoreSwatch = [&](qint64 id, const QColor& colour) {
+        if (swatchTableReady) {
+            swatchInsert.addBindValue(id);
+            swatchInsert.addBindValue(SwatchText(colour));
+            if (swatchInsert.exec())
+                return true;
+        }
+        if (!WriteSwatch(db, id, colour, &message))
+            return false;
+        swatchTableReady = swatchInsert.prepare(
+            QStringLiteral("INSERT INTO %1 (YarnId, Swatch) VALUES (?, ?)").arg(SwatchTable));
+        return true;
+    };
     for (qsizetype i = 0; i < plan.yarns.size(); ++i) {
         if (skipPresent && plan.alreadyPresent[i])
             continue;
         const std::optional<qint64> id = InsertYarn(db, plan.yarns[i], &message);
         if (!id)
             return abandon(message);
-        if (plan.swatches[i].isValid() && !WriteSwatch(db, *id, plan.swatches[i], &message))
+        if (plan.swatches[i].isValid() && !StoreSwatch(*id, plan.swatches[i]))
             return abandon(message);
         ++result.yarnsAdded;
     }

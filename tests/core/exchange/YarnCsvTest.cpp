@@ -205,7 +205,7 @@ TEST_F(YarnCsvTest, SwatchesComeInWithTheirYarnsAndABadSwatchRefusesItsRow)
 {
     QSqlDatabase db = Database(QStringLiteral("bank.db"), {});
     const YarnImportPlan plan =
-        Plan(db, "Description,Swatch\r\nTeal Tencel,#1f4e79\r\nPlain,\r\nOdd,teal-ish\r\n");
+        Plan(db, "Description,Swatch\r\nTeal Tencel,#1f4e79\r\nPlain,\r\nOdd,teal-ish\r\nGreen,#00FF00\r\n");
     ASSERT_EQ(plan.refused.size(), 1);
     EXPECT_EQ(plan.refused[0].row, 4);
     EXPECT_EQ(plan.refused[0].reason, "The Swatch \"teal-ish\" Is Not A Colour Written Like #1F4E79.");
@@ -213,6 +213,7 @@ TEST_F(YarnCsvTest, SwatchesComeInWithTheirYarnsAndABadSwatchRefusesItsRow)
     ASSERT_TRUE(ApplyYarnImport(db, plan, false, &error)) << error.toStdString();
     EXPECT_EQ(ReadSwatch(db, 1), QColor(0x1F, 0x4E, 0x79));
     EXPECT_EQ(ReadSwatch(db, 2), std::nullopt);
+    EXPECT_EQ(ReadSwatch(db, 3), QColor(0, 255, 0));
 }
 
 TEST_F(YarnCsvTest, AFailureWhileStoringLeavesTheBankAsItWas)
