@@ -229,7 +229,7 @@ bool ImportYarns(MainFrame& frame)
                       QStringLiteral("Yarns Already In The Yarn Bank Will")) +
                     QStringLiteral(" Be Skipped.");
     if (!plan->newSuppliers.isEmpty())
-        text << QStringLiteral("New Suppliers Added To The Supplier List: %1.")
+        text << QStringLiteral("Suppliers To Be Added To The Supplier List: %1.")
                     .arg(plan->newSuppliers.join(QStringLiteral(", ")));
     if (plan->encoding == TextEncoding::Windows1252)
         text << QStringLiteral("The File Is Not UTF-8 Text, So It Was Read As Windows-1252.");
