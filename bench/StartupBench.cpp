@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time of the program until the main menu is on screen, beside a
 // bare window shown the same way, on yarn databases of 1,000 and 10,000
 // yarns. Prints both, their ratio and the resident memory.

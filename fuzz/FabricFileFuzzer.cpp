@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the fabric file reader. Whatever the file holds,
 // the reader must not crash or hang, a design it accepts must keep the
 // design's invariants, and saving that design must give a file that reads

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Carvolin needs to build, test and run,
 # skipping those already present.
 set -euo pipefail
@@ -7,6 +8,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6 libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
+  libcsv-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth poppler-utils
   desktop-file-utils appstream

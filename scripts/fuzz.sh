@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the fabric file reader for a bounded time: builds the libFuzzer
 # target with clang, AddressSanitizer and UndefinedBehaviorSanitizer in a
 # build folder of its own, then runs it.

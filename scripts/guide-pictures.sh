@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the pictures of the user's guide (resources/guide/*.png) with the
 # program itself, on a virtual 1280 x 900 screen at 96 dpi, by clicking and
 # typing through a striped towel. Build the program first (scripts/test.sh).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it with apt on this machine, starts the
 # installed program on a virtual display, checks that its window and its
 # Instructions window appear, and removes the package again.

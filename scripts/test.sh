@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with warnings as errors and
 # runs every test through CTest (widget tests on the offscreen platform).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>
@@ -38,6 +39,12 @@ public:
     // a line break.
     virtual MessageAnswer Message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
                                   const QString& title = QString()) = 0;
+
+    // A question with a button of its own (acceptText, such as "Import") and
+    // Cancel; details, when not empty, can be unfolded below the text. True
+    // when the user chose acceptText.
+    virtual bool Confirm(const QString& text, const QString& details, const QString& acceptText,
+                         const QString& title) = 0;
 
     // The reply typed, or an empty text when the user cancels.
     virtual QString Input(const QString& prompt, const QString& title) = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScriptedDialogs.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,16 @@ MessageAnswer ScriptedDialogs::Message(const QString& text, MessageButtons butto
     else if (buttons == MessageButtons::YesNo && answer == MessageAnswer::Cancel)
         answer = MessageAnswer::No; // a Yes/No box has no Cancel
     return answer;
+}
+
+bool ScriptedDialogs::Confirm(const QString& text, const QString& details, const QString& acceptText,
+                              const QString& title)
+{
+    FileDialogSettings button;
+    button.title = acceptText;
+    m_asked.append(
+        {Kind::Confirm, text, title.isNull() ? AppTitle() : title, MessageButtons::Ok, button, {}, details});
+    return Take(m_confirms, false);
 }
 
 QString ScriptedDialogs::Input(const QString& prompt, const QString& title)

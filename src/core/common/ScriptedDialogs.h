@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "common/Dialogs.h"
@@ -13,7 +14,7 @@ namespace carvolin {
 // kind (or a neutral default when none is left) and is recorded.
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Message, Input, SaveFile, OpenFile, Printer, Colour };
+    enum class Kind { Message, Input, SaveFile, OpenFile, Printer, Colour, Confirm };
 
     struct Question {
         Kind kind;
@@ -22,6 +23,7 @@ public:
         MessageButtons buttons = MessageButtons::Ok;
         FileDialogSettings file;
         QColor colour; // the starting colour of a colour question
+        QString details; // a confirmation's details; its button's caption is in file.title
     };
 
     void SetNextAnswer(MessageAnswer answer) { m_messages.push_back(answer); }
@@ -30,6 +32,7 @@ public:
     void SetNextPrinterChoice(bool accept) { m_printers.push_back(accept); }
     // nothing stands for a cancelled colour dialog
     void SetNextColour(std::optional<QColor> colour) { m_colours.push_back(colour); }
+    void SetNextConfirm(bool accept) { m_confirms.push_back(accept); }
 
     const QList<Question>& Asked() const { return m_asked; }
     QList<Question> AskedOf(Kind kind) const;
@@ -37,6 +40,8 @@ public:
     int PendingEventsCalls() const { return m_pendingEvents; }
 
     MessageAnswer Message(const QString& text, MessageButtons buttons, const QString& title) override;
+    bool Confirm(const QString& text, const QString& details, const QString& acceptText,
+                 const QString& title) override;
     QString Input(const QString& prompt, const QString& title) override;
     QString SaveFileName(const FileDialogSettings& settings) override;
     QString OpenFileName(const FileDialogSettings& settings) override;
@@ -50,6 +55,7 @@ private:
     std::deque<QString> m_files;
     std::deque<bool> m_printers;
     std::deque<std::optional<QColor>> m_colours;
+    std::deque<bool> m_confirms;
     QList<Question> m_asked;
     int m_pendingEvents = 0;
 };

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFrame.h"
 
 #include "app/InstructionsWindow.h"
 #include "app/MainMenuPage.h"
 #include "app/Twips.h"
+#include "common/About.h"
 #include "common/Dialogs.h"
 #include "common/Geometry.h"
 #include "converter/ConverterPage.h"
@@ -12,6 +14,7 @@
 #include "design/ConstructionPage.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
+#include "exchange/ExchangeActions.h"
 #include "materials/MaterialBillPage.h"
 #include "planner/PlannerPage.h"
 #include "preview/FabricPreviewWindow.h"
@@ -82,10 +85,12 @@ void MainFrame::BuildMenu()
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("MnuFile"));
     m_fileMenu = file;
-    // the recent designs sit between these two, filled by RefreshRecentMenu
     QAction* plan = file->addAction(QStringLiteral("&Plan From Finished Size..."));
     plan->setObjectName(QStringLiteral("MnuFilePlan"));
     connect(plan, &QAction::triggered, this, [this] { Planner()->Open(); });
+    // files other programs read and write
+    AddExchangeMenuItems(*this, file);
+    // the recent designs sit between these two, filled by RefreshRecentMenu
     m_recentStart = file->addSeparator();
     m_recentEnd = file->addSeparator();
     QAction* end = file->addAction(QStringLiteral("&End"));
@@ -115,6 +120,16 @@ void MainFrame::BuildMenu()
     preview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     preview->setShortcutContext(Qt::ApplicationShortcut);
     connect(preview, &QAction::triggered, this, &MainFrame::ShowFabricPreview);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("MnuHelp"));
+    QAction* about = help->addAction(QStringLiteral("&About Carvolin"));
+    about->setObjectName(QStringLiteral("MnuHelpAbout"));
+    connect(about, &QAction::triggered, this, &MainFrame::ShowAbout);
+}
+
+void MainFrame::ShowAbout()
+{
+    m_dialogs.Message(AboutText(), MessageButtons::Ok, QStringLiteral("About Carvolin"));
 }
 
 void MainFrame::Startup()

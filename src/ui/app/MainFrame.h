@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "design/DesignHistory.h"
@@ -103,6 +104,8 @@ public:
     // The weave the preview shows and the printed sheet draws.
     Weave ClothWeave() const { return m_clothWeave; }
     void SetClothWeave(Weave weave) { m_clothWeave = weave; }
+    // Help, About Carvolin: the name, version, licence and libraries.
+    void ShowAbout();
 
     // The quit prompt; true when the program is to end.
     bool AskToQuit();

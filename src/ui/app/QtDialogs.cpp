@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtDialogs.h"
 
 #include <QColorDialog>
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <memory>
 
@@ -42,6 +44,22 @@ MessageAnswer QtDialogs::Message(const QString& text, MessageButtons buttons, co
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return MessageAnswer::Ok;
+}
+
+bool QtDialogs::Confirm(const QString& text, const QString& details, const QString& acceptText,
+                        const QString& title)
+{
+    QMessageBox box(m_parent);
+    box.setWindowTitle(title.isNull() ? AppTitle() : title);
+    box.setIcon(QMessageBox::Question);
+    box.setText(text);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    QPushButton* accept = box.addButton(acceptText, QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(accept);
+    box.exec();
+    return box.clickedButton() == accept;
 }
 
 QString QtDialogs::Input(const QString& prompt, const QString& title)

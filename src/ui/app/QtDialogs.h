@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "common/Dialogs.h"
@@ -12,6 +13,8 @@ public:
     void SetParent(QWidget* parent) { m_parent = parent; }
 
     MessageAnswer Message(const QString& text, MessageButtons buttons, const QString& title) override;
+    bool Confirm(const QString& text, const QString& details, const QString& acceptText,
+                 const QString& title) override;
     QString Input(const QString& prompt, const QString& title) override;
     QString SaveFileName(const FileDialogSettings& settings) override;
     QString OpenFileName(const FileDialogSettings& settings) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MaterialBillPage.h"
 
 #include "app/GridView.h"
@@ -10,6 +11,7 @@
 #include "design/DesignStyle.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
+#include "exchange/ExchangeActions.h"
 #include "materials/MaterialBill.h"
 #include "materials/PrinterSurface.h"
 #include "print/PrintoutLayout.h"
@@ -68,6 +70,11 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     connect(calculate, &QPushButton::clicked, this, &MaterialBillPage::CalculateNewWovenLength);
     connect(print, &QPushButton::clicked, this, &MaterialBillPage::PrintSpecification);
     connect(pdf, &QPushButton::clicked, this, &MaterialBillPage::SaveSpecificationAsPdf);
+    // in the free space between the calculate and print buttons, so no
+    // control of the page moves
+    QPushButton* csv =
+        AddButton(this, QStringLiteral("CommandCsv"), QStringLiteral("Export Materials…"), 7560, 4560, 1935, 495);
+    connect(csv, &QPushButton::clicked, this, [this] { ExportMaterials(Frame()); });
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 6720, 6735, 1215);
     FillPanel(frame1, 0x808000u); // teal
@@ -79,7 +86,7 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
         UseDialogFont(l);
         FitOnOneLine(l);
     }
-    for (QPushButton* b : {calculate, print, pdf, weft, warp, main})
+    for (QPushButton* b : {calculate, print, pdf, csv, weft, warp, main})
         UseDialogFont(b);
 
     connect(weft, &QPushButton::clicked, this, [this] {

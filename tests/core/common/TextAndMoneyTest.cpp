@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Currency.h"
 #include "common/FixedText.h"
 #include "common/Geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "file/FabricFileReader.h"
 #include "design/AppState.h"
 #include "design/FabricDesign.h"

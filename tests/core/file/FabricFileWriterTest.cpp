@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "file/FabricFileWriter.h"
 #include "design/FabricDesign.h"
 #include "file/Cp1252.h"

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MaterialCsv.h"
+
+#include "common/NumberText.h"
+#include "design/AppState.h"
+#include "materials/MaterialBill.h"
+
+namespace carvolin {
+
+namespace {
+
+// A figure as the list shows it, without the padding and with a zero before
+// a bare point (" .125 " becomes "0.125"), so a spreadsheet reads a number.
+QString Figure(const QString& cell)
+{
+    QString text = cell.trimmed();
+    if (text.startsWith(u'.'))
+        text.prepend(u'0');
+    else if (text.startsWith(QStringLiteral("-.")))
+        text.insert(1, u'0');
+    return text;
+}
+
+} // namespace
+
+QList<QStringList> MaterialTable(const AppState& state)
+{
+    const GridModel& g = state.MaterialGrid;
+    QStringList header{QStringLiteral("Row")};
+    for (int c = 0; c < MaterialGridCols; ++c)
+        header << (g.Cols() > c && g.Rows() > 0 ? g.TextAt(0, c).trimmed() : QString());
+    header << QStringLiteral("Yards Woven");
+    QList<QStringList> table{header};
+
+    const int n = state.Design.WeftYarnCount;
+    const int m = state.Design.WarpYarnCount;
+    if (state.MaterialRowCount != n + m + 13 || g.Rows() < n + m + 9 || g.Cols() < MaterialGridCols)
+        return table;
+    const QString length = PlainText(state.Design.WarpLength);
+
+    auto add = [&](const QString& kind, int row, bool yarn) {
+        QStringList line{kind};
+        for (int c = 0; c < MaterialGridCols; ++c) {
+            const QString cell = g.TextAt(row, c);
+            if (c == 0)
+                line << (yarn ? cell.trimmed() : QString());
+            else if (c == 1)
+                line << cell.trimmed();
+            else
+                line << Figure(cell);
+        }
+        line << length;
+        table.append(line);
+    };
+    for (int i = 1; i <= n; ++i)
+        add(QStringLiteral("Weft Yarn"), i + 2, true);
+    add(QStringLiteral("Weft Totals"), n + 3, false);
+    for (int j = 1; j <= m; ++j)
+        add(QStringLiteral("Warp Yarn"), n + 5 + j, true);
+    add(QStringLiteral("Warp Totals"), n + m + 6, false);
+    add(QStringLiteral("Fabric Totals"), n + m + 8, false);
+    return table;
+}
+
+} // namespace carvolin

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ExchangeActions.h"
+
+#include "app/MainFrame.h"
+#include "common/Dialogs.h"
+#include "design/AppState.h"
+#include "design/WarpPage.h"
+#include "design/WeftPage.h"
+#include "exchange/CsvFormat.h"
+#include "exchange/MaterialCsv.h"
+#include "exchange/WifWriter.h"
+#include "exchange/YarnCsv.h"
+#include "preview/YarnColours.h"
+#include "yarndb/RecordNavigator.h"
+#include "yarndb/SupplierPage.h"
+#include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSaveFile>
+
+namespace carvolin {
+
+namespace {
+
+// How many refused rows the question lists itself; the rest are under its details.
+constexpr int RefusedRowsShown = 10;
+
+// Asks for the file to write, with the extension added when the user left it
+// out and the question about an existing file; empty when cancelled.
+QString ChooseFileToWrite(MainFrame& frame, const QString& title, const QString& filter,
+                          const QString& extension)
+{
+    FileDialogSettings settings;
+    settings.title = title;
+    settings.filters = {filter};
+    settings.startFolder = QDir::currentPath();
+    QString path = frame.Ask().SaveFileName(settings);
+    if (path.isEmpty())
+        return {};
+    if (!path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    if (QFileInfo::exists(path) &&
+        frame.Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                            MessageButtons::YesNo) != MessageAnswer::Yes)
+        return {};
+    return path;
+}
+
+// Writes the whole file or, when that fails, leaves any file that was there
+// as it was and tells the user.
+bool WriteWhole(MainFrame& frame, const QString& path, const QByteArray& bytes, const QString& what)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    frame.Ask().Message(
+        QStringLiteral("%1 Could Not Be Written To %2 (%3).\r\nPlease Choose Another Folder Or "
+                       "File Name.")
+            .arg(what, QDir::toNativeSeparators(path), file.errorString()));
+    return false;
+}
+
+// The yarn database, or nothing when it cannot be reached (the user has been told).
+std::optional<QSqlDatabase> OpenYarnDatabase(MainFrame& frame)
+{
+    QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
+    QString problem;
+    if (!db.isOpen() || !CheckYarnSchema(db, &problem)) {
+        frame.Ask().Message(QStringLiteral("The Yarn Database %1 Cannot Be Used: %2")
+                                .arg(QDir::toNativeSeparators(frame.State().DatabasePath), problem));
+        return std::nullopt;
+    }
+    return db;
+}
+
+bool ExportTable(MainFrame& frame, const QString& title, const QString& what,
+                 std::optional<QList<QStringList>> (*table)(QSqlDatabase&, QString*))
+{
+    std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
+    if (!db)
+        return false;
+    const QString path =
+        ChooseFileToWrite(frame, title, QStringLiteral("CSV Files (*.csv)"), QStringLiteral(".csv"));
+    if (path.isEmpty())
+        return false;
+    QString error;
+    const std::optional<QList<QStringList>> rows = table(*db, &error);
+    if (!rows) {
+        frame.Ask().Message(
+            QStringLiteral("%1 Could Not Be Read From The Yarn Database (%2).").arg(what, error));
+        return false;
+    }
+    return WriteWhole(frame, path, WriteCsvRecords(*rows), what);
+}
+
+// "1 Yarn", "5 Yarns"
+QString Count(int n, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+QString RefusedLine(const RefusedRow& r)
+{
+    return QStringLiteral("Row %1: %2").arg(r.row).arg(r.reason);
+}
+
+// Every page that shows yarns or suppliers reads them again.
+void ReloadYarnLists(MainFrame& frame)
+{
+    frame.YarnBank()->Data1().Refresh();
+    frame.YarnBank()->LoadSupplierChoices();
+    frame.Supplier()->Data1().Refresh();
+    frame.Warp()->LoadWarpChoices();
+    frame.Filling()->LoadWeftChoices();
+}
+
+} // namespace
+
+void AddExchangeMenuItems(MainFrame& frame, QMenu* file)
+{
+    auto add = [&](const QString& name, const QString& caption, bool (*run)(MainFrame&)) {
+        QAction* action = file->addAction(caption);
+        action->setObjectName(name);
+        QObject::connect(action, &QAction::triggered, &frame, [&frame, run] { run(frame); });
+    };
+    add(QStringLiteral("MnuImportYarns"), QStringLiteral("&Import Yarns…"), &ImportYarns);
+    add(QStringLiteral("MnuExportYarnBank"), QStringLiteral("Export &Yarn Bank…"), &ExportYarnBank);
+    add(QStringLiteral("MnuExportSuppliers"), QStringLiteral("Export &Suppliers…"), &ExportSuppliers);
+    add(QStringLiteral("MnuExportWif"), QStringLiteral("Export &WIF…"),
+        [](MainFrame& f) { return ExportWif(f, f.ClothWeave()); });
+}
+
+bool ExportYarnBank(MainFrame& frame)
+{
+    return ExportTable(frame, QStringLiteral("Export Yarn Bank"), QStringLiteral("The Yarn Bank"),
+                       &YarnBankTable);
+}
+
+bool ExportSuppliers(MainFrame& frame)
+{
+    return ExportTable(frame, QStringLiteral("Export Suppliers"), QStringLiteral("The Supplier List"),
+                       &SupplierTable);
+}
+
+bool ExportMaterials(MainFrame& frame)
+{
+    const QString path = ChooseFileToWrite(frame, QStringLiteral("Export Materials"),
+                                           QStringLiteral("CSV Files (*.csv)"), QStringLiteral(".csv"));
+    if (path.isEmpty())
+        return false;
+    return WriteWhole(frame, path, WriteCsvRecords(MaterialTable(frame.State())),
+                      QStringLiteral("The List Of Materials"));
+}
+
+bool ImportYarns(MainFrame& frame)
+{
+    Dialogs& ask = frame.Ask();
+    if (frame.YarnBank()->Data1().Mode() != RecordNavigator::EditMode::None ||
+        frame.Supplier()->Data1().Mode() != RecordNavigator::EditMode::None) {
+        ask.Message(QStringLiteral(
+            "Please Save Or Cancel The Yarn Or Supplier Being Edited Before Importing Yarns."));
+        return false;
+    }
+    std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
+    if (!db)
+        return false;
+    FileDialogSettings settings;
+    settings.title = QStringLiteral("Import Yarns");
+    settings.filters = {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")};
+    settings.startFolder = QDir::currentPath();
+    const QString path = ask.OpenFileName(settings);
+    if (path.isEmpty())
+        return false;
+    const QString shownPath = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ask.Message(QStringLiteral("The File %1 Could Not Be Read (%2).").arg(shownPath, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    QString error;
+    const std::optional<YarnImportPlan> plan = PlanYarnImport(bytes, *db, &error);
+    if (!plan) {
+        ask.Message(QStringLiteral("%1\r\n%2\r\nNothing Was Imported.").arg(shownPath, error));
+        return false;
+    }
+    QStringList refused;
+    for (const RefusedRow& r : plan->refused)
+        refused << RefusedLine(r);
+    if (plan->yarns.isEmpty()) {
+        ask.Message(QStringLiteral("%1 Holds No Yarn That Can Be Imported.\r\n%2")
+                        .arg(shownPath, refused.mid(0, RefusedRowsShown).join(QStringLiteral("\r\n"))));
+        return false;
+    }
+
+    bool skipPresent = false;
+    if (const int present = plan->PresentCount(); present > 0) {
+        const QString question =
+            present == 1
+                ? QStringLiteral("1 Yarn In This File Is Already In The Yarn Bank (Same Description, Color "
+                                 "And Supplier).\r\nSkip It And Add Only The Others?")
+                : QStringLiteral("%1 Of The Yarns In This File Are Already In The Yarn Bank (Same "
+                                 "Description, Color And Supplier).\r\nSkip Them And Add Only The Others?")
+                      .arg(present);
+        skipPresent = ask.Message(question, MessageButtons::YesNo, QStringLiteral("Import Yarns")) ==
+                      MessageAnswer::Yes;
+    }
+    const int toAdd = static_cast<int>(plan->yarns.size()) - (skipPresent ? plan->PresentCount() : 0);
+    if (toAdd == 0) {
+        ask.Message(QStringLiteral("Every Yarn In %1 Is Already In The Yarn Bank.\r\nNothing Was Imported.")
+                        .arg(shownPath),
+                    MessageButtons::Ok, QStringLiteral("Import Yarns"));
+        return false;
+    }
+
+    QStringList text;
+    text << QStringLiteral("%1 From %2 Will Be Added To The Yarn Bank.")
+                .arg(Count(toAdd, QStringLiteral("Yarn"), QStringLiteral("Yarns")),
+                     QFileInfo(path).fileName());
+    if (skipPresent)
+        text << Count(plan->PresentCount(), QStringLiteral("Yarn Already In The Yarn Bank Will"),
+                      QStringLiteral("Yarns Already In The Yarn Bank Will")) +
+                    QStringLiteral(" Be Skipped.");
+    if (!plan->newSuppliers.isEmpty())
+        text << QStringLiteral("Suppliers To Be Added To The Supplier List: %1.")
+                    .arg(plan->newSuppliers.join(QStringLiteral(", ")));
+    if (plan->encoding == TextEncoding::Windows1252)
+        text << QStringLiteral("The File Is Not UTF-8 Text, So It Was Read As Windows-1252.");
+    if (!plan->unusedColumns.isEmpty())
+        text << QStringLiteral("Columns Not Used: %1.").arg(plan->unusedColumns.join(QStringLiteral(", ")));
+    if (!refused.isEmpty()) {
+        text << Count(static_cast<int>(refused.size()), QStringLiteral("Row Is Refused"),
+                      QStringLiteral("Rows Are Refused")) +
+                    QStringLiteral(" And Will Not Be Stored:");
+        text << refused.mid(0, RefusedRowsShown);
+        if (refused.size() > RefusedRowsShown)
+            text << QStringLiteral("… And %1 More, Listed Under Show Details.")
+                        .arg(refused.size() - RefusedRowsShown);
+    }
+    text << QStringLiteral("Choose Import To Store Them, Or Cancel To Store Nothing.");
+    const QString details = refused.size() > RefusedRowsShown ? refused.join(u'\n') : QString();
+    if (!ask.Confirm(text.join(u'\n'), details, QStringLiteral("Import"), QStringLiteral("Import Yarns")))
+        return false;
+
+    const std::optional<YarnImportResult> result = ApplyYarnImport(*db, *plan, skipPresent, &error);
+    if (!result) {
+        ask.Message(
+            QStringLiteral("The Yarns Could Not Be Stored (%1).\r\nNothing Was Imported; The Yarn Bank Is As "
+                           "It Was.")
+                .arg(error));
+        return false;
+    }
+    ReloadYarnLists(frame);
+    ask.Message(
+        Count(result->yarnsAdded, QStringLiteral("Yarn Was Added"), QStringLiteral("Yarns Were Added")) +
+            QStringLiteral(" To The Yarn Bank."),
+        MessageButtons::Ok, QStringLiteral("Import Yarns"));
+    return true;
+}
+
+bool ExportWif(MainFrame& frame, Weave weave)
+{
+    const FabricDesign& design = frame.State().Design;
+    const ClothThreads threads(design);
+    if (threads.WarpEmpty() || threads.WeftEmpty()) {
+        frame.Ask().Message(
+            QStringLiteral("A WIF File Needs Warp Ends And Weft Shots.\r\nPlease Add The Warp And Weft "
+                           "Yarns Of The Design, Then Export The WIF File."));
+        return false;
+    }
+    const QString path = ChooseFileToWrite(frame, QStringLiteral("Export WIF"),
+                                           QStringLiteral("WIF Files (*.wif)"), QStringLiteral(".wif"));
+    if (path.isEmpty())
+        return false;
+    // the swatches give the colours; without the yarn database the colour
+    // names and grey still make a draft
+    std::map<int64_t, QColor> swatches;
+    QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
+    if (db.isOpen())
+        ReadSwatches(db, &swatches, nullptr);
+    const WifDraft draft =
+        MakeWifDraft(design, QFileInfo(path).completeBaseName(), weave, YarnColours(std::move(swatches)));
+    return WriteWhole(frame, path, WriteWif(draft, QStringLiteral(CARVOLIN_VERSION)),
+                      QStringLiteral("The WIF File"));
+}
+
+} // namespace carvolin

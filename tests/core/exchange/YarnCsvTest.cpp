@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/YarnCsv.h"
+#include "exchange/CsvFormat.h"
+#include "preview/YarnColours.h"
+#include "support/TestSupport.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+YarnRecord Yarn(const QString& description, double yield, const char* cost, const QString& fiber,
+                const QString& supplier, const QString& notes, const QString& color)
+{
+    YarnRecord y;
+    y.description = description;
+    y.yield = yield;
+    y.cost = *Currency::FromText(QString::fromLatin1(cost));
+    y.fiber = fiber;
+    y.supplier = supplier;
+    y.notes = notes;
+    y.color = color;
+    return y;
+}
+
+int Count(QSqlDatabase& db, const QString& table)
+{
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM ") + table));
+    q.next();
+    return q.value(0).toInt();
+}
+
+QStringList SupplierNames(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT SupplierName FROM Suppliers ORDER BY SupplierID")));
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+class YarnCsvTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    void TearDown() override
+    {
+        for (const QString& p : m_paths)
+            CloseYarnDatabase(p);
+    }
+
+    QSqlDatabase Database(const QString& name, const QList<YarnRecord>& yarns,
+                          const QStringList& suppliers = {})
+    {
+        const QString path = m_dir.filePath(name);
+        MakeYarnDatabase(path, yarns, suppliers);
+        m_paths << path;
+        return YarnDatabaseConnection(path);
+    }
+
+    YarnImportPlan Plan(QSqlDatabase& db, const QByteArray& bytes)
+    {
+        QString error;
+        std::optional<YarnImportPlan> plan = PlanYarnImport(bytes, db, &error);
+        EXPECT_TRUE(plan) << error.toStdString();
+        return plan.value_or(YarnImportPlan{});
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_paths;
+};
+
+TEST_F(YarnCsvTest, ExportImportIntoAnEmptyBankAndExportAgainGivesTheSameFile)
+{
+    QSqlDatabase first = Database(
+        QStringLiteral("first.db"),
+        {Yarn("8/2 Unmercerized", 3360, "18.5", "Cotton", "Riverbend", "Towels, table linens", "Natural"),
+         Yarn("Perle \"3/2\"", 1260, "21.0001", "Cotton", "Old Mill", "two lines:\r\nwarp", "Brick Red"),
+         Yarn("Bouclé Mohair", 950.5, "42.125", "Mohair", "Laine & Fils", QString(), "Crème"),
+         Yarn("Linen 16/2", 2400, "0", "Linen", QString(), QStringLiteral("  padded  "), QString())},
+        {QStringLiteral("Riverbend")});
+    QString error;
+    ASSERT_TRUE(WriteSwatch(first, 3, QColor(0xF5, 0xF0, 0xE1), &error)) << error.toStdString();
+    const std::optional<QList<QStringList>> table = YarnBankTable(first, &error);
+    ASSERT_TRUE(table) << error.toStdString();
+    ASSERT_EQ(table->size(), 5);
+    EXPECT_EQ(table->at(0), YarnCsvColumns());
+    EXPECT_EQ(table->at(3), (QStringList{"Bouclé Mohair", "950.5", "42.1250", "Mohair", "Laine & Fils", "",
+                                         "Crème", "#F5F0E1"}));
+    EXPECT_EQ(table->at(1).last(), "");
+    const QByteArray exported = WriteCsvRecords(*table);
+
+    QSqlDatabase second = Database(QStringLiteral("second.db"), {});
+    const YarnImportPlan plan = Plan(second, exported);
+    EXPECT_TRUE(plan.refused.isEmpty());
+    EXPECT_EQ(plan.yarns.size(), 4);
+    const std::optional<YarnImportResult> result = ApplyYarnImport(second, plan, false, &error);
+    ASSERT_TRUE(result) << error.toStdString();
+    EXPECT_EQ(result->yarnsAdded, 4);
+    EXPECT_EQ(result->suppliersAdded, 3);
+    EXPECT_EQ(SupplierNames(second), (QStringList{"Riverbend", "Old Mill", "Laine & Fils"}));
+
+    const std::optional<QList<QStringList>> again = YarnBankTable(second, &error);
+    ASSERT_TRUE(again) << error.toStdString();
+    EXPECT_EQ(WriteCsvRecords(*again), exported);
+}
+
+TEST_F(YarnCsvTest, AwkwardSpreadsheetFileImportsItsGoodRowsAndSaysWhyTheOthersAreRefused)
+{
+    QSqlDatabase db = Database(QStringLiteral("bank.db"), {}, {QStringLiteral("Riverbend Weaving Supply")});
+    const YarnImportPlan plan = Plan(db, ReadBytes(QStringLiteral(EXCHANGE_FIXTURES "/awkward-utf8.csv")));
+    EXPECT_EQ(plan.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(plan.unusedColumns, QStringList{"Shelf"});
+    EXPECT_EQ(plan.rows, (QList<int>{2, 3, 4, 9, 11}));
+    ASSERT_EQ(plan.yarns.size(), 5);
+
+    const YarnRecord& barn = plan.yarns[1];
+    EXPECT_EQ(barn.description, "Perle, 3/2");
+    EXPECT_EQ(barn.color, "Brick \"Barn\" Red");
+    EXPECT_EQ(barn.yield, 1260);
+    EXPECT_EQ(barn.cost, Currency::FromTenThousandths(210000));
+    EXPECT_EQ(barn.notes, "Two lines:\r\nwarp and weft");
+    EXPECT_EQ(plan.yarns[2].description, "Bouclé Mohair");
+    EXPECT_EQ(plan.yarns[2].color, "Crème");
+    EXPECT_EQ(plan.yarns[2].cost, Currency::FromTenThousandths(421250));
+    EXPECT_EQ(plan.yarns[3].cost, Currency());
+    EXPECT_EQ(plan.yarns[3].supplier, QString());
+    EXPECT_EQ(plan.yarns[4].yield, 0);
+
+    ASSERT_EQ(plan.refused.size(), 4);
+    EXPECT_EQ(plan.refused[0].row, 5);
+    EXPECT_EQ(plan.refused[0].reason, "It Has No Yarn Description.");
+    EXPECT_EQ(plan.refused[1].row, 6);
+    EXPECT_EQ(plan.refused[1].reason, "The Yield \"about 1800\" Is Not A Number.");
+    EXPECT_EQ(plan.refused[2].row, 7);
+    EXPECT_EQ(plan.refused[2].reason, "The Cost 99999999999999999999 Does Not Fit A Cost Per Pound.");
+    EXPECT_EQ(plan.refused[3].row, 8);
+    EXPECT_EQ(plan.refused[3].reason, "The Cost -4 Is Below Zero.");
+    EXPECT_EQ(plan.newSuppliers, (QStringList{"Old Mill Yarn Company", "Laine & Fils"}));
+
+    QString error;
+    ASSERT_TRUE(ApplyYarnImport(db, plan, false, &error)) << error.toStdString();
+    EXPECT_EQ(Count(db, QStringLiteral("Yarns")), 5);
+    EXPECT_EQ(SupplierNames(db),
+              (QStringList{"Riverbend Weaving Supply", "Old Mill Yarn Company", "Laine & Fils"}));
+}
+
+TEST_F(YarnCsvTest, AccessExportInWindows1252ImportsAsItIs)
+{
+    QSqlDatabase db = Database(QStringLiteral("bank.db"), {});
+    const YarnImportPlan plan = Plan(db, ReadBytes(QStringLiteral(EXCHANGE_FIXTURES "/access-cp1252.csv")));
+    EXPECT_EQ(plan.encoding, TextEncoding::Windows1252);
+    EXPECT_TRUE(plan.refused.isEmpty());
+    EXPECT_EQ(plan.unusedColumns, QStringList{"YARNID"});
+    ASSERT_EQ(plan.yarns.size(), 3);
+    EXPECT_EQ(plan.yarns[0].description, "Laine mérinos");
+    EXPECT_EQ(plan.yarns[0].notes, "für Decken");
+    EXPECT_EQ(plan.yarns[1].description, "Piña \"fine\"");
+    EXPECT_EQ(plan.yarns[1].cost, Currency::FromTenThousandths(602500));
+    EXPECT_EQ(plan.yarns[2].color, "Blé");
+    EXPECT_EQ(plan.newSuppliers, QStringList{"Filature Müller"});
+}
+
+TEST_F(YarnCsvTest, ImportingTheSameFileTwiceFindsEveryYarnPresentAndCanSkipThem)
+{
+    QSqlDatabase db = Database(QStringLiteral("bank.db"), {});
+    const QByteArray bytes = ReadBytes(QStringLiteral(EXCHANGE_FIXTURES "/access-cp1252.csv"));
+    QString error;
+    const YarnImportPlan first = Plan(db, bytes);
+    EXPECT_EQ(first.PresentCount(), 0);
+    ASSERT_TRUE(ApplyYarnImport(db, first, true, &error)) << error.toStdString();
+
+    const YarnImportPlan second = Plan(db, bytes);
+    EXPECT_EQ(second.PresentCount(), 3);
+    EXPECT_TRUE(second.newSuppliers.isEmpty());
+    const std::optional<YarnImportResult> skipped = ApplyYarnImport(db, second, true, &error);
+    ASSERT_TRUE(skipped) << error.toStdString();
+    EXPECT_EQ(skipped->yarnsAdded, 0);
+    EXPECT_EQ(Count(db, QStringLiteral("Yarns")), 3);
+
+    const std::optional<YarnImportResult> doubled = ApplyYarnImport(db, second, false, &error);
+    ASSERT_TRUE(doubled) << error.toStdString();
+    EXPECT_EQ(doubled->yarnsAdded, 3);
+    EXPECT_EQ(Count(db, QStringLiteral("Yarns")), 6);
+    EXPECT_EQ(Count(db, QStringLiteral("Suppliers")), 1);
+}
+
+TEST_F(YarnCsvTest, PresentYarnsAreKnownWithoutCaseOrEndBlanks)
+{
+    QSqlDatabase db =
+        Database(QStringLiteral("bank.db"), {Yarn("8/2 Cotton", 3360, "18", "", "Riverbend", "", "Natural")});
+    const YarnImportPlan plan = Plan(
+        db,
+        "Description,Color,Supplier\r\n8/2 COTTON , natural,riverbend\r\n8/2 Cotton,Natural,Old Mill\r\n");
+    EXPECT_EQ(plan.alreadyPresent, (QList<bool>{true, false}));
+}
+
+TEST_F(YarnCsvTest, SwatchesComeInWithTheirYarnsAndABadSwatchRefusesItsRow)
+{
+    QSqlDatabase db = Database(QStringLiteral("bank.db"), {});
+    const YarnImportPlan plan =
+        Plan(db, "Description,Swatch\r\nTeal Tencel,#1f4e79\r\nPlain,\r\nOdd,teal-ish\r\nGreen,#00FF00\r\n");
+    ASSERT_EQ(plan.refused.size(), 1);
+    EXPECT_EQ(plan.refused[0].row, 4);
+    EXPECT_EQ(plan.refused[0].reason, "The Swatch \"teal-ish\" Is Not A Colour Written Like #1F4E79.");
+    QString error;
+    ASSERT_TRUE(ApplyYarnImport(db, plan, false, &error)) << error.toStdString();
+    EXPECT_EQ(ReadSwatch(db, 1), QColor(0x1F, 0x4E, 0x79));
+    EXPECT_EQ(ReadSwatch(db, 2), std::nullopt);
+    EXPECT_EQ(ReadSwatch(db, 3), QColor(0, 255, 0));
+}
+
+TEST_F(YarnCsvTest, AFailureWhileStoringLeavesTheBankAsItWas)
+{
+    QSqlDatabase db = Database(QStringLiteral("bank.db"), {Yarn("Kept", 100, "1", "", "", "", "")},
+                               {QStringLiteral("Riverbend")});
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Yarns "
+                       "WHEN NEW.\"Yarn Description\" = 'Boom' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const YarnImportPlan plan =
+        Plan(db, "Yarn Description,Supplier\r\nFirst,New Mill\r\nSecond,Riverbend\r\nBoom,Riverbend\r\n");
+    ASSERT_EQ(plan.yarns.size(), 3);
+    QString error;
+    EXPECT_FALSE(ApplyYarnImport(db, plan, false, &error));
+    EXPECT_TRUE(error.contains("refused")) << error.toStdString();
+    EXPECT_EQ(Count(db, QStringLiteral("Yarns")), 1);
+    EXPECT_EQ(SupplierNames(db), QStringList{"Riverbend"});
+}
+
+struct BadFileCase {
+    const char* name;
+    QByteArray bytes;
+    const char* messagePart;
+};
+
+class YarnCsvBadFileTest : public YarnCsvTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(YarnCsvBadFileTest, IsRefusedAsAWholeWithAMessage)
+{
+    QSqlDatabase db = Database(QStringLiteral("bank.db"), {});
+    QString error;
+    EXPECT_FALSE(PlanYarnImport(GetParam().bytes, db, &error));
+    EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().messagePart))) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, YarnCsvBadFileTest,
+    ::testing::Values(BadFileCase{"Empty", QByteArray(), "The File Is Empty"},
+                      BadFileCase{"OnlyABom", QByteArray("\xEF\xBB\xBF"), "The File Is Empty"},
+                      BadFileCase{"NoHeaderRow", QByteArray("8/2 Cotton,3360,18.50\r\n"),
+                                  "No \"Yarn Description\" Column"}),
+    [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+} // namespace

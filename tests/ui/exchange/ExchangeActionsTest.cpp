@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/materials/SampleDesigns.h"
+#include "support/FrameFixture.h"
+#include "support/TestSupport.h"
+
+#include "app/Twips.h"
+#include "materials/MaterialBillPage.h"
+#include "yarndb/RecordNavigator.h"
+#include "yarndb/SupplierPage.h"
+#include "yarndb/YarnBankPage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSqlQuery>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+class ExchangeActionsTest : public FrameFixture {
+protected:
+    void Trigger(const char* name)
+    {
+        QAction* action = m_frame->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    }
+
+    int YarnCount()
+    {
+        QSqlQuery q(YarnDatabaseConnection(m_state->DatabasePath));
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM Yarns")));
+        q.next();
+        return q.value(0).toInt();
+    }
+
+    QStringList SupplierChoices()
+    {
+        QStringList items;
+        auto* combo = m_frame->YarnBank()->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        for (int i = 0; combo && i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+
+    QString Fixture(const char* name) const
+    {
+        return QStringLiteral(EXCHANGE_FIXTURES "/") + QString::fromLatin1(name);
+    }
+    QString Out(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(ExchangeActionsTest, TheFileMenuOffersTheExportsAndImportsAboveEnd)
+{
+    QMenu* file = m_frame->findChild<QMenu*>(QStringLiteral("MnuFile"));
+    ASSERT_NE(file, nullptr);
+    QStringList captions;
+    for (QAction* a : file->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"&Import Yarns…", "Export &Yarn Bank…", "Export &Suppliers…",
+                                     "Export &WIF…", "", "&End"}));
+}
+
+TEST_F(ExchangeActionsTest, AboutNamesTheVersionLicenceAndLibraries)
+{
+    Trigger("MnuHelpAbout");
+    const auto asked = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].title, "About Carvolin");
+    for (const char* part :
+         {"Carvolin " CARVOLIN_VERSION, "GPL-3.0-or-later", "Qt ", "SQLite", "libcsv", "LGPL-2.1-or-later"})
+        EXPECT_TRUE(asked[0].text.contains(QString::fromLatin1(part))) << part;
+}
+
+TEST_F(ExchangeActionsTest, ImportShowsWhatWillBeStoredThenStoresItAndEveryListFollows)
+{
+    const int before = YarnCount();
+    m_dialogs.SetNextFileName(Fixture("awkward-utf8.csv"));
+    m_dialogs.SetNextConfirm(true);
+    Trigger("MnuImportYarns");
+
+    const auto confirm = m_dialogs.AskedOf(Kind::Confirm);
+    ASSERT_EQ(confirm.size(), 1);
+    const QString text = confirm[0].text;
+    EXPECT_EQ(confirm[0].file.title, "Import"); // the button's caption
+    EXPECT_TRUE(text.contains("5 Yarns From awkward-utf8.csv Will Be Added To The Yarn Bank."))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("4 Rows Are Refused"));
+    EXPECT_TRUE(text.contains("Row 5: It Has No Yarn Description."));
+    EXPECT_TRUE(text.contains("Row 6: The Yield \"about 1800\" Is Not A Number."));
+    EXPECT_TRUE(text.contains("Laine & Fils"));
+    EXPECT_TRUE(text.contains("Columns Not Used: Shelf."));
+
+    EXPECT_EQ(YarnCount(), before + 5);
+    EXPECT_EQ(m_frame->YarnBank()->Data1().RecordCount(), before + 5);
+    EXPECT_TRUE(SupplierChoices().contains("Laine & Fils"));
+    EXPECT_EQ(m_frame->Supplier()->Data1().RecordCount(), SupplierChoices().size());
+    const auto messages = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last().text, "5 Yarns Were Added To The Yarn Bank.");
+}
+
+TEST_F(ExchangeActionsTest, CancellingTheImportStoresNothing)
+{
+    const int before = YarnCount();
+    const QStringList suppliers = SupplierChoices();
+    m_dialogs.SetNextFileName(Fixture("awkward-utf8.csv"));
+    m_dialogs.SetNextConfirm(false);
+    Trigger("MnuImportYarns");
+    EXPECT_EQ(YarnCount(), before);
+    EXPECT_EQ(SupplierChoices(), suppliers);
+}
+
+TEST_F(ExchangeActionsTest, ASecondImportOfTheSameFileOffersToSkipTheYarnsAlreadyThere)
+{
+    const int before = YarnCount();
+    m_dialogs.SetNextFileName(Fixture("access-cp1252.csv"));
+    m_dialogs.SetNextConfirm(true);
+    Trigger("MnuImportYarns");
+    ASSERT_EQ(YarnCount(), before + 3);
+    const auto first = m_dialogs.AskedOf(Kind::Confirm);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(first[0].text.contains("Read As Windows-1252"));
+    m_dialogs.ClearAsked();
+
+    m_dialogs.SetNextFileName(Fixture("access-cp1252.csv"));
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    m_dialogs.SetNextConfirm(true);
+    Trigger("MnuImportYarns");
+    const auto asked = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_GE(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.startsWith("3 Of The Yarns In This File Are Already In The Yarn Bank"));
+    EXPECT_EQ(asked[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(YarnCount(), before + 3);
+}
+
+TEST_F(ExchangeActionsTest, ImportWaitsWhileAYarnIsBeingAdded)
+{
+    Click(m_frame->YarnBank(), QStringLiteral("Command1")); // Add New Yarn
+    ASSERT_NE(m_frame->YarnBank()->Data1().Mode(), RecordNavigator::EditMode::None);
+    Trigger("MnuImportYarns");
+    EXPECT_TRUE(m_dialogs.AskedOf(Kind::OpenFile).isEmpty());
+    const auto asked = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.startsWith("Please Save Or Cancel"));
+}
+
+TEST_F(ExchangeActionsTest, AFileWithoutADescriptionColumnIsRefusedNamingTheFile)
+{
+    const QString path = Out("numbers.csv");
+    ASSERT_TRUE(WriteBytes(path, "8/2 Cotton,3360,18.50\r\n"));
+    const int before = YarnCount();
+    m_dialogs.SetNextFileName(path);
+    Trigger("MnuImportYarns");
+    EXPECT_TRUE(m_dialogs.AskedOf(Kind::Confirm).isEmpty());
+    const auto asked = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.contains("numbers.csv"));
+    EXPECT_TRUE(asked[0].text.contains("Nothing Was Imported."));
+    EXPECT_EQ(YarnCount(), before);
+}
+
+TEST_F(ExchangeActionsTest, ExportAddsTheExtensionAndAsksBeforeReplacingAFile)
+{
+    m_dialogs.SetNextFileName(Out("bank"));
+    Trigger("MnuExportYarnBank");
+    const QByteArray bytes = ReadBytes(Out("bank.csv"));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFYarn Description,Yield,Cost,"));
+    EXPECT_EQ(bytes.count("\r\n") >= YarnCount() + 1, true);
+
+    ASSERT_TRUE(WriteBytes(Out("suppliers.csv"), "keep me"));
+    m_dialogs.SetNextFileName(Out("suppliers.csv"));
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    Trigger("MnuExportSuppliers");
+    EXPECT_EQ(ReadBytes(Out("suppliers.csv")), "keep me");
+
+    m_dialogs.SetNextFileName(Out("suppliers.csv"));
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    Trigger("MnuExportSuppliers");
+    EXPECT_TRUE(ReadBytes(Out("suppliers.csv")).startsWith("\xEF\xBB\xBFSupplierName,ContactName,"));
+}
+
+TEST_F(ExchangeActionsTest, AnExportThatCannotBeWrittenSaysSo)
+{
+    m_dialogs.SetNextFileName(Out("no-such-folder/bank.csv"));
+    Trigger("MnuExportYarnBank");
+    const auto asked = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.startsWith("The Yarn Bank Could Not Be Written To"))
+        << asked[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Out("no-such-folder/bank.csv")));
+}
+
+TEST_F(ExchangeActionsTest, TheBillOfMaterialsExportsItsTableFromAButtonInFreeSpace)
+{
+    TwoWeftThreeWarp(m_state->Design);
+    MaterialBillPage* page = m_frame->MaterialBill();
+    Find<QLineEdit>(page, QStringLiteral("Text1"))->setText(QStringLiteral("10"));
+    Click(page, QStringLiteral("Command1"));
+    auto* csv = Find<QPushButton>(page, QStringLiteral("CommandCsv"));
+    ASSERT_NE(csv, nullptr);
+    EXPECT_EQ(csv->text(), "Export Materials…");
+    for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != csv && other->isVisibleTo(page)) {
+            EXPECT_FALSE(csv->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
+
+    m_dialogs.SetNextFileName(Out("materials.csv"));
+    Click(page, QStringLiteral("CommandCsv"));
+    const QByteArray bytes = ReadBytes(Out("materials.csv"));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFRow,Yarn Description,Color,Yield,Shots/Ends,"));
+    EXPECT_TRUE(bytes.contains("\r\nFabric Totals,,,,,0.496,2.168,4.964,21.680,10\r\n"))
+        << bytes.toStdString();
+}
+
+TEST_F(ExchangeActionsTest, WifExportNeedsWarpAndWeftThenWritesTheDraftTitledByItsFile)
+{
+    Trigger("MnuExportWif");
+    EXPECT_TRUE(m_dialogs.AskedOf(Kind::SaveFile).isEmpty());
+    ASSERT_EQ(m_dialogs.AskedOf(Kind::Message).size(), 1);
+    EXPECT_TRUE(
+        m_dialogs.AskedOf(Kind::Message)[0].text.startsWith("A WIF File Needs Warp Ends And Weft Shots."));
+
+    TwoWeftThreeWarp(m_state->Design);
+    m_dialogs.SetNextFileName(Out("Summer Towels"));
+    Trigger("MnuExportWif");
+    const QByteArray bytes = ReadBytes(Out("Summer Towels.wif"));
+    EXPECT_TRUE(bytes.startsWith("[WIF]\r\nVersion=1.1\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n[TEXT]\r\nTitle=Summer Towels\r\n"));
+    EXPECT_TRUE(bytes.contains("Source Version=" CARVOLIN_VERSION "\r\n"));
+}
+
+} // namespace
