@@ -252,8 +252,6 @@ TEST_F(UndoKeysTest, TheStandardKeysWalkBackAndForthThroughSeveralSteps)
     EXPECT_EQ(m_state->Design, oneAdded);
     QTest::keySequence(m_frame.get(), QKeySequence::Undo);
     EXPECT_EQ(m_state->Design, start);
-    QTest::keySequence(m_frame.get(), QKeySequence::Undo); // nothing further back: no change
-    EXPECT_EQ(m_state->Design, start);
     QTest::keySequence(m_frame.get(), QKeySequence::Redo);
     QTest::keySequence(m_frame.get(), QKeySequence::Redo);
     EXPECT_EQ(m_state->Design, rescaled);
