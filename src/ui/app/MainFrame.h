@@ -34,8 +34,12 @@ public:
     Dialogs& Ask() { return m_dialogs; }
     const QString& ProgramFolder() const { return m_programFolder; }
 
+    // Showing a page puts the focus on its first input and tells a screen
+    // reader which page it is.
     void ShowPage(Page* page);
     void HidePage(Page* page);
+    // The page at Left 0; null only while the pages are being made.
+    Page* CurrentPage() const;
     void SetCaption(const QString& caption);
     QString Caption() const;
 
@@ -54,6 +58,9 @@ public:
     bool SaveFabricData();
     void ReadFabricData();
 
+    // A fresh design on the construction page, from whichever page is shown.
+    void MakeNewFabric();
+
     // Opens the user's guide, or brings the open one to the front.
     void ShowInstructions();
     InstructionsWindow* Instructions() const;
@@ -67,9 +74,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu();
+    void BuildFileMenu();
+    void CenterStage();
     void Startup();
     void LocateYarnDatabase();
 
@@ -77,6 +87,7 @@ private:
     Dialogs& m_dialogs;
     QString m_programFolder;
     QWidget* m_client = nullptr;
+    QWidget* m_stage = nullptr; // the page-sized area the pages share, centred in the client area
     QWidget* m_shield = nullptr;
     MainMenuPage* m_main1 = nullptr;
     ConstructionPage* m_construct = nullptr;

@@ -18,7 +18,9 @@ namespace carvolin {
 
 MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Main1"), frame, parent)
 {
+    setAccessibleName(QStringLiteral("Main Menu"));
     QGroupBox* banner = AddFrame(this, QStringLiteral("Frame3"), QString(), 1200, 480, 7455, 2055);
+    banner->setAccessibleName(QStringLiteral("Carvolin"));
     QLabel* title = AddLabel(banner, QStringLiteral("Label1"), QStringLiteral("Carvolin"), 120, 300, 7215, 600,
                              Qt::AlignCenter);
     StyleHeading(title, 18);
@@ -29,7 +31,7 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
     StyleHeading(subtitle, 12);
 
     QGroupBox* newWork = AddFrame(this, QStringLiteral("Frame1"), QString(), 1200, 2760, 3015, 4095);
-    newWork->setAccessibleName(QStringLiteral("New work"));
+    newWork->setAccessibleName(QStringLiteral("New Work"));
     QGroupBox* saved = AddFrame(this, QStringLiteral("Frame2"), QStringLiteral(" Read Saved Fabric "), 5640, 2760,
                                 3015, 4095);
 
@@ -47,12 +49,16 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
     QPushButton* showWarp = button(saved, "Command5", QStringLiteral("Show Warp"), 2);
     QPushButton* materials = button(saved, "Command3", QStringLiteral(" List Of Materials"), 3);
 
-    connect(makeNew, &QPushButton::clicked, this, [this] {
-        Frame().SetCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
-        Frame().ShowPage(Frame().Construct());
-        Frame().HidePage(this);
-        ResetDesign(State());
-    });
+    SetAltKey(makeNew, 'N');
+    SetAltKey(convert, 'C');
+    SetAltKey(yarnInfo, 'Y');
+    SetAltKey(supplierInfo, 'U');
+    SetAltKey(readFile, 'R');
+    SetAltKey(showWeft, 'W');
+    SetAltKey(showWarp, 'A');
+    SetAltKey(materials, 'L');
+
+    connect(makeNew, &QPushButton::clicked, this, [this] { Frame().MakeNewFabric(); });
     connect(convert, &QPushButton::clicked, this, [this] {
         Frame().ShowPage(Frame().S());
         Frame().HidePage(this);

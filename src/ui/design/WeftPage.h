@@ -21,9 +21,6 @@ public:
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWeftChoices();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void AddYarn();
     void RunChange(WeftChange which);

@@ -23,6 +23,10 @@ public:
     RecordNavigator& Navigator() { return m_navigator; }
     QString Caption() const;
 
+    // The caption tells a screen reader which record of how many is shown,
+    // as "Yarn 3 of 12", naming a record by this word.
+    void SetRecordName(const QString& name);
+
 signals:
     // A move went through, with any typed changes stored first.
     void Moved();
@@ -31,10 +35,12 @@ signals:
 
 private:
     QPushButton* AddMoveButton(const QString& name, const QString& text, const QString& accessibleName);
+    void DescribePosition();
 
     RecordNavigator& m_navigator;
     Dialogs& m_dialogs;
     QLabel* m_caption = nullptr;
+    QString m_recordName;
 };
 
 } // namespace carvolin
