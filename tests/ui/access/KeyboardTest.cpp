@@ -95,7 +95,8 @@ TEST_F(KeyboardTest, TheWholeFlowByKeysAlone)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     Type(QStringLiteral("3"));
     Key(Qt::Key_Return);
-    EXPECT_TRUE(m_state->MaterialGrid.TextAt(m_state->MaterialRowCount - 5, 0).contains(QStringLiteral("Fabric Totals")));
+    EXPECT_TRUE(m_state->MaterialGrid.TextAt(m_state->MaterialRowCount - 5, 0)
+                    .contains(QStringLiteral("Fabric Totals")));
 
     const QString fabricPath = m_dir.path() + QStringLiteral("/walk.txt");
     m_dialogs.SetNextFileName(fabricPath);
@@ -129,8 +130,13 @@ TEST_F(KeyboardTest, TheWholeFlowByKeysAlone)
 
 TEST_F(KeyboardTest, TabLeavesAGridAndDeleteRemovesTheYarnOfTheRow)
 {
-    EnterConstruction({{"Text8", "20"}, {"Text1", "10"}, {"Text2", "27"}, {"Text5", "5"}, {"Text3", "10"},
-                       {"Text6", "4"}, {"Text4", "20"}});
+    EnterConstruction({{"Text8", "20"},
+                       {"Text1", "10"},
+                       {"Text2", "27"},
+                       {"Text5", "5"},
+                       {"Text3", "10"},
+                       {"Text6", "4"},
+                       {"Text4", "20"}});
     Choose(m_frame->Filling(), 0, "2");
     Click(m_frame->Filling(), QStringLiteral("Command2"));
     Choose(m_frame->Filling(), 1, "2");
@@ -234,17 +240,14 @@ TEST_P(EnterInBoxTest, EnterPressesThePagesMainButton)
     EXPECT_EQ(pressed.count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EnterInBoxTest,
-                         ::testing::Values(EnterCase{"Command7", "Text8", "Command2"},
-                                           EnterCase{"Command7", "Text1", "Command2"},
-                                           EnterCase{"Command7", "Text2", "Command2"},
-                                           EnterCase{"Command7", "Text5", "Command2"},
-                                           EnterCase{"Command7", "Text3", "Command2"},
-                                           EnterCase{"Command7", "Text6", "Command2"},
-                                           EnterCase{"Command7", "Text4", "Command2"},
-                                           EnterCase{"Command6", "Text1", "Command2"},
-                                           EnterCase{"Command5", "Text1", "Command2"},
-                                           EnterCase{"Command3", "Text1", "Command1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnterInBoxTest,
+    ::testing::Values(EnterCase{"Command7", "Text8", "Command2"}, EnterCase{"Command7", "Text1", "Command2"},
+                      EnterCase{"Command7", "Text2", "Command2"}, EnterCase{"Command7", "Text5", "Command2"},
+                      EnterCase{"Command7", "Text3", "Command2"}, EnterCase{"Command7", "Text6", "Command2"},
+                      EnterCase{"Command7", "Text4", "Command2"}, EnterCase{"Command6", "Text1", "Command2"},
+                      EnterCase{"Command5", "Text1", "Command2"},
+                      EnterCase{"Command3", "Text1", "Command1"}));
 
 TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton)
 {
@@ -285,7 +288,8 @@ TEST_F(KeyboardTest, AltKeysAreUniquePerPageAndNamedInTooltipsAndTheGuide)
             auto* button = qobject_cast<QPushButton*>(s->parent());
             ASSERT_NE(button, nullptr);
             const QString key = s->key().toString(QKeySequence::PortableText);
-            EXPECT_FALSE(keys.contains(key)) << key.toStdString() << " twice on " << page->objectName().toStdString();
+            EXPECT_FALSE(keys.contains(key))
+                << key.toStdString() << " twice on " << page->objectName().toStdString();
             keys << key;
             ASSERT_TRUE(key.startsWith(QStringLiteral("Alt+"))) << key.toStdString();
             EXPECT_FALSE(menuLetters.contains(key.mid(4))) << key.toStdString() << " is a menu's letter";
@@ -331,7 +335,8 @@ TEST_P(TypeAheadTest, FindsTheItemByItsFirstLettersAndTypesForwards)
     list->setFocus();
     Type(QString::fromLatin1(c.typed));
     EXPECT_EQ(ChosenItem(list), c.item);
-    EXPECT_TRUE(list->currentText().startsWith(QString::fromLatin1(c.shown))) << list->currentText().toStdString();
+    EXPECT_TRUE(list->currentText().startsWith(QString::fromLatin1(c.shown)))
+        << list->currentText().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TypeAheadTest,

@@ -35,9 +35,10 @@ QAccessibleInterface* Accessible(QObject* o)
 TEST_F(ReadabilityTest, EveryPageIsAPanelWithAReadableNameAndKeepsItsObjectName)
 {
     const QList<std::pair<QString, QString>> expected = {
-        {"frmYarnBank", "Yarn Bank"}, {"Main1", "Main Menu"},           {"Filling", "Weft"},
-        {"Warp", "Warp"},             {"Construct", "Construction"},     {"Supplier", "Suppliers"},
-        {"S", "Yarn Size Converter"}, {"MaterialBill", "List Of Materials"}};
+        {"frmYarnBank", "Yarn Bank"},  {"Main1", "Main Menu"},
+        {"Filling", "Weft"},           {"Warp", "Warp"},
+        {"Construct", "Construction"}, {"Supplier", "Suppliers"},
+        {"S", "Yarn Size Converter"},  {"MaterialBill", "List Of Materials"}};
     const QList<Page*> pages = m_frame->Pages();
     ASSERT_EQ(pages.size(), expected.size());
     for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -64,24 +65,24 @@ TEST_F(ReadabilityTest, TheInstructionsWindowIsAFrame)
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Instructions"));
 }
 
-QList<std::pair<QObject*, QAccessible::Event>> g_events;
-
-void Record(QAccessibleEvent* event)
+// A screen reader names the panels that the focus enters: the page shown
+// holds the focus, so its name is read out with the first input.
+TEST_F(ReadabilityTest, AShownPageIsAnnouncedWithTheFocusMovingIntoIt)
 {
-    g_events.append({event->object(), event->type()});
-}
-
-TEST_F(ReadabilityTest, AShownPageIsAnnounced)
-{
-    // as with a screen reader listening
-    const bool wasActive = QAccessible::isActive();
-    QAccessible::setActive(true);
-    QAccessible::installUpdateHandler(&Record);
-    g_events.clear();
-    Click(m_frame->Main1(), QStringLiteral("Command6"));
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(wasActive);
-    EXPECT_TRUE(g_events.contains({m_frame->Filling(), QAccessible::ObjectShow})) << g_events.size() << " events, active " << QAccessible::isActive();
+    const QList<std::pair<const char*, QString>> cases = {
+        {"Command6", "Weft"}, {"Command5", "Warp"}, {"Command8", "Yarn Bank"}, {"Command7", "Construction"}};
+    for (const auto& [button, name] : cases) {
+        Click(m_frame->Main1(), QString::fromLatin1(button));
+        QWidget* focused = m_frame->focusWidget();
+        ASSERT_NE(focused, nullptr) << button;
+        QStringList panels;
+        for (QAccessibleInterface* a = Accessible(focused); a; a = a->parent())
+            if (a->role() == QAccessible::Pane)
+                panels << a->text(QAccessible::Name);
+        EXPECT_TRUE(panels.contains(name)) << button << ": " << panels.join(u'|').toStdString();
+        m_frame->HidePage(m_frame->CurrentPage());
+        m_frame->ShowPage(m_frame->Main1());
+    }
 }
 
 TEST_F(ReadabilityTest, TheCornerCellAndTheEmptiedWeftGridAreReadOut)
@@ -122,8 +123,13 @@ TEST_F(ReadabilityTest, TheYarnBankSaysWhichYarnOfHowManyIsShown)
 
 TEST_F(ReadabilityTest, TheChangePromptShowsTheCurrentValueWhole)
 {
-    EnterConstruction({{"Text8", "20"}, {"Text1", "10"}, {"Text2", "27"}, {"Text5", "5"}, {"Text3", "12.5"},
-                       {"Text6", "4"}, {"Text4", "20"}});
+    EnterConstruction({{"Text8", "20"},
+                       {"Text1", "10"},
+                       {"Text2", "27"},
+                       {"Text5", "5"},
+                       {"Text3", "12.5"},
+                       {"Text6", "4"},
+                       {"Text4", "20"}});
     m_dialogs.ClearAsked();
     Click(m_frame->Filling(), QStringLiteral("Command1"));
     const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Input);
@@ -159,9 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadOnlyCase{"Warp", "Text2", true}, ReadOnlyCase{"Warp", "Text3", true},
                       ReadOnlyCase{"Warp", "Text4", true}, ReadOnlyCase{"Warp", "Text5", true},
                       ReadOnlyCase{"Warp", "Text1", false}, ReadOnlyCase{"MaterialBill", "Text1", false},
-                      ReadOnlyCase{"MaterialBill", "Text2", true}, ReadOnlyCase{"MaterialBill", "Text3", true},
-                      ReadOnlyCase{"MaterialBill", "Text4", true}, ReadOnlyCase{"MaterialBill", "Text5", true},
-                      ReadOnlyCase{"Construct", "Text3", false}, ReadOnlyCase{"Construct", "Text7", true}));
+                      ReadOnlyCase{"MaterialBill", "Text2", true},
+                      ReadOnlyCase{"MaterialBill", "Text3", true},
+                      ReadOnlyCase{"MaterialBill", "Text4", true},
+                      ReadOnlyCase{"MaterialBill", "Text5", true}, ReadOnlyCase{"Construct", "Text3", false},
+                      ReadOnlyCase{"Construct", "Text7", true}));
 
 // --- contrast --------------------------------------------------------------
 
@@ -227,8 +235,13 @@ protected:
 TEST_P(ContrastTest, EveryTextKeepsAContrastOfAtLeastFourAndAHalfToOne)
 {
     // a bill of materials with its blue totals
-    EnterConstruction({{"Text8", "20"}, {"Text1", "10"}, {"Text2", "27"}, {"Text5", "5"}, {"Text3", "10"},
-                       {"Text6", "4"}, {"Text4", "20"}});
+    EnterConstruction({{"Text8", "20"},
+                       {"Text1", "10"},
+                       {"Text2", "27"},
+                       {"Text5", "5"},
+                       {"Text3", "10"},
+                       {"Text6", "4"},
+                       {"Text4", "20"}});
     Choose(m_frame->Filling(), 0, "4");
     Click(m_frame->Filling(), QStringLiteral("Command2"));
     Click(m_frame->Filling(), QStringLiteral("Command8"));
@@ -241,8 +254,9 @@ TEST_P(ContrastTest, EveryTextKeepsAContrastOfAtLeastFourAndAHalfToOne)
             if (l->text().trimmed().isEmpty())
                 continue;
             const double ratio = Contrast(l->palette().color(l->foregroundRole()), Behind(l));
-            EXPECT_GE(ratio, Least) << l->objectName().toStdString() << " on " << page->objectName().toStdString()
-                                    << " \"" << l->text().toStdString() << '"';
+            EXPECT_GE(ratio, Least) << l->objectName().toStdString() << " on "
+                                    << page->objectName().toStdString() << " \"" << l->text().toStdString()
+                                    << '"';
             ++checked;
         }
         for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
@@ -251,8 +265,9 @@ TEST_P(ContrastTest, EveryTextKeepsAContrastOfAtLeastFourAndAHalfToOne)
             ++checked;
         }
         for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
-            EXPECT_GE(Contrast(b->palette().color(QPalette::ButtonText), b->palette().color(QPalette::Button)),
-                      Least)
+            EXPECT_GE(
+                Contrast(b->palette().color(QPalette::ButtonText), b->palette().color(QPalette::Button)),
+                Least)
                 << b->objectName().toStdString() << " on " << page->objectName().toStdString();
             ++checked;
         }
@@ -307,7 +322,8 @@ TEST_F(LargeDesktopFontTest, NoLabelIsWiderThanItsText)
             const QString text = l->text();
             if (text.trimmed().isEmpty() || !l->isVisibleTo(page))
                 continue;
-            const QRect room = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+            const QRect room = l->contentsRect().marginsRemoved(
+                QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
             if (l->wordWrap()) {
                 EXPECT_LE(l->heightForWidth(l->width()), l->height())
                     << l->objectName().toStdString() << " on " << page->objectName().toStdString();
@@ -345,8 +361,13 @@ TEST_F(LargeDesktopFontTest, GridRowsAreAsTallAsTheirText)
 
 TEST_F(ReadabilityTest, TheGridsShowEveryColumnAndTheBillItsTotals)
 {
-    EnterConstruction({{"Text8", "20"}, {"Text1", "10"}, {"Text2", "27"}, {"Text5", "5"}, {"Text3", "10"},
-                       {"Text6", "4"}, {"Text4", "20"}});
+    EnterConstruction({{"Text8", "20"},
+                       {"Text1", "10"},
+                       {"Text2", "27"},
+                       {"Text5", "5"},
+                       {"Text3", "10"},
+                       {"Text6", "4"},
+                       {"Text4", "20"}});
     Choose(m_frame->Filling(), 1, "4");
     Click(m_frame->Filling(), QStringLiteral("Command2"));
     Click(m_frame->Filling(), QStringLiteral("Command7"));
@@ -362,7 +383,8 @@ TEST_F(ReadabilityTest, TheGridsShowEveryColumnAndTheBillItsTotals)
             grid->FitColumns();
             const int columns = grid->horizontalHeader()->length();
             EXPECT_LE(columns, grid->viewport()->width()) << page->objectName().toStdString();
-            EXPECT_FALSE(grid->horizontalScrollBar()->isVisible() && grid->horizontalScrollBar()->maximum() > 0)
+            EXPECT_FALSE(grid->horizontalScrollBar()->isVisible() &&
+                         grid->horizontalScrollBar()->maximum() > 0)
                 << page->objectName().toStdString();
             // every header text fits its column
             QFont bold = grid->font();

@@ -295,14 +295,14 @@ TEST_F(WeftPageTest, PickingAYarnShowsTheStartOfItsTextAndTypingGoesForwards)
     // letters that start no item are typed as they come, left to right
     m_list->setFocus();
     edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("Brick"));
+    QTest::keyClicks(edit, QStringLiteral("Rust"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(edit->text(), QStringLiteral("Brick"));
-    EXPECT_EQ(edit->cursorPosition(), 5);
+    EXPECT_EQ(edit->text(), QStringLiteral("Rust"));
+    EXPECT_EQ(edit->cursorPosition(), 4);
 
     QTest::keyClick(edit, Qt::Key_Left);
     QCoreApplication::processEvents();
-    EXPECT_EQ(edit->cursorPosition(), 4) << "a key that types nothing is left alone";
+    EXPECT_EQ(edit->cursorPosition(), 3) << "a key that types nothing is left alone";
 }
 
 } // namespace
