@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -191,39 +192,42 @@ void GridView::ScheduleFit()
 void GridView::FitColumns()
 {
     GridModel& g = m_model.Grid();
-    const int first = g.FixedCols();
-    const int count = g.Cols() - first;
-    if (count <= 0)
+    const int fixed = g.FixedCols(); // shown as the row header, which is fitted with the rest
+    const int count = g.Cols();
+    if (count <= fixed)
         return;
     QList<int> designed(count);
     const int defaultWidth = TwipsToPixelsX(960);
     for (int c = 0; c < count; ++c) {
-        const int w = g.ColWidth(c + first);
+        const int w = g.ColWidth(c);
         designed[c] = w < 0 ? defaultWidth : TwipsToPixelsX(w);
     }
-    int room = width() - 2 * frameWidth() - (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
-    const int bodyHeight = height() - 2 * frameWidth()
-        - (horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
+    int room = width() - 2 * frameWidth();
+    const int bodyHeight = height() - 2 * frameWidth() - (g.FixedRows() > 0 ? horizontalHeader()->height() : 0);
     if (verticalHeader()->length() > bodyHeight)
         room -= verticalScrollBar()->sizeHint().width();
     const int wanted = std::accumulate(designed.begin(), designed.end(), 0);
     QList<int> widths = designed;
     if (wanted > room && room > 0) {
-        // the room each column's texts need, blanks left off
+        // the room each column's texts need: their leading blanks count,
+        // the blanks that pad them out do not
         QFont bold = font();
         bold.setBold(true);
         const QFontMetrics plain(font());
         const QFontMetrics heavy(bold);
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
         QList<int> needed(count);
         for (int c = 0; c < count; ++c) {
             int w = 0;
             for (int r = 0; r < g.Rows(); ++r) {
-                const GridCell& cell = g.At(r, c + first);
-                const QString text = cell.text.trimmed();
+                const GridCell& cell = g.At(r, c);
+                QString text = cell.text;
+                while (!text.isEmpty() && text.back().isSpace())
+                    text.chop(1);
                 if (!text.isEmpty())
                     w = std::max(w, (cell.bold || r < g.FixedRows() ? heavy : plain).horizontalAdvance(text));
             }
-            needed[c] = std::min(designed[c], w + 10);
+            needed[c] = std::min(designed[c], w + margins);
         }
         const int least = std::accumulate(needed.begin(), needed.end(), 0);
         if (least >= room) {
@@ -237,8 +241,10 @@ void GridView::FitColumns()
                 widths[c] = needed[c] + (designed[c] - needed[c]) * spare / std::max(1, lost);
         }
     }
-    for (int c = 0; c < count; ++c)
-        setColumnWidth(c, widths[c]);
+    if (fixed > 0)
+        verticalHeader()->setFixedWidth(std::accumulate(widths.begin(), widths.begin() + fixed, 0));
+    for (int c = fixed; c < count; ++c)
+        setColumnWidth(c - fixed, widths[c]);
 }
 
 void GridView::UpdateCorner()

@@ -4,6 +4,7 @@
 #include "app/MainMenuPage.h"
 #include "common/Dialogs.h"
 #include "design/Construction.h"
+#include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
@@ -69,7 +70,9 @@ ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
     QLabel* fileLabel = AddLabel(this, QStringLiteral("Label9"), QStringLiteral("File Read:"), 1200, 5880,
                                  1455, 285, Qt::AlignRight | Qt::AlignVCenter);
     // the name of the file read, shown for the weaver's information
-    AddTextBox(this, QStringLiteral("Text7"), 2760, 5880, 2295, 285, fileLabel)->setReadOnly(true);
+    QLineEdit* fileRead = AddTextBox(this, QStringLiteral("Text7"), 2760, 5880, 2295, 285, fileLabel);
+    fileRead->setReadOnly(true);
+    boxes << fileRead;
     QPushButton* next =
         AddButton(this, QStringLiteral("Command2"), QStringLiteral("Next"), 4320, 6600, 1455, 615);
     QPushButton* main =
@@ -104,6 +107,8 @@ void ConstructionPage::Next()
         return;
     }
     const ConstructionCopies& c = result.copies;
+    // the emptied weft grid keeps its column headers, so they are read out
+    DrawWeftGridHeader(State());
     Frame().SetCaption(QStringLiteral("Enter Weft Information"));
     WeftPage* weft = Frame().Filling();
     weft->SetBox(QStringLiteral("Text2"), c.weftReedWidth);

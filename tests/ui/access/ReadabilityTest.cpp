@@ -107,6 +107,15 @@ TEST_F(ReadabilityTest, TheCornerCellAndTheEmptiedWeftGridAreReadOut)
         names << weft->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
     EXPECT_TRUE(names.contains(QStringLiteral("Color"))) << names.join(u'|').toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("Shots/Repeat")));
+
+    // and keep them once the construction is taken, which empties it again
+    EnterConstruction({{"Text8", "20"}, {"Text1", "10"}, {"Text2", "27"}, {"Text5", "5"}, {"Text3", "10"},
+                       {"Text6", "4"}, {"Text4", "20"}});
+    ASSERT_EQ(ShownPages(), QStringList{QStringLiteral("Filling")});
+    QStringList after;
+    for (int c = 0; c < weft->model()->columnCount(); ++c)
+        after << weft->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+    EXPECT_EQ(after, names);
 }
 
 TEST_F(ReadabilityTest, TheYarnBankSaysWhichYarnOfHowManyIsShown)
@@ -380,19 +389,29 @@ TEST_F(ReadabilityTest, TheGridsShowEveryColumnAndTheBillItsTotals)
     for (Page* page : {static_cast<Page*>(m_frame->Filling()), static_cast<Page*>(m_frame->Warp()),
                        static_cast<Page*>(m_frame->MaterialBill())}) {
         for (GridView* grid : page->findChildren<GridView*>()) {
-            grid->FitColumns();
             const int columns = grid->horizontalHeader()->length();
             EXPECT_LE(columns, grid->viewport()->width()) << page->objectName().toStdString();
             EXPECT_FALSE(grid->horizontalScrollBar()->isVisible() &&
                          grid->horizontalScrollBar()->maximum() > 0)
                 << page->objectName().toStdString();
-            // every header text fits its column
+            // the row header is in view too, and every text fits its column
+            EXPECT_LE(columns + (grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0),
+                      grid->width() - 2 * grid->frameWidth())
+                << page->objectName().toStdString();
             QFont bold = grid->font();
             bold.setBold(true);
-            for (int c = 0; c < grid->model()->columnCount(); ++c) {
-                const QString header = grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
-                EXPECT_LE(QFontMetrics(bold).horizontalAdvance(header), grid->columnWidth(c))
-                    << page->objectName().toStdString() << " " << header.toStdString();
+            const GridModel& g = grid->Grid();
+            for (int r = 0; r < g.Rows(); ++r) {
+                for (int c = 0; c < g.Cols(); ++c) {
+                    QString text = g.TextAt(r, c);
+                    while (!text.isEmpty() && text.back().isSpace())
+                        text.chop(1);
+                    const int room = c < g.FixedCols() ? grid->verticalHeader()->width()
+                                                       : grid->columnWidth(c - g.FixedCols());
+                    const QFontMetrics metrics(g.At(r, c).bold || r < g.FixedRows() ? bold : grid->font());
+                    EXPECT_LE(metrics.horizontalAdvance(text), room)
+                        << page->objectName().toStdString() << " row " << r << " \"" << text.toStdString() << '"';
+                }
             }
         }
     }
