@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <climits>
+
 namespace carvolin {
 
 namespace {
@@ -28,6 +30,21 @@ void PrintAt(PrintSurface& s, int x, const QString& text)
     s.PrintText(text);
 }
 
+// A text that would run into the next column is cut at that column's edge,
+// so a long colour never reads as part of a figure.
+void PrintClipped(PrintSurface& s, int x, int nextX, QString text)
+{
+    const int room = nextX - x;
+    while (!text.isEmpty() && s.TextWidth(text) > room)
+        text.chop(1);
+    PrintAt(s, x, text.trimmed());
+}
+
+int NextColumnX(int c)
+{
+    return c + 1 < MaterialGridCols ? PrintColumnX[c + 1] : INT_MAX / 2;
+}
+
 // One grid row on one line. A totals label goes where the colour column
 // starts, figures end at their column's edge, everything else starts at its
 // column's left edge.
@@ -36,7 +53,8 @@ void PrintRow(PrintSurface& s, const GridModel& grid, int row)
     for (int c = 0; c < MaterialGridCols; ++c) {
         const QString t = grid.TextAt(row, c);
         if (c == 0 && t.contains(TotalsMark)) {
-            PrintAt(s, PrintColumnX[1], t.trimmed());
+            // the yield column of a totals row is empty: the label may use it
+            PrintClipped(s, PrintColumnX[1], PrintColumnX[3], t.trimmed());
             ++c;
             continue;
         }
@@ -45,7 +63,7 @@ void PrintRow(PrintSurface& s, const GridModel& grid, int row)
             const QString figure = Picture(value, u"##0.000");
             PrintAt(s, PrintColumnX[c] + NumberEdge - s.TextWidth(figure), figure);
         } else {
-            PrintAt(s, PrintColumnX[c], t.trimmed());
+            PrintClipped(s, PrintColumnX[c], NextColumnX(c), t.trimmed());
         }
     }
 }
@@ -113,8 +131,14 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
 
     // the header shares its line with row 1, which a fill always leaves empty
     s.SetUnderline(true);
-    for (int c = 0; c < MaterialGridCols; ++c)
-        PrintAt(s, c == 3 ? ShotsHeaderX : PrintColumnX[c], grid.TextAt(0, c));
+    auto headerX = [](int c) { return c == 3 ? ShotsHeaderX : PrintColumnX[c]; };
+    for (int c = 0; c < MaterialGridCols; ++c) {
+        const QString text = grid.TextAt(0, c);
+        if (c + 1 < MaterialGridCols && s.TextWidth(text) > headerX(c + 1) - headerX(c))
+            PrintClipped(s, headerX(c), headerX(c + 1), text);
+        else
+            PrintAt(s, headerX(c), text);
+    }
     s.SetUnderline(false);
 
     for (int r = 1; r < rowCount; ++r) {

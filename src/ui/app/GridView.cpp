@@ -8,6 +8,13 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+#include <numeric>
 
 namespace carvolin {
 
@@ -108,14 +115,18 @@ GridView::GridView(GridModel& grid, QWidget* parent) : QTableView(parent), m_mod
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    // Tab and Shift+Tab go on to the page's other controls; the arrow keys
+    // move from cell to cell
+    setTabKeyNavigation(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setHighlightSections(false);
-    verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(255));
     connect(this, &QTableView::doubleClicked, this, &GridView::OnDoubleClicked);
     connect(this, &QTableView::clicked, this, &GridView::OnClicked);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &GridView::ApplyWidths);
+    connect(&m_model, &QAbstractItemModel::dataChanged, this, &GridView::ScheduleFit);
+    connect(&m_model, &QAbstractItemModel::headerDataChanged, this, &GridView::ScheduleFit);
     // the table's corner button shows no text of its own
     if (auto* corner = findChild<QAbstractButton*>()) {
         m_corner = new QLabel(corner);
@@ -125,12 +136,116 @@ GridView::GridView(GridModel& grid, QWidget* parent) : QTableView(parent), m_mod
         auto* layout = new QHBoxLayout(corner);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_corner);
+        corner->setObjectName(QStringLiteral("CornerButton"));
     }
     connect(&grid, &GridModel::CellChanged, this, [this](int row, int col) {
         if (row == 0 && col == 0)
             UpdateCorner();
     });
+    SizeRows();
     ApplyWidths();
+}
+
+void GridView::SizeRows()
+{
+    // rows as tall as the font needs, and no taller than designed where it fits
+    const int line = fontMetrics().height() + 3;
+    verticalHeader()->setMinimumSectionSize(line);
+    verticalHeader()->setDefaultSectionSize(std::max(line, TwipsToPixelsY(225)));
+    horizontalHeader()->setFixedHeight(std::max(line + 2, TwipsToPixelsY(255)));
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && currentIndex().isValid()) {
+        OnDoubleClicked(currentIndex());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        SizeRows();
+        ScheduleFit();
+    }
+}
+
+void GridView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    ScheduleFit();
+}
+
+void GridView::ScheduleFit()
+{
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitPending = false;
+        FitColumns();
+    });
+}
+
+void GridView::FitColumns()
+{
+    GridModel& g = m_model.Grid();
+    const int fixed = g.FixedCols(); // shown as the row header, which is fitted with the rest
+    const int count = g.Cols();
+    if (count <= fixed)
+        return;
+    QList<int> designed(count);
+    const int defaultWidth = TwipsToPixelsX(960);
+    for (int c = 0; c < count; ++c) {
+        const int w = g.ColWidth(c);
+        designed[c] = w < 0 ? defaultWidth : TwipsToPixelsX(w);
+    }
+    int room = width() - 2 * frameWidth();
+    const int bodyHeight = height() - 2 * frameWidth() - (g.FixedRows() > 0 ? horizontalHeader()->height() : 0);
+    if (verticalHeader()->length() > bodyHeight)
+        room -= verticalScrollBar()->sizeHint().width();
+    const int wanted = std::accumulate(designed.begin(), designed.end(), 0);
+    QList<int> widths = designed;
+    if (wanted > room && room > 0) {
+        // the room each column's texts need: their leading blanks count,
+        // the blanks that pad them out do not
+        QFont bold = font();
+        bold.setBold(true);
+        const QFontMetrics plain(font());
+        const QFontMetrics heavy(bold);
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+        QList<int> needed(count);
+        for (int c = 0; c < count; ++c) {
+            int w = 0;
+            for (int r = 0; r < g.Rows(); ++r) {
+                const GridCell& cell = g.At(r, c);
+                QString text = cell.text;
+                while (!text.isEmpty() && text.back().isSpace())
+                    text.chop(1);
+                if (!text.isEmpty())
+                    w = std::max(w, (cell.bold || r < g.FixedRows() ? heavy : plain).horizontalAdvance(text));
+            }
+            needed[c] = std::min(designed[c], w + margins);
+        }
+        const int least = std::accumulate(needed.begin(), needed.end(), 0);
+        if (least >= room) {
+            for (int c = 0; c < count; ++c)
+                widths[c] = needed[c] * room / least;
+        } else {
+            // what is left over goes to the columns in proportion to what they lost
+            const int spare = room - least;
+            const int lost = wanted - least;
+            for (int c = 0; c < count; ++c)
+                widths[c] = needed[c] + (designed[c] - needed[c]) * spare / std::max(1, lost);
+        }
+    }
+    if (fixed > 0)
+        verticalHeader()->setFixedWidth(std::accumulate(widths.begin(), widths.begin() + fixed, 0));
+    for (int c = fixed; c < count; ++c)
+        setColumnWidth(c - fixed, widths[c]);
 }
 
 void GridView::UpdateCorner()
@@ -141,6 +256,8 @@ void GridView::UpdateCorner()
     const bool shown = g.FixedRows() > 0 && g.FixedCols() > 0;
     const GridCell& cell = g.At(0, 0);
     m_corner->setText(shown ? cell.text : QString());
+    // the corner is a button of its own to a screen reader
+    m_corner->parentWidget()->setAccessibleName(shown ? cell.text.trimmed() : QString());
     QFont f = font();
     f.setBold(cell.bold);
     f.setUnderline(cell.underline);
@@ -174,6 +291,7 @@ void GridView::ApplyWidths()
         verticalHeader()->setFixedWidth(w < 0 ? defaultWidth : TwipsToPixelsX(w));
     }
     UpdateCorner();
+    ScheduleFit();
 }
 
 void GridView::OnDoubleClicked(const QModelIndex& index)

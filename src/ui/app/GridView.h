@@ -39,23 +39,37 @@ public:
 
     GridModel& Grid() { return m_model.Grid(); }
 
+    // Narrows the columns, where their designed widths do not fit, until
+    // every column is in view; each keeps the room its texts need where
+    // there is room for that. Runs by itself after the grid changes.
+    void FitColumns();
+
     // The model row and column shown at a view index.
     int ModelRow(const QModelIndex& index) const;
     int ModelCol(const QModelIndex& index) const;
 
 signals:
-    // Raised after a double click on a cell, which is the grid's current cell by then.
+    // Raised after a double click on a cell, or the Delete key on one, which
+    // is the grid's current cell by then.
     void DblClick();
     void Click();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void ApplyWidths();
+    void SizeRows();
+    void ScheduleFit();
     void UpdateCorner();
     void OnDoubleClicked(const QModelIndex& index);
     void OnClicked(const QModelIndex& index);
 
     GridTableModel m_model;
     QLabel* m_corner = nullptr; // the fixed cell where the header row meets the fixed column
+    bool m_fitPending = false;
 };
 
 } // namespace carvolin

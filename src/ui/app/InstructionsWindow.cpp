@@ -2,6 +2,7 @@
 #include "InstructionsWindow.h"
 
 #include "app/MainFrame.h"
+#include "app/Page.h"
 #include "app/Twips.h"
 
 #include <QDesktopServices>
@@ -13,6 +14,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -80,8 +83,10 @@ InstructionsWindow::LinkOpener InstructionsWindow::SetLinkOpener(LinkOpener open
 
 InstructionsWindow::InstructionsWindow(const QStringList& guidePlaces, QWidget* parent) : QWidget(parent)
 {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("Webber"));
     setWindowTitle(QStringLiteral("Instructions"));
+    setAccessibleName(QStringLiteral("Instructions"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/carvolin.svg")));
     // A window of its own, not a dialog: the frame stays usable beside it,
     // and the close box ends it for good.
@@ -103,15 +108,26 @@ InstructionsWindow::InstructionsWindow(const QStringList& guidePlaces, QWidget* 
                                TwipsToPixelsX(ViewerInset), TwipsToPixelsY(ViewerInset));
     layout->addWidget(m_viewer);
 
-    // The window covers the whole screen; the viewer keeps its inset when
-    // the user resizes it.
+    // Without a frame to stand beside, the window takes the screen's
+    // available area; the viewer keeps its inset when the user resizes it.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect whole = screen->geometry();
+        const QRect whole = screen->availableGeometry();
         move(whole.topLeft());
         resize(whole.size());
     }
 
     LoadGuide(guidePlaces);
+}
+
+QRect InstructionsWindow::PlaceBeside(const QRect& frame, const QRect& available)
+{
+    const int leftRoom = frame.left() - available.left();
+    const int rightRoom = available.right() - frame.right();
+    if (std::max(leftRoom, rightRoom) < NarrowestBeside)
+        return available;
+    if (rightRoom >= leftRoom)
+        return QRect(frame.right() + 1, available.top(), rightRoom, available.height());
+    return QRect(available.left(), available.top(), leftRoom, available.height());
 }
 
 void InstructionsWindow::LoadGuide(const QStringList& guidePlaces)
@@ -151,6 +167,13 @@ void MainFrame::ShowInstructions()
     // "Instructions" opens a fresh one, at the top of the guide.
     if (!m_instructions || !m_instructions->isVisible()) {
         m_instructions = new InstructionsWindow(InstructionsWindow::GuidePlaces(m_programFolder));
+        if (const QScreen* where = screen()) {
+            // the frame's outer edge, title bar included, and the window's own
+            const QRect place = InstructionsWindow::PlaceBeside(frameGeometry(), where->availableGeometry());
+            const QSize decoration = m_instructions->frameGeometry().size() - m_instructions->size();
+            m_instructions->move(place.topLeft());
+            m_instructions->resize(place.size() - decoration);
+        }
         m_instructions->show();
     } else if (m_instructions->isMinimized()) {
         m_instructions->setWindowState(m_instructions->windowState() & ~Qt::WindowMinimized);

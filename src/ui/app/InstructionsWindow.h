@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -14,8 +15,9 @@ namespace carvolin
 {
 
 // Webber: the user's guide in a window of its own beside the frame. It
-// covers the screen, does not block the frame, and is destroyed by its close
-// box; the frame opens a fresh one at the next "Instructions".
+// takes the free part of the screen beside the frame, does not block the
+// frame, and is destroyed by its close box; the frame opens a fresh one at
+// the next "Instructions".
 class InstructionsWindow final : public QWidget
 {
     Q_OBJECT
@@ -35,6 +37,13 @@ public:
     // Shows the first readable guide of guidePlaces, or a short page saying
     // where it was looked for.
     explicit InstructionsWindow(const QStringList& guidePlaces, QWidget* parent = nullptr);
+
+    // Where the window goes beside a frame: the whole height of the screen's
+    // available area, in the wider strip left or right of the frame. Where
+    // neither strip is wide enough to read in, the window takes the whole
+    // available area, as it would with no frame.
+    static QRect PlaceBeside(const QRect& frame, const QRect& available);
+    static constexpr int NarrowestBeside = 480; // pixels
 
     QTextBrowser* Viewer() const { return m_viewer; }
     // The guide shown; empty when none was found.

@@ -9,9 +9,9 @@
 #include "common/Geometry.h"
 #include "converter/ConverterPage.h"
 #include "design/AppState.h"
+#include "design/ConstructionPage.h"
 #include "design/DesignGrids.h"
 #include "design/PickLists.h"
-#include "design/ConstructionPage.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "exchange/ExchangeActions.h"
@@ -22,13 +22,17 @@
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace carvolin {
 
@@ -44,7 +48,14 @@ MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFo
     m_client->setBackgroundRole(QPalette::Dark); // the workspace colour behind the pages
     m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
-    m_shield = new QWidget(m_client);
+    // Maximised or enlarged, the page stays whole in the middle of the
+    // workspace; the frame never gets smaller than a page.
+    m_stage = new QWidget(m_client);
+    m_stage->setObjectName(QStringLiteral("Stage"));
+    m_stage->setFixedSize(TwipsToPixelsX(PageWidth), TwipsToPixelsY(PageHeight));
+    m_client->setMinimumSize(m_stage->size());
+    m_client->installEventFilter(this);
+    m_shield = new QWidget(m_stage);
     m_shield->setObjectName(QStringLiteral("Shield"));
     m_shield->setAutoFillBackground(true);
     m_shield->setGeometry(TwipsRect(0, 0, PageWidth, PageHeight));
@@ -82,21 +93,7 @@ InstructionsWindow* MainFrame::Instructions() const
 
 void MainFrame::BuildMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("MnuFile"));
-    m_fileMenu = file;
-    QAction* plan = file->addAction(QStringLiteral("&Plan From Finished Size..."));
-    plan->setObjectName(QStringLiteral("MnuFilePlan"));
-    connect(plan, &QAction::triggered, this, [this] { Planner()->Open(); });
-    // files other programs read and write
-    AddExchangeMenuItems(*this, file);
-    // the recent designs sit between these two, filled by RefreshRecentMenu
-    m_recentStart = file->addSeparator();
-    m_recentEnd = file->addSeparator();
-    QAction* end = file->addAction(QStringLiteral("&End"));
-    end->setObjectName(QStringLiteral("MnuFileEnd"));
-    connect(end, &QAction::triggered, this, &QWidget::close);
-    RefreshRecentMenu();
+    BuildFileMenu();
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("MnuEdit"));
@@ -111,9 +108,11 @@ void MainFrame::BuildMenu()
     UpdateEditActions();
     QAction* save = menuBar()->addAction(QStringLiteral("&Save"));
     save->setObjectName(QStringLiteral("MnuSave"));
+    save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { SaveFabricData(); });
     QAction* instructions = menuBar()->addAction(QStringLiteral("&Instructions"));
     instructions->setObjectName(QStringLiteral("MnuInstructions"));
+    instructions->setShortcut(QKeySequence(Qt::Key_F1));
     connect(instructions, &QAction::triggered, this, &MainFrame::ShowInstructions);
     QAction* preview = menuBar()->addAction(QStringLiteral("Fabric &Preview"));
     preview->setObjectName(QStringLiteral("MnuFabricPreview"));
@@ -132,6 +131,52 @@ void MainFrame::ShowAbout()
     m_dialogs.Message(AboutText(), MessageButtons::Ok, QStringLiteral("About Carvolin"));
 }
 
+// Every item of the File menu is made here, in the order shown.
+void MainFrame::BuildFileMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("MnuFile"));
+    m_fileMenu = file;
+    QAction* makeNew = file->addAction(QStringLiteral("Make &New Fabric"));
+    makeNew->setObjectName(QStringLiteral("MnuFileNew"));
+    makeNew->setShortcut(QKeySequence::New);
+    connect(makeNew, &QAction::triggered, this, &MainFrame::MakeNewFabric);
+    QAction* read = file->addAction(QStringLiteral("&Read File"));
+    read->setObjectName(QStringLiteral("MnuFileRead"));
+    read->setShortcut(QKeySequence::Open);
+    connect(read, &QAction::triggered, this, &MainFrame::ReadFabricData);
+    QAction* plan = file->addAction(QStringLiteral("&Plan From Finished Size..."));
+    plan->setObjectName(QStringLiteral("MnuFilePlan"));
+    connect(plan, &QAction::triggered, this, [this] { Planner()->Open(); });
+    file->addSeparator();
+    // files other programs read and write
+    AddExchangeMenuItems(*this, file);
+    // the recent designs sit between these two, filled by RefreshRecentMenu
+    m_recentStart = file->addSeparator();
+    m_recentEnd = file->addSeparator();
+    QAction* end = file->addAction(QStringLiteral("&End"));
+    end->setObjectName(QStringLiteral("MnuFileEnd"));
+    // desktops without a standard quit key still get the usual one
+    const QKeySequence quit(QKeySequence::Quit);
+    end->setShortcut(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit);
+    connect(end, &QAction::triggered, this, &QWidget::close);
+    RefreshRecentMenu();
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        CenterStage();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainFrame::CenterStage()
+{
+    const QSize room = m_client->size();
+    m_stage->move(std::max(0, (room.width() - m_stage->width()) / 2),
+                  std::max(0, (room.height() - m_stage->height()) / 2));
+}
+
 void MainFrame::Startup()
 {
     LocateYarnDatabase();
@@ -144,11 +189,14 @@ void MainFrame::Startup()
         m_dialogs.Message(report);
 
     const QSize frameSize(TwipsToPixelsX(PageWidth), TwipsToPixelsY(PageHeight));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(CenterOnScreen(screen->availableGeometry().size(), frameSize));
     resize(frameSize);
+    // the menu bar comes on top of the page
+    const QSize whole = size().expandedTo(minimumSizeHint());
+    resize(whole);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft() + CenterOnScreen(screen->availableGeometry().size(), whole));
 
-    m_main1 = new MainMenuPage(*this, m_client);
+    m_main1 = new MainMenuPage(*this, m_stage);
     m_main1->SetLeft(0);
     // the grids' headings belong to the design, not to the pages showing them
     DrawWeftGridHeader(m_state);
@@ -157,13 +205,14 @@ void MainFrame::Startup()
     m_shield->setFixedHeight(0);
     m_shield->hide();
     setWindowTitle(AppTitle());
+    m_main1->FocusFirstInput();
 }
 
 template <typename P>
 P* MainFrame::Made(P*& page)
 {
     if (!page) {
-        page = new P(*this, m_client);
+        page = new P(*this, m_stage);
         page->SetLeft(HiddenLeft);
     }
     return page;
@@ -257,7 +306,20 @@ void MainFrame::ShowPage(Page* page)
 {
     page->SetLeft(0);
     page->raise();
+    QAccessibleEvent shown(page, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
     page->Opened();
+    page->FocusFirstInput();
+}
+
+Page* MainFrame::CurrentPage() const
+{
+    // pages not made yet are never on show
+    for (Page* p : std::initializer_list<Page*>{m_yarnBank, m_main1, m_filling, m_warp, m_construct, m_supplier,
+                                                 m_converter, m_materialBill, m_planner})
+        if (p && p->IsShown())
+            return p;
+    return nullptr;
 }
 
 void MainFrame::HidePage(Page* page)
@@ -379,14 +441,17 @@ bool MainFrame::MakeNewFabric()
 {
     if (!MayReplaceDesign())
         return false;
+    Page* from = CurrentPage();
     SetCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
     ShowPage(Construct());
-    for (Page* page : Pages())
-        if (page != m_construct)
-            HidePage(page);
+    if (from && from != m_construct)
+        HidePage(from);
     {
         const DesignChange change(*this);
         ResetDesign(m_state);
+        // the emptied grids keep their column headers, so they are read out
+        DrawWeftGridHeader(m_state);
+        DrawWarpGridHeader(m_state);
     }
     m_state.History.MarkSaved(); // a new design has nothing to lose yet
     return true;

@@ -45,8 +45,12 @@ public:
     Dialogs& Ask() { return m_dialogs; }
     const QString& ProgramFolder() const { return m_programFolder; }
 
+    // Showing a page puts the focus on its first input and tells a screen
+    // reader which page it is.
     void ShowPage(Page* page);
     void HidePage(Page* page);
+    // The page at Left 0; null only while the pages are being made.
+    Page* CurrentPage() const;
     void SetCaption(const QString& caption);
     QString Caption() const;
 
@@ -116,6 +120,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class SaveOutcome { Saved, Cancelled, Failed };
@@ -126,6 +131,8 @@ private:
     void RefreshRecentMenu();
 
     void BuildMenu();
+    void BuildFileMenu();
+    void CenterStage();
     void Startup();
     void LocateYarnDatabase();
     template <typename P>
@@ -136,6 +143,7 @@ private:
     Dialogs& m_dialogs;
     QString m_programFolder;
     QWidget* m_client = nullptr;
+    QWidget* m_stage = nullptr; // the page-sized area the pages share, centred in the client area
     QWidget* m_shield = nullptr;
     MainMenuPage* m_main1 = nullptr;
     ConstructionPage* m_construct = nullptr;

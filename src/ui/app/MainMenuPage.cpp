@@ -20,7 +20,9 @@ namespace carvolin {
 
 MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Main1"), frame, parent)
 {
+    setAccessibleName(QStringLiteral("Main Menu"));
     QGroupBox* banner = AddFrame(this, QStringLiteral("Frame3"), QString(), 1200, 480, 7455, 2055);
+    banner->setAccessibleName(QStringLiteral("Carvolin"));
     QLabel* title = AddLabel(banner, QStringLiteral("Label1"), QStringLiteral("Carvolin"), 120, 300, 7215, 600,
                              Qt::AlignCenter);
     StyleHeading(title, 18);
@@ -31,7 +33,7 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
     StyleHeading(subtitle, 12);
 
     QGroupBox* newWork = AddFrame(this, QStringLiteral("Frame1"), QString(), 1200, 2760, 3015, 4095);
-    newWork->setAccessibleName(QStringLiteral("New work"));
+    newWork->setAccessibleName(QStringLiteral("New Work"));
     QGroupBox* saved = AddFrame(this, QStringLiteral("Frame2"), QStringLiteral(" Read Saved Fabric "), 5640, 2760,
                                 3015, 4095);
 
@@ -54,6 +56,15 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
     QPushButton* plan = AddButton(this, QStringLiteral("PlanButton"), QStringLiteral("Plan From Finished Size"),
                                   3720, 7080, 2415, 615);
     connect(plan, &QPushButton::clicked, this, [this] { Frame().Planner()->Open(); });
+    SetAltKey(plan, 'P');
+    SetAltKey(makeNew, 'N');
+    SetAltKey(convert, 'C');
+    SetAltKey(yarnInfo, 'Y');
+    SetAltKey(supplierInfo, 'U');
+    SetAltKey(readFile, 'R');
+    SetAltKey(showWeft, 'W');
+    SetAltKey(showWarp, 'A');
+    SetAltKey(materials, 'L');
 
     connect(makeNew, &QPushButton::clicked, this, [this] { Frame().MakeNewFabric(); });
     connect(convert, &QPushButton::clicked, this, [this] {

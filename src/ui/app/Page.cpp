@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Page.h"
 
+#include "app/InstructionsWindow.h"
 #include "app/MainFrame.h"
 #include "app/Twips.h"
 #include "common/Geometry.h"
@@ -8,13 +9,17 @@
 #include "design/AppState.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -22,10 +27,13 @@ namespace carvolin {
 
 Page::Page(const QString& name, MainFrame& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
 {
+    InstallAccessibleRoles();
     setObjectName(name);
     setAccessibleName(name);
     // the client area behind the pages is in the workspace colour; a page
-    // itself is an ordinary window surface
+    // paints its own light surface in its own font, whatever the desktop's
+    setFont(ProgramFont());
+    setPalette(PagePalette());
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
@@ -52,6 +60,59 @@ void Page::SetBox(const QString& name, const QString& text)
     Q_ASSERT_X(box, "Page::SetBox", qPrintable(name));
     if (box)
         box->setText(text);
+}
+
+void Page::FocusFirstInput()
+{
+    auto takes = [this](QWidget* w) {
+        return isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    auto isInput = [](QWidget* w) {
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            return !box->isReadOnly() && !qobject_cast<QComboBox*>(w->parentWidget());
+        return qobject_cast<QComboBox*>(w) != nullptr;
+    };
+    QWidget* firstButton = nullptr;
+    // the focus chain runs through the whole window in the order Tab takes
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w == window())
+            break;
+        if (!takes(w))
+            continue;
+        if (isInput(w)) {
+            // as if tabbed to: a box's text is selected, so typing replaces it
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        if (!firstButton && qobject_cast<QAbstractButton*>(w))
+            firstButton = w;
+    }
+    if (firstButton)
+        firstButton->setFocus(Qt::TabFocusReason);
+}
+
+void Page::SetAltKey(QPushButton* button, char letter)
+{
+    const QChar key = QChar::fromLatin1(letter).toUpper();
+    auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.unicode()))), button);
+    shortcut->setObjectName(QStringLiteral("AltKey"));
+    // a hidden page's buttons are hidden with it, so only the shown page answers
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, button, [button] {
+        if (!button->isVisible() || !button->isEnabled())
+            return;
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+    });
+    button->setToolTip(QStringLiteral("%1 (Alt+%2)").arg(button->text().simplified(), key));
+}
+
+void Page::PressOnEnter(QLineEdit* box, QPushButton* button)
+{
+    connect(box, &QLineEdit::returnPressed, button, [button] {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
 }
 
 AppState& Page::State()
@@ -157,6 +218,16 @@ void CaptionButton::paintEvent(QPaintEvent*)
     p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text().trimmed());
 }
 
+void CaptionButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void StyleHeading(QLabel* label, int pointSize)
 {
     QFont f = label->font();
@@ -166,6 +237,67 @@ void StyleHeading(QLabel* label, int pointSize)
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 128));
     label->setPalette(p);
+}
+
+QFont ProgramFont()
+{
+    // Arial's metrics (Liberation Sans on Linux) keep every caption inside
+    // its control at the designed size
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QPalette PagePalette()
+{
+    const QColor surface(240, 240, 240);
+    const QColor ink(0, 0, 0);
+    const QColor grey(109, 109, 109); // 5:1 against the surface
+    QPalette p(surface, surface);
+    p.setColor(QPalette::Window, surface);
+    p.setColor(QPalette::WindowText, ink);
+    p.setColor(QPalette::Text, ink);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Light, Qt::white);
+    p.setColor(QPalette::Dark, QColor(160, 160, 160));
+    p.setColor(QPalette::Mid, QColor(160, 160, 160));
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
+    p.setColor(QPalette::Button, surface);
+    p.setColor(QPalette::ButtonText, ink);
+    p.setColor(QPalette::Midlight, QColor(227, 227, 227));
+    p.setColor(QPalette::Shadow, QColor(105, 105, 105));
+    p.setColor(QPalette::Highlight, QColor(0, 90, 180));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0, 0, 238));
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    p.setColor(QPalette::ToolTipText, ink);
+    p.setColor(QPalette::PlaceholderText, grey);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, grey);
+    return p;
+}
+
+namespace {
+
+QAccessibleInterface* ProgramAccessible(const QString&, QObject* object)
+{
+    if (auto* page = qobject_cast<Page*>(object))
+        return new QAccessibleWidget(page, QAccessible::Pane);
+    if (auto* window = qobject_cast<InstructionsWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&ProgramAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace carvolin

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
+#include <QPalette>
 #include <QPushButton>
 #include <QWidget>
 
@@ -8,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 
 namespace carvolin {
@@ -38,6 +41,10 @@ public:
     QString Box(const QString& name) const;
     void SetBox(const QString& name, const QString& text);
 
+    // Puts the keyboard focus on the page's first input, or on its first
+    // button where it has none.
+    void FocusFirstInput();
+
 protected:
     MainFrame& Frame() { return m_frame; }
     AppState& State();
@@ -62,6 +69,13 @@ protected:
     QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                         int width, int height);
 
+    // Gives a button its Alt+letter key. The caption stays exactly as it
+    // is, so the key is named in the button's tooltip instead.
+    void SetAltKey(QPushButton* button, char letter);
+
+    // Enter in the box presses the button, the page's main one for that box.
+    void PressOnEnter(QLineEdit* box, QPushButton* button);
+
 private:
     MainFrame& m_frame;
     int m_left = 0;
@@ -69,7 +83,8 @@ private:
 
 // A push button whose caption wraps at its blanks inside a narrow button,
 // so runs of blanks in a caption break it over two lines. text() keeps the
-// caption exactly as given.
+// caption exactly as given. It presses itself on Enter as well as on the
+// space bar.
 class CaptionButton final : public QPushButton {
     Q_OBJECT
 public:
@@ -77,9 +92,23 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Text with the dark blue, bold look of the pages' headings.
 void StyleHeading(QLabel* label, int pointSize);
+
+// The program's own face: the pages are laid out in twips for it, so they
+// use it whatever font the desktop sets.
+QFont ProgramFont();
+
+// The light surface the pages' colours were chosen for. The pages paint it
+// themselves, so their navy headings, blue figures and coloured panels keep
+// their contrast under a dark desktop theme.
+QPalette PagePalette();
+
+// Screen readers hear a page as a panel and a top-level window of the
+// program as a frame; installed once, before the first page is made.
+void InstallAccessibleRoles();
 
 } // namespace carvolin

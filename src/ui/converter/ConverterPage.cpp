@@ -67,8 +67,9 @@ QString BoxName(int number)
 ConverterPage::ConverterPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("S"), frame, parent)
 {
     setWindowTitle(QStringLiteral("Yarn Size Converter"));
-    QFont pageFont(QStringLiteral("MS Sans Serif"));
-    pageFont.setPointSizeF(8.25);
+    setAccessibleName(QStringLiteral("Yarn Size Converter"));
+    QFont pageFont = ProgramFont();
+    pageFont.setFamilies({QStringLiteral("MS Sans Serif"), ProgramFont().family()});
     pageFont.setBold(true);
     setFont(pageFont);
     QPalette pagePalette = palette();
@@ -99,6 +100,8 @@ ConverterPage::ConverterPage(MainFrame& frame, QWidget* parent) : Page(QStringLi
         AddButton(this, QStringLiteral("Command2"), QStringLiteral("Use Yield"), 3840, 5640, 1935, 615);
     QPushButton* main =
         AddButton(this, QStringLiteral("Command1"), QStringLiteral("Main"), 4200, 6840, 1215, 615);
+    SetAltKey(useYield, 'Y');
+    SetAltKey(main, 'M');
     connect(main, &QPushButton::clicked, this, [this] {
         Frame().HidePage(this);
         Frame().ShowPage(Frame().Main1());

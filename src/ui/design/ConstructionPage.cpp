@@ -5,6 +5,7 @@
 #include "app/MainMenuPage.h"
 #include "common/Dialogs.h"
 #include "design/Construction.h"
+#include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
@@ -28,6 +29,7 @@ constexpr int LabelWidth = 5700;
 ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("Construct"), frame, parent)
 {
+    setAccessibleName(QStringLiteral("Construction"));
     QLabel* heading =
         AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Enter Basic Construction Of Fabric"), 1200,
                  720, 7095, 375, Qt::AlignCenter);
@@ -35,7 +37,7 @@ ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
     QLabel* note = AddLabel(
         this, QStringLiteral("Label12"),
         QStringLiteral("Note: See Instructions for clarification of each item - Click on Instructions above"),
-        1200, 1200, 7095, 375, Qt::AlignCenter);
+        1200, 1200, 7095, 405, Qt::AlignCenter); // two lines of the dialog font
     StyleHeading(note, 8);
     UseDialogFont(note);
     StyleHeading(AddLabel(this, QStringLiteral("Label10"), QStringLiteral("Warp:"), 6240, 1560, 975, 375),
@@ -58,20 +60,28 @@ ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
         {u"Label7", u"Text6", u"Weft Pattern Repeat - Number of Weft Shots in 1 Repeat:", 5040},
         {u"Label8", u"Text4", u"Number Of Weft Shots / Inch - Picks / Inch:", 5520},
     };
+    QList<QLineEdit*> boxes;
     for (const BoxRow& r : rows) {
         QLabel* label = AddLabel(this, QString::fromUtf16(r.label), QString::fromUtf16(r.caption),
                                  BoxLeft - LabelGap - LabelWidth, r.top, LabelWidth, 285,
                                  Qt::AlignRight | Qt::AlignVCenter);
-        AddTextBox(this, QString::fromUtf16(r.box), BoxLeft, r.top, 1215, 285, label);
+        boxes << AddTextBox(this, QString::fromUtf16(r.box), BoxLeft, r.top, 1215, 285, label);
     }
 
     QLabel* fileLabel = AddLabel(this, QStringLiteral("Label9"), QStringLiteral("File Read:"), 1200, 5880,
                                  1455, 285, Qt::AlignRight | Qt::AlignVCenter);
-    AddTextBox(this, QStringLiteral("Text7"), 2760, 5880, 2295, 285, fileLabel);
+    // the name of the file read, shown for the weaver's information
+    QLineEdit* fileRead = AddTextBox(this, QStringLiteral("Text7"), 2760, 5880, 2295, 285, fileLabel);
+    fileRead->setReadOnly(true);
+    boxes << fileRead;
     QPushButton* next =
         AddButton(this, QStringLiteral("Command2"), QStringLiteral("Next"), 4320, 6600, 1455, 615);
     QPushButton* main =
         AddButton(this, QStringLiteral("Command1"), QStringLiteral("Main"), 4320, 7320, 1455, 615);
+    SetAltKey(next, 'N');
+    SetAltKey(main, 'M');
+    for (QLineEdit* box : boxes)
+        PressOnEnter(box, next);
     connect(main, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
         Frame().HidePage(this);
@@ -99,6 +109,8 @@ void ConstructionPage::Next()
         return;
     }
     const ConstructionCopies& c = result.copies;
+    // the emptied weft grid keeps its column headers, so they are read out
+    DrawWeftGridHeader(State());
     Frame().SetCaption(QStringLiteral("Enter Weft Information"));
     WeftPage* weft = Frame().Filling();
     weft->SetBox(QStringLiteral("Text2"), c.weftReedWidth);

@@ -30,4 +30,13 @@ inline constexpr uint32_t NavigationPanelColor = 0xC0C000u;
 // matches no chosen item.
 int ChosenItem(const QComboBox* list);
 
+// A yarn pick list that finds an item by its first letters as they are
+// typed, in the box and in the open list, though every item text starts
+// with a blank; the rest of the found item is selected, so typing on
+// narrows the choice.
+void UseTypeAhead(QComboBox* list);
+
+// Makes the open list as wide as its longest item, in the list's own font.
+void FitPopupToItems(QComboBox* list);
+
 } // namespace carvolin

@@ -28,6 +28,7 @@ namespace carvolin {
 
 WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Warp"), frame, parent)
 {
+    setAccessibleName(QStringLiteral("Warp"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     m_grid = new GridView(State().WarpGrid, this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
@@ -52,12 +53,16 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
         return b;
     };
 
+    // the construction and the added yarns set these; the page only shows them
     AddTextBox(this, QStringLiteral("Text3"), 2280, 4680, 1095, 285,
-               label(u"Label4", u"Warp Pattern Repeat:", 120, 4680, 2055, 375, Qt::AlignCenter));
+               label(u"Label4", u"Warp Pattern Repeat:", 120, 4680, 2055, 375, Qt::AlignCenter))
+        ->setReadOnly(true);
     AddTextBox(this, QStringLiteral("Text5"), 4560, 4680, 1215, 285,
-               label(u"Label7", u"Balance:", 3480, 4680, 960, 285, right));
+               label(u"Label7", u"Balance:", 3480, 4680, 960, 285, right))
+        ->setReadOnly(true);
     AddTextBox(this, QStringLiteral("Text2"), 8160, 4680, 975, 285,
-               label(u"Label3", u"Warp Ends:", 6960, 4680, 1140, 285, right));
+               label(u"Label3", u"Warp Ends:", 6960, 4680, 1140, 285, right))
+        ->setReadOnly(true);
 
     m_yarnList = AddComboBox(
         this, QStringLiteral("Combo1"), 240, 5760, 4215, 315,
@@ -67,21 +72,25 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     m_items = new QStringListModel(m_yarnList);
     m_yarnList->setModel(m_items);
     UseDialogFont(m_yarnList, 8.25, false);
+    UseTypeAhead(m_yarnList);
     m_yarnList->setEditText(QStringLiteral(" "));
-    AddTextBox(this, QStringLiteral("Text1"), 4680, 5760, 975, 285,
+    QLineEdit* ends = AddTextBox(this, QStringLiteral("Text1"), 4680, 5760, 975, 285,
                label(u"Label2", u" Number Of      Warp Ends", 4680, 5280, 1215, 495,
                      Qt::AlignLeft | Qt::AlignVCenter));
     QLabel* times = label(u"Label6", u"X", 5760, 5760, 375, 255, Qt::AlignCenter);
     UseDialogFont(times, 12);
+    times->setWordWrap(false); // one letter, whose capital fits the designed height
     times->setAutoFillBackground(true);
     AddTextBox(this, QStringLiteral("Text4"), 6240, 5760, 735, 285,
-               label(u"Label5", u"Number Of Repeats:", 6120, 5280, 1095, 495, Qt::AlignCenter));
+               label(u"Label5", u"Number Of Repeats:", 6120, 5280, 1095, 495, Qt::AlignCenter))
+        ->setReadOnly(true);
     m_extraEnds =
         AddCheckBox(this, QStringLiteral("Check1"), QStringLiteral("Extra Ends"), 7080, 5760, 1335, 255);
     UseDialogFont(m_extraEnds);
     QPushButton* add = button(this, u"Command2", u"Add Yarn", 8520, 5640, 1095, 615);
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 960, 6480, 8295, 1215);
+    frame1->setAccessibleName(QStringLiteral("Other Pages"));
     FillPanel(frame1, NavigationPanelColor);
     QPushButton* weft = button(frame1, u"Command7", u"Weft", 720, 360, 1215, 615);
     QPushButton* main = button(frame1, u"Command6", u" Main", 2560, 360, 1215, 615);
@@ -90,6 +99,13 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     // under the panel, so that nothing the page always had moves
     QPushButton* preview = button(this, u"PreviewButton", u"Fabric Preview", 7560, 7800, 1695, 495);
     connect(preview, &QPushButton::clicked, this, [this] { Frame().ShowFabricPreview(); });
+
+    SetAltKey(add, 'A');
+    SetAltKey(weft, 'W');
+    SetAltKey(main, 'M');
+    SetAltKey(save, 'V');
+    SetAltKey(materials, 'L');
+    PressOnEnter(ends, add);
 
     connect(m_grid, &GridView::DblClick, this, &WarpPage::RemoveYarn);
     connect(add, &QPushButton::clicked, this, &WarpPage::AddYarn);
@@ -122,6 +138,7 @@ void WarpPage::ShowChoices(const QStringList& items)
     m_items->setStringList(items);
     m_yarnList->setCurrentIndex(-1);
     m_yarnList->clearEditText();
+    FitPopupToItems(m_yarnList);
     ReportYarnDatabase();
 }
 

@@ -30,6 +30,7 @@ namespace carvolin {
 
 WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Filling"), frame, parent)
 {
+    setAccessibleName(QStringLiteral("Weft"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     m_grid = new GridView(State().WeftGrid, this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
@@ -54,12 +55,17 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
         return b;
     };
 
+    // the three values are changed through their buttons below, so the
+    // boxes only show them
     AddTextBox(this, QStringLiteral("Text2"), 2520, 3960, 855, 285,
-               label(u"Label4", u"Reed Width:", 1320, 3960, 1140, 285, right));
+               label(u"Label4", u"Reed Width:", 1320, 3960, 1140, 285, right))
+        ->setReadOnly(true);
     AddTextBox(this, QStringLiteral("Text3"), 5040, 3960, 855, 285,
-               label(u"Label5", u"Weft Repeat:", 3720, 3960, 1260, 285, right));
+               label(u"Label5", u"Weft Repeat:", 3720, 3960, 1260, 285, right))
+        ->setReadOnly(true);
     AddTextBox(this, QStringLiteral("Text4"), 7560, 3960, 855, 285,
-               label(u"Label6", u"Shots/inch:", 6360, 3960, 1140, 285, right));
+               label(u"Label6", u"Shots/inch:", 6360, 3960, 1140, 285, right))
+        ->setReadOnly(true);
 
     QPushButton* reedWidth = button(this, u"Command1", u"Change Reed Width", 1320, 4680, 2055, 615);
     QPushButton* repeat = button(this, u"Command3", u"Change Weft Repeat", 3840, 4680, 2055, 615);
@@ -73,6 +79,7 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     m_items = new QStringListModel(m_yarnList);
     m_yarnList->setModel(m_items);
     UseDialogFont(m_yarnList);
+    UseTypeAhead(m_yarnList);
     m_yarnList->setEditText(QStringLiteral(" "));
     QLineEdit* shots = AddTextBox(
         this, QStringLiteral("Text1"), 5760, 5880, 1215, 285,
@@ -81,6 +88,7 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     QPushButton* add = button(this, u"Command2", u"Add Yarn", 7200, 5760, 1215, 615);
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1440, 6480, 6735, 1215);
+    frame1->setAccessibleName(QStringLiteral("Other Pages"));
     FillPanel(frame1, NavigationPanelColor);
     QPushButton* materials = button(frame1, u"Command8", u" List Of Materials", 960, 360, 1215, 615);
     QPushButton* warp = button(frame1, u"Command7", u"Warp", 2760, 360, 1215, 615);
@@ -88,6 +96,15 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     // under the panel, so that nothing the page always had moves
     QPushButton* preview = button(this, u"PreviewButton", u"Fabric Preview", 6480, 7800, 1695, 495);
     connect(preview, &QPushButton::clicked, this, [this] { Frame().ShowFabricPreview(); });
+
+    SetAltKey(reedWidth, 'R');
+    SetAltKey(repeat, 'P');
+    SetAltKey(picks, 'H');
+    SetAltKey(add, 'A');
+    SetAltKey(materials, 'L');
+    SetAltKey(warp, 'W');
+    SetAltKey(main, 'M');
+    PressOnEnter(shots, add);
 
     connect(m_grid, &GridView::DblClick, this, [this] {
         const DesignChange change(Frame()); // one double-click removes a yarn: Undo brings it back
@@ -97,9 +114,9 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     connect(repeat, &QPushButton::clicked, this, [this] { RunChange(WeftChange::PatternRepeat); });
     connect(picks, &QPushButton::clicked, this, [this] { RunChange(WeftChange::PicksPerInch); });
     connect(add, &QPushButton::clicked, this, &WeftPage::AddYarn);
-    connect(m_yarnList, &QComboBox::editTextChanged, this, [this] { SendHomeToYarnList(true); });
+    // a picked item shows the start of its long text; typing leaves the
+    // caret where the typing is
     connect(m_yarnList, &QComboBox::activated, this, [this] { SendHomeToYarnList(true); });
-    m_yarnList->lineEdit()->installEventFilter(this);
 
     connect(main, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
@@ -126,6 +143,7 @@ void WeftPage::ShowChoices(const QStringList& items)
     m_items->setStringList(items);
     m_yarnList->setCurrentIndex(-1);
     m_yarnList->clearEditText();
+    FitPopupToItems(m_yarnList);
     ReportYarnDatabase();
 }
 
@@ -138,19 +156,10 @@ void WeftPage::Opened()
     }
 }
 
-bool WeftPage::eventFilter(QObject* watched, QEvent* event)
-{
-    // A key that types something; the Home stroke sent below types nothing.
-    if (m_yarnList && watched == m_yarnList->lineEdit() && event->type() == QEvent::KeyPress &&
-        !static_cast<QKeyEvent*>(event)->text().isEmpty())
-        SendHomeToYarnList(false);
-    return Page::eventFilter(watched, event);
-}
-
 void WeftPage::SendHomeToYarnList(bool runPendingEvents)
 {
-    // Posted, so that it follows a key being typed; long item texts then
-    // show their start.
+    // Posted, so that it follows the list's own handling of the pick; long
+    // item texts then show their start.
     QCoreApplication::postEvent(m_yarnList->lineEdit(),
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier));
     if (runPendingEvents)
@@ -179,7 +188,9 @@ void WeftPage::RunChange(WeftChange which)
         return;
     }
     const ChangeQuestion question = AskWeftChange(State().Design, which);
-    const QString reply = Ask().Input(question.prompt, question.title);
+    // a title bar may cut the current value short; the prompt shows it whole
+    const QString reply =
+        Ask().Input(question.prompt + QStringLiteral("\n") + question.title.trimmed(), question.title);
     const ChangeResult result = ChangeWeft(State(), which, reply);
     if (result.refusal) {
         Ask().Message(*result.refusal);

@@ -26,9 +26,6 @@ public:
     // Puts the items into the pick list in one batch, nothing chosen.
     void ShowChoices(const QStringList& items);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void AddYarn();
     void RunChange(WeftChange which);

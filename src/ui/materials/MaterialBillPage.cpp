@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -43,24 +45,33 @@ bool HasOutput(const QPrinter& printer)
 MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("MaterialBill"), frame, parent)
 {
+    setAccessibleName(QStringLiteral("List Of Materials"));
     m_grid = new GridView(State().MaterialGrid, this);
     m_grid->setObjectName(QStringLiteral("Grid3"));
     m_grid->setAccessibleName(QStringLiteral("List Of Materials"));
     m_grid->setGeometry(TwipsRect(360, 240, 9135, 3375));
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    AddTextBox(this, QStringLiteral("Text1"), 5040, 4080, 1215, 285,
-               AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Yards Woven:"), 3720, 4080, 1215, 255));
-    AddTextBox(this, QStringLiteral("Text2"), 5040, 4560, 1216, 285,
-               AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Reed Width:"), 3240, 4560, 1695, 255, right));
-    AddTextBox(this, QStringLiteral("Text3"), 5040, 5040, 1215, 285,
-               AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Weft Shots / Inch:"), 3120, 5040, 1815, 255,
-                        right));
-    AddTextBox(this, QStringLiteral("Text4"), 5040, 5520, 1215, 285,
-               AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Warp Waste:"), 2760, 5520, 2175, 255, right));
-    AddTextBox(this, QStringLiteral("Text5"), 5040, 6000, 1215, 285,
-               AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Weft Pattern Repeat:"), 2880, 6000, 2055, 255,
-                        right));
+    QLineEdit* yards = AddTextBox(
+        this, QStringLiteral("Text1"), 5040, 4080, 1215, 285,
+        AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Yards Woven:"), 3720, 4080, 1215, 255));
+    // the construction sets these and the weights are worked from the
+    // design, so the sheet prints what the weights were worked from
+    QList<QLineEdit*> shown;
+    shown << AddTextBox(this, QStringLiteral("Text2"), 5040, 4560, 1216, 285,
+                        AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Reed Width:"), 3240, 4560, 1695,
+                                 255, right));
+    shown << AddTextBox(this, QStringLiteral("Text3"), 5040, 5040, 1215, 285,
+                        AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Weft Shots / Inch:"), 3120, 5040,
+                                 1815, 255, right));
+    shown << AddTextBox(this, QStringLiteral("Text4"), 5040, 5520, 1215, 285,
+                        AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Warp Waste:"), 2760, 5520, 2175,
+                                 255, right));
+    shown << AddTextBox(this, QStringLiteral("Text5"), 5040, 6000, 1215, 285,
+                        AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Weft Pattern Repeat:"), 2880, 6000,
+                                 2055, 255, right));
+    for (QLineEdit* box : shown)
+        box->setReadOnly(true);
     QPushButton* calculate = AddButton(this, QStringLiteral("Command1"), QStringLiteral("Calculate New Woven Length"),
                                        6480, 3960, 1935, 495);
     QPushButton* print =
@@ -77,6 +88,7 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     connect(csv, &QPushButton::clicked, this, [this] { ExportMaterials(Frame()); });
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 6720, 6735, 1215);
+    frame1->setAccessibleName(QStringLiteral("Other Pages"));
     FillPanel(frame1, 0x808000u); // teal
     QPushButton* weft = AddButton(frame1, QStringLiteral("Command3"), QStringLiteral("Weft"), 960, 360, 1215, 615);
     QPushButton* warp = AddButton(frame1, QStringLiteral("Command4"), QStringLiteral("Warp"), 2760, 360, 1215, 615);
@@ -88,6 +100,19 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     }
     for (QPushButton* b : {calculate, print, pdf, csv, weft, warp, main})
         UseDialogFont(b);
+    SetAltKey(calculate, 'C');
+    SetAltKey(print, 'P');
+    SetAltKey(pdf, 'D');
+    SetAltKey(weft, 'W');
+    SetAltKey(warp, 'A');
+    SetAltKey(main, 'M');
+    PressOnEnter(yards, calculate);
+    // the usual print key prints the sheet where there is one to print
+    auto* printKey = new QShortcut(QKeySequence::Print, print);
+    printKey->setContext(Qt::WindowShortcut);
+    connect(printKey, &QShortcut::activated, print, &QPushButton::click);
+    print->setToolTip(QStringLiteral("Print Specifications (Alt+P, %1)")
+                          .arg(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText)));
 
     connect(weft, &QPushButton::clicked, this, [this] {
         Frame().HidePage(this);

@@ -55,6 +55,31 @@ NavigatorBar::NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const Q
     m_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(m_caption, 1);
     add(after);
+    connect(&m_navigator, &RecordNavigator::CurrentChanged, this, &NavigatorBar::DescribePosition);
+}
+
+void NavigatorBar::SetRecordName(const QString& name)
+{
+    m_recordName = name;
+    DescribePosition();
+}
+
+void NavigatorBar::DescribePosition()
+{
+    if (m_recordName.isEmpty())
+        return;
+    QString description;
+    if (m_navigator.Mode() == RecordNavigator::EditMode::Adding)
+        description = QStringLiteral("New %1").arg(m_recordName);
+    else if (m_navigator.HasCurrent())
+        description = QStringLiteral("%1 %2 of %3")
+                          .arg(m_recordName)
+                          .arg(m_navigator.CurrentRow() + 1)
+                          .arg(m_navigator.RecordCount());
+    else
+        description = QStringLiteral("No %1 Shown").arg(m_recordName);
+    m_caption->setAccessibleDescription(description);
+    setAccessibleDescription(description);
 }
 
 QPushButton* NavigatorBar::AddMoveButton(const QString& name, const QString& text,
@@ -64,7 +89,8 @@ QPushButton* NavigatorBar::AddMoveButton(const QString& name, const QString& tex
     b->setObjectName(name);
     b->setAccessibleName(accessibleName);
     b->setToolTip(accessibleName);
-    b->setAutoDefault(false);
+    // Enter presses a focused arrow, as it does every other button
+    b->setAutoDefault(true);
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 8);
     return b;

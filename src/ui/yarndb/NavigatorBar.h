@@ -30,6 +30,10 @@ public:
     void SetMoveCheck(std::function<bool()> check) { m_moveCheck = std::move(check); }
     QString Caption() const;
 
+    // The caption tells a screen reader which record of how many is shown,
+    // as "Yarn 3 of 12", naming a record by this word.
+    void SetRecordName(const QString& name);
+
 signals:
     // A move went through, with any typed changes stored first.
     void Moved();
@@ -38,11 +42,13 @@ signals:
 
 private:
     QPushButton* AddMoveButton(const QString& name, const QString& text, const QString& accessibleName);
+    void DescribePosition();
 
     RecordNavigator& m_navigator;
     Dialogs& m_dialogs;
     QLabel* m_caption = nullptr;
     std::function<bool()> m_moveCheck;
+    QString m_recordName;
 };
 
 } // namespace carvolin

@@ -23,12 +23,14 @@ namespace carvolin
 SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("Supplier"), frame, parent)
 {
+    setAccessibleName(QStringLiteral("Suppliers"));
     m_data1 = new RecordNavigator(this);
     m_data1->setObjectName(QStringLiteral("Data1Records"));
     m_data1->SetRecordSource(QStringLiteral("Suppliers"));
     m_fields = new BoundFields(*m_data1, this);
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 1560, 5295, 5175);
+    frame1->setAccessibleName(QStringLiteral("Supplier"));
     struct BoundBox {
         const char16_t* name;
         const char16_t* label;
@@ -71,6 +73,7 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
     m_bar = new NavigatorBar(*m_data1, Ask(), QStringLiteral("       Supplier"), this);
     m_bar->setObjectName(QStringLiteral("Data1"));
     m_bar->setGeometry(TwipsRect(3840, 7080, 2775, 345));
+    m_bar->SetRecordName(QStringLiteral("Supplier"));
 
     QPushButton* add =
         AddButton(this, QStringLiteral("Command1"), QStringLiteral("Add New"), 6960, 1680, 1335, 495);
@@ -85,6 +88,13 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
         AddButton(this, QStringLiteral("Command3"), QStringLiteral("Main"), 6960, 5520, 1335, 495);
     m_save->hide();
     m_cancel->hide();
+
+    SetAltKey(add, 'N');
+    SetAltKey(m_save, 'U');
+    SetAltKey(remove, 'D');
+    SetAltKey(edit, 'T');
+    SetAltKey(m_cancel, 'C');
+    SetAltKey(main, 'M');
 
     connect(add, &QPushButton::clicked, this, &SupplierPage::AddNewSupplier);
     connect(m_save, &QPushButton::clicked, this, &SupplierPage::SaveSupplier);

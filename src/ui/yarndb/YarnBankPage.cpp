@@ -30,6 +30,7 @@ namespace carvolin {
 YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("frmYarnBank"), frame, parent)
 {
+    setAccessibleName(QStringLiteral("Yarn Bank"));
     m_data1 = new RecordNavigator(this);
     m_data1->setObjectName(QStringLiteral("Data1Records"));
     m_data1->SetRecordSource(QStringLiteral("Yarns"));
@@ -39,6 +40,7 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     m_fields = new BoundFields(*m_data1, this);
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1080, 960, 5295, 4695);
+    frame1->setAccessibleName(QStringLiteral("Yarn"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     auto field = [&](const QString& name, const QString& labelName, const QString& caption, int top,
                      const QString& column, QLabel** labelOut = nullptr) {
@@ -84,6 +86,7 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     m_bar1 = new NavigatorBar(*m_data1, Ask(), QStringLiteral("   Yarn Bank"), this);
     m_bar1->setObjectName(QStringLiteral("Data1"));
     m_bar1->setGeometry(TwipsRect(3120, 5880, 2535, 345));
+    m_bar1->SetRecordName(QStringLiteral("Yarn"));
     // Data2 only feeds the supplier pick list; the user never pages with it
     m_bar2 = new NavigatorBar(*m_data2, Ask(), QStringLiteral("Data2"), this);
     m_bar2->setObjectName(QStringLiteral("Data2"));
@@ -101,6 +104,13 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     m_cancel = AddButton(this, QStringLiteral("Command4"), QStringLiteral("Cancel"), 6960, 4320, 1455, 495);
     QPushButton* main =
         AddButton(this, QStringLiteral("Command6"), QStringLiteral("Main"), 3840, 6840, 1215, 495);
+
+    SetAltKey(add, 'N');
+    SetAltKey(m_save, 'U');
+    SetAltKey(remove, 'D');
+    SetAltKey(edit, 'T');
+    SetAltKey(m_cancel, 'C');
+    SetAltKey(main, 'M');
 
     connect(add, &QPushButton::clicked, this, &YarnBankPage::AddNewYarn);
     connect(m_save, &QPushButton::clicked, this, &YarnBankPage::SaveYarn);

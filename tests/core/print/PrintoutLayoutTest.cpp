@@ -285,3 +285,24 @@ TEST_F(PrintoutLayoutTest, ClothPageOfAnEmptyWarpSaysSoAndHasNoPicture)
 }
 
 } // namespace
+// A text wider than its column is cut at the next column's edge, so a long
+// colour never runs into the yield beside it; figures are never cut.
+TEST(PrintoutClippingTest, ALongTextStopsAtItsColumnsEdge)
+{
+    AppState state;
+    SetConstruction(state.Design);
+    AddWeft(state.Design, QStringLiteral("Mercerized Cotton Perle 5/2"), QStringLiteral("Bleached White Heather"), 4200,
+            20, 0.2f, 0.5f);
+    CalculateWovenLength(state, u"10");
+    RecordingPrintSurface surface; // 100 twips to a character
+    PreparePrinter(surface);
+    ASSERT_TRUE(PrintSpecification(surface, {QDate(2024, 3, 5), {}, {}, {}, {}, QStringLiteral("10")},
+                                   state.MaterialGrid, state.MaterialRowCount));
+    const QList<Piece> row = surface.Line(3 + 6);
+    ASSERT_EQ(row.size(), 8);
+    EXPECT_EQ(row[0].text, "Mercerized Cotton Perle 5/2") << "a text that fits is whole";
+    EXPECT_EQ(row[1].text, "Bleached Whit") << "thirteen characters fill the 1300 twips of the colour column";
+    EXPECT_LE(row[1].endX, PrintColumnX[2]);
+    EXPECT_EQ(row[2].text, "4200");
+    EXPECT_EQ(row[2].x, PrintColumnX[2]);
+}

@@ -137,7 +137,9 @@ TEST_P(ConstructionNextTest, CopiesTheConstructionAndShowsTheWeftPage)
     MaterialBillPage* bill = m_frame->MaterialBill();
     EXPECT_EQ(bill->Box(QStringLiteral("Text4")), QStringLiteral("18"));
     EXPECT_EQ(bill->Box(QStringLiteral("Text1")), QStringLiteral("10"));
-    EXPECT_EQ(m_state->WeftGrid.TextAt(0, 0), QString()) << "the weft grid is blank until redrawn";
+    // the weft grid is emptied of yarns but keeps its column headers
+    EXPECT_EQ(m_state->WeftGrid.TextAt(0, 0), QStringLiteral("Yarn Description"));
+    EXPECT_EQ(m_state->WeftGrid.TextAt(1, 0), QString());
     // the construction page keeps what was typed
     EXPECT_EQ(m_frame->Construct()->Box(QStringLiteral("Text2")), QStringLiteral(" 18 "));
 }

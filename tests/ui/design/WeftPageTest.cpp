@@ -215,7 +215,8 @@ TEST_F(WeftPageTest, ChangingTheRepeatAsksAndRescales)
     Click(m_page, QStringLiteral("Command3"));
     const auto inputs = m_dialogs.AskedOf(ScriptedDialogs::Kind::Input);
     ASSERT_EQ(inputs.size(), 1);
-    EXPECT_EQ(inputs[0].text, QStringLiteral("Enter New Pattern Repeat"));
+    EXPECT_EQ(inputs[0].text, QStringLiteral("Enter New Pattern Repeat\nCurrent Pattern Repeat =  12"))
+        << "the prompt shows the current value whole, which a title bar may cut";
     EXPECT_EQ(inputs[0].title, QStringLiteral("Current Pattern Repeat =  12"));
     EXPECT_EQ(m_state->Design.Weft(1).Weight, weight / 2);
     EXPECT_EQ(m_state->Design.WeftShotsTotal, 12.0f);
@@ -242,7 +243,7 @@ TEST_F(WeftPageTest, ChangingTheReedWidthWritesItsBoxesOnThreePages)
     Click(m_page, QStringLiteral("Command1"));
     const auto inputs = m_dialogs.AskedOf(ScriptedDialogs::Kind::Input);
     ASSERT_EQ(inputs.size(), 1);
-    EXPECT_EQ(inputs[0].text, QStringLiteral("Enter New Reed Width"));
+    EXPECT_EQ(inputs[0].text, QStringLiteral("Enter New Reed Width\nCurrent Reed Width =  10"));
     EXPECT_EQ(inputs[0].title, QStringLiteral("Current Reed Width =  10"));
     EXPECT_EQ(m_state->Design.ReedWidth, 15.0f);
     EXPECT_FLOAT_EQ(m_state->Design.WeftCostTotal, cost * 1.5f);
@@ -280,25 +281,29 @@ TEST_F(WeftPageTest, AChangeOfAZeroValueAsksNothing)
     EXPECT_EQ(m_page->Box(QStringLiteral("Text2")), QStringLiteral("10")) << "the box keeps its text";
 }
 
-TEST_F(WeftPageTest, ChoosingAYarnShowsTheStartOfItsText)
+TEST_F(WeftPageTest, PickingAYarnShowsTheStartOfItsTextAndTypingGoesForwards)
 {
     QLineEdit* edit = m_list->lineEdit();
     const int before = m_dialogs.PendingEventsCalls();
-    m_list->setCurrentIndex(2);
-    EXPECT_EQ(edit->cursorPosition(), 0);
-    EXPECT_GT(m_dialogs.PendingEventsCalls(), before) << "pending events run on a change";
-
-    m_list->setFocus();
-    edit->end(false);
-    QTest::keyClick(edit, Qt::Key_X);
+    m_list->showPopup();
+    m_list->view()->setCurrentIndex(m_list->model()->index(2, 0));
+    QTest::keyClick(m_list->view(), Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(edit->cursorPosition(), 0) << "a key typed sends the caret home";
-    EXPECT_TRUE(edit->text().endsWith(u'x')) << "the key itself is typed";
+    EXPECT_EQ(m_list->currentIndex(), 2);
+    EXPECT_EQ(edit->cursorPosition(), 0) << "a picked item shows its start";
+    EXPECT_GT(m_dialogs.PendingEventsCalls(), before) << "pending events run on a pick";
 
-    edit->end(false);
+    // letters that start no item are typed as they come, left to right
+    m_list->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Rust"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->text(), QStringLiteral("Rust"));
+    EXPECT_EQ(edit->cursorPosition(), 4);
+
     QTest::keyClick(edit, Qt::Key_Left);
     QCoreApplication::processEvents();
-    EXPECT_EQ(edit->cursorPosition(), edit->text().size() - 1) << "a key that types nothing is left alone";
+    EXPECT_EQ(edit->cursorPosition(), 3) << "a key that types nothing is left alone";
 }
 
 } // namespace

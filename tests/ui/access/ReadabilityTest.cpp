@@ -1,0 +1,485 @@
+#include "ui/design/DesignFrameFixture.h"
+
+#include "app/InstructionsWindow.h"
+#include "app/Twips.h"
+#include "common/Geometry.h"
+#include "converter/ConverterPage.h"
+#include "design/DesignStyle.h"
+#include "yarndb/NavigatorBar.h"
+#include "yarndb/RecordNavigator.h"
+#include "yarndb/SupplierPage.h"
+#include "yarndb/YarnBankPage.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+
+#include <cmath>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+using ReadabilityTest = DesignFrameFixture;
+
+QAccessibleInterface* Accessible(QObject* o)
+{
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+TEST_F(ReadabilityTest, EveryPageIsAPanelWithAReadableNameAndKeepsItsObjectName)
+{
+    const QList<std::pair<QString, QString>> expected = {
+        {"frmYarnBank", "Yarn Bank"},  {"Main1", "Main Menu"},
+        {"Filling", "Weft"},           {"Warp", "Warp"},
+        {"Construct", "Construction"}, {"Supplier", "Suppliers"},
+        {"S", "Yarn Size Converter"},  {"MaterialBill", "List Of Materials"}};
+    const QList<Page*> pages = m_frame->Pages();
+    ASSERT_EQ(pages.size(), expected.size());
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i]->objectName(), expected[i].first);
+        QAccessibleInterface* a = Accessible(pages[i]);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Pane) << expected[i].first.toStdString();
+        EXPECT_EQ(a->text(QAccessible::Name), expected[i].second);
+        // panels inside a page are named too, never by their objectName
+        for (QGroupBox* g : pages[i]->findChildren<QGroupBox*>()) {
+            const QString name = Accessible(g)->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty() || name.startsWith(QStringLiteral("Frame")))
+                << g->objectName().toStdString() << " on " << expected[i].first.toStdString();
+        }
+    }
+}
+
+TEST_F(ReadabilityTest, TheInstructionsWindowIsAFrame)
+{
+    m_frame->ShowInstructions();
+    ASSERT_NE(m_frame->Instructions(), nullptr);
+    QAccessibleInterface* a = Accessible(m_frame->Instructions());
+    EXPECT_EQ(a->role(), QAccessible::Window);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Instructions"));
+}
+
+// A screen reader names the panels that the focus enters: the page shown
+// holds the focus, so its name is read out with the first input.
+TEST_F(ReadabilityTest, AShownPageIsAnnouncedWithTheFocusMovingIntoIt)
+{
+    const QList<std::pair<const char*, QString>> cases = {
+        {"Command6", "Weft"}, {"Command5", "Warp"}, {"Command8", "Yarn Bank"}, {"Command7", "Construction"}};
+    for (const auto& [button, name] : cases) {
+        Click(m_frame->Main1(), QString::fromLatin1(button));
+        QWidget* focused = m_frame->focusWidget();
+        ASSERT_NE(focused, nullptr) << button;
+        QStringList panels;
+        for (QAccessibleInterface* a = Accessible(focused); a; a = a->parent())
+            if (a->role() == QAccessible::Pane)
+                panels << a->text(QAccessible::Name);
+        EXPECT_TRUE(panels.contains(name)) << button << ": " << panels.join(u'|').toStdString();
+        m_frame->HidePage(m_frame->CurrentPage());
+        m_frame->ShowPage(m_frame->Main1());
+    }
+}
+
+TEST_F(ReadabilityTest, TheCornerCellAndTheEmptiedWeftGridAreReadOut)
+{
+    Click(m_frame->Main1(), QStringLiteral("Command3"));
+    auto* bill = Find<GridView>(m_frame->MaterialBill(), QStringLiteral("Grid3"));
+    const QString corner = m_state->MaterialGrid.TextAt(0, 0).trimmed();
+    ASSERT_FALSE(corner.isEmpty());
+    auto* cornerButton = bill->findChild<QWidget*>(QStringLiteral("CornerButton"));
+    ASSERT_NE(cornerButton, nullptr);
+    EXPECT_EQ(Accessible(cornerButton)->text(QAccessible::Name), corner);
+
+    // a new fabric empties the weft grid, but its columns keep their names
+    Click(m_frame->MaterialBill(), QStringLiteral("Command5"));
+    Click(m_frame->Main1(), QStringLiteral("Command7"));
+    auto* weft = Find<GridView>(m_frame->Filling(), QStringLiteral("Grid1"));
+    QAccessibleTableInterface* table = Accessible(weft)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(table->columnCount(), 0);
+    QStringList names;
+    for (int c = 0; c < table->columnCount(); ++c)
+        names << weft->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+    EXPECT_TRUE(names.contains(QStringLiteral("Color"))) << names.join(u'|').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Shots/Repeat")));
+
+    // and keep them once the construction is taken, which empties it again
+    EnterConstruction({{"Text8", "20"}, {"Text1", "10"}, {"Text2", "27"}, {"Text5", "5"}, {"Text3", "10"},
+                       {"Text6", "4"}, {"Text4", "20"}});
+    ASSERT_EQ(ShownPages(), QStringList{QStringLiteral("Filling")});
+    QStringList after;
+    for (int c = 0; c < weft->model()->columnCount(); ++c)
+        after << weft->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+    EXPECT_EQ(after, names);
+}
+
+TEST_F(ReadabilityTest, TheYarnBankSaysWhichYarnOfHowManyIsShown)
+{
+    Click(m_frame->Main1(), QStringLiteral("Command8"));
+    auto* bar = Find<NavigatorBar>(m_frame->YarnBank(), QStringLiteral("Data1"));
+    m_frame->YarnBank()->Data1().MoveFirst();
+    EXPECT_EQ(bar->accessibleDescription(), QStringLiteral("Yarn 1 of 3"));
+    Click(bar, QStringLiteral("MoveLast"));
+    EXPECT_EQ(bar->accessibleDescription(), QStringLiteral("Yarn 3 of 3"));
+    Click(m_frame->YarnBank(), QStringLiteral("Command1"));
+    EXPECT_EQ(bar->accessibleDescription(), QStringLiteral("New Yarn"));
+}
+
+TEST_F(ReadabilityTest, TheChangePromptShowsTheCurrentValueWhole)
+{
+    EnterConstruction({{"Text8", "20"},
+                       {"Text1", "10"},
+                       {"Text2", "27"},
+                       {"Text5", "5"},
+                       {"Text3", "12.5"},
+                       {"Text6", "4"},
+                       {"Text4", "20"}});
+    m_dialogs.ClearAsked();
+    Click(m_frame->Filling(), QStringLiteral("Command1"));
+    const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Input);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().text.startsWith(QStringLiteral("Enter New Reed Width")));
+    EXPECT_TRUE(asked.first().text.contains(QStringLiteral("Current Reed Width =  12.5")))
+        << asked.first().text.toStdString();
+}
+
+struct ReadOnlyCase {
+    const char* page;
+    const char* box;
+    bool readOnly;
+};
+
+class ReadOnlyBoxTest : public DesignFrameFixture, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(ReadOnlyBoxTest, BoxesThatOnlyShowAValueTakeNoTyping)
+{
+    const ReadOnlyCase& c = GetParam();
+    Page* page = nullptr;
+    for (Page* p : m_frame->Pages())
+        if (p->objectName() == QString::fromLatin1(c.page))
+            page = p;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Find<QLineEdit>(page, QString::fromLatin1(c.box))->isReadOnly(), c.readOnly);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadOnlyBoxTest,
+    ::testing::Values(ReadOnlyCase{"Filling", "Text2", true}, ReadOnlyCase{"Filling", "Text3", true},
+                      ReadOnlyCase{"Filling", "Text4", true}, ReadOnlyCase{"Filling", "Text1", false},
+                      ReadOnlyCase{"Warp", "Text2", true}, ReadOnlyCase{"Warp", "Text3", true},
+                      ReadOnlyCase{"Warp", "Text4", true}, ReadOnlyCase{"Warp", "Text5", true},
+                      ReadOnlyCase{"Warp", "Text1", false}, ReadOnlyCase{"MaterialBill", "Text1", false},
+                      ReadOnlyCase{"MaterialBill", "Text2", true},
+                      ReadOnlyCase{"MaterialBill", "Text3", true},
+                      ReadOnlyCase{"MaterialBill", "Text4", true},
+                      ReadOnlyCase{"MaterialBill", "Text5", true}, ReadOnlyCase{"Construct", "Text3", false},
+                      ReadOnlyCase{"Construct", "Text7", true}));
+
+// --- contrast --------------------------------------------------------------
+
+double Luminance(const QColor& c)
+{
+    auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a widget is drawn on: that of the nearest widget, itself
+// included, that paints its background.
+QColor Behind(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->autoFillBackground() || p->isWindow())
+            return p->palette().color(p->backgroundRole());
+    return {};
+}
+
+QPalette DarkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(45, 45, 45));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::AlternateBase, QColor(50, 50, 50));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(55, 55, 55));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Dark, QColor(20, 20, 20));
+    return p;
+}
+
+class ContrastTest : public DesignFrameFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        m_desktop = QApplication::palette();
+        if (GetParam())
+            QApplication::setPalette(DarkPalette());
+        DesignFrameFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        DesignFrameFixture::TearDown();
+        QApplication::setPalette(m_desktop);
+    }
+    QPalette m_desktop;
+};
+
+TEST_P(ContrastTest, EveryTextKeepsAContrastOfAtLeastFourAndAHalfToOne)
+{
+    // a bill of materials with its blue totals
+    EnterConstruction({{"Text8", "20"},
+                       {"Text1", "10"},
+                       {"Text2", "27"},
+                       {"Text5", "5"},
+                       {"Text3", "10"},
+                       {"Text6", "4"},
+                       {"Text4", "20"}});
+    Choose(m_frame->Filling(), 0, "4");
+    Click(m_frame->Filling(), QStringLiteral("Command2"));
+    Click(m_frame->Filling(), QStringLiteral("Command8"));
+    ASSERT_GT(m_state->MaterialRowCount, 0);
+
+    constexpr double Least = 4.5;
+    int checked = 0;
+    for (Page* page : m_frame->Pages()) {
+        for (QLabel* l : page->findChildren<QLabel*>()) {
+            if (l->text().trimmed().isEmpty())
+                continue;
+            const double ratio = Contrast(l->palette().color(l->foregroundRole()), Behind(l));
+            EXPECT_GE(ratio, Least) << l->objectName().toStdString() << " on "
+                                    << page->objectName().toStdString() << " \"" << l->text().toStdString()
+                                    << '"';
+            ++checked;
+        }
+        for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
+            EXPECT_GE(Contrast(e->palette().color(QPalette::Text), e->palette().color(QPalette::Base)), Least)
+                << e->objectName().toStdString() << " on " << page->objectName().toStdString();
+            ++checked;
+        }
+        for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
+            EXPECT_GE(
+                Contrast(b->palette().color(QPalette::ButtonText), b->palette().color(QPalette::Button)),
+                Least)
+                << b->objectName().toStdString() << " on " << page->objectName().toStdString();
+            ++checked;
+        }
+        for (GridView* grid : page->findChildren<GridView*>()) {
+            const QColor base = grid->palette().color(QPalette::Base);
+            const QColor ink = grid->palette().color(QPalette::Text);
+            QAbstractItemModel* model = grid->model();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    const QVariant fore = model->index(r, c).data(Qt::ForegroundRole);
+                    const QColor color = fore.isValid() ? fore.value<QColor>() : ink;
+                    EXPECT_GE(Contrast(color, base), Least)
+                        << grid->objectName().toStdString() << " row " << r << " col " << c;
+                    ++checked;
+                }
+            }
+            const QPalette header = grid->horizontalHeader()->palette();
+            EXPECT_GE(Contrast(header.color(QPalette::ButtonText), header.color(QPalette::Button)), Least);
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ContrastTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Dark" : "Light"; });
+
+// --- a larger desktop font ----------------------------------------------------
+
+class LargeDesktopFontTest : public DesignFrameFixture {
+protected:
+    void SetUp() override
+    {
+        m_desktop = QApplication::font();
+        QFont large = m_desktop;
+        large.setPointSizeF(10);
+        QApplication::setFont(large);
+        DesignFrameFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        DesignFrameFixture::TearDown();
+        QApplication::setFont(m_desktop);
+    }
+    QFont m_desktop;
+};
+
+TEST_F(LargeDesktopFontTest, NoLabelIsWiderThanItsText)
+{
+    int checked = 0;
+    for (Page* page : m_frame->Pages()) {
+        for (QLabel* l : page->findChildren<QLabel*>()) {
+            const QString text = l->text();
+            if (text.trimmed().isEmpty() || !l->isVisibleTo(page))
+                continue;
+            const QRect room = l->contentsRect().marginsRemoved(
+                QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+            if (l->wordWrap()) {
+                EXPECT_LE(l->heightForWidth(l->width()), l->height())
+                    << l->objectName().toStdString() << " on " << page->objectName().toStdString();
+            } else {
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(text), room.width())
+                    << l->objectName().toStdString() << " on " << page->objectName().toStdString() << " \""
+                    << text.toStdString() << '"';
+            }
+            ++checked;
+        }
+        // the grids and the pick lists, open lists included, keep the program's size
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (qobject_cast<GridView*>(w) || qobject_cast<QComboBox*>(w)) {
+                EXPECT_LT(w->font().pointSizeF(), 9.5) << w->objectName().toStdString();
+            }
+            if (auto* list = qobject_cast<QComboBox*>(w)) {
+                EXPECT_LT(list->view()->font().pointSizeF(), 9.5) << w->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
+
+TEST_F(LargeDesktopFontTest, GridRowsAreAsTallAsTheirText)
+{
+    for (Page* page : {static_cast<Page*>(m_frame->Filling()), static_cast<Page*>(m_frame->MaterialBill())}) {
+        for (GridView* grid : page->findChildren<GridView*>()) {
+            EXPECT_GE(grid->verticalHeader()->defaultSectionSize(), grid->fontMetrics().height());
+            EXPECT_GE(grid->horizontalHeader()->height(), grid->fontMetrics().height());
+        }
+    }
+}
+
+// --- the grids keep every column in view ----------------------------------------
+
+TEST_F(ReadabilityTest, TheGridsShowEveryColumnAndTheBillItsTotals)
+{
+    EnterConstruction({{"Text8", "20"},
+                       {"Text1", "10"},
+                       {"Text2", "27"},
+                       {"Text5", "5"},
+                       {"Text3", "10"},
+                       {"Text6", "4"},
+                       {"Text4", "20"}});
+    Choose(m_frame->Filling(), 1, "4");
+    Click(m_frame->Filling(), QStringLiteral("Command2"));
+    Click(m_frame->Filling(), QStringLiteral("Command7"));
+    Choose(m_frame->Warp(), 0, "200");
+    Click(m_frame->Warp(), QStringLiteral("Command2"));
+    ASSERT_EQ(m_state->Design.WarpYarnCount, 1) << LastMessage().toStdString();
+    Click(m_frame->Warp(), QStringLiteral("Command8"));
+    QCoreApplication::processEvents();
+
+    for (Page* page : {static_cast<Page*>(m_frame->Filling()), static_cast<Page*>(m_frame->Warp()),
+                       static_cast<Page*>(m_frame->MaterialBill())}) {
+        for (GridView* grid : page->findChildren<GridView*>()) {
+            const int columns = grid->horizontalHeader()->length();
+            EXPECT_LE(columns, grid->viewport()->width()) << page->objectName().toStdString();
+            EXPECT_FALSE(grid->horizontalScrollBar()->isVisible() &&
+                         grid->horizontalScrollBar()->maximum() > 0)
+                << page->objectName().toStdString();
+            // the row header is in view too, and every text fits its column
+            EXPECT_LE(columns + (grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0),
+                      grid->width() - 2 * grid->frameWidth())
+                << page->objectName().toStdString();
+            QFont bold = grid->font();
+            bold.setBold(true);
+            const GridModel& g = grid->Grid();
+            for (int r = 0; r < g.Rows(); ++r) {
+                for (int c = 0; c < g.Cols(); ++c) {
+                    QString text = g.TextAt(r, c);
+                    while (!text.isEmpty() && text.back().isSpace())
+                        text.chop(1);
+                    const int room = c < g.FixedCols() ? grid->verticalHeader()->width()
+                                                       : grid->columnWidth(c - g.FixedCols());
+                    const QFontMetrics metrics(g.At(r, c).bold || r < g.FixedRows() ? bold : grid->font());
+                    EXPECT_LE(metrics.horizontalAdvance(text), room)
+                        << page->objectName().toStdString() << " row " << r << " \"" << text.toStdString() << '"';
+                }
+            }
+        }
+    }
+    auto* bill = Find<GridView>(m_frame->MaterialBill(), QStringLiteral("Grid3"));
+    int totals = -1;
+    for (int r = 0; r < m_state->MaterialGrid.Rows(); ++r)
+        if (m_state->MaterialGrid.TextAt(r, 0).contains(QStringLiteral("Fabric Totals")))
+            totals = r - m_state->MaterialGrid.FixedRows();
+    ASSERT_GE(totals, 0);
+    EXPECT_LE(bill->rowViewportPosition(totals) + bill->rowHeight(totals), bill->viewport()->height());
+}
+
+TEST_F(ReadabilityTest, ThePickListOpensAsWideAsItsLongestItem)
+{
+    for (Page* page : {static_cast<Page*>(m_frame->Filling()), static_cast<Page*>(m_frame->Warp())}) {
+        auto* list = Find<QComboBox>(page, QStringLiteral("Combo1"));
+        ASSERT_GT(list->count(), 0);
+        int widest = 0;
+        for (int i = 0; i < list->count(); ++i)
+            widest = std::max(widest, list->view()->fontMetrics().horizontalAdvance(list->itemText(i)));
+        list->showPopup();
+        EXPECT_GE(list->view()->viewport()->width(), widest) << page->objectName().toStdString();
+        list->hidePopup();
+    }
+}
+
+// --- the window ------------------------------------------------------------------
+
+TEST_F(ReadabilityTest, AnEnlargedFrameCentresThePageAndNeverGetsSmallerThanIt)
+{
+    const QSize page(TwipsToPixelsX(PageWidth), TwipsToPixelsY(PageHeight));
+    m_frame->resize(page.width() + 400, page.height() + 300);
+    QCoreApplication::processEvents();
+    QWidget* client = m_frame->centralWidget();
+    const QPoint pageCentre = m_frame->Main1()->mapTo(client, m_frame->Main1()->rect().center());
+    EXPECT_NEAR(pageCentre.x(), client->width() / 2, 2);
+    EXPECT_NEAR(pageCentre.y(), client->height() / 2, 2);
+
+    m_frame->resize(10, 10);
+    QCoreApplication::processEvents();
+    EXPECT_GE(client->width(), page.width());
+    EXPECT_GE(client->height(), page.height());
+}
+
+struct PlaceCase {
+    QRect frame;
+    QRect available;
+    QRect expected;
+};
+
+class PlaceBesideTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceBesideTest, TheGuideGoesBesideTheFrameOnTheAvailableArea)
+{
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(InstructionsWindow::PlaceBeside(c.frame, c.available), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlaceBesideTest,
+    ::testing::Values(
+        // room on the right: the strip right of the frame, below a top panel
+        PlaceCase{QRect(0, 30, 700, 600), QRect(0, 30, 1920, 1050), QRect(700, 30, 1220, 1050)},
+        // more room on the left
+        PlaceCase{QRect(1200, 30, 700, 600), QRect(0, 30, 1920, 1050), QRect(0, 30, 1200, 1050)},
+        // centred on a small screen: neither strip is wide enough
+        PlaceCase{QRect(212, 84, 600, 600), QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768)},
+        // a second screen to the right of the first
+        PlaceCase{QRect(1920, 0, 700, 600), QRect(1920, 0, 1920, 1080), QRect(2620, 0, 1220, 1080)}));
+
+} // namespace
