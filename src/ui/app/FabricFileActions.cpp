@@ -93,6 +93,7 @@ void MainFrame::ReadFabricData()
     Warp()->SetBox(QStringLiteral("Text2"), PlainText(d.WarpEnds));
     Warp()->SetBox(QStringLiteral("Text4"), PlainText(d.WarpRepeats));
     Warp()->SetBox(QStringLiteral("Text3"), PlainText(d.WarpPatternRepeat));
+    Warp()->ShowBalance();
 }
 
 } // namespace carvolin

@@ -52,6 +52,7 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
         Frame().ShowPage(Frame().Construct());
         Frame().HidePage(this);
         ResetDesign(State());
+        Frame().Warp()->ShowBalance();
     });
     connect(convert, &QPushButton::clicked, this, [this] {
         Frame().ShowPage(Frame().S());

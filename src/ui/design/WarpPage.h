@@ -20,6 +20,11 @@ public:
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWarpChoices();
 
+    // Writes the balance box: the ends of the pattern repeat box still
+    // without a yarn. Called after every change of the repeat or of the
+    // warp yarns (an add, a removal, a new fabric, a file read).
+    void ShowBalance();
+
 private:
     void AddYarn();
     void RemoveYarn();

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -96,6 +97,11 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
 
 void MaterialBillPage::CalculateNewWovenLength()
 {
+    if (const Refusal refused = WovenLengthRefused(State().Design, Box(QStringLiteral("Text1")))) {
+        Ask().Message(*refused);
+        findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();
+        return;
+    }
     const MaterialBoxTexts boxes = CalculateWovenLength(State(), Box(QStringLiteral("Text1")));
     SetBox(QStringLiteral("Text1"), boxes.Text1);
     SetBox(QStringLiteral("Text3"), boxes.Text3);
@@ -129,11 +135,15 @@ void MaterialBillPage::PrintSpecification()
     if (!Ask().ChoosePrinter(printer))
         return;
     if (!HasOutput(printer)) {
-        Ask().Message(QStringLiteral("No printer is available, so nothing was printed."));
+        Ask().Message(QStringLiteral(
+            "No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, Or Use \"Save As "
+            "PDF\" To Keep The Specification Sheet As A File"));
         return;
     }
     if (!LayOutSheet(surface))
-        Ask().Message(QStringLiteral("The specification sheet could not be printed."));
+        Ask().Message(QStringLiteral(
+            "The Specification Sheet Could Not Be Printed - Please Check That The Printer Is On And Ready, "
+            "Then Print Again, Or Use \"Save As PDF\""));
 }
 
 void MaterialBillPage::SaveSpecificationAsPdf()
@@ -147,10 +157,9 @@ void MaterialBillPage::SaveSpecificationAsPdf()
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     // the save dialog leaves the question of an existing file to the program
-    if (QFileInfo::exists(path)
-        && Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                         MessageButtons::YesNo)
-            != MessageAnswer::Yes)
+    if (QFileInfo::exists(path) &&
+        Ask().Message(path + QStringLiteral(" Already Exists.\r\nDo You Want To Replace It ?"),
+                      MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -158,7 +167,8 @@ void MaterialBillPage::SaveSpecificationAsPdf()
     PrinterSurface surface(printer);
     PreparePrinter(surface);
     if (!LayOutSheet(surface))
-        Ask().Message(QStringLiteral("The specification sheet could not be written to ") + path + QStringLiteral("."));
+        Ask().Message(QStringLiteral("The Specification Sheet Could Not Be Written To:\n") + path +
+                      QStringLiteral("\n\nPlease Choose Another Folder Or File Name And Save Again"));
 }
 
 } // namespace carvolin
