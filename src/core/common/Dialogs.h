@@ -15,7 +15,9 @@ inline const QString& AppTitle()
 }
 
 enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+// Cancel: a question was dismissed without an answer, by Esc or by the close
+// box of its window. Whoever asks treats it as "do nothing".
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogSettings {
     QString title;

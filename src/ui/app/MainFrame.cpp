@@ -130,6 +130,8 @@ bool MainFrame::AskToQuit()
 {
     const MessageAnswer answer = m_dialogs.Message(QStringLiteral("Do You Want To Save Fabric Construction ?"),
                                                    MessageButtons::YesNo, QStringLiteral("Save Data ?"));
+    if (answer == MessageAnswer::Cancel)
+        return false; // Esc or the question's close box: the weaver stays with the design
     if (answer == MessageAnswer::Yes && !SaveFabricData())
         return false; // the file could not be written: keep the design open
     return true;
