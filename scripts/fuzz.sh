@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fuzzes the fabric file reader for a bounded time: builds the libFuzzer
-# target with clang, AddressSanitizer and UndefinedBehaviorSanitizer in a
-# build folder of its own, then runs it.
-#   scripts/fuzz.sh [seconds]     (60 by default)
+# Fuzzes every reader of outside text for a bounded time: builds the
+# libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer
+# in a build folder of its own, then runs each in turn.
+#   scripts/fuzz.sh [seconds] [target...]    (60 seconds each by default)
+# Targets: fabric_file_fuzzer (a fabric data file), number_text_fuzzer (the
+# value of a typed number and its text forms), cost_text_fuzzer (a cost per
+# pound and its range), yarn_size_fuzzer (the converter's size entry).
+# FUZZ_RUNS=N stops each target after N executions instead of the time.
 # A failing input is kept in build/fuzz/ as crash-*, timeout-* or leak-*;
 # run the target on that file alone to see it again.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
+shift || true
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(fabric_file_fuzzer number_text_fuzzer cost_text_fuzzer yarn_size_fuzzer)
+fi
 
 "$root/scripts/deps.sh"
 missing=()
@@ -33,12 +42,23 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
       -DCARVOLIN_FUZZ=ON -DCARVOLIN_BUILD_TESTS=OFF -DCARVOLIN_BUILD_BENCH=OFF > /dev/null
-cmake --build "$build" --target fabric_file_fuzzer -j"$(nproc)"
+cmake --build "$build" --target "${targets[@]}" -j"$(nproc)"
 
-# the corpus grows between runs; the seeds are files as the program writes them
-corpus="$build/fuzz/corpus"
-mkdir -p "$corpus"
-cd "$build/fuzz"
-"$build/fuzz/fabric_file_fuzzer" "$corpus" "$root/fuzz/seeds" \
-  -dict="$root/fuzz/fabric.dict" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
-  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/fuzz/"
+limit=(-max_total_time="$seconds")
+if [ -n "${FUZZ_RUNS:-}" ]; then limit=(-runs="$FUZZ_RUNS"); fi
+
+for target in "${targets[@]}"; do
+  # each target's own seeds and options; the corpus grows between runs
+  case "$target" in
+    fabric_file_fuzzer) seeds=fabric-seeds; options=(-dict="$root/fuzz/fabric.dict" -max_len=16384) ;;
+    number_text_fuzzer) seeds=number-seeds; options=(-max_len=64) ;;
+    cost_text_fuzzer) seeds=cost-seeds; options=(-max_len=64) ;;
+    yarn_size_fuzzer) seeds=size-seeds; options=(-max_len=64) ;;
+    *) echo "no fuzz target called $target" >&2; exit 2 ;;
+  esac
+  corpus="$build/fuzz/corpus/$target"
+  mkdir -p "$corpus"
+  printf '\n== %s\n' "$target"
+  (cd "$build/fuzz" && "$build/fuzz/$target" "$corpus" "$root/fuzz/$seeds" "${options[@]}" "${limit[@]}" \
+    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/fuzz/$target-")
+done

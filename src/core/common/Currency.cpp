@@ -24,9 +24,9 @@ std::optional<Currency> Currency::FromDouble(double value)
 
 std::optional<Currency> Currency::FromText(QStringView text)
 {
-    const QString s = text.trimmed().toString();
-    if (!StrictNumber(s))
+    if (!StrictNumber(text))
         return std::nullopt;
+    const QString s = text.trimmed().toString(); // the blanks StrictNumber allows
     qsizetype i = 0;
     bool negative = false;
     if (s[i] == u'+' || s[i] == u'-') {

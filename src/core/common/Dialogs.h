@@ -20,6 +20,8 @@ inline const QString& AppTitle()
 
 // YesNoCancel answers Cancel when the user presses Esc or closes the box.
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// Cancel: a question was dismissed without an answer, by Esc or by the close
+// box of its window, a Yes/No question too. Whoever asks treats it as "do nothing".
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogSettings {

@@ -176,7 +176,15 @@ double NumericValueSkippingGroups(QStringView text)
 
 std::optional<double> StrictNumber(QStringView text)
 {
-    const QString s = text.trimmed().toString();
+    // the blanks around it are those NumericValue skips, so that a text both
+    // readings take stands for one number
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    const QString s = text.sliced(begin, end - begin).toString();
     if (s.isEmpty())
         return std::nullopt;
     const qsizetype len = NumberPrefixLength(s);

@@ -36,9 +36,23 @@ void Put(GridModel& g, int col, const QString& text)
     g.SetText(text);
 }
 
+// Rounded from the single's 7-digit text, as the bill of materials and the
+// fabric file round it, so a figure reads the same wherever it is shown.
 QString ThreeDecimals(float value)
 {
-    return QStringLiteral(" ") + Picture(value, u"##0.000");
+    return QStringLiteral(" ") + PictureViaText(value, u"##0.000");
+}
+
+// A colour proper-cased from its first letter, its leading blanks kept:
+// proper-casing the blanks as well would give their capital to a blank and
+// leave the first word in lower case ("  navy Blue").
+QString ProperCaseColor(const QString& color)
+{
+    qsizetype lead = 0;
+    while (lead < color.size() && color[lead] == u' ')
+        ++lead;
+    QString words = color.mid(lead);
+    return color.left(lead) + ProperCase(words);
 }
 
 } // namespace
@@ -77,8 +91,7 @@ void RefreshWeftGrid(AppState& state)
         g.SetRow(i);
         WeftYarnEntry& e = d.Weft(i);
         Put(g, 0, QStringLiteral(" ") + ProperCase(e.Description));
-        QString color = e.Color.Text(); // shown proper-cased, kept as stored
-        Put(g, 1, QStringLiteral(" ") + ProperCase(color));
+        Put(g, 1, QStringLiteral(" ") + ProperCaseColor(e.Color.Text())); // kept as stored
         Put(g, 2, SignSpaced(e.Yield) + twoBlanks);
         Put(g, 3, SignSpaced(e.Shots) + twoBlanks);
         Put(g, 4, ThreeDecimals(e.Weight));
@@ -105,7 +118,9 @@ void RefreshWarpGrid(AppState& state)
         g.SetRow(i);
         WarpYarnEntry& e = d.Warp(i);
         Put(g, 0, QStringLiteral(" ") + TrimBlanks(ProperCase(e.Description)));
-        Put(g, 1, QStringLiteral(" ") + ProperCase(e.Color));
+        const QString color = ProperCaseColor(e.Color.Text());
+        e.Color = color; // stored back proper-cased
+        Put(g, 1, QStringLiteral(" ") + color);
         Put(g, 2, PlainText(e.RepeatEnds));
         Put(g, 3, PlainText(e.Yield));
         Put(g, 4, PlainText(e.Shots));

@@ -9,6 +9,11 @@
 
 namespace carvolin {
 
+QString WarpBalance(double patternRepeat, const FabricDesign& design)
+{
+    return PlainText(patternRepeat - design.RepeatEndsUsed);
+}
+
 WarpAddResult AddWarpYarn(AppState& state, const QString& description, const QString& colour, int32_t yield,
                           Currency costPerPound, int16_t ends, int16_t yarnId, int16_t repeats,
                           bool extraEnds, double patternRepeat)
@@ -24,7 +29,8 @@ WarpAddResult AddWarpYarn(AppState& state, const QString& description, const QSt
                 {}};
     if (d.WarpLength == 0)
         return {QStringLiteral(
-                    "The Length Of Warp Is 0 - Please Enter The Basic Construction Of The Fabric First"),
+                    "The Length Of Warp Is 0 - Please Enter The \"Yards Woven\" On The List Of Materials "
+                    "Page, Or Start Again With Make New Fabric (Which Clears Every Yarn Of This Design)"),
                 {}};
 
     int16_t repeatEnds = 0;
@@ -66,7 +72,7 @@ WarpAddResult AddWarpYarn(AppState& state, const QString& description, const QSt
     WarpAddResult result;
     if (!extraEnds) {
         d.RepeatEndsUsed = repeatEndsUsed;
-        result.balance = PlainText(patternRepeat - d.RepeatEndsUsed);
+        result.balance = WarpBalance(patternRepeat, d);
     }
     d.WarpWasteFactor = wasteFactor;
     d.WarpWeightTotal = weightTotal;

@@ -18,6 +18,12 @@ struct AppState;
 // The warp side of the design. The warp totals and RepeatEndsUsed are
 // running sums, kept by adding and subtracting as yarns come and go.
 
+struct FabricDesign;
+
+// The text of the balance box: the ends of a pattern repeat of
+// `patternRepeat` ends that are still without a yarn.
+QString WarpBalance(double patternRepeat, const FabricDesign& design);
+
 struct WarpAddResult {
     Refusal refusal;
     // The new text of the balance box: the ends of the pattern repeat still

@@ -42,8 +42,8 @@ Refusal AddWeftYarn(AppState& state, const QString& description, const QString& 
         return QStringLiteral("The Weft Already Holds 30 Yarns - Please Remove One Before Adding Another");
     if (d.WeftPatternRepeat == 0)
         return QStringLiteral(
-            "The Weft Pattern Repeat Is 0 - Please Change The Weft Repeat Or Enter The Basic "
-            "Construction Of The Fabric First");
+            "The Weft Pattern Repeat Is 0 - Please Enter The Shots Of One Weft Repeat With \"Change "
+            "Weft Repeat\" First");
     if (yield == 0)
         return QStringLiteral(
             "This Yarn Has A Yield Of 0 Yards Per Pound - Please Correct Its Yield In The Yarn "
@@ -134,29 +134,30 @@ ChangeQuestion AskWeftChange(const FabricDesign& design, WeftChange which)
 
 Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which)
 {
+    // The old value divides every weight and cost of the rescale. Without
+    // weft yarns nothing is rescaled, so any old value may be replaced.
+    if (design.WeftYarnCount == 0)
+        return std::nullopt;
     switch (which) {
     case WeftChange::ReedWidth:
         if (design.ReedWidth == 0)
             return QStringLiteral(
-                "The Reed Width Is 0 - Please Enter The Basic Construction Of The Fabric First");
+                "The Reed Width Is 0, So The Weft Yarns Cannot Be Rescaled To A New One - Please Remove "
+                "The Weft Yarns (Double-Click Each Row), Then Change The Reed Width And Add Them Again");
         break;
-    case WeftChange::PatternRepeat: {
-        const std::optional<int16_t> old = ToInt16(design.WeftPatternRepeat);
-        if (!old)
+    case WeftChange::PatternRepeat:
+        if (design.WeftPatternRepeat == 0)
             return QStringLiteral(
-                "The Weft Pattern Repeat Is Too Large To Be Changed Here - Please Enter The Basic "
-                "Construction Of The Fabric Again");
-        if (*old == 0)
-            return QStringLiteral(
-                "The Weft Pattern Repeat Is 0 - Please Enter The Basic Construction Of The Fabric "
-                "First");
+                "The Weft Pattern Repeat Is 0, So The Weft Yarns Cannot Be Rescaled To A New One - Please "
+                "Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Repeat And Add Them "
+                "Again");
         break;
-    }
     case WeftChange::PicksPerInch:
         if (design.PicksPerInch == 0)
             return QStringLiteral(
-                "The Weft Shots / Inch Are 0 - Please Enter The Basic Construction Of The Fabric "
-                "First");
+                "The Weft Shots / Inch Are 0, So The Weft Yarns Cannot Be Rescaled To A New Value - Please "
+                "Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Shots / Inch And Add "
+                "Them Again");
         break;
     }
     return std::nullopt;
@@ -181,15 +182,26 @@ ChangeResult ChangeWeft(AppState& state, WeftChange which, QStringView reply)
         newValue = replied > 0 ? replied : d.ReedWidth;
         break;
     case WeftChange::PatternRepeat:
+        // the exact old repeat: a repeat of 12.6 rescales by 12.6, not 13
         value = &d.WeftPatternRepeat;
-        old = *ToInt16(d.WeftPatternRepeat);
-        newValue = replied != 0 ? replied : Single(old);
+        old = d.WeftPatternRepeat;
+        newValue = replied != 0 ? replied : d.WeftPatternRepeat;
         break;
     case WeftChange::PicksPerInch:
         value = &d.PicksPerInch;
         old = d.PicksPerInch;
         newValue = replied != 0 ? replied : d.PicksPerInch;
         break;
+    }
+    // a cancelled box, a reply that is no number, or the same value again
+    // leaves every figure exactly as it was
+    if (newValue == *value)
+        return {std::nullopt, PlainText(*value)};
+    // without weft yarns there is nothing to rescale, whatever the old value
+    if (d.WeftYarnCount == 0) {
+        *value = newValue;
+        RefreshWeftGrid(state);
+        return {std::nullopt, PlainText(*value)};
     }
     const double now = newValue;
     auto scaleEntry = [&](float figure) -> float {

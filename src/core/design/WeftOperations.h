@@ -49,7 +49,8 @@ struct ChangeQuestion {
 };
 
 // The input box a change asks, and the refusal when it cannot run at all
-// because the old value, the divisor of the rescale, is 0.
+// because the old value, the divisor of the rescale, is 0 while weft yarns
+// are there to be rescaled. Without weft yarns every change may run.
 ChangeQuestion AskWeftChange(const FabricDesign& design, WeftChange which);
 Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which);
 
@@ -61,8 +62,9 @@ struct ChangeResult {
 };
 
 // Each takes the reply of its input box. A reply that is not wholly a number
-// (an empty one from a cancelled box, or "12abc") leaves the value as it was
-// and the weft is rescaled by 1. The grid is redrawn.
+// (an empty one from a cancelled box, or "12abc") changes nothing at all.
+// A new value rescales every weft figure by the exact ratio of the new value
+// to the old one and redraws the grid.
 ChangeResult ChangeReedWidth(AppState& state, QStringView reply);
 ChangeResult ChangeWeftPatternRepeat(AppState& state, QStringView reply);
 ChangeResult ChangePicksPerInch(AppState& state, QStringView reply);

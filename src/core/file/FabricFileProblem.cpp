@@ -5,16 +5,18 @@ namespace carvolin {
 
 QString SaveProblemMessage(const FabricFileProblem& problem)
 {
-    return QStringLiteral("The fabric data could not be saved to:\n%1\n\n%2\n\n"
-                          "Any earlier file of that name has been left as it was.")
+    return QStringLiteral("The Fabric Data Could Not Be Saved To:\n%1\n\n%2\n\n"
+                          "Any Earlier File Of That Name Is Left As It Was And The Design Is Still Here - "
+                          "Please Choose Another Folder Or File Name And Save Again")
         .arg(problem.path, problem.reason);
 }
 
 QString ReadProblemMessage(const FabricFileProblem& problem)
 {
     const QString where = problem.line > 0 ? QStringLiteral("Line %1: ").arg(problem.line) : QString();
-    return QStringLiteral("The fabric data file could not be read:\n%1\n\n%2%3\n\n"
-                          "The design has not been changed.")
+    return QStringLiteral("The Fabric Data File Could Not Be Read:\n%1\n\n%2%3\n\n"
+                          "The Design On Show Has Not Been Changed - Please Choose A File Saved With "
+                          "\"Save Fabric Construction\"")
         .arg(problem.path, where, problem.reason);
 }
 

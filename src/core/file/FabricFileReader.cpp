@@ -396,19 +396,32 @@ FabricReadResult ReadFabricFile(const QString& path, const FabricDesign& current
         r.problem = FabricFileProblem{path, 0, reason};
         return r;
     };
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return failed(QStringLiteral("It is a folder, not a file."));
+    // A device or a pipe never ends, and opening a pipe waits for a writer:
+    // only an ordinary file is opened at all.
+    if (info.exists() && !info.isFile())
+        return failed(QStringLiteral(
+            "It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("The file could not be opened (%1).").arg(file.errorString()));
+    if (file.isSequential())
+        return failed(QStringLiteral(
+            "It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file."));
     // a design of 60 yarns takes a few kilobytes; a file far larger is some
     // other file picked by mistake, and reading it whole could exhaust memory
     if (file.size() > MaxFabricFileBytes)
         return failed(
             QStringLiteral("At %1 bytes it is far too large to be a fabric data file.").arg(file.size()));
-    const QByteArray bytes = file.readAll();
+    // never more than one byte past the limit, even if the file grows meanwhile
+    const QByteArray bytes = file.read(MaxFabricFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return failed(QStringLiteral("The file could not be read (%1).").arg(file.errorString()));
+    if (bytes.size() > MaxFabricFileBytes)
+        return failed(QStringLiteral("At more than %1 bytes it is far too large to be a fabric data file.")
+                          .arg(MaxFabricFileBytes));
     return ParseFabricData(bytes, current, path);
 }
 

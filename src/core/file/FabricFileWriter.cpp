@@ -6,6 +6,9 @@
 #include "file/FabricFileLabels.h"
 #include "file/TextBlanks.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace carvolin {
 
 namespace ff = fabricfile;
@@ -21,9 +24,11 @@ QString OnOneLine(QString text)
     return text;
 }
 
+// the same rounding as the grids and the bill of materials: the single's
+// 7-digit text is what gets rounded
 QString ThreeDecimals(float value)
 {
-    return Picture(value, u"##0.000");
+    return PictureViaText(value, u"##0.000");
 }
 
 } // namespace
@@ -88,11 +93,16 @@ QByteArray FabricDataBytes(const FabricDesign& design, const QString& path)
     return bytes;
 }
 
-SaveFileOutput::SaveFileOutput(const QString& path) : m_file(path) {}
+SaveFileOutput::SaveFileOutput(const QString& path) : m_file(path)
+{
+    // a weaver's own file in a shared folder that takes no new files
+    m_file.setDirectWriteFallback(true);
+}
 
 bool SaveFileOutput::Open()
 {
-    return m_file.open(QIODevice::WriteOnly);
+    m_opened = m_file.open(QIODevice::WriteOnly);
+    return m_opened;
 }
 
 bool SaveFileOutput::Write(QByteArrayView bytes)
@@ -107,7 +117,26 @@ bool SaveFileOutput::Commit()
 
 QString SaveFileOutput::ErrorString() const
 {
-    return m_file.errorString();
+    QString text = m_file.errorString();
+    if (m_opened)
+        return text;
+    // say which of the two refused: the folder, the file, or both
+    const QFileInfo file(m_file.fileName());
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return text +
+               QStringLiteral(": there is no folder %1").arg(QDir::toNativeSeparators(folder.filePath()));
+    const bool folderRefuses = !folder.isWritable();
+    const bool fileRefuses = file.exists() && !file.isWritable();
+    if (folderRefuses && fileRefuses)
+        return text + QStringLiteral(": the folder %1 takes no new files and the file itself is read-only")
+                          .arg(QDir::toNativeSeparators(folder.filePath()));
+    if (folderRefuses)
+        return text + QStringLiteral(": the folder %1 takes no new files")
+                          .arg(QDir::toNativeSeparators(folder.filePath()));
+    if (fileRefuses)
+        return text + QStringLiteral(": the file is read-only");
+    return text;
 }
 
 std::optional<FabricFileProblem> WriteFabricData(const FabricDesign& design, const QString& path,

@@ -39,6 +39,9 @@ public:
 
 // Writes beside the named file and renames over it only on Commit, so a
 // failure at any point leaves an existing file byte for byte as it was.
+// Where the folder lets no new file be made beside it, an existing file that
+// may be written is written in place instead. When neither works, the error
+// names the folder or the file that refused.
 class SaveFileOutput final : public FabricOutput {
 public:
     explicit SaveFileOutput(const QString& path);
@@ -50,6 +53,7 @@ public:
 
 private:
     QSaveFile m_file;
+    bool m_opened = false;
 };
 
 // Writes the design through output, line by line; the problem when any step

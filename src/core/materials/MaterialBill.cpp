@@ -61,8 +61,8 @@ QString Padded(const QString& text)
 // stored field. The entry keeps the colour as it was stored.
 QString ShownColor(const Text30& color)
 {
-    QString text = color.Text();
-    return ProperCase(text).trimmed();
+    QString text = color.Text().trimmed(); // trimmed first: a leading blank would take the capital
+    return ProperCase(text);
 }
 
 // The running sums of one fill. The shots or ends of a block are kept in a
@@ -140,6 +140,12 @@ QString Figure(double value, QStringView picture)
     return Picture(value, picture) + Blank;
 }
 
+// A single's figure is rounded from its 7-digit text, like every row.
+QString Figure(float value, QStringView picture)
+{
+    return PictureViaText(value, picture) + Blank;
+}
+
 } // namespace
 
 void SetUpMaterialGrid(AppState& state)
@@ -214,6 +220,27 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
     state.MaterialRowCount = n + m + 13;
     return {PlainText(d.WarpLength), PlainText(d.ReedWidth), PlainText(d.PicksPerInch),
             PlainText(d.WeftPatternRepeat)};
+}
+
+Refusal WovenLengthRefused(const FabricDesign& d, QStringView yardsWovenText)
+{
+    const double typed = NumericValue(yardsWovenText);
+    const float length = Single(typed);
+    if (!(typed > 0))
+        return std::nullopt; // taken as 0
+    // Every length figure is a per-yard figure (at most the sum of them all,
+    // plus the rounding it is shown with) times the length: if that bound
+    // fits a single, every product does.
+    double bound = 1;
+    for (int i = 1; i <= d.WeftYarnCount; ++i)
+        bound += std::fabs(d.Weft(i).Weight) + std::fabs(d.Weft(i).Cost);
+    for (int j = 1; j <= d.WarpYarnCount; ++j)
+        bound += std::fabs(d.Warp(j).Weight) + std::fabs(d.Warp(j).Cost);
+    if (std::isfinite(length) && std::isfinite(Single(bound * length)))
+        return std::nullopt;
+    return QStringLiteral(
+        "The Weights And Costs Of So Many Yards Are Too Large To Compute - Please Enter Fewer \"Yards "
+        "Woven\"");
 }
 
 MaterialBoxTexts CalculateWovenLength(AppState& state, QStringView yardsWovenText)

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "design/DesignText.h"
+
 #include <QString>
 #include <QStringView>
 
 namespace carvolin {
 
 struct AppState;
+struct FabricDesign;
 
 // Column headers of the material grid and of the printed sheet.
 inline constexpr int MaterialGridCols = 8;
@@ -30,6 +33,10 @@ void SetUpMaterialGrid(AppState& state);
 // form. A length of 0 or below (or one that is not a finite number) is taken
 // as 0, so every length column shows 0.000.
 MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength);
+
+// The refusal, naming the "Yards Woven" box, of a woven length whose weights
+// or costs would be too large for a single to hold; nothing otherwise.
+Refusal WovenLengthRefused(const FabricDesign& design, QStringView yardsWovenText);
 
 // "Calculate New Woven Length": the woven length is the number at the start
 // of the typed text, it becomes the design's warp length, and the grid is set

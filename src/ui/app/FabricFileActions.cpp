@@ -138,6 +138,7 @@ void MainFrame::ReadDesignFile(const QString& path)
     state.History.MarkSaved();
     m_recent.Add(path);
     RefreshRecentMenu();
+    Warp()->ShowBalance();
 }
 
 } // namespace carvolin

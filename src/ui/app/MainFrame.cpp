@@ -370,6 +370,8 @@ void MainFrame::Restore(const DesignSnapshot& s)
     m_state.MaterialGrid.Restore(s.MaterialGrid);
     m_state.MaterialRowCount = s.MaterialRowCount;
     m_state.Changes.Notify(); // the preview follows undo and redo too
+    if (m_warp)
+        m_warp->ShowBalance();
     for (Page* page : DesignPages()) {
         const QString prefix = page->objectName() + u'.';
         for (auto it = s.Boxes.constBegin(); it != s.Boxes.constEnd(); ++it)
@@ -453,6 +455,8 @@ bool MainFrame::MakeNewFabric()
         DrawWeftGridHeader(m_state);
         DrawWarpGridHeader(m_state);
     }
+    if (m_warp)
+        m_warp->ShowBalance();
     m_state.History.MarkSaved(); // a new design has nothing to lose yet
     return true;
 }
@@ -475,6 +479,8 @@ bool MainFrame::AskToQuit()
 {
     const MessageAnswer answer = m_dialogs.Message(QStringLiteral("Do You Want To Save Fabric Construction ?"),
                                                    MessageButtons::YesNo, QStringLiteral("Save Data ?"));
+    if (answer == MessageAnswer::Cancel)
+        return false; // Esc or the question's close box: the weaver stays with the design
     if (answer == MessageAnswer::Yes && !SaveFabricData())
         return false; // the file could not be written: keep the design open
     return true;

@@ -2,9 +2,11 @@
 #include "QtDialogs.h"
 
 #include <QColorDialog>
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +15,28 @@
 #include <memory>
 
 namespace carvolin {
+
+namespace {
+
+// Notes that a question box was dismissed rather than answered: Esc, or the
+// close box of its window. Qt would otherwise take either for the No button.
+class DismissWatch final : public QObject {
+public:
+    bool dismissed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            dismissed = true;
+        else if (event->type() == QEvent::KeyPress &&
+                 static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            dismissed = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 MessageAnswer QtDialogs::Message(const QString& text, MessageButtons buttons, const QString& title)
 {
@@ -25,7 +49,15 @@ MessageAnswer QtDialogs::Message(const QString& text, MessageButtons buttons, co
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setIcon(QMessageBox::Question);
-        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+        DismissWatch watch;
+        box.installEventFilter(&watch);
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        if (clicked && clicked == box.button(QMessageBox::Yes))
+            return MessageAnswer::Yes;
+        if (watch.dismissed || !clicked)
+            return MessageAnswer::Cancel;
+        return MessageAnswer::No;
     }
     if (buttons == MessageButtons::YesNoCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

@@ -120,6 +120,7 @@ void ConstructionPage::Next()
     warp->SetBox(QStringLiteral("Text2"), c.warpEnds);
     warp->SetBox(QStringLiteral("Text3"), c.warpPatternRepeat);
     warp->SetBox(QStringLiteral("Text4"), c.warpRepeats);
+    warp->ShowBalance();
     MaterialBillPage* bill = Frame().MaterialBill();
     bill->SetBox(QStringLiteral("Text4"), c.warpWaste);
     bill->SetBox(QStringLiteral("Text1"), c.yardsWoven);

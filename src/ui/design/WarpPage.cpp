@@ -6,6 +6,7 @@
 #include "app/MainMenuPage.h"
 #include "app/Twips.h"
 #include "common/Dialogs.h"
+#include "common/NumberText.h"
 #include "design/AppState.h"
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
@@ -54,9 +55,10 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     };
 
     // the construction and the added yarns set these; the page only shows them
-    AddTextBox(this, QStringLiteral("Text3"), 2280, 4680, 1095, 285,
-               label(u"Label4", u"Warp Pattern Repeat:", 120, 4680, 2055, 375, Qt::AlignCenter))
-        ->setReadOnly(true);
+    QLineEdit* repeat =
+        AddTextBox(this, QStringLiteral("Text3"), 2280, 4680, 1095, 285,
+                   label(u"Label4", u"Warp Pattern Repeat:", 120, 4680, 2055, 375, Qt::AlignCenter));
+    repeat->setReadOnly(true);
     AddTextBox(this, QStringLiteral("Text5"), 4560, 4680, 1215, 285,
                label(u"Label7", u"Balance:", 3480, 4680, 960, 285, right))
         ->setReadOnly(true);
@@ -108,6 +110,8 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     PressOnEnter(ends, add);
 
     connect(m_grid, &GridView::DblClick, this, &WarpPage::RemoveYarn);
+    // the balance follows the pattern repeat it is counted from
+    connect(repeat, &QLineEdit::textChanged, this, &WarpPage::ShowBalance);
     connect(add, &QPushButton::clicked, this, &WarpPage::AddYarn);
     connect(weft, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Enter Weft Information"));
@@ -158,7 +162,7 @@ void WarpPage::AddYarn()
         AddChosenWarpYarn(State(), Box(QStringLiteral("Text1")), ChosenItem(m_yarnList),
                           m_extraEnds->isChecked(), Box(QStringLiteral("Text3")));
     if (result.balance)
-        SetBox(QStringLiteral("Text5"), *result.balance);
+        ShowBalance();
     if (!result.refusal)
         return;
     Ask().Message(result.refusal->text, MessageButtons::Ok, result.refusal->title);
@@ -173,6 +177,13 @@ void WarpPage::RemoveYarn()
     const DesignChange change(Frame()); // one double-click removes a yarn: Undo brings it back
     if (const Refusal refused = RemoveWarpYarn(State(), State().WarpGrid.Row()))
         Ask().Message(*refused);
+    else
+        ShowBalance();
+}
+
+void WarpPage::ShowBalance()
+{
+    SetBox(QStringLiteral("Text5"), WarpBalance(NumericValue(Box(QStringLiteral("Text3"))), State().Design));
 }
 
 } // namespace carvolin

@@ -25,6 +25,11 @@ public:
     // Puts the items into the pick list in one batch, nothing chosen.
     void ShowChoices(const QStringList& items);
 
+    // Writes the balance box: the ends of the pattern repeat box still
+    // without a yarn. Called after every change of the repeat or of the
+    // warp yarns (an add, a removal, a new fabric, a file read).
+    void ShowBalance();
+
 private:
     void AddYarn();
     void RemoveYarn();

@@ -130,6 +130,11 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
 
 void MaterialBillPage::CalculateNewWovenLength()
 {
+    if (const Refusal refused = WovenLengthRefused(State().Design, Box(QStringLiteral("Text1")))) {
+        Ask().Message(*refused);
+        findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();
+        return;
+    }
     DesignChange change(Frame());
     // the length typed is only a wish until it is calculated: Undo brings
     // the box back with the length the list was made for
@@ -177,11 +182,15 @@ void MaterialBillPage::PrintSpecification()
     if (!Ask().ChoosePrinter(printer))
         return;
     if (!HasOutput(printer)) {
-        Ask().Message(QStringLiteral("No printer is available, so nothing was printed."));
+        Ask().Message(QStringLiteral(
+            "No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, Or Use \"Save As "
+            "PDF\" To Keep The Specification Sheet As A File"));
         return;
     }
     if (!LayOutSheet(surface))
-        Ask().Message(QStringLiteral("The specification sheet could not be printed."));
+        Ask().Message(QStringLiteral(
+            "The Specification Sheet Could Not Be Printed - Please Check That The Printer Is On And Ready, "
+            "Then Print Again, Or Use \"Save As PDF\""));
 }
 
 void MaterialBillPage::SaveSpecificationAsPdf()
@@ -195,10 +204,9 @@ void MaterialBillPage::SaveSpecificationAsPdf()
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     // the save dialog leaves the question of an existing file to the program
-    if (QFileInfo::exists(path)
-        && Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                         MessageButtons::YesNo)
-            != MessageAnswer::Yes)
+    if (QFileInfo::exists(path) &&
+        Ask().Message(path + QStringLiteral(" Already Exists.\r\nDo You Want To Replace It ?"),
+                      MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -206,7 +214,8 @@ void MaterialBillPage::SaveSpecificationAsPdf()
     PrinterSurface surface(printer);
     PreparePrinter(surface);
     if (!LayOutSheet(surface))
-        Ask().Message(QStringLiteral("The specification sheet could not be written to ") + path + QStringLiteral("."));
+        Ask().Message(QStringLiteral("The Specification Sheet Could Not Be Written To:\n") + path +
+                      QStringLiteral("\n\nPlease Choose Another Folder Or File Name And Save Again"));
 }
 
 } // namespace carvolin

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/Currency.h"
 #include "common/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +47,13 @@ TEST(StrictNumberTest, AcceptsOnlyWholeNumbers)
     EXPECT_EQ(StrictNumber(u"12"), 12.0);
     EXPECT_EQ(StrictNumber(u"  -1.5E3 "), -1500.0);
     EXPECT_EQ(StrictNumber(u".5"), 0.5);
-    for (const char16_t* bad : {u"", u"  ", u"12abc", u"abc", u"1,200", u"1 2", u"-", u"."})
+    EXPECT_EQ(StrictNumber(u"\t12\r\n"), 12.0);
+    // other white space is no blank to NumericValue, which reads such a text as 0
+    for (const char16_t* bad :
+         {u"", u"  ", u"12abc", u"abc", u"1,200", u"1 2", u"-", u".", u"\v12", u"\u00a012", u"12\f"}) {
         EXPECT_FALSE(StrictNumber(bad).has_value()) << QString::fromUtf16(bad).toStdString();
+        EXPECT_FALSE(Currency::FromText(bad).has_value()) << QString::fromUtf16(bad).toStdString();
+    }
 }
 
 struct IntCase {

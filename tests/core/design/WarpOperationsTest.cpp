@@ -71,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                     0.06048630177974701f, 3.4633407592773438f, " 0.060", " 3.463"},
         // the waste factor is rounded to a single
         WarpAddCase{"WasteFactorSingle", 53, 11, 9, 19, 3030, 452500, 1.013157844543457f,
-                    0.19544750452041626f, 8.844499588012695f, " 0.195", " 8.844"},
+                    0.19544750452041626f, 8.844499588012695f, " 0.195", " 8.845"}, // its text is 8.8445
         // the pounds per yard before the waste are rounded to a single
         WarpAddCase{"PerYardSingle", 44, 7, 36, 7, 3850, 342500, 1.1428571939468384f, 0.09200000017881393f,
-                    3.1514999866485596f, " 0.092", " 3.151"}),
+                    3.1514999866485596f, " 0.092", " 3.152"}), // its text is 3.1515
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WarpAddTest, KeepsTheCachedTextsAndTheBalance)

@@ -282,17 +282,44 @@ TEST_F(WeftChangeTest, DoublingTheRepeatHalvesEveryWeightAndCost)
     EXPECT_EQ(s.WeftGrid.TextAt(3, 4), QStringLiteral(" ") + Picture(before.WeftWeightTotal / 2, u"##0.000"));
 }
 
-TEST_F(WeftChangeTest, ACancelledRepeatBoxStoresTheWholeNumberAndScalesByOne)
+// A repeat that is not a whole number rescales by its exact value; a reply
+// that gives no new value changes nothing at all.
+struct FractionalRepeatCase {
+    const char* name;
+    float old;
+    const char* reply;
+    float stored;
+    double ratio; // of the weights and costs: old / stored
+};
+
+class FractionalRepeatTest : public WeftChangeTest,
+                             public ::testing::WithParamInterface<FractionalRepeatCase> {};
+
+TEST_P(FractionalRepeatTest, RescalesByTheExactOldRepeat)
 {
-    s.Design.WeftPatternRepeat = 12.6f;
+    const FractionalRepeatCase& c = GetParam();
+    s.Design.WeftPatternRepeat = c.old;
     before = s.Design;
-    const ChangeResult r = ChangeWeftPatternRepeat(s, u"");
+    const ChangeResult r = ChangeWeftPatternRepeat(s, QString::fromLatin1(c.reply));
     ASSERT_FALSE(r.refusal);
-    EXPECT_EQ(s.Design.WeftPatternRepeat, 13.0f);
-    EXPECT_EQ(r.valueText, QStringLiteral("13"));
-    ExpectScaled(1);
-    EXPECT_EQ(s.Design.Weft(1).Weight, before.Weft(1).Weight);
+    EXPECT_EQ(s.Design.WeftPatternRepeat, c.stored);
+    EXPECT_EQ(r.valueText, PlainText(c.stored));
+    if (c.stored == c.old)
+        EXPECT_EQ(s.Design, before) << "nothing changes, not even by a rounding";
+    else
+        ExpectScaled(c.ratio);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FractionalRepeatTest,
+    ::testing::Values(FractionalRepeatCase{"Halved", 12.6f, "6.3", 6.3f, double(12.6f) / double(6.3f)},
+                      FractionalRepeatCase{"ToAWholeNumber", 12.6f, "12", 12, double(12.6f) / 12},
+                      FractionalRepeatCase{"BelowOne", 0.4f, "24", 24, double(0.4f) / 24},
+                      FractionalRepeatCase{"PastSixteenBits", 40000, "20000", 20000, 2},
+                      FractionalRepeatCase{"Cancelled", 12.6f, "", 12.6f, 1},
+                      FractionalRepeatCase{"NotANumber", 12.6f, "abc", 12.6f, 1},
+                      FractionalRepeatCase{"TheSameAgain", 12.6f, "12.6", 12.6f, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ReplyCase {
     const char* name;
@@ -402,20 +429,44 @@ TEST_P(WeftChangeRefusedTest, AnOldValueOfZeroChangesNothing)
     s.Design.Weft(1).Weight = 0.25f;
     s.Design.WeftWeightTotal = 0.25f;
     const FabricDesign before = s.Design;
-    EXPECT_TRUE(WeftChangeRefused(s.Design, c.which));
+    const Refusal refused = WeftChangeRefused(s.Design, c.which);
+    ASSERT_TRUE(refused);
+    // it says why, and the way out that keeps the rest of the design
+    EXPECT_TRUE(refused->contains(QStringLiteral("Cannot Be Rescaled"))) << refused->toStdString();
+    EXPECT_TRUE(refused->contains(QStringLiteral("Please Remove The Weft Yarns"))) << refused->toStdString();
+    EXPECT_FALSE(refused->contains(QStringLiteral("Basic Construction")));
     const ChangeResult r = ChangeWeft(s, c.which, u"24");
-    EXPECT_TRUE(r.refusal);
+    EXPECT_EQ(r.refusal, refused);
     EXPECT_EQ(s.Design, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, WeftChangeRefusedTest,
-    ::testing::Values(OldZeroCase{"Reed", WeftChange::ReedWidth, 0, 12, 20},
-                      OldZeroCase{"Repeat", WeftChange::PatternRepeat, 10, 0, 20},
-                      OldZeroCase{"RepeatRoundsToZero", WeftChange::PatternRepeat, 10, 0.4f, 20},
-                      OldZeroCase{"RepeatPastSixteenBits", WeftChange::PatternRepeat, 10, 40000, 20},
-                      OldZeroCase{"Picks", WeftChange::PicksPerInch, 10, 12, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Without weft yarns nothing is rescaled, so an old value of 0 is simply
+// replaced: the way to mend a weft repeat of 0 that "Add Yarn" points to.
+TEST_P(WeftChangeRefusedTest, WithoutWeftYarnsAnOldValueOfZeroIsReplaced)
+{
+    const OldZeroCase& c = GetParam();
+    AppState s;
+    SetWeftConstruction(s, c.repeat, c.picks, c.reed);
+    EXPECT_FALSE(WeftChangeRefused(s.Design, c.which));
+    const ChangeResult r = ChangeWeft(s, c.which, u"24");
+    ASSERT_FALSE(r.refusal);
+    EXPECT_EQ(r.valueText, QStringLiteral("24"));
+    const float stored = c.which == WeftChange::ReedWidth       ? s.Design.ReedWidth
+                         : c.which == WeftChange::PatternRepeat ? s.Design.WeftPatternRepeat
+                                                                : s.Design.PicksPerInch;
+    EXPECT_EQ(stored, 24.0f);
+    if (c.which == WeftChange::PatternRepeat) {
+        ASSERT_FALSE(AddWeftYarn(s, " Cotton 8/2", "Blue", 2400, Dollars18_50, 24, 1))
+            << "now a yarn can be added";
+        EXPECT_EQ(s.Design.WeftYarnCount, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WeftChangeRefusedTest,
+                         ::testing::Values(OldZeroCase{"Reed", WeftChange::ReedWidth, 0, 12, 20},
+                                           OldZeroCase{"Repeat", WeftChange::PatternRepeat, 10, 0, 20},
+                                           OldZeroCase{"Picks", WeftChange::PicksPerInch, 10, 12, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WeftChangeQuestionTest, PromptsAndTitlesShowTheCurrentValue)
 {

@@ -5,7 +5,10 @@
 #include "file/FabricFileWriter.h"
 #include "support/TestSupport.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -389,6 +392,34 @@ INSTANTIATE_TEST_SUITE_P(
             "ReedWidthTooLarge", "Reed Width: 1E+39", 1,
             "The value \"1E+39\" given for the reed width is out of the range this program can hold."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The open dialog takes any existing path; a device or a pipe is refused
+// before it is opened (opening a pipe would wait for a writer, and a device
+// may never end), and the design on show stays.
+class NotAnOrdinaryFileTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NotAnOrdinaryFileTest, IsReportedWithoutReadingIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString path = QString::fromLatin1(GetParam());
+    if (path == QStringLiteral("pipe")) {
+        path = dir.filePath(QStringLiteral("pipe.txt"));
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    if (!QFileInfo::exists(path))
+        GTEST_SKIP() << path.toStdString() << " is not on this system";
+    const FabricReadResult r = ReadFabricFile(path, SampleDesign());
+    ASSERT_FALSE(r.Ok());
+    EXPECT_EQ(r.problem->path, path);
+    EXPECT_EQ(
+        r.problem->reason,
+        QStringLiteral(
+            "It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file."));
+    EXPECT_EQ(r.design, SampleDesign());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotAnOrdinaryFileTest, ::testing::Values("pipe", "/dev/null"));
 
 TEST(FabricFileReaderTest, AFileThatCannotBeOpenedIsReported)
 {

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -294,5 +297,102 @@ TEST(FabricFileSaveTest, AFolderThatDoesNotExistIsReported)
     EXPECT_TRUE(message.contains(path));
     EXPECT_TRUE(message.contains(problem->reason));
 }
+
+// A folder that lets no new file be made, as a weaver meets it in a shared
+// folder: the replace-by-rename cannot make its file beside the old one.
+// As root the rights would not hold, so the save runs in a child process
+// that has given them up; the reason of a failure comes back through a pipe.
+std::optional<QString> SaveAsOrdinaryUser(const FabricDesign& design, const QString& path)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        const auto problem = SaveFabricFile(design, path);
+        const QByteArray reason = problem ? problem->reason.toUtf8() : QByteArray();
+        if (write(channel[1], reason.constData(), static_cast<size_t>(reason.size())) < 0)
+            _exit(3);
+        _exit(problem ? 1 : 0);
+    }
+    close(channel[1]);
+    QByteArray reason;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        reason.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return QStringLiteral("the child failed");
+    if (WEXITSTATUS(status) == 0)
+        return std::nullopt;
+    return QString::fromUtf8(reason);
+}
+
+struct LockedFolderCase {
+    const char* name;
+    bool fileThere;
+    QFile::Permissions fileRights;
+    bool saved;
+    const char* named; // what the reason names, after the folder's path
+};
+
+class LockedFolderTest : public ::testing::TestWithParam<LockedFolderCase> {};
+
+TEST_P(LockedFolderTest, WritesInPlaceOrNamesWhatRefused)
+{
+    const LockedFolderCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/scarf.txt");
+    const QByteArray earlier("File Name:scarf.txt\r\nReed Width: 12\r\n");
+    if (c.fileThere) {
+        ASSERT_TRUE(WriteBytes(path, earlier));
+        ASSERT_TRUE(QFile::setPermissions(path, c.fileRights));
+    }
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), everyone));
+    // new files may not be made there; as root the child is another user
+    ASSERT_TRUE(QFile::setPermissions(folder, geteuid() == 0 ? everyone : everyone & ~QFile::WriteOwner));
+
+    const std::optional<QString> problem = SaveAsOrdinaryUser(TwoYarnDesign(), path);
+    QFile::setPermissions(folder, everyone | QFile::WriteOwner);
+    if (c.saved) {
+        EXPECT_FALSE(problem) << problem->toStdString();
+        EXPECT_EQ(ReadBytes(path), FabricDataBytes(TwoYarnDesign(), path)) << "written in place";
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("scarf.txt")});
+        return;
+    }
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->startsWith(QStringLiteral("The file could not be created (")))
+        << problem->toStdString();
+    EXPECT_TRUE(problem->contains(QStringLiteral("the folder ") + QDir::toNativeSeparators(folder)))
+        << problem->toStdString();
+    EXPECT_TRUE(problem->contains(QString::fromLatin1(c.named))) << problem->toStdString();
+    if (c.fileThere)
+        EXPECT_EQ(ReadBytes(path), earlier);
+    else
+        EXPECT_FALSE(QFile::exists(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LockedFolderTest,
+    ::testing::Values(LockedFolderCase{"WritableFile", true,
+                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                           QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther,
+                                       true, ""},
+                      LockedFolderCase{"ReadOnlyFile", true,
+                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, false,
+                                       "takes no new files and the file itself is read-only"},
+                      LockedFolderCase{"NoFile", false, {}, false, "takes no new files"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

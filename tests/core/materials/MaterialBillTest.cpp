@@ -2,6 +2,7 @@
 #include "core/materials/SampleDesigns.h"
 
 #include "design/AppState.h"
+#include "design/DesignGrids.h"
 #include "materials/MaterialBill.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +287,42 @@ INSTANTIATE_TEST_SUITE_P(Table, WovenLengthTest,
                                            LengthCase{" ", 0, "0", "0.000", "0.000"},
                                            LengthCase{"0", 0, "0", "0.000", "0.000"},
                                            LengthCase{"-5", 0, "0", "0.000", "0.000"}));
+
+// Blanks in front of a stored colour are trimmed before it is proper-cased:
+// otherwise the capital goes to a blank and the first word stays in lower case.
+struct ColourCase {
+    const char* name;
+    const char* stored;
+    const char* shown;
+};
+
+class ColourTest : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(ColourTest, IsTrimmedBeforeItIsProperCased)
+{
+    const ColourCase& c = GetParam();
+    const QString shown = QString::fromLatin1(c.shown);
+    AppState state;
+    AddWeft(state.Design, QStringLiteral(" Cotton"), QString::fromLatin1(c.stored), 800, 12, 0.1f, 0.2f);
+    AddWarp(state.Design, QStringLiteral(" Linen"), QString::fromLatin1(c.stored), 2400, 120, 0.1f, 0.2f, 12);
+    CalculateWovenLength(state, u"1");
+    EXPECT_EQ(state.MaterialGrid.TextAt(3, 1), QStringLiteral(" ") + shown + QStringLiteral(" "))
+        << "weft row";
+    EXPECT_EQ(state.MaterialGrid.TextAt(7, 1), QStringLiteral(" ") + shown + QStringLiteral(" "))
+        << "warp row";
+    RefreshWeftGrid(state);
+    RefreshWarpGrid(state);
+    EXPECT_EQ(state.WeftGrid.TextAt(1, 1).trimmed(), shown);
+    EXPECT_EQ(state.WarpGrid.TextAt(1, 1).trimmed(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ColourTest,
+                         ::testing::Values(ColourCase{"LeadingBlanks", "  navy blue", "Navy Blue"},
+                                           ColourCase{"OneLeadingBlank", " navy blue", "Navy Blue"},
+                                           ColourCase{"TrailingBlanks", "navy blue   ", "Navy Blue"},
+                                           ColourCase{"CapitalsAndBlanks", "   NAVY BLUE ", "Navy Blue"},
+                                           ColourCase{"OneWord", "   teal", "Teal"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MaterialBillFill, ALengthBelowNothingFillsZeroLengths)
 {

@@ -2,9 +2,14 @@
 #include "core/materials/SampleDesigns.h"
 
 #include "design/AppState.h"
+#include "design/DesignGrids.h"
+#include "file/FabricFileReader.h"
+#include "file/FabricFileWriter.h"
 #include "materials/MaterialBill.h"
-#include "print/RecordingPrintSurface.h"
 #include "print/PrintoutLayout.h"
+#include "print/RecordingPrintSurface.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +240,101 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadCase{2000, 1, 1, "0.5", "January/01/2000", "Wt & Cost For  .5 Yards"},
                       HeadCase{1999, 9, 30, " ", "September/30/1999", "Wt & Cost For  0 Yards"},
                       HeadCase{2010, 7, 4, "-3", "July/04/2010", "Wt & Cost For -3 Yards"}));
+
+// A single whose 7-digit text ends in an exact half rounds up wherever its
+// three-decimal figure is shown: the weft and warp grids, the fabric file,
+// the bill of materials and the printed sheet. Its binary value lies just
+// below the half, which rounded down on the grids and in the file.
+struct HalfCase {
+    const char* name;
+    float value;
+    const char* shown;
+    const char* roundedDown;
+};
+
+class SameFigureEverywhereTest : public ::testing::TestWithParam<HalfCase> {};
+
+TEST_P(SameFigureEverywhereTest, GridsFileBillAndSheetShowOneFigure)
+{
+    const HalfCase& c = GetParam();
+    const QString shown = QString::fromLatin1(c.shown);
+    const QString down = QString::fromLatin1(c.roundedDown);
+    ASSERT_LT(static_cast<double>(c.value), NumericValue(SignSpaced(c.value)))
+        << "the case lies below its text";
+    AppState state;
+    AddWeft(state.Design, QStringLiteral(" Cotton 8/2"), QStringLiteral(" Blue"), 800, 12, c.value, c.value);
+    AddWarp(state.Design, QStringLiteral(" Linen"), QStringLiteral(" Flax"), 2400, 120, c.value, c.value, 12);
+
+    RefreshWeftGrid(state);
+    RefreshWarpGrid(state);
+    EXPECT_EQ(state.WeftGrid.TextAt(1, 4).trimmed(), shown) << "weft Lbs/Yard";
+    EXPECT_EQ(state.WeftGrid.TextAt(1, 5).trimmed(), shown) << "weft $/Yard";
+    EXPECT_EQ(state.WarpGrid.TextAt(1, 5).trimmed(), shown) << "warp Lbs/Yard";
+    EXPECT_EQ(state.WarpGrid.TextAt(1, 6).trimmed(), shown) << "warp $/Yard";
+
+    const QStringList lines = FabricDataLines(state.Design, QStringLiteral("/home/weaver/towel.txt"));
+    const QStringList figures = lines.filter(QRegularExpression(QStringLiteral("^(Weight|Cost):")));
+    const QString weight = QStringLiteral("Weight:") + shown;
+    const QString cost = QStringLiteral("Cost:") + shown;
+    EXPECT_EQ(figures, (QStringList{weight, cost, weight, cost}));
+
+    const MaterialBoxTexts boxes = CalculateWovenLength(state, u"1");
+    const GridModel& bill = state.MaterialGrid;
+    for (int col : {4, 5}) {
+        EXPECT_EQ(bill.TextAt(3, col).trimmed(), shown) << "bill, weft row, column " << col;
+        EXPECT_EQ(bill.TextAt(7, col).trimmed(), shown) << "bill, warp row, column " << col;
+    }
+
+    RecordingPrintSurface sheet;
+    ASSERT_TRUE(PrintSpecification(
+        sheet, {QDate(2024, 3, 1), boxes.Text2, boxes.Text5, boxes.Text3, QStringLiteral(" 0"), boxes.Text1},
+        bill, state.MaterialRowCount));
+    int onSheet = 0;
+    for (const Piece& p : sheet.Pieces()) {
+        onSheet += p.text == shown ? 1 : 0;
+        EXPECT_NE(p.text, down) << "the sheet rounds down";
+    }
+    EXPECT_GE(onSheet, 4) << "both figures of both yarns, per yard and for the one yard woven";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SameFigureEverywhereTest,
+                         ::testing::Values(HalfCase{"EighthAndAHalf", 0.1255f, "0.126", "0.125"},
+                                           HalfCase{"QuarterAndAHalf", 0.2505f, "0.251", "0.250"},
+                                           HalfCase{"OneAndAHalf", 1.0005f, "1.001", "1.000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file saved before the figures were rounded from their text holds three
+// decimals that read back to the very same figures on every page and in the
+// next save.
+class OldFileFigureTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OldFileFigureTest, ReadsBackTheSame)
+{
+    const QString figure = QString::fromLatin1(GetParam());
+    const QByteArray file =
+        QByteArray("Reed Width: 10\r\nPattern Repeat: 12\r\nPicks Per Inch: 20\r\nStart Weft: *\r\n"
+                   "Number Of Weft Yarns: 1\r\nWeft #: 1\r\nYarn ID: 1\r\nDescription: Cotton\r\n"
+                   "Color: Blue\r\nYield: 800\r\nShots: 12\r\nWeight:") +
+        figure.toLatin1() + "\r\nCost:" + figure.toLatin1() +
+        "\r\nStart Warp: *\r\nNumber Of Warp Yarns: 0\r\n";
+    const FabricReadResult read =
+        ParseFabricData(file, FabricDesign(), QStringLiteral("/home/weaver/old.txt"));
+    ASSERT_TRUE(read.Ok()) << read.problem->reason.toStdString();
+    AppState state;
+    state.Design = read.design;
+    RefreshWeftGrid(state);
+    EXPECT_EQ(state.WeftGrid.TextAt(1, 4).trimmed(), figure);
+    EXPECT_EQ(state.WeftGrid.TextAt(1, 5).trimmed(), figure);
+    const QStringList saved = FabricDataLines(state.Design, QStringLiteral("/home/weaver/old.txt"));
+    EXPECT_TRUE(saved.contains(QStringLiteral("Weight:") + figure));
+    EXPECT_TRUE(saved.contains(QStringLiteral("Cost:") + figure));
+    CalculateWovenLength(state, u"1");
+    EXPECT_EQ(state.MaterialGrid.TextAt(3, 4).trimmed(), figure);
+    EXPECT_EQ(state.MaterialGrid.TextAt(3, 5).trimmed(), figure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OldFileFigureTest,
+                         ::testing::Values("0.125", "0.250", "1.000", "0.999", "12.345", "4095.999"));
 
 } // namespace
 

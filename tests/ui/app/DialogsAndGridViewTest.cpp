@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GridView.h"
+#include "app/QtDialogs.h"
 #include "app/Twips.h"
 #include "common/ScriptedDialogs.h"
+#include "support/QuestionBox.h"
 
 #include <QFont>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace carvolin;
+using namespace carvolin::test;
 
 namespace {
 
@@ -32,6 +37,44 @@ TEST(ScriptedDialogsTest, AnswersInTurnAndRecordsEachQuestion)
     EXPECT_EQ(d.Asked()[5].file.title, QStringLiteral("Save Fabric Data"));
     EXPECT_EQ(d.AskedOf(ScriptedDialogs::Kind::Input).size(), 2);
 }
+
+// The real question box: each way of leaving it and the answer it gives.
+// Esc and the close box answer nothing, so whoever asked does nothing.
+struct LeaveCase {
+    const char* name;
+    std::function<void(QMessageBox*)> leave;
+    MessageAnswer answer;
+};
+
+class QtQuestionTest : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(QtQuestionTest, GivesTheAnswerOfTheWayItWasLeft)
+{
+    QtDialogs dialogs;
+    bool shown = false;
+    AnswerNextQuestion([&](QMessageBox* box) {
+        shown = true;
+        EXPECT_EQ(box->text(), QStringLiteral("Do You Want To Save Fabric Construction ?"));
+        GetParam().leave(box);
+    });
+    const MessageAnswer answer = dialogs.Message(QStringLiteral("Do You Want To Save Fabric Construction ?"),
+                                                 MessageButtons::YesNo, QStringLiteral("Save Data ?"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(answer, GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QtQuestionTest,
+    ::testing::Values(
+        LeaveCase{"Yes",
+                  [](QMessageBox* b) { QTest::mouseClick(b->button(QMessageBox::Yes), Qt::LeftButton); },
+                  MessageAnswer::Yes},
+        LeaveCase{"No", [](QMessageBox* b) { QTest::mouseClick(b->button(QMessageBox::No), Qt::LeftButton); },
+                  MessageAnswer::No},
+        LeaveCase{"EnterTakesYes", [](QMessageBox* b) { PressKey(b, Qt::Key_Return); }, MessageAnswer::Yes},
+        LeaveCase{"Esc", [](QMessageBox* b) { PressKey(b, Qt::Key_Escape); }, MessageAnswer::Cancel},
+        LeaveCase{"CloseBox", [](QMessageBox* b) { b->close(); }, MessageAnswer::Cancel}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TwipsTest, ConvertsByTheLogicalDpi)
 {

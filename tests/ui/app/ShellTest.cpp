@@ -12,11 +12,15 @@
 #include "yarndb/YarnBankPage.h"
 
 #include "design/PickLists.h"
+#include "app/QtDialogs.h"
+#include "support/QuestionBox.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTest>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -195,6 +199,49 @@ TEST_P(QuitTest, YesSavesThenEndsAndCancellingTheSaveStillEnds)
     EXPECT_TRUE(m_frame->HasEnded());
 }
 
+TEST_P(QuitTest, DismissingTheQuestionKeepsTheProgramAsItWas)
+{
+    m_frame->show();
+    m_state->Design.ReedWidth = 12;
+    m_dialogs.SetNextAnswer(MessageAnswer::Cancel); // Esc, or the question's close box
+    Quit();
+    EXPECT_FALSE(m_frame->HasEnded());
+    EXPECT_TRUE(m_frame->isVisible());
+    EXPECT_EQ(m_state->Design.ReedWidth, 12.0f);
+    EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::SaveFile).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(EndAndCloseBox, QuitTest, ::testing::Bool());
+
+// The real question box, left by Esc: the program stays; answered No, it ends.
+TEST(QuitQuestionBoxTest, EscAtTheRealQuestionKeepsTheProgram)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    AppState state;
+    QtDialogs dialogs;
+    MainFrame frame(state, dialogs, dir.path());
+    dialogs.SetParent(&frame);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+
+    QString asked;
+    AnswerNextQuestion([&](QMessageBox* box) {
+        asked = box->windowTitle();
+        PressKey(box, Qt::Key_Escape);
+    });
+    frame.close();
+    EXPECT_EQ(asked, QStringLiteral("Save Data ?"));
+    EXPECT_FALSE(frame.HasEnded());
+    EXPECT_TRUE(frame.isVisible());
+
+    AnswerNextQuestion([](QMessageBox* box) { box->close(); }); // its close box
+    frame.close();
+    EXPECT_FALSE(frame.HasEnded());
+
+    AnswerNextQuestion([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    frame.close();
+    EXPECT_TRUE(frame.HasEnded());
+}
 
 } // namespace

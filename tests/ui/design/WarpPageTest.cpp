@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <functional>
+
 using namespace carvolin;
 using namespace carvolin::test;
 
@@ -117,14 +119,120 @@ TEST_F(WarpPageTest, AddYarnComputesTheWorkedExampleAndTheBalance)
 TEST_F(WarpPageTest, TheBalanceCountsTheEndsStillWithoutAYarn)
 {
     m_page->SetBox(QStringLiteral("Text3"), QStringLiteral("24"));
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("24")) << "it follows the repeat box";
     AddYarn(0, "10");
     EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("14"));
     AddYarn(1, "4");
     EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("10"));
     DoubleClickRow(m_page, 1);
     EXPECT_EQ(m_state->Design.RepeatEndsUsed, 4);
-    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("10"))
-        << "a removal leaves the balance box";
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("20")) << "a removal frees its ends";
+}
+
+// After every operation that changes the repeat or the ends in it, the
+// balance box shows what is still without a yarn (the repeat is 12 ends).
+class BalanceTest;
+struct BalanceCase {
+    const char* name;
+    std::function<void(BalanceTest&)> operation;
+    const char* balance;
+};
+
+class BalanceTest : public WarpPageTest, public ::testing::WithParamInterface<BalanceCase> {
+public:
+    using WarpPageTest::AddYarn;
+    using WarpPageTest::DoubleClickRow;
+    using WarpPageTest::EnterConstruction;
+    void SaveAndRead(const std::function<void()>& between)
+    {
+        const QString path = m_dir.path() + QStringLiteral("/towel.txt");
+        m_dialogs.SetNextFileName(path);
+        ASSERT_TRUE(m_frame->SaveFabricData());
+        between();
+        m_dialogs.SetNextFileName(path);
+        m_frame->ReadFabricData();
+    }
+    WarpPage* Page() const { return m_page; }
+    MainFrame& Frame() const { return *m_frame; }
+};
+
+TEST_P(BalanceTest, TheBoxIsRightAfterTheOperation)
+{
+    AddYarn(0, "5");
+    ASSERT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("7"));
+    GetParam().operation(*this);
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QString::fromLatin1(GetParam().balance));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BalanceTest,
+    ::testing::Values(
+        BalanceCase{"Add", [](BalanceTest& t) { t.AddYarn(1, "3"); }, "4"},
+        BalanceCase{"ExtraEndsLeaveIt",
+                    [](BalanceTest& t) {
+                        t.Page()->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+                        t.AddYarn(1, "3");
+                    },
+                    "7"},
+        BalanceCase{"Remove",
+                    [](BalanceTest& t) {
+                        t.AddYarn(1, "3");
+                        t.DoubleClickRow(t.Page(), 1);
+                    },
+                    "9"},
+        BalanceCase{"NewFabric",
+                    [](BalanceTest& t) {
+                        t.Frame().Main1()->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+                    },
+                    "12"},
+        BalanceCase{"NewRepeat",
+                    [](BalanceTest& t) {
+                        t.EnterConstruction({{"Text8", "16"},
+                                             {"Text1", "10"},
+                                             {"Text2", "18"},
+                                             {"Text5", "10"},
+                                             {"Text3", "10"},
+                                             {"Text6", "12"},
+                                             {"Text4", "20"}});
+                    },
+                    "16"},
+        BalanceCase{"SameRepeatAfterNewFabric",
+                    [](BalanceTest& t) {
+                        t.EnterConstruction({{"Text8", "12"},
+                                             {"Text1", "10"},
+                                             {"Text2", "18"},
+                                             {"Text5", "10"},
+                                             {"Text3", "10"},
+                                             {"Text6", "12"},
+                                             {"Text4", "20"}});
+                    },
+                    "12"},
+        BalanceCase{"Read", [](BalanceTest& t) { t.SaveAndRead([&t] { t.AddYarn(1, "3"); }); }, "7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A warp length of 0 is mended on the List Of Materials page, and the yarns
+// already chosen stay.
+TEST_F(WarpPageTest, AWarpLengthOfZeroIsMendedWithoutLosingTheDesign)
+{
+    AddYarn(0, "5");
+    Click(m_page, QStringLiteral("Command8"));
+    Find<QLineEdit>(m_frame->MaterialBill(), QStringLiteral("Text1"))->setText(QStringLiteral("0"));
+    Click(m_frame->MaterialBill(), QStringLiteral("Command1"));
+    ASSERT_EQ(m_state->Design.WarpLength, 0.0f);
+    Click(m_frame->MaterialBill(), QStringLiteral("Command4"));
+    AddYarn(1, "3");
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"Yards Woven\" On The List Of Materials Page")));
+    EXPECT_EQ(m_state->Design.WarpYarnCount, 1);
+
+    Click(m_page, QStringLiteral("Command8"));
+    Find<QLineEdit>(m_frame->MaterialBill(), QStringLiteral("Text1"))->setText(QStringLiteral("10"));
+    Click(m_frame->MaterialBill(), QStringLiteral("Command1"));
+    Click(m_frame->MaterialBill(), QStringLiteral("Command4"));
+    const int messages = m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).size();
+    AddYarn(1, "3");
+    EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).size(), messages);
+    EXPECT_EQ(m_state->Design.WarpYarnCount, 2);
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 1) << "the weft is still there";
 }
 
 TEST_F(WarpPageTest, DoubleClickRemovesOnlyAYarnRow)
@@ -164,7 +272,7 @@ TEST_P(WarpAddMessageTest, TellsWhatToDoAndAddsNothing)
     EXPECT_EQ(asked[0].title, c.title ? QString::fromLatin1(c.title) : AppTitle());
     EXPECT_EQ(Focused(), m_page->findChild<QWidget*>(QString::fromLatin1(c.focus)));
     EXPECT_EQ(m_state->Design.WarpYarnCount, 0);
-    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral(" "));
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("12")) << "the balance of the repeat box";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,9 +298,11 @@ TEST_F(WarpPageTest, WithoutAConstructionTheWarpLengthIsRefused)
     ASSERT_EQ(ShownPages(), QStringList{QStringLiteral("Warp")});
     const FabricDesign empty = m_state->Design;
     AddYarn(0, "12");
-    EXPECT_EQ(LastMessage(),
-              QStringLiteral("The Length Of Warp Is 0 - Please Enter The Basic Construction Of The "
-                             "Fabric First"));
+    EXPECT_EQ(
+        LastMessage(),
+        QStringLiteral("The Length Of Warp Is 0 - Please Enter The \"Yards Woven\" On The List Of "
+                       "Materials Page, Or Start Again With Make New Fabric (Which Clears Every Yarn Of "
+                       "This Design)"));
     EXPECT_EQ(m_state->Design, empty);
 }
 

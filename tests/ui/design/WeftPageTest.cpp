@@ -225,12 +225,13 @@ TEST_F(WeftPageTest, ChangingTheRepeatAsksAndRescales)
     EXPECT_EQ(m_state->WeftGrid.TextAt(1, 4), QStringLiteral(" 0.042"));
 }
 
-TEST_F(WeftPageTest, CancellingTheRepeatBoxRoundsTheRepeat)
+TEST_F(WeftPageTest, CancellingTheRepeatBoxKeepsTheRepeat)
 {
     m_state->Design.WeftPatternRepeat = 12.6f;
+    const FabricDesign before = m_state->Design;
     Click(m_page, QStringLiteral("Command3")); // nothing scripted: the box is cancelled
-    EXPECT_EQ(m_state->Design.WeftPatternRepeat, 13.0f);
-    EXPECT_EQ(m_page->Box(QStringLiteral("Text3")), QStringLiteral("13"));
+    EXPECT_EQ(m_state->Design, before);
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text3")), QStringLiteral("12.6"));
     EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Input).at(0).title,
               QStringLiteral("Current Pattern Repeat =  12.6"));
 }
@@ -271,14 +272,33 @@ TEST_F(WeftPageTest, ChangingThePicksWritesOnlyItsOwnBox)
     EXPECT_EQ(m_page->Box(QStringLiteral("Text4")), QStringLiteral("30"));
 }
 
-TEST_F(WeftPageTest, AChangeOfAZeroValueAsksNothing)
+TEST_F(WeftPageTest, AChangeOfAZeroValueWithWeftYarnsAsksNothingAndSaysWhy)
 {
-    Click(m_page, QStringLiteral("Command6"));
-    ResetDesign(*m_state);
+    AddYarn(0, "12");
+    m_state->Design.ReedWidth = 0;
+    const FabricDesign before = m_state->Design;
     Click(m_page, QStringLiteral("Command1"));
     EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::Input).isEmpty());
-    EXPECT_FALSE(LastMessage().isEmpty());
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("Cannot Be Rescaled"))) << LastMessage().toStdString();
+    EXPECT_EQ(m_state->Design, before);
     EXPECT_EQ(m_page->Box(QStringLiteral("Text2")), QStringLiteral("10")) << "the box keeps its text";
+}
+
+// A weft repeat of 0 refuses "Add Yarn" and points to "Change Weft Repeat",
+// which mends it while there are no weft yarns.
+TEST_F(WeftPageTest, AWeftRepeatOfZeroIsMendedWithChangeWeftRepeat)
+{
+    m_state->Design.WeftPatternRepeat = 0;
+    AddYarn(0, "12");
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"Change Weft Repeat\"")))
+        << LastMessage().toStdString();
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 0);
+    m_dialogs.SetNextInput(QStringLiteral("12"));
+    Click(m_page, QStringLiteral("Command3"));
+    EXPECT_EQ(m_state->Design.WeftPatternRepeat, 12.0f);
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text3")), QStringLiteral("12"));
+    AddYarn(0, "12");
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 1);
 }
 
 TEST_F(WeftPageTest, PickingAYarnShowsTheStartOfItsTextAndTypingGoesForwards)

@@ -175,9 +175,11 @@ TEST_F(FabricFileActionsTest, ASaveThatCannotBeDoneIsReportedAndKeepsTheProgramO
     ASSERT_EQ(messages.size(), 3); // the quit prompt, the path, the problem
     EXPECT_EQ(messages[1].text, path);
     EXPECT_TRUE(
-        messages[2].text.startsWith(QStringLiteral("The fabric data could not be saved to:\n") + path));
-    EXPECT_TRUE(
-        messages[2].text.contains(QStringLiteral("Any earlier file of that name has been left as it was.")));
+        messages[2].text.startsWith(QStringLiteral("The Fabric Data Could Not Be Saved To:\n") + path));
+    EXPECT_TRUE(messages[2].text.endsWith(
+        QStringLiteral("Any Earlier File Of That Name Is Left As It Was And The Design Is "
+                       "Still Here - Please Choose Another Folder Or File Name And Save "
+                       "Again")));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(m_state->Design.ReedWidth, 12.0f);
 }
@@ -280,7 +282,7 @@ TEST_P(UnreadableFileTest, IsReportedAndChangesNothing)
     const auto messages = m_dialogs.AskedOf(Kind::Message);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(
-        messages[0].text.startsWith(QStringLiteral("The fabric data file could not be read:\n") + bad));
+        messages[0].text.startsWith(QStringLiteral("The Fabric Data File Could Not Be Read:\n") + bad));
     EXPECT_TRUE(messages[0].text.contains(QString::fromLatin1(GetParam().where)))
         << messages[0].text.toStdString();
     EXPECT_EQ(messages[0].title, AppTitle());

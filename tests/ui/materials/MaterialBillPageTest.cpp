@@ -8,15 +8,17 @@
 #include "app/Twips.h"
 #include "materials/MaterialBillPage.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
-#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -140,6 +142,53 @@ TEST_F(MaterialBillPageTest, CancellingThePrinterDialogPrintsNothing)
     EXPECT_TRUE(Messages().isEmpty());
 }
 
+// A woven length whose weights or costs a single cannot hold is refused,
+// naming its box, and the bill on show stays as it was.
+struct OverflowCase {
+    const char* name;
+    const char* typed;
+    bool refused;
+};
+
+class WovenLengthOverflowTest : public MaterialBillPageTest,
+                                public ::testing::WithParamInterface<OverflowCase> {};
+
+TEST_P(WovenLengthOverflowTest, IsRefusedNamingTheBox)
+{
+    const OverflowCase& c = GetParam();
+    m_frame->show(); // so that the focus can go to the box
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    Calculate();
+    const FabricDesign before = m_state->Design;
+    const QString shown = m_state->MaterialGrid.TextAt(3, 6);
+    Box("Text1")->setText(QString::fromLatin1(c.typed));
+    Click(m_page, QStringLiteral("Command1"));
+    if (!c.refused) {
+        EXPECT_TRUE(Messages().isEmpty());
+        EXPECT_EQ(m_state->Design.WarpLength, Single(NumericValue(QString::fromLatin1(c.typed))));
+        for (int r = 1; r < m_state->MaterialRowCount; ++r)
+            for (int col = 4; col < 8; ++col)
+                EXPECT_FALSE(m_state->MaterialGrid.TextAt(r, col).contains(QStringLiteral("Inf")))
+                    << r << col;
+        return;
+    }
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].text,
+              "The Weights And Costs Of So Many Yards Are Too Large To Compute - Please Enter "
+              "Fewer \"Yards Woven\"");
+    EXPECT_EQ(m_state->Design, before);
+    EXPECT_EQ(m_state->MaterialGrid.TextAt(3, 6), shown);
+    EXPECT_EQ(QApplication::focusWidget(), Box("Text1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WovenLengthOverflowTest,
+                         ::testing::Values(OverflowCase{"Large", "1e30", false},
+                                           OverflowCase{"TooLargeForTheProducts", "1e38", true},
+                                           OverflowCase{"TooLargeForASingle", "1e39", true},
+                                           OverflowCase{"FarTooLarge", "1e300", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MaterialBillPageTest, WithoutAPrinterTheUserIsTold)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
@@ -149,7 +198,9 @@ TEST_F(MaterialBillPageTest, WithoutAPrinterTheUserIsTold)
     m_dialogs.SetNextPrinterChoice(true);
     Click(m_page, QStringLiteral("Command2"));
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages()[0].text, "No printer is available, so nothing was printed.");
+    EXPECT_EQ(Messages()[0].text,
+              "No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, Or "
+              "Use \"Save As PDF\" To Keep The Specification Sheet As A File");
     EXPECT_EQ(m_state->Design.WarpLength, warpLength);
     EXPECT_EQ(m_state->MaterialRowCount, 18);
 }
@@ -232,7 +283,8 @@ TEST_F(SpecificationPdfTest, AFileThatCannotBeWrittenIsReported)
     Click(m_page, QStringLiteral("CommandPdf"));
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0].text,
-              QStringLiteral("The specification sheet could not be written to ") + path + ".");
+              QStringLiteral("The Specification Sheet Could Not Be Written To:\n") + path +
+                  QStringLiteral("\n\nPlease Choose Another Folder Or File Name And Save Again"));
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(m_state->MaterialRowCount, 18);
 }
