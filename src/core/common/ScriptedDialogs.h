@@ -13,18 +13,19 @@ namespace carvolin {
 // kind (or a neutral default when none is left) and is recorded.
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Message, Input, SaveFile, OpenFile, Printer };
+    enum class Kind { Message, Input, Password, SaveFile, OpenFile, Printer };
 
     struct Question {
         Kind kind;
-        QString text;   // message text or input prompt
-        QString title;  // as shown: the application's title when none was named
+        QString text;  // message text or input prompt
+        QString title; // as shown: the application's title when none was named
         MessageButtons buttons = MessageButtons::Ok;
         FileDialogSettings file;
     };
 
     void SetNextAnswer(MessageAnswer answer) { m_messages.push_back(answer); }
     void SetNextInput(const QString& reply) { m_inputs.push_back(reply); }
+    void SetNextPassword(const QString& reply) { m_passwords.push_back(reply); }
     void SetNextFileName(const QString& path) { m_files.push_back(path); }
     void SetNextPrinterChoice(bool accept) { m_printers.push_back(accept); }
 
@@ -35,6 +36,7 @@ public:
 
     MessageAnswer Message(const QString& text, MessageButtons buttons, const QString& title) override;
     QString Input(const QString& prompt, const QString& title) override;
+    QString Password(const QString& prompt, const QString& title) override;
     QString SaveFileName(const FileDialogSettings& settings) override;
     QString OpenFileName(const FileDialogSettings& settings) override;
     bool ChoosePrinter(QPrinter& printer) override;
@@ -43,6 +45,7 @@ public:
 private:
     std::deque<MessageAnswer> m_messages;
     std::deque<QString> m_inputs;
+    std::deque<QString> m_passwords;
     std::deque<QString> m_files;
     std::deque<bool> m_printers;
     QList<Question> m_asked;

@@ -16,7 +16,8 @@ namespace carvolin {
 
 namespace {
 
-// Positions of the columns the lists read in "select * from yarns".
+// Positions of the columns the lists read in every column of Yarns (the
+// name is quoted: a server keeps it in its own case).
 constexpr int IdColumn = 0;
 constexpr int NameColumn = 1;
 constexpr int YieldColumn = 2;
@@ -55,7 +56,7 @@ QStringList LoadYarnChoices(AppState& state, PickListForm form)
         return items;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select * from yarns")) || query.record().count() <= ColorColumn)
+    if (!query.exec(QStringLiteral("SELECT * FROM \"Yarns\"")) || query.record().count() <= ColorColumn)
         return items;
 
     const bool weft = form == PickListForm::Weft;

@@ -2,14 +2,14 @@
 
 #include <QMap>
 #include <QObject>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <vector>
 
-namespace carvolin
-{
+namespace carvolin {
 
 // What a navigator operation came to. A failure carries a plain sentence for
 // the user; a failure with an empty message means there was simply nothing
@@ -36,8 +36,7 @@ struct NavigatorResult {
 // cannot be stored (a yield that is not a number, say) the move does not
 // happen, the typed text stays and the result says why. An update stores
 // either every change of the row or none of them.
-class RecordNavigator final : public QObject
-{
+class RecordNavigator final : public QObject {
     Q_OBJECT
 public:
     enum class EditMode { None, Editing, Adding };
@@ -134,8 +133,18 @@ private:
     NavigatorResult ConvertPending(QMap<int, QVariant>* values) const;
     NavigatorResult InsertRow(const QMap<int, QVariant>& values);
     NavigatorResult UpdateRow(const QMap<int, QVariant>& values);
-    // keyColumn is already quoted for SQL ("rowid" or a quoted name)
-    bool ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QString* error) const;
+    // keyColumn is already quoted for SQL ("rowid" or a quoted name).
+    // lockForUpdate holds the row on a server until the transaction ends;
+    // missing tells a row that is not there from a read that failed.
+    bool ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QString* error,
+                 bool lockForUpdate = false, bool* missing = nullptr, QSqlError* queryError = nullptr) const;
+    static bool SameRow(const Row& a, const Row& b);
+    QString RowText(const Row& row) const;
+    // The stored row is not the one read: someone else changed or deleted it.
+    NavigatorResult ChangedElsewhere(const Row& theirs, const QString& verb, const QString& next);
+    NavigatorResult DeletedElsewhere(const QString& verb);
+    NavigatorResult SaveFailed(const QSqlError& error) const;
+    NavigatorResult LostServer(const QString& what) const;
     void Close();
 
     QString m_path;

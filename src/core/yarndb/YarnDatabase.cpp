@@ -1,5 +1,7 @@
 #include "YarnDatabase.h"
 
+#include "yarndb/ServerLocation.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -8,17 +10,18 @@ namespace carvolin {
 
 QStringList YarnColumns()
 {
-    return {QStringLiteral("YARNID"),         QStringLiteral("Yarn Description"), QStringLiteral("Yield"),
-            QStringLiteral("Cost"),           QStringLiteral("Fiber Contents"),   QStringLiteral("Supplier"),
+    return {QStringLiteral("YARNID"),         QStringLiteral("Yarn Description"),
+            QStringLiteral("Yield"),          QStringLiteral("Cost"),
+            QStringLiteral("Fiber Contents"), QStringLiteral("Supplier"),
             QStringLiteral("Notes"),          QStringLiteral("Color")};
 }
 
 QStringList SupplierColumns()
 {
-    return {QStringLiteral("SupplierID"),      QStringLiteral("SupplierName"), QStringLiteral("ContactName"),
-            QStringLiteral("Address"),         QStringLiteral("City"),         QStringLiteral("StateOrProvince"),
-            QStringLiteral("PostalCode"),      QStringLiteral("PhoneNumber"),  QStringLiteral("FaxNumber"),
-            QStringLiteral("EmailAddress"),    QStringLiteral("Web URL  www")};
+    return {QStringLiteral("SupplierID"),   QStringLiteral("SupplierName"), QStringLiteral("ContactName"),
+            QStringLiteral("Address"),      QStringLiteral("City"),         QStringLiteral("StateOrProvince"),
+            QStringLiteral("PostalCode"),   QStringLiteral("PhoneNumber"),  QStringLiteral("FaxNumber"),
+            QStringLiteral("EmailAddress"), QStringLiteral("Web URL  www")};
 }
 
 QString QuoteIdentifier(const QString& name)
@@ -26,6 +29,18 @@ QString QuoteIdentifier(const QString& name)
     QString quoted = name;
     quoted.replace(u'"', QStringLiteral("\"\""));
     return u'"' + quoted + u'"';
+}
+
+QString ReturningKey(const QSqlDatabase& db, const QString& keyColumn)
+{
+    return IsServerYarnBank(db) ? QStringLiteral(" RETURNING ") + QuoteIdentifier(keyColumn) : QString();
+}
+
+qint64 InsertedKey(const QSqlDatabase& db, QSqlQuery& insert)
+{
+    if (IsServerYarnBank(db))
+        return insert.next() ? insert.value(0).toLongLong() : 0;
+    return insert.lastInsertId().toLongLong();
 }
 
 namespace {
@@ -37,6 +52,10 @@ QString ConnectionName(const QString& path)
 
 QSqlDatabase YarnDatabaseConnection(const QString& path)
 {
+    // The one place that knows where the yarn bank lives: a file on this
+    // computer, or a server shared by the studio.
+    if (IsServerLocation(path))
+        return ServerConnection(path);
     const QString name = ConnectionName(path);
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -52,6 +71,10 @@ QSqlDatabase YarnDatabaseConnection(const QString& path)
 
 void CloseYarnDatabase(const QString& path)
 {
+    if (IsServerLocation(path)) {
+        CloseServerConnection(path);
+        return;
+    }
     const QString name = ConnectionName(path);
     if (!QSqlDatabase::contains(name))
         return;
@@ -68,7 +91,8 @@ bool CreateYarnSchema(QSqlDatabase& db, QString* error)
         "CREATE TABLE Yarns (YARNID INTEGER PRIMARY KEY AUTOINCREMENT, \"Yarn Description\" TEXT, "
         "\"Yield\" REAL, \"Cost\" TEXT, \"Fiber Contents\" TEXT, \"Supplier\" TEXT, \"Notes\" TEXT, "
         "\"Color\" TEXT)");
-    QString suppliers = QStringLiteral("CREATE TABLE Suppliers (SupplierID INTEGER PRIMARY KEY AUTOINCREMENT");
+    QString suppliers =
+        QStringLiteral("CREATE TABLE Suppliers (SupplierID INTEGER PRIMARY KEY AUTOINCREMENT");
     const QStringList cols = SupplierColumns();
     for (qsizetype i = 1; i < cols.size(); ++i)
         suppliers += QStringLiteral(", ") + QuoteIdentifier(cols[i]) + QStringLiteral(" TEXT");
@@ -113,6 +137,8 @@ bool CheckYarnSchema(QSqlDatabase& db, QString* problem)
             *problem = db.lastError().text();
         return false;
     }
+    if (IsServerYarnBank(db))
+        return CheckServerYarnSchema(db, problem);
     // reading the table list fails on a file that is not a database at all
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
@@ -120,7 +146,8 @@ bool CheckYarnSchema(QSqlDatabase& db, QString* problem)
             *problem = QStringLiteral("The file is not a yarn database (%1).").arg(probe.lastError().text());
         return false;
     }
-    if (!check(QStringLiteral("Yarns"), YarnColumns()) || !check(QStringLiteral("Suppliers"), SupplierColumns()))
+    if (!check(QStringLiteral("Yarns"), YarnColumns()) ||
+        !check(QStringLiteral("Suppliers"), SupplierColumns()))
         return false;
     const QSqlRecord yarns = db.record(QStringLiteral("Yarns"));
     const QStringList cols = YarnColumns();
@@ -135,17 +162,25 @@ bool CheckYarnSchema(QSqlDatabase& db, QString* problem)
     const QSqlRecord suppliers = db.record(QStringLiteral("Suppliers"));
     if (suppliers.fieldName(1).compare(QStringLiteral("SupplierName"), Qt::CaseInsensitive) != 0) {
         if (problem)
-            *problem = QStringLiteral("The table Suppliers does not have \"SupplierName\" as its second column.");
+            *problem =
+                QStringLiteral("The table Suppliers does not have \"SupplierName\" as its second column.");
         return false;
     }
     return true;
 }
 
+bool IsServerYarnBank(const QSqlDatabase& db)
+{
+    return db.driverName() == QStringLiteral("QPSQL");
+}
+
 std::optional<qint64> InsertYarn(QSqlDatabase& db, const YarnRecord& yarn, QString* error)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO Yarns (\"Yarn Description\", \"Yield\", \"Cost\", \"Fiber Contents\", "
-                             "\"Supplier\", \"Notes\", \"Color\") VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral(
+                  "INSERT INTO \"Yarns\" (\"Yarn Description\", \"Yield\", \"Cost\", \"Fiber Contents\", "
+                  "\"Supplier\", \"Notes\", \"Color\") VALUES (?, ?, ?, ?, ?, ?, ?)") +
+              ReturningKey(db, QStringLiteral("YARNID")));
     q.addBindValue(yarn.description);
     q.addBindValue(yarn.yield);
     q.addBindValue(yarn.cost.ToFixedText());
@@ -158,7 +193,7 @@ std::optional<qint64> InsertYarn(QSqlDatabase& db, const YarnRecord& yarn, QStri
             *error = q.lastError().text();
         return std::nullopt;
     }
-    return q.lastInsertId().toLongLong();
+    return InsertedKey(db, q);
 }
 
 std::optional<qint64> InsertSupplier(QSqlDatabase& db, const QList<std::pair<QString, QString>>& values,
@@ -176,8 +211,9 @@ std::optional<qint64> InsertSupplier(QSqlDatabase& db, const QList<std::pair<QSt
         marks << QStringLiteral("?");
     }
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO Suppliers (%1) VALUES (%2)")
-                  .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    q.prepare(QStringLiteral("INSERT INTO \"Suppliers\" (%1) VALUES (%2)")
+                  .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))) +
+              ReturningKey(db, QStringLiteral("SupplierID")));
     for (const auto& v : values)
         q.addBindValue(v.second);
     if (!q.exec()) {
@@ -185,7 +221,7 @@ std::optional<qint64> InsertSupplier(QSqlDatabase& db, const QList<std::pair<QSt
             *error = q.lastError().text();
         return std::nullopt;
     }
-    return q.lastInsertId().toLongLong();
+    return InsertedKey(db, q);
 }
 
 } // namespace carvolin

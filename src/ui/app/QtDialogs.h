@@ -13,6 +13,7 @@ public:
 
     MessageAnswer Message(const QString& text, MessageButtons buttons, const QString& title) override;
     QString Input(const QString& prompt, const QString& title) override;
+    QString Password(const QString& prompt, const QString& title) override;
     QString SaveFileName(const FileDialogSettings& settings) override;
     QString OpenFileName(const FileDialogSettings& settings) override;
     bool ChoosePrinter(QPrinter& printer) override;
