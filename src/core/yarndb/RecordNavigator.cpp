@@ -248,6 +248,21 @@ NavigatorResult RecordNavigator::MoveLast()
     return MoveTo(RecordCount() - 1);
 }
 
+bool RecordNavigator::MoveToKey(const QVariant& key)
+{
+    if (m_keyColumn < 0 || key.isNull())
+        return false;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].values[m_keyColumn] == key) {
+            if (!StorePending())
+                return false;
+            MoveTo(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
 NavigatorResult RecordNavigator::MoveTo(int row)
 {
     m_current = m_rows.empty() ? -1 : std::clamp(row, 0, RecordCount() - 1);

@@ -69,6 +69,9 @@ public:
     NavigatorResult MovePrevious();
     NavigatorResult MoveNext();
     NavigatorResult MoveLast();
+    // Makes the row with this key current (after storing typed changes);
+    // false, with nothing moved, when no row has it.
+    bool MoveToKey(const QVariant& key);
 
     QStringList FieldNames() const { return m_columns; }
     // Position of a column by name, without regard to case; -1 if unknown.

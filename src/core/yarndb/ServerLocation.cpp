@@ -134,19 +134,46 @@ void RememberYarnBankLocation(QSettings& settings, const std::optional<ServerLoc
     settings.sync();
 }
 
+namespace {
+QString& CommandLineArgument()
+{
+    static QString argument;
+    return argument;
+}
+} // namespace
+
+void SetCommandLineYarnBank(const QString& uri)
+{
+    CommandLineArgument() = uri;
+}
+
+QString CommandLineYarnBank()
+{
+    return CommandLineArgument();
+}
+
+namespace {
+// A password belongs to a user on a server, whichever database is chosen.
+QString PasswordKey(const QString& key)
+{
+    const std::optional<ServerLocation> where = ParseServerUri(key, nullptr);
+    return where ? QStringLiteral("%1@%2:%3").arg(where->user, where->host).arg(where->port) : key;
+}
+} // namespace
+
 void KeepServerPassword(const QString& key, const QString& password)
 {
-    Passwords().insert(key, password);
+    Passwords().insert(PasswordKey(key), password);
 }
 
 QString KeptServerPassword(const QString& key)
 {
-    return Passwords().value(key);
+    return Passwords().value(PasswordKey(key));
 }
 
 void ForgetServerPassword(const QString& key)
 {
-    Passwords().remove(key);
+    Passwords().remove(PasswordKey(key));
 }
 
 QSqlDatabase ServerConnection(const QString& key)

@@ -44,7 +44,13 @@ std::optional<ServerLocation> ParseServerUri(const QString& uri, QString* error)
 std::optional<ServerLocation> RememberedServer(QSettings& settings);
 void RememberYarnBankLocation(QSettings& settings, const std::optional<ServerLocation>& server);
 
-// The password typed for a server during this run; it lives only in memory.
+// The server named with --yarn-bank on the command line, as given (it is
+// read, and refused when it holds a password, once the window is up).
+void SetCommandLineYarnBank(const QString& uri);
+QString CommandLineYarnBank();
+
+// The password typed for a user on a server during this run (whichever of
+// its databases); it lives only in memory.
 void KeepServerPassword(const QString& key, const QString& password);
 QString KeptServerPassword(const QString& key);
 void ForgetServerPassword(const QString& key);

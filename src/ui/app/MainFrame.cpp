@@ -55,6 +55,10 @@ void MainFrame::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("MnuFile"));
+    QAction* location = file->addAction(QStringLiteral("Yarn Bank &Location\u2026"));
+    location->setObjectName(QStringLiteral("MnuFileYarnBankLocation"));
+    connect(location, &QAction::triggered, this, &MainFrame::ShowYarnBankLocation);
+    file->addSeparator();
     QAction* end = file->addAction(QStringLiteral("&End"));
     end->setObjectName(QStringLiteral("MnuFileEnd"));
     connect(end, &QAction::triggered, this, &QWidget::close);
@@ -109,6 +113,7 @@ void MainFrame::ShowPage(Page* page)
 {
     page->SetLeft(0);
     page->raise();
+    RereadYarns(page);
 }
 
 void MainFrame::HidePage(Page* page)

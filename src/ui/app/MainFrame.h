@@ -58,6 +58,12 @@ public:
     void ShowInstructions();
     InstructionsWindow* Instructions() const;
 
+    // Where the yarn bank lives: the dialog of the File menu, the switch to
+    // a file path or a server key, and the file on this computer.
+    void ShowYarnBankLocation();
+    void UseYarnBank(const QString& key);
+    QString FileYarnBankPath();
+
     // The quit prompt; true when the program is to end.
     bool AskToQuit();
     bool HasEnded() const { return m_ended; }
@@ -72,6 +78,11 @@ private:
     void BuildMenu();
     void Startup();
     void LocateYarnDatabase();
+    // The server named on the command line or remembered, connected (or
+    // reported); empty for the file on this computer.
+    QString ServerChosenAtStartup();
+    // Pages that show yarns read them afresh when they are shown.
+    void RereadYarns(Page* page);
 
     AppState& m_state;
     Dialogs& m_dialogs;

@@ -19,6 +19,8 @@ public:
 
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWarpChoices();
+    // The same, keeping the yarn shown in the list when it is still there.
+    void RereadWarpChoices();
 
 private:
     void AddYarn();

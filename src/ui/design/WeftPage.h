@@ -20,6 +20,8 @@ public:
 
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWeftChoices();
+    // The same, keeping the yarn shown in the list when it is still there.
+    void RereadWeftChoices();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

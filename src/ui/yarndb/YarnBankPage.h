@@ -29,6 +29,10 @@ public:
     // Refills the supplier pick list from Suppliers, in table order.
     void LoadSupplierChoices();
 
+    // Reads the yarns and suppliers afresh (others may have changed them),
+    // staying on the yarn shown; not while an add or edit is under way.
+    void Reread();
+
     // At start-up the "Select Supplier:" label waits hidden.
     void HideSupplierLabel();
 
