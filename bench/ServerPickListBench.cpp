@@ -19,8 +19,7 @@
 using namespace carvolin;
 using namespace carvolin::test;
 
-namespace
-{
+namespace {
 
 constexpr int BankRows = 10000;
 
@@ -70,8 +69,8 @@ const QString& ServerBank()
             std::fprintf(stderr, "no server: %s\n", qPrintable(cluster.Problem()));
             std::exit(1);
         }
-        const ServerLocation where{cluster.Host(), cluster.Port(), cluster.NewDatabase(), TestCluster::Weaver(),
-                                   QStringLiteral("disable")};
+        const ServerLocation where{cluster.Host(), cluster.Port(), cluster.NewDatabase(),
+                                   TestCluster::Weaver(), QStringLiteral("disable")};
         key = where.ToUri();
         KeepServerPassword(key, TestCluster::WeaverPassword());
         QSqlDatabase db = ServerConnection(key);

@@ -166,6 +166,8 @@ void TestCluster::Shutdown()
         if (name.startsWith(QStringLiteral("test-admin:")))
             QSqlDatabase::removeDatabase(name);
     Stop();
+    if (!m_running)
+        m_dir.reset(); // the cluster's folder goes with it
 }
 
 TestCluster::~TestCluster()

@@ -234,6 +234,9 @@ ServerProblem ClassifyServerError(const QString& serverText)
         return ServerProblem::NoSuchDatabase;
     if (t.contains(QStringLiteral("does not support ssl")))
         return ServerProblem::TlsNotOffered;
+    // refused by the server's own access rules: its words say which rule
+    if (t.contains(QStringLiteral("pg_hba.conf")))
+        return ServerProblem::Other;
     for (const char* gone : {"connection refused", "could not connect", "could not translate host name",
                              "timeout expired", "no route to host", "network is unreachable",
                              "server closed the connection", "no connection to the server",
