@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6 libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 libgl1-mesa-dev
+  postgresql
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   libcsv-dev
   fonts-liberation2 fonts-dejavu-core

@@ -2,8 +2,10 @@
 #include "app/MainFrame.h"
 #include "app/QtDialogs.h"
 #include "design/AppState.h"
+#include "yarndb/ServerLocation.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFont>
 
 int main(int argc, char* argv[])
@@ -18,6 +20,18 @@ int main(int argc, char* argv[])
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+
+    QCommandLineParser arguments;
+    const QCommandLineOption yarnBank(
+        QStringLiteral("yarn-bank"),
+        QStringLiteral("Use the shared yarn bank at a server, as postgresql://user@host:5432/database."),
+        QStringLiteral("address"));
+    arguments.addOption(yarnBank);
+    arguments.addHelpOption();
+    arguments.parse(QApplication::arguments());
+    if (arguments.isSet(QStringLiteral("help")))
+        arguments.showHelp();
+    carvolin::SetCommandLineYarnBank(arguments.value(yarnBank));
 
     carvolin::AppState state;
     carvolin::QtDialogs dialogs;

@@ -26,7 +26,7 @@ enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogSettings {
     QString title;
-    QStringList filters;   // e.g. "Text Files (*.txt)"
+    QStringList filters;    // e.g. "Text Files (*.txt)"
     int selectedFilter = 0; // index into filters
     QString startFolder;
 };
@@ -50,6 +50,10 @@ public:
 
     // The reply typed, or an empty text when the user cancels.
     virtual QString Input(const QString& prompt, const QString& title) = 0;
+
+    // A secret typed into a masked box (a server's password), or an empty
+    // text when the user cancels. Never recorded or shown anywhere else.
+    virtual QString Password(const QString& prompt, const QString& title) = 0;
 
     // The chosen path, or an empty text when the user cancels.
     virtual QString SaveFileName(const FileDialogSettings& settings) = 0;

@@ -6,8 +6,7 @@
 namespace carvolin {
 
 namespace {
-template <typename T>
-T Take(std::deque<T>& queue, T fallback)
+template <typename T> T Take(std::deque<T>& queue, T fallback)
 {
     if (queue.empty())
         return fallback;
@@ -57,6 +56,13 @@ QString ScriptedDialogs::Input(const QString& prompt, const QString& title)
 {
     m_asked.append({Kind::Input, prompt, title, MessageButtons::Ok, {}, {}});
     return Take(m_inputs, QString());
+}
+
+QString ScriptedDialogs::Password(const QString& prompt, const QString& title)
+{
+    // the prompt is recorded, the answer is not
+    m_asked.append({Kind::Password, prompt, title, MessageButtons::Ok, {}});
+    return Take(m_passwords, QString());
 }
 
 QString ScriptedDialogs::SaveFileName(const FileDialogSettings& settings)

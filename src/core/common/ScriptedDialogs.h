@@ -14,12 +14,12 @@ namespace carvolin {
 // kind (or a neutral default when none is left) and is recorded.
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Message, Input, SaveFile, OpenFile, Printer, Colour, Confirm };
+    enum class Kind { Message, Input, Password, SaveFile, OpenFile, Printer, Colour, Confirm };
 
     struct Question {
         Kind kind;
-        QString text;   // message text or input prompt
-        QString title;  // as shown: the application's title when none was named
+        QString text;  // message text or input prompt
+        QString title; // as shown: the application's title when none was named
         MessageButtons buttons = MessageButtons::Ok;
         FileDialogSettings file;
         QColor colour; // the starting colour of a colour question
@@ -28,6 +28,7 @@ public:
 
     void SetNextAnswer(MessageAnswer answer) { m_messages.push_back(answer); }
     void SetNextInput(const QString& reply) { m_inputs.push_back(reply); }
+    void SetNextPassword(const QString& reply) { m_passwords.push_back(reply); }
     void SetNextFileName(const QString& path) { m_files.push_back(path); }
     void SetNextPrinterChoice(bool accept) { m_printers.push_back(accept); }
     // nothing stands for a cancelled colour dialog
@@ -43,6 +44,7 @@ public:
     bool Confirm(const QString& text, const QString& details, const QString& acceptText,
                  const QString& title) override;
     QString Input(const QString& prompt, const QString& title) override;
+    QString Password(const QString& prompt, const QString& title) override;
     QString SaveFileName(const FileDialogSettings& settings) override;
     QString OpenFileName(const FileDialogSettings& settings) override;
     bool ChoosePrinter(QPrinter& printer) override;
@@ -52,6 +54,7 @@ public:
 private:
     std::deque<MessageAnswer> m_messages;
     std::deque<QString> m_inputs;
+    std::deque<QString> m_passwords;
     std::deque<QString> m_files;
     std::deque<bool> m_printers;
     std::deque<std::optional<QColor>> m_colours;

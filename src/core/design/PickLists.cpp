@@ -19,7 +19,8 @@ namespace carvolin {
 
 namespace {
 
-// Positions of the columns the lists read in "select * from yarns".
+// Positions of the columns the lists read in every column of Yarns (the
+// name is quoted: a server keeps it in its own case).
 constexpr int IdColumn = 0;
 constexpr int NameColumn = 1;
 constexpr int YieldColumn = 2;
@@ -69,7 +70,7 @@ void ReadYarnChoices(AppState& state, QStringList* weftItems, QStringList* warpI
         return;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select * from yarns"))) {
+    if (!query.exec(QStringLiteral("SELECT * FROM \"Yarns\""))) {
         NoteYarnDatabaseError(state.DatabasePath, query.lastError());
         return;
     }

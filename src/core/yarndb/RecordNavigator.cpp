@@ -3,6 +3,7 @@
 
 #include "common/Currency.h"
 #include "common/NumberText.h"
+#include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QFileInfo>
@@ -14,11 +15,9 @@
 #include <algorithm>
 #include <limits>
 
-namespace carvolin
-{
+namespace carvolin {
 
-namespace
-{
+namespace {
 const QString YarnsTable = QStringLiteral("Yarns");
 const QString SuppliersTable = QStringLiteral("Suppliers");
 
@@ -99,14 +98,17 @@ NavigatorResult RecordNavigator::Refresh()
     };
     if (m_path.isEmpty() || m_source.isEmpty())
         return fail(QStringLiteral("No yarn database has been chosen."));
+    const bool server = IsServerLocation(m_path);
     // opening a missing file would create an empty one in its place
-    if (!QFileInfo(m_path).isFile())
+    if (!server && !QFileInfo(m_path).isFile())
         return fail(QStringLiteral("The yarn database %1 is missing.").arg(m_path));
     // another program held it at the last try: wait for a page to be opened
     // before trying again, rather than making every loader wait in turn
     if (YarnDatabaseIsInUse(m_path))
         return fail(InUseMessage(m_path, QString()));
     QSqlDatabase db = YarnDatabaseConnection(m_path);
+    if (!db.isOpen() && server)
+        return fail(LostServer(QStringLiteral("No %1 could be read").arg(RowNoun())).message);
     if (!db.isOpen())
         return fail(
             QStringLiteral("The yarn database %1 cannot be opened: %2").arg(m_path, db.lastError().text()));
@@ -125,7 +127,7 @@ NavigatorResult RecordNavigator::Refresh()
     }
 
     const QString table = TableName();
-    const QSqlRecord record = db.record(table);
+    const QSqlRecord record = db.record(QuoteIdentifier(table));
     for (int i = 0; i < record.count(); ++i)
         m_columns << record.fieldName(i);
     m_keyColumn = FieldIndex(KeyColumnOf(table));
@@ -287,6 +289,21 @@ NavigatorResult RecordNavigator::MoveLast()
     return MoveTo(RecordCount() - 1);
 }
 
+bool RecordNavigator::MoveToKey(const QVariant& key)
+{
+    if (m_keyColumn < 0 || key.isNull())
+        return false;
+    for (size_t i = 0; i < m_keys.size(); ++i) {
+        if (m_keys[i] == key) {
+            if (!StorePending())
+                return false;
+            MoveTo(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
 NavigatorResult RecordNavigator::MoveTo(int row)
 {
     m_current = m_keys.empty() ? -1 : std::clamp(row, 0, RecordCount() - 1);
@@ -306,7 +323,7 @@ void RecordNavigator::ReadCurrent()
     if (!m_rowKey.isNull() && m_rowKey == key)
         return;
     Row row;
-    QSqlError error;
+    QString error;
     // a row gone from the file since the set was opened shows empty fields
     ReadRow(QuoteIdentifier(m_columns[m_keyColumn]), key, &row, &error);
     m_row = std::move(row);
@@ -432,15 +449,26 @@ QString RecordNavigator::EmptyYieldMessage()
                           "Or Double-Click The Box To Work It Out With The Converter, Then Save Again.");
 }
 
-bool RecordNavigator::ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QSqlError* error) const
+bool RecordNavigator::ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QString* error,
+                              bool lockForUpdate, bool* missing, QSqlError* queryError) const
 {
     QSqlDatabase db = YarnDatabaseConnection(m_path);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(QuoteIdentifier(TableName()), keyColumn));
+    // on the server the row is held until the transaction ends, so no one
+    // else's change can slip in between the comparison and the write
+    const QString lock = lockForUpdate && IsServerYarnBank(db) ? QStringLiteral(" FOR UPDATE") : QString();
+    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(QuoteIdentifier(TableName()), keyColumn) +
+              lock);
     q.addBindValue(key);
-    if (!q.exec() || !q.next()) {
-        *error = q.lastError();
+    if (!q.lastError().isValid() && q.exec())
+        q.next();
+    if (!q.isValid()) {
+        *error = q.lastError().text();
+        if (queryError)
+            *queryError = q.lastError();
+        if (missing)
+            *missing = q.isActive() && !q.lastError().isValid();
         return false;
     }
     row->values.clear();
@@ -452,16 +480,12 @@ bool RecordNavigator::ReadRow(const QString& keyColumn, const QVariant& key, Row
 NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
 {
     QSqlDatabase db = YarnDatabaseConnection(m_path);
-    const QString couldNot = QStringLiteral("The %1 Could Not Be Saved.").arg(RowNounTitle());
-    auto failed = [&](const QSqlError& error) {
-        NoteYarnDatabaseError(m_path, error);
-        return NavigatorResult::Failed(YarnDatabaseErrorMessage(m_path, couldNot, error));
-    };
-    if (!db.transaction())
-        return failed(db.lastError());
+    if (!db.isOpen() || !db.transaction())
+        return SaveFailed(db.lastError());
     QSqlQuery q(db);
     if (values.isEmpty()) {
-        q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteIdentifier(TableName())));
+        q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteIdentifier(TableName())) +
+                  ReturningKey(db, m_columns[m_keyColumn]));
     } else {
         QStringList names;
         QStringList marks;
@@ -471,22 +495,27 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
         }
         q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(QuoteIdentifier(TableName()), names.join(QStringLiteral(", ")),
-                           marks.join(QStringLiteral(", "))));
+                           marks.join(QStringLiteral(", "))) +
+                  ReturningKey(db, m_columns[m_keyColumn]));
         for (const QVariant& v : values)
             q.addBindValue(v);
     }
     if (!q.exec()) {
         const QSqlError why = q.lastError();
         db.rollback();
-        return failed(why);
+        return SaveFailed(why);
     }
-    const QVariant rowid = q.lastInsertId();
+    // the file reads the row back by its rowid, the server by the key it returned
+    const bool server = IsServerYarnBank(db);
+    const QVariant rowid = server ? QVariant(InsertedKey(db, q)) : q.lastInsertId();
     q.finish();
     Row row;
-    QSqlError error;
-    if (!ReadRow(QStringLiteral("rowid"), rowid, &row, &error)) {
+    QString error;
+    QSqlError readError;
+    if (!ReadRow(server ? QuoteIdentifier(m_columns[m_keyColumn]) : QStringLiteral("rowid"), rowid, &row,
+                 &error, false, nullptr, &readError)) {
         db.rollback();
-        return failed(error);
+        return SaveFailed(readError);
     }
     if (TableName() == YarnsTable && row.values[m_keyColumn].toLongLong() > MaxYarnId) {
         db.rollback();
@@ -498,7 +527,7 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
     if (!db.commit()) {
         const QSqlError why = db.lastError();
         db.rollback();
-        return failed(why);
+        return SaveFailed(why);
     }
     m_keys.push_back(row.values[m_keyColumn]);
     return NavigatorResult::Done();
@@ -507,34 +536,167 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
 NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
 {
     const QVariant key = m_keys[static_cast<size_t>(m_current)];
-    const QString couldNot = QStringLiteral("The %1 Could Not Be Saved.").arg(RowNounTitle());
-    if (!values.isEmpty()) {
-        QStringList sets;
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-            sets << QuoteIdentifier(m_columns[it.key()]) + QStringLiteral(" = ?");
-        QSqlQuery q(YarnDatabaseConnection(m_path));
-        q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                      .arg(QuoteIdentifier(TableName()), sets.join(QStringLiteral(", ")),
-                           QuoteIdentifier(m_columns[m_keyColumn])));
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        q.addBindValue(key);
-        if (!q.exec()) {
-            NoteYarnDatabaseError(m_path, q.lastError());
-            return NavigatorResult::Failed(YarnDatabaseErrorMessage(m_path, couldNot, q.lastError()));
-        }
-        if (q.numRowsAffected() == 0)
-            return NavigatorResult::Failed(
-                QStringLiteral("The %1 could not be saved: it is no longer in the yarn database.")
-                    .arg(RowNoun()));
+    const Row& current = m_row;
+    const QString keyColumn = QuoteIdentifier(m_columns[m_keyColumn]);
+    if (values.isEmpty())
+        return NavigatorResult::Done();
+    QSqlDatabase db = YarnDatabaseConnection(m_path);
+    if (!db.isOpen() || !db.transaction())
+        return SaveFailed(db.lastError());
+    // Someone else may have changed or deleted the row since it was read:
+    // compare every column as it is stored now with what was read, and store
+    // nothing over a row that is no longer the one this user saw.
+    Row stored;
+    QString error;
+    bool missing = false;
+    QSqlError readError;
+    if (!ReadRow(keyColumn, key, &stored, &error, true, &missing, &readError)) {
+        db.rollback();
+        if (missing)
+            return DeletedElsewhere(QStringLiteral("Saved"));
+        return SaveFailed(readError);
+    }
+    if (!SameRow(stored, current)) {
+        db.rollback();
+        return ChangedElsewhere(stored, QStringLiteral("Saved"),
+                                QStringLiteral("Press Save/Update Again To Store Yours Over Theirs, Or "
+                                               "Cancel To Keep Theirs."));
+    }
+    QStringList sets;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        sets << QuoteIdentifier(m_columns[it.key()]) + QStringLiteral(" = ?");
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                  .arg(QuoteIdentifier(TableName()), sets.join(QStringLiteral(", ")), keyColumn));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    q.addBindValue(key);
+    if (!q.exec()) {
+        const QSqlError why = q.lastError();
+        db.rollback();
+        return SaveFailed(why);
     }
     Row fresh;
-    QSqlError error;
-    if (ReadRow(QuoteIdentifier(m_columns[m_keyColumn]), key, &fresh, &error)) {
+    const bool reread = ReadRow(keyColumn, key, &fresh, &error);
+    if (!db.commit()) {
+        const QSqlError why = db.lastError();
+        db.rollback();
+        return SaveFailed(why);
+    }
+    if (reread) {
         m_row = std::move(fresh);
         m_rowKey = key;
     }
     return NavigatorResult::Done();
+}
+
+bool RecordNavigator::SameRow(const Row& a, const Row& b)
+{
+    if (a.values.size() != b.values.size())
+        return false;
+    for (qsizetype i = 0; i < a.values.size(); ++i) {
+        const QVariant& x = a.values[i];
+        const QVariant& y = b.values[i];
+        if (x.isNull() || y.isNull()) {
+            if (x.isNull() != y.isNull())
+                return false;
+        } else if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString RecordNavigator::RowText(const Row& row) const
+{
+    // shown the way the page shows them, one column a line
+    QStringList lines;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (i == m_keyColumn)
+            continue;
+        const QVariant& v = row.values.value(i);
+        QString text;
+        if (!v.isNull()) {
+            if (KindOf(i) == ColumnKind::Money) {
+                const std::optional<Currency> money = v.typeId() == QMetaType::QString
+                                                          ? Currency::FromText(v.toString())
+                                                          : Currency::FromDouble(v.toDouble());
+                text = money ? money->ToText() : v.toString();
+            } else if (KindOf(i) == ColumnKind::Number) {
+                bool isNumber = false;
+                const double d = v.toDouble(&isNumber);
+                text = isNumber ? PlainText(d) : v.toString();
+            } else {
+                text = v.toString();
+            }
+        }
+        lines << QStringLiteral("%1: %2").arg(m_columns[i], text);
+    }
+    return lines.join(u'\n');
+}
+
+NavigatorResult RecordNavigator::ChangedElsewhere(const Row& theirs, const QString& verb, const QString& next)
+{
+    // their row becomes the one this user has seen, so that saving again is
+    // a choice made knowing what it replaces; what was typed stays
+    m_row = theirs;
+    m_rowKey = m_keys[static_cast<size_t>(m_current)];
+    const QString noun = RowNoun();
+    const QString Noun = noun.left(1).toUpper() + noun.mid(1);
+    emit CurrentChanged();
+    return NavigatorResult::Failed(
+        QStringLiteral(
+            "Someone Else Changed This %1 Since You Read It, So Nothing Was %2.\n\nTheir Values Now:\n%3"
+            "\n\nWhat You Typed Is Still On Screen. %4")
+            .arg(Noun, verb, RowText(theirs), next));
+}
+
+NavigatorResult RecordNavigator::DeletedElsewhere(const QString& verb)
+{
+    const QString noun = RowNoun();
+    const QString Noun = noun.left(1).toUpper() + noun.mid(1);
+    // what the user sees becomes a new row, so it can be stored on purpose
+    QMap<int, QString> shown;
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (i != m_keyColumn)
+            shown.insert(i, FieldText(m_columns[i]));
+    m_keys.erase(m_keys.begin() + m_current);
+    m_currentBeforeAdd = m_keys.empty() ? -1 : std::min(m_current, RecordCount() - 1);
+    m_current = m_currentBeforeAdd;
+    m_mode = EditMode::Adding;
+    m_pending = shown;
+    emit CurrentChanged();
+    return NavigatorResult::Failed(
+        QStringLiteral(
+            "Someone Else Deleted This %1 From The Yarn Bank, So Nothing Was %2.\n\nWhat You Typed Is "
+            "Still On Screen: Press Save/Update To Store It As A New %1, Or Cancel To Let It Go.")
+            .arg(Noun, verb));
+}
+
+NavigatorResult RecordNavigator::SaveFailed(const QSqlError& error) const
+{
+    if (IsServerLocation(m_path) && IsLostServer(error))
+        return LostServer(QStringLiteral("The %1 Was Not Saved").arg(RowNoun()));
+    NoteYarnDatabaseError(m_path, error);
+    return NavigatorResult::Failed(
+        YarnDatabaseErrorMessage(m_path, QStringLiteral("The %1 Could Not Be Saved.").arg(RowNounTitle()), error));
+}
+
+NavigatorResult RecordNavigator::LostServer(const QString& what) const
+{
+    QString sentence = what;
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    // Title Case for the program's own sentence
+    QStringList words = sentence.split(u' ');
+    for (QString& w : words)
+        if (!w.isEmpty())
+            w[0] = w[0].toUpper();
+    return NavigatorResult::Failed(
+        QStringLiteral(
+            "The Yarn Bank Server Cannot Be Reached, So %1. Anything You Typed Is Still On Screen; "
+            "Try Again When The Server Is Back, And The Program Will Connect Again.")
+            .arg(words.join(u' ')));
 }
 
 NavigatorResult RecordNavigator::Update()
@@ -575,14 +737,56 @@ NavigatorResult RecordNavigator::Delete()
     if (IsReadOnly())
         return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
     const QVariant key = m_keys[static_cast<size_t>(m_current)];
-    QSqlQuery q(YarnDatabaseConnection(m_path));
-    q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                  .arg(QuoteIdentifier(TableName()), QuoteIdentifier(m_columns[m_keyColumn])));
+    const Row current = m_row;
+    const QString keyColumn = QuoteIdentifier(m_columns[m_keyColumn]);
+    QSqlDatabase db = YarnDatabaseConnection(m_path);
+    auto failed = [&](const QSqlError& why) {
+        if (IsServerLocation(m_path) && IsLostServer(why))
+            return LostServer(QStringLiteral("The %1 Was Not Deleted").arg(RowNoun()));
+        NoteYarnDatabaseError(m_path, why);
+        return NavigatorResult::Failed(YarnDatabaseErrorMessage(
+            m_path, QStringLiteral("The %1 Could Not Be Deleted.").arg(RowNounTitle()), why));
+    };
+    if (!db.isOpen() || !db.transaction())
+        return failed(db.lastError());
+    // only the row this user saw is deleted: one changed by someone else
+    // since is shown instead, and one already gone is reported
+    Row stored;
+    QString error;
+    bool missing = false;
+    QSqlError readError;
+    if (!ReadRow(keyColumn, key, &stored, &error, true, &missing, &readError)) {
+        db.rollback();
+        if (!missing)
+            return failed(readError);
+        m_keys.erase(m_keys.begin() + m_current);
+        m_pending.clear();
+        m_mode = EditMode::None;
+        m_current = m_keys.empty() ? -1 : std::min(m_current, RecordCount() - 1);
+        ReadCurrent();
+        emit CurrentChanged();
+        const QString noun = RowNoun();
+        return NavigatorResult::Failed(
+            QStringLiteral("Someone Else Had Already Deleted This %1 From The Yarn Bank.")
+                .arg(noun.left(1).toUpper() + noun.mid(1)));
+    }
+    if (!SameRow(stored, current)) {
+        db.rollback();
+        return ChangedElsewhere(stored, QStringLiteral("Deleted"),
+                                QStringLiteral("Press Delete Again To Delete It As It Is Now."));
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteIdentifier(TableName()), keyColumn));
     q.addBindValue(key);
     if (!q.exec()) {
-        NoteYarnDatabaseError(m_path, q.lastError());
-        return NavigatorResult::Failed(YarnDatabaseErrorMessage(
-            m_path, QStringLiteral("The %1 Could Not Be Deleted.").arg(RowNounTitle()), q.lastError()));
+        const QSqlError why = q.lastError();
+        db.rollback();
+        return failed(why);
+    }
+    if (!db.commit()) {
+        const QSqlError why = db.lastError();
+        db.rollback();
+        return failed(why);
     }
     m_keys.erase(m_keys.begin() + m_current);
     m_mode = EditMode::None;

@@ -10,8 +10,7 @@
 
 #include <vector>
 
-namespace carvolin
-{
+namespace carvolin {
 
 // What a navigator operation came to. A failure carries a plain sentence for
 // the user; a failure with an empty message means there was simply nothing
@@ -38,8 +37,7 @@ struct NavigatorResult {
 // cannot be stored (a yield that is not a number, say) the move does not
 // happen, the typed text stays and the result says why. An update stores
 // either every change of the row or none of them.
-class RecordNavigator final : public QObject
-{
+class RecordNavigator final : public QObject {
     Q_OBJECT
 public:
     enum class EditMode { None, Editing, Adding };
@@ -75,6 +73,9 @@ public:
     NavigatorResult MovePrevious();
     NavigatorResult MoveNext();
     NavigatorResult MoveLast();
+    // Makes the row with this key current (after storing typed changes);
+    // false, with nothing moved, when no row has it.
+    bool MoveToKey(const QVariant& key);
 
     QStringList FieldNames() const { return m_columns; }
     // Position of a column by name, without regard to case; -1 if unknown.
@@ -143,8 +144,18 @@ private:
     static QString EmptyYieldMessage();
     NavigatorResult InsertRow(const QMap<int, QVariant>& values);
     NavigatorResult UpdateRow(const QMap<int, QVariant>& values);
-    // keyColumn is already quoted for SQL ("rowid" or a quoted name)
-    bool ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QSqlError* error) const;
+    // keyColumn is already quoted for SQL ("rowid" or a quoted name).
+    // lockForUpdate holds the row on a server until the transaction ends;
+    // missing tells a row that is not there from a read that failed.
+    bool ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QString* error,
+                 bool lockForUpdate = false, bool* missing = nullptr, QSqlError* queryError = nullptr) const;
+    static bool SameRow(const Row& a, const Row& b);
+    QString RowText(const Row& row) const;
+    // The stored row is not the one read: someone else changed or deleted it.
+    NavigatorResult ChangedElsewhere(const Row& theirs, const QString& verb, const QString& next);
+    NavigatorResult DeletedElsewhere(const QString& verb);
+    NavigatorResult SaveFailed(const QSqlError& error) const;
+    NavigatorResult LostServer(const QString& what) const;
     void Close();
     // Reads the current row from the file unless it is the row already held.
     void ReadCurrent();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YarnDatabase.h"
 
+#include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
 #include <QSqlError>
@@ -11,17 +12,18 @@ namespace carvolin {
 
 QStringList YarnColumns()
 {
-    return {QStringLiteral("YARNID"),         QStringLiteral("Yarn Description"), QStringLiteral("Yield"),
-            QStringLiteral("Cost"),           QStringLiteral("Fiber Contents"),   QStringLiteral("Supplier"),
+    return {QStringLiteral("YARNID"),         QStringLiteral("Yarn Description"),
+            QStringLiteral("Yield"),          QStringLiteral("Cost"),
+            QStringLiteral("Fiber Contents"), QStringLiteral("Supplier"),
             QStringLiteral("Notes"),          QStringLiteral("Color")};
 }
 
 QStringList SupplierColumns()
 {
-    return {QStringLiteral("SupplierID"),      QStringLiteral("SupplierName"), QStringLiteral("ContactName"),
-            QStringLiteral("Address"),         QStringLiteral("City"),         QStringLiteral("StateOrProvince"),
-            QStringLiteral("PostalCode"),      QStringLiteral("PhoneNumber"),  QStringLiteral("FaxNumber"),
-            QStringLiteral("EmailAddress"),    QStringLiteral("Web URL  www")};
+    return {QStringLiteral("SupplierID"),   QStringLiteral("SupplierName"), QStringLiteral("ContactName"),
+            QStringLiteral("Address"),      QStringLiteral("City"),         QStringLiteral("StateOrProvince"),
+            QStringLiteral("PostalCode"),   QStringLiteral("PhoneNumber"),  QStringLiteral("FaxNumber"),
+            QStringLiteral("EmailAddress"), QStringLiteral("Web URL  www")};
 }
 
 QString QuoteIdentifier(const QString& name)
@@ -29,6 +31,18 @@ QString QuoteIdentifier(const QString& name)
     QString quoted = name;
     quoted.replace(u'"', QStringLiteral("\"\""));
     return u'"' + quoted + u'"';
+}
+
+QString ReturningKey(const QSqlDatabase& db, const QString& keyColumn)
+{
+    return IsServerYarnBank(db) ? QStringLiteral(" RETURNING ") + QuoteIdentifier(keyColumn) : QString();
+}
+
+qint64 InsertedKey(const QSqlDatabase& db, QSqlQuery& insert)
+{
+    if (IsServerYarnBank(db))
+        return insert.next() ? insert.value(0).toLongLong() : 0;
+    return insert.lastInsertId().toLongLong();
 }
 
 namespace {
@@ -52,6 +66,10 @@ QString ConnectOptions(const QString& path)
 
 QSqlDatabase YarnDatabaseConnection(const QString& path)
 {
+    // The one place that knows where the yarn bank lives: a file on this
+    // computer, or a server shared by the studio.
+    if (IsServerLocation(path))
+        return ServerConnection(path);
     const QString name = ConnectionName(path);
     const QString options = ConnectOptions(path);
     if (QSqlDatabase::contains(name)) {
@@ -74,6 +92,10 @@ QSqlDatabase YarnDatabaseConnection(const QString& path)
 
 void CloseYarnDatabase(const QString& path)
 {
+    if (IsServerLocation(path)) {
+        CloseServerConnection(path);
+        return;
+    }
     const QString name = ConnectionName(path);
     if (!QSqlDatabase::contains(name))
         return;
@@ -90,7 +112,8 @@ bool CreateYarnSchema(QSqlDatabase& db, QString* error)
         "CREATE TABLE Yarns (YARNID INTEGER PRIMARY KEY AUTOINCREMENT, \"Yarn Description\" TEXT, "
         "\"Yield\" REAL, \"Cost\" TEXT, \"Fiber Contents\" TEXT, \"Supplier\" TEXT, \"Notes\" TEXT, "
         "\"Color\" TEXT)");
-    QString suppliers = QStringLiteral("CREATE TABLE Suppliers (SupplierID INTEGER PRIMARY KEY AUTOINCREMENT");
+    QString suppliers =
+        QStringLiteral("CREATE TABLE Suppliers (SupplierID INTEGER PRIMARY KEY AUTOINCREMENT");
     const QStringList cols = SupplierColumns();
     for (qsizetype i = 1; i < cols.size(); ++i)
         suppliers += QStringLiteral(", ") + QuoteIdentifier(cols[i]) + QStringLiteral(" TEXT");
@@ -125,6 +148,12 @@ bool CheckYarnSchema(QSqlDatabase& db, QString* problem, YarnFileFault* fault)
         *fault = YarnFileFault::None;
     if (!db.isOpen())
         return fail(db.lastError().text(), FaultOf(db.lastError()));
+    if (IsServerYarnBank(db)) {
+        const bool fits = CheckServerYarnSchema(db, problem);
+        if (!fits && fault)
+            *fault = YarnFileFault::NotADatabase;
+        return fits;
+    }
     // reading the table list fails on a file that is not a database at all,
     // and on one that another program holds locked
     QSqlQuery probe(db);
@@ -183,11 +212,18 @@ bool CheckYarnSchema(QSqlDatabase& db, QString* problem, YarnFileFault* fault)
     return true;
 }
 
+bool IsServerYarnBank(const QSqlDatabase& db)
+{
+    return db.driverName() == QStringLiteral("QPSQL");
+}
+
 std::optional<qint64> InsertYarn(QSqlDatabase& db, const YarnRecord& yarn, QString* error)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO Yarns (\"Yarn Description\", \"Yield\", \"Cost\", \"Fiber Contents\", "
-                             "\"Supplier\", \"Notes\", \"Color\") VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral(
+                  "INSERT INTO \"Yarns\" (\"Yarn Description\", \"Yield\", \"Cost\", \"Fiber Contents\", "
+                  "\"Supplier\", \"Notes\", \"Color\") VALUES (?, ?, ?, ?, ?, ?, ?)") +
+              ReturningKey(db, QStringLiteral("YARNID")));
     q.addBindValue(yarn.description);
     q.addBindValue(yarn.yield);
     q.addBindValue(yarn.cost.ToFixedText());
@@ -200,7 +236,7 @@ std::optional<qint64> InsertYarn(QSqlDatabase& db, const YarnRecord& yarn, QStri
             *error = q.lastError().text();
         return std::nullopt;
     }
-    return q.lastInsertId().toLongLong();
+    return InsertedKey(db, q);
 }
 
 std::optional<qint64> InsertSupplier(QSqlDatabase& db, const QList<std::pair<QString, QString>>& values,
@@ -218,8 +254,9 @@ std::optional<qint64> InsertSupplier(QSqlDatabase& db, const QList<std::pair<QSt
         marks << QStringLiteral("?");
     }
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO Suppliers (%1) VALUES (%2)")
-                  .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    q.prepare(QStringLiteral("INSERT INTO \"Suppliers\" (%1) VALUES (%2)")
+                  .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))) +
+              ReturningKey(db, QStringLiteral("SupplierID")));
     for (const auto& v : values)
         q.addBindValue(v.second);
     if (!q.exec()) {
@@ -227,7 +264,7 @@ std::optional<qint64> InsertSupplier(QSqlDatabase& db, const QList<std::pair<QSt
             *error = q.lastError().text();
         return std::nullopt;
     }
-    return q.lastInsertId().toLongLong();
+    return InsertedKey(db, q);
 }
 
 } // namespace carvolin

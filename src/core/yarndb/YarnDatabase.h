@@ -5,6 +5,7 @@
 #include "yarndb/YarnDatabaseHealth.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,14 @@ std::optional<qint64> InsertYarn(QSqlDatabase& db, const YarnRecord& yarn, QStri
 // Adds one supplier; values are by column name, missing ones stay empty.
 std::optional<qint64> InsertSupplier(QSqlDatabase& db, const QList<std::pair<QString, QString>>& values,
                                      QString* error);
+
+// True when db is a yarn bank on a server rather than in a file.
+bool IsServerYarnBank(const QSqlDatabase& db);
+
+// An INSERT reads back the new row's key the engine's own way: the server
+// returns it from the statement (" RETURNING key", empty for a file).
+QString ReturningKey(const QSqlDatabase& db, const QString& keyColumn);
+qint64 InsertedKey(const QSqlDatabase& db, QSqlQuery& insert);
 
 // A column name quoted for SQL ("Web URL  www" needs it).
 QString QuoteIdentifier(const QString& name);

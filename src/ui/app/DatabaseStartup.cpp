@@ -11,11 +11,14 @@ void MainFrame::LocateYarnDatabase()
 {
     const YarnDatabaseLocation found = carvolin::LocateYarnDatabase(ProgramFolder());
     State().DatabasePath = found.path;
+    // a studio's shared yarn bank, when one is chosen, takes the file's place
+    if (const QString server = ServerChosenAtStartup(); !server.isEmpty())
+        State().DatabasePath = server;
     // a database that cannot be used is reported once, here; the pages then
     // carry on with empty lists and never write to the file
-    if (!found.notice.isEmpty())
+    else if (!found.notice.isEmpty())
         Ask().Message(found.notice);
-    if (!found.problem.isEmpty())
+    if (server.isEmpty() && !found.problem.isEmpty())
         Ask().Message(found.problem);
 }
 

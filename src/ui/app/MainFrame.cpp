@@ -151,6 +151,9 @@ void MainFrame::BuildFileMenu()
     file->addSeparator();
     // files other programs read and write
     AddExchangeMenuItems(*this, file);
+    QAction* location = file->addAction(QStringLiteral("Yarn Bank &Location\u2026"));
+    location->setObjectName(QStringLiteral("MnuFileYarnBankLocation"));
+    connect(location, &QAction::triggered, this, &MainFrame::ShowYarnBankLocation);
     // the recent designs sit between these two, filled by RefreshRecentMenu
     m_recentStart = file->addSeparator();
     m_recentEnd = file->addSeparator();
@@ -309,6 +312,7 @@ void MainFrame::ShowPage(Page* page)
     QAccessibleEvent shown(page, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     page->Opened();
+    RereadYarns(page);
     page->FocusFirstInput();
 }
 

@@ -110,6 +110,11 @@ public:
     void SetClothWeave(Weave weave) { m_clothWeave = weave; }
     // Help, About Carvolin: the name, version, licence and libraries.
     void ShowAbout();
+    // Where the yarn bank lives: the dialog of the File menu, the switch to
+    // a file path or a server key, and the file on this computer.
+    void ShowYarnBankLocation();
+    void UseYarnBank(const QString& key);
+    QString FileYarnBankPath();
 
     // The quit prompt; true when the program is to end.
     bool AskToQuit();
@@ -138,6 +143,11 @@ private:
     template <typename P>
     P* Made(P*& page);
     void ShowPickLists(PickListForm cacheForm);
+    // The server named on the command line or remembered, connected (or
+    // reported); empty for the file on this computer.
+    QString ServerChosenAtStartup();
+    // Pages that show yarns read them afresh when they are shown.
+    void RereadYarns(Page* page);
 
     AppState& m_state;
     Dialogs& m_dialogs;

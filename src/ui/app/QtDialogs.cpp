@@ -101,6 +101,13 @@ QString QtDialogs::Input(const QString& prompt, const QString& title)
     return ok ? reply : QString();
 }
 
+QString QtDialogs::Password(const QString& prompt, const QString& title)
+{
+    bool ok = false;
+    const QString reply = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Password, QString(), &ok);
+    return ok ? reply : QString();
+}
+
 namespace {
 QFileDialog* MakeFileDialog(QWidget* parent, const FileDialogSettings& s)
 {

@@ -16,6 +16,7 @@ public:
     bool Confirm(const QString& text, const QString& details, const QString& acceptText,
                  const QString& title) override;
     QString Input(const QString& prompt, const QString& title) override;
+    QString Password(const QString& prompt, const QString& title) override;
     QString SaveFileName(const FileDialogSettings& settings) override;
     QString OpenFileName(const FileDialogSettings& settings) override;
     bool ChoosePrinter(QPrinter& printer) override;

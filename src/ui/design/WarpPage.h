@@ -29,6 +29,8 @@ public:
     // without a yarn. Called after every change of the repeat or of the
     // warp yarns (an add, a removal, a new fabric, a file read).
     void ShowBalance();
+    // The same, keeping the yarn shown in the list when it is still there.
+    void RereadWarpChoices();
 
 private:
     void AddYarn();

@@ -25,6 +25,8 @@ public:
     void Opened() override;
     // Puts the items into the pick list in one batch, nothing chosen.
     void ShowChoices(const QStringList& items);
+    // The same, keeping the yarn shown in the list when it is still there.
+    void RereadWeftChoices();
 
 private:
     void AddYarn();

@@ -24,6 +24,10 @@ public:
 
     RecordNavigator& Data1() { return *m_data1; }
 
+    // Reads the suppliers afresh (others may have changed them), staying on
+    // the supplier shown; not while an add or edit is under way.
+    void Reread();
+
 private:
     void AddNewSupplier();
     void SaveSupplier();

@@ -36,6 +36,10 @@ public:
     static QStringList SupplierChoices(const QString& path);
     void ShowSupplierChoices(const QStringList& names);
 
+    // Reads the yarns and suppliers afresh (others may have changed them),
+    // staying on the yarn shown; not while an add or edit is under way.
+    void Reread();
+
     // At start-up the "Select Supplier:" label waits hidden.
     void HideSupplierLabel();
 

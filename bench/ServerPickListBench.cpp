@@ -1,0 +1,135 @@
+// Both pick lists from a 10,000-yarn yarn bank on a PostgreSQL server over
+// the loopback, beside the same lists from the file, in one run.
+#include "support/TestCluster.h"
+
+#include "design/AppState.h"
+#include "design/PickLists.h"
+#include "yarndb/ServerLocation.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QSqlError>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+constexpr int BankRows = 10000;
+
+bool FillBank(QSqlDatabase db)
+{
+    QString error;
+    if (!db.transaction())
+        return false;
+    for (int i = 0; i < BankRows; ++i) {
+        YarnRecord y;
+        y.description = QStringLiteral("%1/2").arg(i % 40 + 2);
+        y.yield = 800 + i % 4000;
+        y.cost = Currency::FromTenThousandths(40000 + i);
+        y.fiber = QStringLiteral("Cotton");
+        y.supplier = QStringLiteral("Supplier");
+        y.color = QStringLiteral("Colour %1").arg(i);
+        if (!InsertYarn(db, y, &error)) {
+            std::fprintf(stderr, "cannot add a yarn: %s\n", qPrintable(error));
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+const QString& FileBank()
+{
+    static QTemporaryDir dir;
+    static QString path;
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("myyarn.db"));
+        QSqlDatabase db = YarnDatabaseConnection(path);
+        QString error;
+        if (!CreateYarnSchema(db, &error) || !FillBank(db)) {
+            std::fprintf(stderr, "cannot make the file's yarn bank: %s\n", qPrintable(error));
+            std::exit(1);
+        }
+    }
+    return path;
+}
+
+const QString& ServerBank()
+{
+    static QString key;
+    if (key.isEmpty()) {
+        TestCluster& cluster = TestCluster::Shared();
+        if (!cluster.Running()) {
+            std::fprintf(stderr, "no server: %s\n", qPrintable(cluster.Problem()));
+            std::exit(1);
+        }
+        const ServerLocation where{cluster.Host(), cluster.Port(), cluster.NewDatabase(),
+                                   TestCluster::Weaver(), QStringLiteral("disable")};
+        key = where.ToUri();
+        KeepServerPassword(key, TestCluster::WeaverPassword());
+        QSqlDatabase db = ServerConnection(key);
+        QString error;
+        if (!db.isOpen() || !CreateServerYarnSchema(db, &error) || !FillBank(db)) {
+            std::fprintf(stderr, "cannot make the server's yarn bank: %s %s\n", qPrintable(error),
+                         qPrintable(db.lastError().text()));
+            cluster.Shutdown();
+            std::exit(1);
+        }
+    }
+    return key;
+}
+
+// Both lists as the yarn bank reloads them: rows read and cached, item
+// texts put into the two lists.
+void LoadBoth(benchmark::State& state, const QString& where)
+{
+    AppState s;
+    s.DatabasePath = where;
+    QComboBox weft;
+    QComboBox warp;
+    weft.setEditable(true);
+    warp.setEditable(true);
+    for (auto _ : state) {
+        warp.clear();
+        warp.addItems(LoadYarnChoices(s, PickListForm::Warp));
+        weft.clear();
+        weft.addItems(LoadYarnChoices(s, PickListForm::Weft));
+    }
+    state.counters["rows"] = weft.count();
+}
+
+void BM_BothPickListsFromFile(benchmark::State& state)
+{
+    LoadBoth(state, FileBank());
+}
+BENCHMARK(BM_BothPickListsFromFile)->Unit(benchmark::kMillisecond);
+
+void BM_BothPickListsFromServer(benchmark::State& state)
+{
+    LoadBoth(state, ServerBank());
+}
+BENCHMARK(BM_BothPickListsFromServer)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // the throwaway server stops with the run
+    CloseYarnDatabase(ServerBank());
+    TestCluster::Shared().Shutdown();
+    return 0;
+}

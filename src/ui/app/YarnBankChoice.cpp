@@ -1,0 +1,67 @@
+#include "app/MainFrame.h"
+#include "common/Dialogs.h"
+#include "design/AppState.h"
+#include "design/WarpPage.h"
+#include "design/WeftPage.h"
+#include "yarndb/ServerLocation.h"
+#include "yarndb/SupplierPage.h"
+#include "yarndb/YarnBankLocationDialog.h"
+#include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnDatabaseLocation.h"
+
+#include <QSettings>
+
+namespace carvolin {
+
+QString MainFrame::ServerChosenAtStartup()
+{
+    std::optional<ServerLocation> where;
+    const QString argument = CommandLineYarnBank();
+    if (!argument.isEmpty()) {
+        QString error;
+        where = ParseServerUri(argument, &error);
+        if (!where)
+            Ask().Message(error + QStringLiteral("\n\nThe Yarn Bank Chosen Before Is Used Instead."),
+                          MessageButtons::Ok, QStringLiteral("--yarn-bank"));
+    }
+    if (!where) {
+        QSettings settings;
+        where = RememberedServer(settings);
+    }
+    if (!where)
+        return {};
+    const ServerCheck check = ConnectToServer(*where, Ask(), true);
+    if (!check)
+        Ask().Message(check.message +
+                      QStringLiteral("\n\nThe Yarn Bank Shows No Yarns Until The Server Answers; "
+                                     "File > Yarn Bank Location\u2026 Chooses Another Place."));
+    return where->ToUri();
+}
+
+QString MainFrame::FileYarnBankPath()
+{
+    return carvolin::LocateYarnDatabase(ProgramFolder()).path;
+}
+
+void MainFrame::ShowYarnBankLocation()
+{
+    if (findChild<YarnBankLocationDialog*>())
+        return;
+    auto* dialog = new YarnBankLocationDialog(*this, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void MainFrame::UseYarnBank(const QString& key)
+{
+    if (m_state.DatabasePath == key)
+        return;
+    m_state.DatabasePath = key;
+    m_yarnBank->BindRecordSets();
+    m_yarnBank->LoadSupplierChoices();
+    m_supplier->Reread();
+    m_filling->RereadWeftChoices();
+    m_warp->RereadWarpChoices();
+}
+
+} // namespace carvolin

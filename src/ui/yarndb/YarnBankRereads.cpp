@@ -1,0 +1,95 @@
+// Several people may share one yarn bank on a server: the pages that show
+// yarns read them afresh each time they are shown, never over an add or
+// edit under way.
+#include "app/MainFrame.h"
+#include "common/Dialogs.h"
+#include "design/AppState.h"
+#include "design/WarpPage.h"
+#include "design/WeftPage.h"
+#include "yarndb/RecordNavigator.h"
+#include "yarndb/ServerLocation.h"
+#include "yarndb/SupplierPage.h"
+#include "yarndb/YarnBankPage.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace carvolin {
+
+namespace {
+bool Busy(const RecordNavigator& nav)
+{
+    return nav.Mode() != RecordNavigator::EditMode::None || nav.HasPendingChanges();
+}
+
+// Reads the records again and goes back to the one shown; a server that
+// cannot be reached is reported (a file's problems were reported at start).
+void RereadRecords(RecordNavigator& nav, const QString& path, const QString& keyColumn, Dialogs& ask)
+{
+    const QVariant shown = nav.Field(keyColumn);
+    nav.SetDatabase(path);
+    const NavigatorResult r = nav.Refresh();
+    if (!r) {
+        if (IsServerLocation(path) && !r.message.isEmpty())
+            ask.Message(r.message);
+        return;
+    }
+    nav.MoveToKey(shown);
+}
+
+void KeepShownYarn(QComboBox* list, const QString& shown)
+{
+    const QSignalBlocker quiet(list);
+    const int at = shown.isEmpty() ? -1 : list->findText(shown);
+    list->setCurrentIndex(at);
+    if (at < 0)
+        list->setEditText(shown);
+}
+} // namespace
+
+void YarnBankPage::Reread()
+{
+    if (Busy(*m_data1))
+        return;
+    RereadRecords(*m_data1, State().DatabasePath, QStringLiteral("YARNID"), Ask());
+    LoadSupplierChoices();
+}
+
+void SupplierPage::Reread()
+{
+    if (Busy(*m_data1))
+        return;
+    RereadRecords(*m_data1, State().DatabasePath, QStringLiteral("SupplierID"), Ask());
+}
+
+void WeftPage::RereadWeftChoices()
+{
+    const QString shown = m_yarnList->currentText();
+    LoadWeftChoices();
+    KeepShownYarn(m_yarnList, shown);
+}
+
+void WarpPage::RereadWarpChoices()
+{
+    const QString shown = m_yarnList->currentText();
+    LoadWarpChoices();
+    KeepShownYarn(m_yarnList, shown);
+}
+
+void MainFrame::RereadYarns(Page* page)
+{
+    // a file on this computer changes only through this program, which
+    // reloads what it changes; a shared bank changes under everyone's feet
+    if (!IsServerLocation(m_state.DatabasePath))
+        return;
+    if (page == m_yarnBank)
+        m_yarnBank->Reread();
+    else if (page == m_supplier)
+        m_supplier->Reread();
+    else if (page == m_filling)
+        m_filling->RereadWeftChoices();
+    else if (page == m_warp)
+        m_warp->RereadWarpChoices();
+}
+
+} // namespace carvolin

@@ -1,0 +1,491 @@
+#include "support/TestCluster.h"
+#include "support/TestSupport.h"
+
+#include "common/ScriptedDialogs.h"
+#include "design/AppState.h"
+#include "design/PickLists.h"
+#include "yarndb/RecordNavigator.h"
+#include "yarndb/ServerLocation.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+// ---- the address of a server, without a server ----
+
+struct UriCase {
+    const char* name;
+    const char* uri;
+    bool accepted;
+    const char* host;
+    int port;
+    const char* database;
+    const char* user;
+    const char* sslMode;
+    const char* errorWord; // a word the refusal must hold
+};
+
+class ServerUriTest : public ::testing::TestWithParam<UriCase> {};
+
+TEST_P(ServerUriTest, ReadsOrRefusesTheAddress)
+{
+    const UriCase& c = GetParam();
+    QString error;
+    const auto where = ParseServerUri(QString::fromUtf8(c.uri), &error);
+    ASSERT_EQ(where.has_value(), c.accepted) << error.toStdString();
+    if (!c.accepted) {
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.errorWord), Qt::CaseInsensitive))
+            << error.toStdString();
+        EXPECT_FALSE(error.contains("s3cret")) << "the refusal repeats the password";
+        return;
+    }
+    EXPECT_EQ(where->host, c.host);
+    EXPECT_EQ(where->port, c.port);
+    EXPECT_EQ(where->database, c.database);
+    EXPECT_EQ(where->user, c.user);
+    EXPECT_EQ(where->sslMode, c.sslMode);
+    // the key the program keeps reads back as the same place
+    EXPECT_EQ(ParseServerUri(where->ToUri(), nullptr), where);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, ServerUriTest,
+    ::testing::Values(
+        UriCase{"Full", "postgresql://carol@studio.local:5433/yarnbank?sslmode=require", true, "studio.local",
+                5433, "yarnbank", "carol", "require", ""},
+        UriCase{"DefaultPortAndTls", "postgres://carol@loom/yarns", true, "loom", 5432, "yarns", "carol",
+                "prefer", ""},
+        UriCase{"PasswordRefused", "postgresql://carol:s3cret@loom/yarns", false, "", 0, "", "", "",
+                "Password"},
+        UriCase{"NoDatabase", "postgresql://carol@loom:5432/", false, "", 0, "", "", "", "database"},
+        UriCase{"NoUser", "postgresql://loom/yarns", false, "", 0, "", "", "", "user"},
+        UriCase{"UnknownTls", "postgresql://carol@loom/yarns?sslmode=maybe", false, "", 0, "", "", "",
+                "maybe"},
+        UriCase{"OtherSetting", "postgresql://carol@loom/yarns?password=s3cret", false, "", 0, "", "", "",
+                "sslmode"},
+        UriCase{"NotAServer", "/home/carol/myyarn.db", false, "", 0, "", "", "", "postgresql://"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ServerSettingsTest, RemembersThePlaceButNeverThePassword)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("carvolin.ini"), QSettings::IniFormat);
+    EXPECT_FALSE(RememberedServer(settings).has_value())
+        << "a first run keeps the yarn bank on this computer";
+
+    ServerLocation where{"studio.local", 5433, "yarnbank", "carol", "verify-full"};
+    KeepServerPassword(where.ToUri(), "s3cret-typed");
+    RememberYarnBankLocation(settings, where);
+    EXPECT_EQ(RememberedServer(settings), where);
+    EXPECT_FALSE(ReadBytes(dir.filePath("carvolin.ini")).contains("s3cret"))
+        << "the password reached the disk";
+    ForgetServerPassword(where.ToUri());
+
+    RememberYarnBankLocation(settings, std::nullopt);
+    EXPECT_FALSE(RememberedServer(settings).has_value());
+}
+
+// ---- against a real server ----
+
+class ServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestCluster& cluster = TestCluster::Shared();
+        ASSERT_TRUE(cluster.Running()) << cluster.Problem().toStdString();
+        m_where = {cluster.Host(), cluster.Port(), cluster.NewDatabase(), TestCluster::Weaver(), "disable"};
+        m_key = m_where.ToUri();
+    }
+    void TearDown() override
+    {
+        if (!TestCluster::Shared().Running())
+            TestCluster::Shared().Start();
+        CloseYarnDatabase(m_key);
+        ForgetServerPassword(m_key);
+        UsePasswordFile({}, {});
+    }
+
+    // Connects as the weaver with the password given, making the tables.
+    void Connect()
+    {
+        KeepServerPassword(m_key, TestCluster::WeaverPassword());
+        const ServerCheck check = ConnectToServer(m_where, m_dialogs, true);
+        ASSERT_TRUE(check) << check.message.toStdString();
+    }
+
+    QSqlDatabase Admin() { return TestCluster::Shared().Admin(m_where.database); }
+
+    QStringList AdminColumn(const QString& sql)
+    {
+        QSqlQuery q(Admin());
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        QStringList out;
+        while (q.next())
+            out << (q.value(0).isNull() ? QString("<null>") : q.value(0).toString());
+        return out;
+    }
+
+    void Open(RecordNavigator& nav, const QString& source)
+    {
+        nav.SetDatabase(m_key);
+        ASSERT_TRUE(nav.SetRecordSource(source));
+        const NavigatorResult r = nav.Refresh();
+        ASSERT_TRUE(r) << r.message.toStdString();
+    }
+
+    void AddYarn(RecordNavigator& nav, const QString& description, const QString& cost)
+    {
+        ASSERT_TRUE(nav.AddNew());
+        nav.SetFieldText("Yarn Description", description);
+        nav.SetFieldText("Yield", "3360");
+        nav.SetFieldText("Cost", cost);
+        nav.SetFieldText("Fiber Contents", "Cotton");
+        nav.SetFieldText("Color", "Natural");
+        const NavigatorResult r = nav.Update();
+        ASSERT_TRUE(r) << r.message.toStdString();
+    }
+
+    ServerLocation m_where;
+    QString m_key;
+    ScriptedDialogs m_dialogs;
+};
+
+TEST_F(ServerTest, AnEmptyDatabaseIsGivenTheYarnBankOnFirstUse)
+{
+    Connect();
+    EXPECT_EQ(AdminColumn("SELECT column_name FROM information_schema.columns WHERE table_name = 'Yarns' "
+                          "ORDER BY ordinal_position"),
+              YarnColumns());
+    EXPECT_EQ(AdminColumn("SELECT column_name FROM information_schema.columns WHERE table_name = 'Suppliers' "
+                          "ORDER BY ordinal_position"),
+              SupplierColumns());
+    EXPECT_EQ(AdminColumn("SELECT data_type || '(' || numeric_precision || ',' || numeric_scale || ')' FROM "
+                          "information_schema.columns WHERE table_name = 'Yarns' AND column_name = 'Cost'"),
+              QStringList{"numeric(19,4)"});
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+
+    // money goes in and comes out exact, and the server numbers the yarns
+    RecordNavigator nav;
+    Open(nav, "Yarns");
+    AddYarn(nav, "8/2 Unmercerized", "18.3333");
+    AddYarn(nav, "10/2 Perle", "0.0001");
+    EXPECT_EQ(AdminColumn("SELECT \"Cost\"::text FROM \"Yarns\" ORDER BY \"YARNID\""),
+              (QStringList{"18.3333", "0.0001"}));
+    const QStringList ids = AdminColumn("SELECT \"YARNID\" FROM \"Yarns\" ORDER BY \"YARNID\"");
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_LT(ids[0].toInt(), ids[1].toInt());
+    EXPECT_EQ(nav.FieldText("Cost"), "18.3333");
+
+    // a second connection finds the yarn bank made and leaves it
+    CloseYarnDatabase(m_key);
+    Connect();
+    EXPECT_EQ(AdminColumn("SELECT count(*) FROM \"Yarns\""), QStringList{"2"});
+}
+
+TEST_F(ServerTest, AddEditAndDeleteSuppliersThroughTheServer)
+{
+    Connect();
+    RecordNavigator nav;
+    Open(nav, "Suppliers");
+    ASSERT_TRUE(nav.AddNew());
+    nav.SetFieldText("SupplierName", "Riverbend Fibers");
+    nav.SetFieldText("Web URL  www", "riverbend.example");
+    ASSERT_TRUE(nav.Update());
+    ASSERT_TRUE(nav.Edit());
+    nav.SetFieldText("City", "O'Fallon; DROP TABLE \"Yarns\"");
+    const NavigatorResult r = nav.Update();
+    ASSERT_TRUE(r) << r.message.toStdString();
+    EXPECT_EQ(AdminColumn("SELECT \"City\" FROM \"Suppliers\""),
+              QStringList{"O'Fallon; DROP TABLE \"Yarns\""});
+    ASSERT_TRUE(nav.Delete());
+    EXPECT_EQ(AdminColumn("SELECT count(*) FROM \"Suppliers\""), QStringList{"0"});
+    EXPECT_EQ(AdminColumn("SELECT count(*) FROM \"Yarns\""), QStringList{"0"});
+}
+
+TEST_F(ServerTest, TheSecondSaveOfTheSameYarnIsCaughtAndNothingIsLost)
+{
+    Connect();
+    RecordNavigator first;
+    Open(first, "Yarns");
+    AddYarn(first, "8/2 Cotton", "18.5");
+    RecordNavigator second;
+    Open(second, "Yarns");
+
+    // both weavers read the yarn; the first saves a new cost
+    ASSERT_TRUE(first.Edit());
+    first.SetFieldText("Cost", "19.25");
+    ASSERT_TRUE(first.Update());
+    // the second, still looking at the old row, saves a new colour
+    ASSERT_TRUE(second.Edit());
+    second.SetFieldText("Color", "Indigo");
+    const NavigatorResult r = second.Update();
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.message.contains("Someone Else Changed This Yarn")) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains("Cost: 19.25")) << "their values are shown: " << r.message.toStdString();
+    // nothing of the second was stored, the first's cost stands
+    EXPECT_EQ(AdminColumn("SELECT \"Cost\"::text || ' ' || \"Color\" FROM \"Yarns\""),
+              QStringList{"19.2500 Natural"});
+    // what the second typed is still there, over their row
+    EXPECT_EQ(second.FieldText("Color"), "Indigo");
+    EXPECT_EQ(second.FieldText("Cost"), "19.25");
+    EXPECT_TRUE(second.HasPendingChanges());
+
+    // saving again, now knowing their row, is on purpose and goes through
+    const NavigatorResult again = second.Update();
+    ASSERT_TRUE(again) << again.message.toStdString();
+    EXPECT_EQ(AdminColumn("SELECT \"Cost\"::text || ' ' || \"Color\" FROM \"Yarns\""),
+              QStringList{"19.2500 Indigo"});
+}
+
+TEST_F(ServerTest, ASupplierChangedByAnotherConnectionIsNotOverwritten)
+{
+    Connect();
+    RecordNavigator nav;
+    Open(nav, "Suppliers");
+    ASSERT_TRUE(nav.AddNew());
+    nav.SetFieldText("SupplierName", "Old Mill");
+    nav.SetFieldText("PhoneNumber", "555-0100");
+    ASSERT_TRUE(nav.Update());
+    // another computer changes the phone number
+    QSqlQuery other(Admin());
+    ASSERT_TRUE(other.exec("UPDATE \"Suppliers\" SET \"PhoneNumber\" = '555-0199'"));
+
+    ASSERT_TRUE(nav.Edit());
+    nav.SetFieldText("City", "Lowell");
+    const NavigatorResult r = nav.Update();
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.message.contains("Someone Else Changed This Supplier")) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains("555-0199")) << r.message.toStdString();
+    EXPECT_EQ(AdminColumn("SELECT coalesce(\"City\", '<none>') FROM \"Suppliers\""), QStringList{"<none>"});
+    EXPECT_EQ(nav.FieldText("City"), "Lowell");
+
+    // a delete of a row that is no longer the one seen is refused the same way
+    ASSERT_TRUE(other.exec("UPDATE \"Suppliers\" SET \"PhoneNumber\" = '555-0142'"));
+    nav.CancelUpdate();
+    const NavigatorResult del = nav.Delete();
+    ASSERT_FALSE(del);
+    EXPECT_TRUE(del.message.contains("Nothing Was Deleted")) << del.message.toStdString();
+    EXPECT_EQ(AdminColumn("SELECT count(*) FROM \"Suppliers\""), QStringList{"1"});
+}
+
+TEST_F(ServerTest, AYarnDeletedByAnotherConnectionIsReportedAndTheTypedTextKept)
+{
+    Connect();
+    RecordNavigator nav;
+    Open(nav, "Yarns");
+    AddYarn(nav, "5/2 Cotton", "22.5");
+    QSqlQuery other(Admin());
+    ASSERT_TRUE(other.exec("DELETE FROM \"Yarns\""));
+
+    ASSERT_TRUE(nav.Edit());
+    nav.SetFieldText("Color", "Navy");
+    const NavigatorResult r = nav.Update();
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.message.contains("Someone Else Deleted This Yarn")) << r.message.toStdString();
+    EXPECT_EQ(nav.FieldText("Color"), "Navy");
+    EXPECT_EQ(nav.FieldText("Yarn Description"), "5/2 Cotton");
+    EXPECT_EQ(AdminColumn("SELECT count(*) FROM \"Yarns\""), QStringList{"0"});
+    // saving again stores it as a new yarn, on purpose
+    const NavigatorResult again = nav.Update();
+    ASSERT_TRUE(again) << again.message.toStdString();
+    EXPECT_EQ(
+        AdminColumn("SELECT \"Yarn Description\" || ' ' || \"Color\" || ' ' || \"Cost\" FROM \"Yarns\""),
+        QStringList{"5/2 Cotton Navy 22.5000"});
+}
+
+TEST_F(ServerTest, AServerStoppedMidRunRefusesTheSaveKeepsTheTextAndReconnectsLater)
+{
+    Connect();
+    RecordNavigator nav;
+    Open(nav, "Yarns");
+    AddYarn(nav, "20/2 Linen", "31");
+    ASSERT_TRUE(nav.Edit());
+    nav.SetFieldText("Color", "Bleached");
+
+    ASSERT_TRUE(TestCluster::Shared().Stop());
+    const NavigatorResult r = nav.Update();
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.message.contains("Cannot Be Reached")) << r.message.toStdString();
+    EXPECT_FALSE(r.message.contains(TestCluster::WeaverPassword()));
+    EXPECT_EQ(nav.FieldText("Color"), "Bleached");
+    EXPECT_EQ(nav.Mode(), RecordNavigator::EditMode::Editing);
+
+    // the pick list comes back empty rather than hanging or failing
+    AppState state;
+    state.DatabasePath = m_key;
+    EXPECT_TRUE(LoadYarnChoices(state, PickListForm::Weft).isEmpty());
+
+    ASSERT_TRUE(TestCluster::Shared().Start());
+    const NavigatorResult again = nav.Update();
+    ASSERT_TRUE(again) << again.message.toStdString();
+    EXPECT_EQ(AdminColumn("SELECT \"Color\" FROM \"Yarns\""), QStringList{"Bleached"});
+    EXPECT_EQ(LoadYarnChoices(state, PickListForm::Weft).size(), 1);
+}
+
+// ---- connection problems in plain words ----
+
+TEST_F(ServerTest, APasswordFileLetsTheWeaverInWithoutAsking)
+{
+    QTemporaryDir dir;
+    UsePasswordFile(dir.filePath("pgpass"), TestCluster::WeaverPassword());
+    const ServerCheck check = ConnectToServer(m_where, m_dialogs, true);
+    ASSERT_TRUE(check) << check.message.toStdString();
+    EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::Password).isEmpty());
+}
+
+TEST_F(ServerTest, APasswordIsAskedOnceAndKeptForTheRun)
+{
+    m_dialogs.SetNextPassword(TestCluster::WeaverPassword());
+    const ServerCheck check = ConnectToServer(m_where, m_dialogs, true);
+    ASSERT_TRUE(check) << check.message.toStdString();
+    const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Password);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.contains("weaver")) << asked[0].text.toStdString();
+    // a reconnection later in the run asks nothing
+    CloseYarnDatabase(m_key);
+    EXPECT_TRUE(ConnectToServer(m_where, m_dialogs, true));
+    EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Password).size(), 1);
+}
+
+TEST_F(ServerTest, AWrongPasswordIsSaidPlainlyAndNotKept)
+{
+    m_dialogs.SetNextPassword("not-the-password");
+    const ServerCheck check = ConnectToServer(m_where, m_dialogs, true);
+    EXPECT_EQ(check.problem, ServerProblem::WrongPassword);
+    EXPECT_TRUE(check.message.contains("Did Not Accept")) << check.message.toStdString();
+    EXPECT_FALSE(check.message.contains("not-the-password"));
+    EXPECT_TRUE(KeptServerPassword(m_key).isEmpty());
+    EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Password).size(), 1);
+}
+
+TEST_F(ServerTest, TheOtherProblemsAreSaidPlainly)
+{
+    struct Case {
+        const char* name;
+        ServerLocation where;
+        ServerProblem problem;
+        const char* words;
+    };
+    const int port = TestCluster::Shared().Port();
+    const QString host = TestCluster::Shared().Host();
+    const QString weaver = TestCluster::Weaver();
+    const Case cases[] = {
+        {"no such database",
+         {host, port, "no_such_yarns", weaver, "disable"},
+         ServerProblem::NoSuchDatabase,
+         "Has No Database Named no_such_yarns"},
+        {"TLS required, not offered",
+         {host, port, m_where.database, weaver, "require"},
+         ServerProblem::TlsNotOffered,
+         "Does Not Offer TLS"},
+        {"nothing listening",
+         {host, 1, m_where.database, weaver, "disable"},
+         ServerProblem::NotReachable,
+         "Cannot Be Reached"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeepServerPassword(c.where.ToUri(), TestCluster::WeaverPassword());
+        const ServerCheck check = ConnectToServer(c.where, m_dialogs, true);
+        EXPECT_EQ(check.problem, c.problem) << check.message.toStdString();
+        EXPECT_TRUE(check.message.contains(c.words)) << check.message.toStdString();
+        CloseYarnDatabase(c.where.ToUri());
+        ForgetServerPassword(c.where.ToUri());
+    }
+    EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::Password).isEmpty());
+}
+
+TEST_F(ServerTest, ADatabaseOfAnotherLayoutIsReportedAndNeverWritten)
+{
+    QSqlQuery other(Admin());
+    ASSERT_TRUE(other.exec("CREATE TABLE looms (id integer, shafts integer)"));
+    ASSERT_TRUE(other.exec("GRANT ALL ON looms TO weaver"));
+    KeepServerPassword(m_key, TestCluster::WeaverPassword());
+    const ServerCheck check = ConnectToServer(m_where, m_dialogs, true);
+    EXPECT_EQ(check.problem, ServerProblem::NotAYarnBank);
+    EXPECT_TRUE(check.message.contains("looms")) << check.message.toStdString();
+    EXPECT_EQ(AdminColumn("SELECT table_name FROM information_schema.tables WHERE table_schema = 'public'"),
+              QStringList{"looms"});
+    // and a navigator pointed at it reads nothing and writes nothing
+    RecordNavigator nav;
+    nav.SetDatabase(m_key);
+    nav.SetRecordSource("Yarns");
+    EXPECT_FALSE(nav.Refresh());
+    EXPECT_FALSE(nav.AddNew());
+}
+
+// ---- the copy from this computer ----
+
+TEST_F(ServerTest, CopiesTheFileIntoAnEmptyYarnBankAndRefusesAFullOne)
+{
+    Connect();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("myyarn.db");
+    YarnRecord a;
+    a.description = "8/2 Cotton";
+    a.yield = 3360;
+    a.cost = *Currency::FromText(QStringLiteral("18.3333"));
+    a.fiber = "Cotton";
+    a.supplier = "Riverbend";
+    a.color = "Natural";
+    YarnRecord b = a;
+    b.description = "Linen, 20/2 \"line\"";
+    b.yield = 3000.5;
+    b.cost = *Currency::FromText(QStringLiteral("31"));
+    MakeYarnDatabase(file, {a, b}, {"Riverbend", "Old Mill"});
+    {
+        // a gap in the numbers: the copy keeps each yarn's own number
+        QSqlQuery q(YarnDatabaseConnection(file));
+        ASSERT_TRUE(q.exec("UPDATE Yarns SET YARNID = 7 WHERE YARNID = 2"));
+    }
+
+    const CopyResult copied = CopyFileYarnBankToServer(file, m_key);
+    ASSERT_TRUE(copied.ok) << copied.message.toStdString();
+    EXPECT_EQ(copied.yarns, 2);
+    EXPECT_EQ(copied.suppliers, 2);
+    EXPECT_EQ(AdminColumn("SELECT \"YARNID\" || '|' || \"Yarn Description\" || '|' || \"Yield\" || '|' || "
+                          "\"Cost\" FROM \"Yarns\" ORDER BY \"YARNID\""),
+              (QStringList{"1|8/2 Cotton|3360|18.3333", "7|Linen, 20/2 \"line\"|3000.5|31.0000"}));
+    EXPECT_EQ(AdminColumn("SELECT \"SupplierName\" FROM \"Suppliers\" ORDER BY \"SupplierID\""),
+              (QStringList{"Riverbend", "Old Mill"}));
+
+    // the next yarn added on the server is numbered after the copied ones
+    RecordNavigator nav;
+    Open(nav, "Yarns");
+    AddYarn(nav, "New", "1");
+    EXPECT_EQ(AdminColumn("SELECT max(\"YARNID\") FROM \"Yarns\""), QStringList{"8"});
+
+    const CopyResult again = CopyFileYarnBankToServer(file, m_key);
+    EXPECT_FALSE(again.ok);
+    EXPECT_TRUE(again.message.contains("Already Holds 3 Yarns")) << again.message.toStdString();
+    EXPECT_EQ(AdminColumn("SELECT count(*) FROM \"Yarns\""), QStringList{"3"});
+    CloseYarnDatabase(file);
+}
+
+TEST_F(ServerTest, BothPickListsReadTheServer)
+{
+    Connect();
+    RecordNavigator nav;
+    Open(nav, "Yarns");
+    AddYarn(nav, "8/2", "18.5");
+    AppState state;
+    state.DatabasePath = m_key;
+    const QStringList weft = LoadYarnChoices(state, PickListForm::Weft);
+    ASSERT_EQ(weft.size(), 1);
+    EXPECT_TRUE(weft[0].startsWith(" Natural Cotton 8/2")) << weft[0].toStdString();
+    EXPECT_EQ(state.Choice(1).CostPerPound.ToFixedText(), "18.5000");
+    EXPECT_EQ(state.Choice(1).Yield, 3360);
+    EXPECT_EQ(LoadYarnChoices(state, PickListForm::Warp).size(), 1);
+}
+
+} // namespace
