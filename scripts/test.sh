@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with warnings as errors and
-# runs every test through CTest (widget tests on the offscreen platform).
+# runs every test through CTest (widget tests on the offscreen platform), then
+# the sanitizer run of every test (scripts/sanitize.sh) unless --quick is given.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -9,3 +10,7 @@ cmake -S "$root" -B "$root/build/ci" -DCMAKE_BUILD_TYPE=Release -DCARVOLIN_WERRO
 cmake --build "$root/build/ci" -j"$(nproc)"
 cd "$root/build/ci"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 300
+# then every test again under the address and undefined-behaviour sanitizers
+if [ "${1:-}" != "--quick" ]; then
+  "$root/scripts/sanitize.sh"
+fi

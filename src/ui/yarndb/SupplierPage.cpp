@@ -159,6 +159,10 @@ void SupplierPage::DeleteSupplier()
 {
     if (m_data1->Mode() != RecordNavigator::EditMode::Adding && !m_data1->HasCurrent())
         return; // nothing to delete
+    if (m_data1->IsReadOnly()) {
+        Ask().Message(DamagedRefusalMessage(State().DatabasePath));
+        return; // nothing to ask about: a damaged file is never changed
+    }
     if (Ask().Message(QStringLiteral("Delete This Supplier?\n") + SupplierName(), MessageButtons::YesNo)
         != MessageAnswer::Yes)
         return;

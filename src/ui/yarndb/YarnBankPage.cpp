@@ -317,6 +317,10 @@ void YarnBankPage::DeleteYarn()
 {
     if (m_data1->Mode() != RecordNavigator::EditMode::Adding && !m_data1->HasCurrent())
         return; // nothing to delete
+    if (m_data1->IsReadOnly()) {
+        Ask().Message(DamagedRefusalMessage(State().DatabasePath));
+        return; // nothing to ask about: a damaged file is never changed
+    }
     if (Ask().Message(QStringLiteral("Delete This Yarn?\n") + YarnName(), MessageButtons::YesNo)
         != MessageAnswer::Yes)
         return;
