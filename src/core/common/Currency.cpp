@@ -9,7 +9,8 @@ namespace carvolin {
 
 std::optional<Currency> Currency::FromDouble(double value)
 {
-    if (!std::isfinite(value))
+    // past the range, the scaling below would overflow to infinity and read as 0
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e14)
         return std::nullopt;
     // go through the 15-digit decimal text so 0.1 becomes exactly 1000 units
     const double scaled = std::nearbyint(NumericValue(PlainText(value * 10000.0)));
