@@ -27,7 +27,7 @@ QList<ScriptedDialogs::Question> ScriptedDialogs::AskedOf(Kind kind) const
 
 MessageAnswer ScriptedDialogs::Message(const QString& text, MessageButtons buttons, const QString& title)
 {
-    m_asked.append({Kind::Message, text, title.isNull() ? AppTitle() : title, buttons, {}, {}});
+    m_asked.append({Kind::Message, text, title.isNull() ? AppTitle() : title, buttons, {}, {}, {}});
     // with nothing scripted the answer that changes least: Cancel where it is offered
     MessageAnswer fallback = MessageAnswer::No;
     if (buttons == MessageButtons::Ok)
@@ -54,38 +54,38 @@ bool ScriptedDialogs::Confirm(const QString& text, const QString& details, const
 
 QString ScriptedDialogs::Input(const QString& prompt, const QString& title)
 {
-    m_asked.append({Kind::Input, prompt, title, MessageButtons::Ok, {}, {}});
+    m_asked.append({Kind::Input, prompt, title, MessageButtons::Ok, {}, {}, {}});
     return Take(m_inputs, QString());
 }
 
 QString ScriptedDialogs::Password(const QString& prompt, const QString& title)
 {
     // the prompt is recorded, the answer is not
-    m_asked.append({Kind::Password, prompt, title, MessageButtons::Ok, {}});
+    m_asked.append({Kind::Password, prompt, title, MessageButtons::Ok, {}, {}, {}});
     return Take(m_passwords, QString());
 }
 
 QString ScriptedDialogs::SaveFileName(const FileDialogSettings& settings)
 {
-    m_asked.append({Kind::SaveFile, QString(), settings.title, MessageButtons::Ok, settings, {}});
+    m_asked.append({Kind::SaveFile, QString(), settings.title, MessageButtons::Ok, settings, {}, {}});
     return Take(m_files, QString());
 }
 
 QString ScriptedDialogs::OpenFileName(const FileDialogSettings& settings)
 {
-    m_asked.append({Kind::OpenFile, QString(), settings.title, MessageButtons::Ok, settings, {}});
+    m_asked.append({Kind::OpenFile, QString(), settings.title, MessageButtons::Ok, settings, {}, {}});
     return Take(m_files, QString());
 }
 
 bool ScriptedDialogs::ChoosePrinter(QPrinter&)
 {
-    m_asked.append({Kind::Printer, QString(), QString(), MessageButtons::Ok, {}, {}});
+    m_asked.append({Kind::Printer, QString(), QString(), MessageButtons::Ok, {}, {}, {}});
     return Take(m_printers, false);
 }
 
 std::optional<QColor> ScriptedDialogs::ChooseColour(const QColor& initial, const QString& title)
 {
-    m_asked.append({Kind::Colour, QString(), title, MessageButtons::Ok, {}, initial});
+    m_asked.append({Kind::Colour, QString(), title, MessageButtons::Ok, {}, initial, {}});
     return Take(m_colours, std::optional<QColor>());
 }
 

@@ -48,6 +48,9 @@ TEST(StrictNumberTest, AcceptsOnlyWholeNumbers)
     EXPECT_EQ(StrictNumber(u"  -1.5E3 "), -1500.0);
     EXPECT_EQ(StrictNumber(u".5"), 0.5);
     EXPECT_EQ(StrictNumber(u"\t12\r\n"), 12.0);
+    // a cost too large to keep is refused, never taken as 0
+    for (const char16_t* huge : {u"-1e307", u"1e305", u"9.3e14", u"1E+20"})
+        EXPECT_FALSE(Currency::FromText(huge).has_value()) << QString::fromUtf16(huge).toStdString();
     // other white space is no blank to NumericValue, which reads such a text as 0
     for (const char16_t* bad :
          {u"", u"  ", u"12abc", u"abc", u"1,200", u"1 2", u"-", u".", u"\v12", u"\u00a012", u"12\f"}) {
