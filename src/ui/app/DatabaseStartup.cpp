@@ -12,13 +12,16 @@ void MainFrame::LocateYarnDatabase()
     const YarnDatabaseLocation found = carvolin::LocateYarnDatabase(ProgramFolder());
     State().DatabasePath = found.path;
     // a studio's shared yarn bank, when one is chosen, takes the file's place
-    if (const QString server = ServerChosenAtStartup(); !server.isEmpty())
+    const QString server = ServerChosenAtStartup();
+    if (!server.isEmpty()) {
         State().DatabasePath = server;
+        return;
+    }
     // a database that cannot be used is reported once, here; the pages then
     // carry on with empty lists and never write to the file
-    else if (!found.notice.isEmpty())
+    if (!found.notice.isEmpty())
         Ask().Message(found.notice);
-    if (server.isEmpty() && !found.problem.isEmpty())
+    if (!found.problem.isEmpty())
         Ask().Message(found.problem);
 }
 
