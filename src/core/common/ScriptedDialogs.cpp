@@ -35,10 +35,9 @@ MessageAnswer ScriptedDialogs::Message(const QString& text, MessageButtons butto
     else if (buttons == MessageButtons::YesNoCancel)
         fallback = MessageAnswer::Cancel;
     MessageAnswer answer = Take(m_messages, fallback);
+    // a Yes/No question may still be dismissed (Esc, its close box): Cancel
     if (buttons == MessageButtons::Ok)
         answer = MessageAnswer::Ok;
-    else if (buttons == MessageButtons::YesNo && answer == MessageAnswer::Cancel)
-        answer = MessageAnswer::No; // a Yes/No box has no Cancel
     return answer;
 }
 

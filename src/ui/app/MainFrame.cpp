@@ -114,7 +114,7 @@ void MainFrame::BuildMenu()
     instructions->setObjectName(QStringLiteral("MnuInstructions"));
     instructions->setShortcut(QKeySequence(Qt::Key_F1));
     connect(instructions, &QAction::triggered, this, &MainFrame::ShowInstructions);
-    QAction* preview = menuBar()->addAction(QStringLiteral("Fabric &Preview"));
+    QAction* preview = menuBar()->addAction(QStringLiteral("Fa&bric Preview"));
     preview->setObjectName(QStringLiteral("MnuFabricPreview"));
     preview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     preview->setShortcutContext(Qt::ApplicationShortcut);

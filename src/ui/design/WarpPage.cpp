@@ -107,6 +107,7 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     SetAltKey(main, 'M');
     SetAltKey(save, 'V');
     SetAltKey(materials, 'L');
+    SetAltKey(preview, 'R');
     PressOnEnter(ends, add);
 
     connect(m_grid, &GridView::DblClick, this, &WarpPage::RemoveYarn);

@@ -99,7 +99,8 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
 
     SetAltKey(reedWidth, 'R');
     SetAltKey(repeat, 'P');
-    SetAltKey(picks, 'H');
+    SetAltKey(picks, 'K');
+    SetAltKey(preview, 'V');
     SetAltKey(add, 'A');
     SetAltKey(materials, 'L');
     SetAltKey(warp, 'W');

@@ -209,8 +209,10 @@ bool ImportYarns(MainFrame& frame)
                 : QStringLiteral("%1 Of The Yarns In This File Are Already In The Yarn Bank (Same "
                                  "Description, Color And Supplier).\r\nSkip Them And Add Only The Others?")
                       .arg(present);
-        skipPresent = ask.Message(question, MessageButtons::YesNo, QStringLiteral("Import Yarns")) ==
-                      MessageAnswer::Yes;
+        const MessageAnswer answer = ask.Message(question, MessageButtons::YesNo, QStringLiteral("Import Yarns"));
+        if (answer == MessageAnswer::Cancel)
+            return false; // dismissed: nothing is imported
+        skipPresent = answer == MessageAnswer::Yes;
     }
     const int toAdd = static_cast<int>(plan->yarns.size()) - (skipPresent ? plan->PresentCount() : 0);
     if (toAdd == 0) {

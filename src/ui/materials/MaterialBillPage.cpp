@@ -106,6 +106,7 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     SetAltKey(weft, 'W');
     SetAltKey(warp, 'A');
     SetAltKey(main, 'M');
+    SetAltKey(csv, 'X');
     PressOnEnter(yards, calculate);
     // the usual print key prints the sheet where there is one to print
     auto* printKey = new QShortcut(QKeySequence::Print, print);

@@ -104,6 +104,9 @@ PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLitera
     QPushButton* use =
         AddButton(this, QStringLiteral("UseFigures"), QStringLiteral("Use These Figures"), 3960, 6120, 2055, 615);
     QPushButton* main = AddButton(this, QStringLiteral("Main"), QStringLiteral("Main"), 6720, 6120, 2055, 615);
+    SetAltKey(calculate, 'C');
+    SetAltKey(use, 'U');
+    SetAltKey(main, 'M');
     connect(calculate, &QPushButton::clicked, this, &PlannerPage::Calculate);
     connect(use, &QPushButton::clicked, this, &PlannerPage::UseTheseFigures);
     connect(main, &QPushButton::clicked, this, [this] {

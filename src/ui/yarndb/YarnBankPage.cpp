@@ -111,6 +111,7 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     SetAltKey(edit, 'T');
     SetAltKey(m_cancel, 'C');
     SetAltKey(main, 'M');
+    SetAltKey(m_swatch, 'O');
 
     connect(add, &QPushButton::clicked, this, &YarnBankPage::AddNewYarn);
     connect(m_save, &QPushButton::clicked, this, &YarnBankPage::SaveYarn);
@@ -458,7 +459,7 @@ void YarnBankPage::ShowSwatch()
             ? QStringLiteral("No swatch chosen; %1 is guessed from the colour's name").arg(SwatchText(colour))
             : QStringLiteral("Swatch %1").arg(SwatchText(colour));
     m_swatch->setToolTip(what +
-                         QStringLiteral(". Click, or press Enter or Space, to choose the yarn's colour."));
+                         QStringLiteral(". Click, or press Enter or Space, to choose the yarn's colour (Alt+O)."));
     m_swatch->setAccessibleDescription(what);
 }
 

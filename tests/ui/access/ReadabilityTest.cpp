@@ -38,7 +38,8 @@ TEST_F(ReadabilityTest, EveryPageIsAPanelWithAReadableNameAndKeepsItsObjectName)
         {"frmYarnBank", "Yarn Bank"},  {"Main1", "Main Menu"},
         {"Filling", "Weft"},           {"Warp", "Warp"},
         {"Construct", "Construction"}, {"Supplier", "Suppliers"},
-        {"S", "Yarn Size Converter"},  {"MaterialBill", "List Of Materials"}};
+        {"S", "Yarn Size Converter"},  {"MaterialBill", "List Of Materials"},
+        {"Planner", "Plan From Finished Size"}};
     const QList<Page*> pages = m_frame->Pages();
     ASSERT_EQ(pages.size(), expected.size());
     for (qsizetype i = 0; i < pages.size(); ++i) {

@@ -163,7 +163,7 @@ TEST_F(UnsavedChangesTest, ASaveThatFailsKeepsTheDesign)
     ReplaceDesign(Replace::NewFabric);
     EXPECT_TRUE(m_dialogs.AskedOf(Kind::Message)
                     .last()
-                    .text.startsWith(QStringLiteral("The fabric data could not be saved to:")));
+                    .text.startsWith(QStringLiteral("The Fabric Data Could Not Be Saved To:")));
     EXPECT_EQ(m_state->Design, before);
     EXPECT_TRUE(m_state->HasUnsavedChanges());
 }

@@ -160,6 +160,9 @@ TEST_P(BalanceTest, TheBoxIsRightAfterTheOperation)
 {
     AddYarn(0, "5");
     ASSERT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("7"));
+    // a new fabric or a file read first asks about the unsaved yarn: let it go
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
     GetParam().operation(*this);
     EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QString::fromLatin1(GetParam().balance));
 }

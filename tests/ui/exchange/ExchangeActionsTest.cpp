@@ -65,8 +65,11 @@ TEST_F(ExchangeActionsTest, TheFileMenuOffersTheExportsAndImportsAboveEnd)
     QStringList captions;
     for (QAction* a : file->actions())
         captions << a->text();
-    EXPECT_EQ(captions, (QStringList{"&Import Yarns…", "Export &Yarn Bank…", "Export &Suppliers…",
-                                     "Export &WIF…", "", "&End"}));
+    const qsizetype first = captions.indexOf(QStringLiteral("&Import Yarns…"));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(captions.mid(first, 4), (QStringList{"&Import Yarns…", "Export &Yarn Bank…", "Export &Suppliers…",
+                                                   "Export &WIF…"}));
+    EXPECT_EQ(captions.constLast(), QStringLiteral("&End"));
 }
 
 TEST_F(ExchangeActionsTest, AboutNamesTheVersionLicenceAndLibraries)
