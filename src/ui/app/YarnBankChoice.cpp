@@ -57,11 +57,22 @@ void MainFrame::UseYarnBank(const QString& key)
     if (m_state.DatabasePath == key)
         return;
     m_state.DatabasePath = key;
-    m_yarnBank->BindRecordSets();
-    m_yarnBank->LoadSupplierChoices();
-    m_supplier->Reread();
-    m_filling->RereadWeftChoices();
-    m_warp->RereadWarpChoices();
+    // pages not made yet read the new yarn bank when they are first shown
+    if (m_yarnBank) {
+        m_yarnBank->BindRecordSets();
+        m_yarnBank->LoadSupplierChoices();
+    } else {
+        m_startupSuppliers = YarnBankPage::SupplierChoices(key);
+    }
+    if (m_supplier)
+        m_supplier->Reread();
+    if (m_filling || m_warp) {
+        ReloadPickLists();
+    } else {
+        m_pickListsRead = false;
+        m_waitingWeftItems.clear();
+        m_waitingWarpItems.clear();
+    }
 }
 
 } // namespace carvolin

@@ -166,7 +166,9 @@ bool YarnBankPage::IsAddingOrEditing() const
 
 void YarnBankPage::Opened()
 {
-    if (m_data1->IsOpen() && m_data2->IsOpen())
+    // the yarns could not be read before (another program's lock): try
+    // again; the supplier list is read with them
+    if (m_data1->IsOpen())
         return;
     ForgetYarnDatabaseInUse(State().DatabasePath);
     BindRecordSets();

@@ -266,7 +266,8 @@ TEST_F(ServerTest, ASupplierChangedByAnotherConnectionIsNotOverwritten)
     ASSERT_FALSE(r);
     EXPECT_TRUE(r.message.contains("Someone Else Changed This Supplier")) << r.message.toStdString();
     EXPECT_TRUE(r.message.contains("555-0199")) << r.message.toStdString();
-    EXPECT_EQ(AdminColumn("SELECT coalesce(\"City\", '<none>') FROM \"Suppliers\""), QStringList{"<none>"});
+    // untouched text fields are stored as empty text, never as a missing value
+    EXPECT_EQ(AdminColumn("SELECT coalesce(\"City\", '<none>') FROM \"Suppliers\""), QStringList{""});
     EXPECT_EQ(nav.FieldText("City"), "Lowell");
 
     // a delete of a row that is no longer the one seen is refused the same way

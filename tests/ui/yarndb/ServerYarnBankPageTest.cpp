@@ -116,8 +116,10 @@ TEST_F(ServerPagesTest, TheRememberedServerIsUsedAndAddEditDeleteGoThroughThePag
     Click(page, "Command5");
     Type(page, "Text7", "Ecru");
     Click(page, "Command2");
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes); // "Delete This Yarn?"
     Click(page, "Command3");
-    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
+    EXPECT_TRUE(Messages().constFirst().startsWith("Delete This Yarn?")) << Messages().join('|').toStdString();
     EXPECT_EQ(Server("SELECT \"Yarn Description\" || ' ' || \"Color\" FROM \"Yarns\" ORDER BY \"YARNID\""),
               (QStringList{"8/2 Natural", "10/2 Ecru"}))
         << "the edit of the yarn shown after the save, then the delete of the one after it";
