@@ -3,13 +3,14 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace carvolin {
 
 // A text field of exactly N characters: storing a shorter text pads it with
 // blanks on the right, storing a longer one keeps its first N characters,
 // and reading gives all N characters, trailing blanks included.
-template <int N>
-class FixedText final {
+template <int N> class FixedText final {
 public:
     FixedText() : m_text(N, u' ') {}
     FixedText(const QString& text) { Set(text); } // NOLINT: stores like an assignment
@@ -20,11 +21,19 @@ public:
         return *this;
     }
 
-    void Set(const QString& text)
+    void Set(const QString& text) { Set(QStringView(text)); }
+
+    // Writes over the field's own characters, so storing into a field that
+    // is not shared makes no new string.
+    void Set(QStringView text)
     {
-        m_text = text.left(N);
-        if (m_text.size() < N)
-            m_text.append(QString(N - m_text.size(), u' '));
+        const qsizetype keep = std::min<qsizetype>(text.size(), N);
+        if (m_text.size() != N)
+            m_text.resize(N);
+        QChar* out = m_text.data();
+        if (out != text.data())
+            std::copy_n(text.data(), keep, out);
+        std::fill(out + keep, out + N, QChar(u' '));
     }
 
     void Clear() { m_text = QString(N, u' '); }

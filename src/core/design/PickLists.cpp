@@ -7,13 +7,20 @@
 #include "yarndb/YarnDatabase.h"
 
 #include <QMetaType>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringBuilder>
 #include <QVariant>
 
+#include <sqlite3.h>
+
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <memory>
+#include <utility>
 
 namespace carvolin {
 
@@ -28,6 +35,11 @@ constexpr int CostColumn = 3;
 constexpr int FiberColumn = 4;
 constexpr int ColorColumn = 7;
 
+bool IsBlankText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty();
+}
+
 std::optional<double> NumberOf(const QVariant& value)
 {
     bool ok = false;
@@ -41,7 +53,7 @@ std::optional<double> NumberOf(const QVariant& value)
 // taken to the nearest ten-thousandth. No cost at all is a cost of 0.
 std::optional<Currency> CostOf(const QVariant& value)
 {
-    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty()))
+    if (value.isNull() || IsBlankText(value))
         return Currency();
     if (value.typeId() == QMetaType::QString)
         return Currency::FromText(value.toString());
@@ -49,87 +61,281 @@ std::optional<Currency> CostOf(const QVariant& value)
     return number ? Currency::FromDouble(*number) : std::nullopt;
 }
 
-// Yields and identifiers are whole numbers in practice; their sign-spaced
-// text is the integer's, which is far quicker to make than through the
-// general significant-digit form (the same text below 10^15).
-QString SpacedWholeOrNot(double value)
+// The sign-spaced text of a yield or an identifier. They are whole numbers
+// in practice, and the integer's digits are the same text the general
+// significant-digit form gives below 10^15, made without a new string.
+void AppendSpacedWholeOrNot(QString& out, double value)
 {
-    if (value == std::trunc(value) && std::fabs(value) < 1e15)
-        return SignSpaced(static_cast<int64_t>(value));
-    return SignSpaced(value);
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        const auto whole = static_cast<int64_t>(value);
+        if (whole >= 0)
+            out += u' ';
+        char digits[24];
+        const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), whole);
+        out += QLatin1String(digits, static_cast<qsizetype>(end.ptr - digits));
+    } else {
+        out += SignSpaced(value);
+    }
+}
+
+// The text without the blanks at either end (blanks only, as the warp list
+// has always trimmed them).
+QStringView TrimmedBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
+// Fills the lists and the cache one row at a time, whichever way the rows
+// are read. The scratch strings keep their room from row to row, so a row
+// makes only the two items and whatever the cache has no room for yet.
+class ChoiceFiller final {
+public:
+    ChoiceFiller(AppState& state, QStringList* weftItems, QStringList* warpItems, PickListForm cacheForm)
+        : m_state(state), m_weftItems(weftItems), m_warpItems(warpItems),
+          m_weftCache(cacheForm == PickListForm::Weft)
+    {}
+
+    // One row, its numbers already read: nullopt is a value that is not a
+    // number. A row with a value that does not fit its field is skipped.
+    void Add(std::optional<double> id, std::optional<double> yield, std::optional<Currency> cost,
+             QStringView name, QStringView fiber, QStringView color)
+    {
+        const std::optional<int16_t> yarnId = id ? ToInt16(*id) : std::nullopt;
+        const std::optional<int32_t> yards = yield ? ToInt32(*yield) : std::nullopt;
+        if (!yarnId || !yards || !cost)
+            return;
+
+        const QLatin1Char blank(' ');
+        m_tail.resize(0);
+        m_tail += blank;
+        AppendSpacedWholeOrNot(m_tail, *yield);
+        m_tail += QLatin1String(" yds/lb  ID:");
+        AppendSpacedWholeOrNot(m_tail, *id);
+        // each item is made in one allocation
+        if (m_weftItems)
+            m_weftItems->append(QString(blank % color % blank % fiber % blank % name % m_tail));
+        if (m_warpItems)
+            m_warpItems->append(QString(blank % TrimmedBlanks(color) % blank % TrimmedBlanks(fiber) % blank %
+                                        TrimmedBlanks(name) % m_tail));
+
+        ++m_loaded;
+        if (m_state.YarnChoices.size() < m_loaded)
+            m_state.YarnChoices.resize(m_loaded);
+        YarnChoice& choice = m_state.Choice(static_cast<int>(m_loaded));
+        choice.YarnId = *yarnId;
+        choice.Yield = *yards;
+        choice.CostPerPound = *cost;
+        m_scratch.resize(0);
+        if (m_weftCache) {
+            m_scratch += blank % fiber % blank % name;
+            choice.Description.Set(m_scratch);
+            m_scratch.resize(0);
+            m_scratch += blank % color;
+            choice.Color.Set(m_scratch);
+        } else {
+            m_scratch += fiber % blank % name;
+            choice.Description.Set(m_scratch);
+            choice.Color.Set(color);
+        }
+    }
+
+private:
+    AppState& m_state;
+    QStringList* m_weftItems;
+    QStringList* m_warpItems;
+    bool m_weftCache;
+    size_t m_loaded = 0;
+    QString m_tail;
+    QString m_scratch;
+};
+
+// Rows that other programs left with gaps are offered all the same: missing
+// texts are empty, and a missing yield is 0, which adding the yarn to the
+// design then refuses with its own message.
+void ReadThroughQtSql(QSqlDatabase& db, const QString& path, ChoiceFiller& filler)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT * FROM \"Yarns\""))) {
+        NoteYarnDatabaseError(path, query.lastError());
+        return;
+    }
+    if (query.record().count() <= ColorColumn)
+        return;
+    while (query.next()) {
+        const QVariant yield = query.value(YieldColumn);
+        const bool noYield = yield.isNull() || IsBlankText(yield);
+        filler.Add(NumberOf(query.value(IdColumn)), noYield ? std::optional<double>(0.0) : NumberOf(yield),
+                   CostOf(query.value(CostColumn)), query.value(NameColumn).toString(),
+                   query.value(FiberColumn).toString(), query.value(ColorColumn).toString());
+    }
+    // a loop cut short by damage keeps the yarns read so far; the file is
+    // noted, so it is reported and never written
+    NoteUnfinishedRead(path, query.lastError());
+}
+
+// The SQLite engine's own reading of the same rows, a few times quicker than
+// going through Qt SQL's general values. Each value is taken as Qt SQL would
+// give it, so both ways offer exactly the same choices: numbers and texts
+// the usual way straight from the engine, anything unusual through the same
+// QVariant Qt SQL would make.
+class SqliteRow final {
+public:
+    explicit SqliteRow(sqlite3_stmt* statement) : m_statement(statement) {}
+
+    QVariant Value(int column) const
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(m_statement, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_statement, column));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
+                              sqlite3_column_bytes(m_statement, column));
+        default:
+            return Text(column).toString();
+        }
+    }
+
+    // The engine's UTF-16 form of a text value, valid until the next row.
+    QStringView Text(int column) const
+    {
+        const void* text = sqlite3_column_text16(m_statement, column);
+        const int bytes = sqlite3_column_bytes16(m_statement, column);
+        return QStringView(static_cast<const QChar*>(text), bytes / static_cast<int>(sizeof(QChar)));
+    }
+
+    bool IsText(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_TEXT; }
+
+    std::optional<double> Number(int column) const
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_INTEGER:
+            return static_cast<double>(sqlite3_column_int64(m_statement, column));
+        case SQLITE_FLOAT: {
+            const double number = sqlite3_column_double(m_statement, column);
+            return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+        }
+        case SQLITE_NULL:
+            return std::nullopt;
+        default:
+            return NumberOf(Value(column));
+        }
+    }
+
+    std::optional<double> Yield(int column) const
+    {
+        const int type = sqlite3_column_type(m_statement, column);
+        if (type == SQLITE_NULL || (type == SQLITE_TEXT && Text(column).trimmed().isEmpty()))
+            return 0.0;
+        return Number(column);
+    }
+
+    std::optional<Currency> Cost(int column) const
+    {
+        if (IsText(column)) {
+            const QStringView text = Text(column);
+            return text.trimmed().isEmpty() ? Currency() : Currency::FromText(text);
+        }
+        return CostOf(Value(column));
+    }
+
+    // A text column's value as text; other kinds as Qt SQL's text of them,
+    // kept in owned until the next row.
+    QStringView TextOf(int column, QString& owned) const
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_TEXT:
+            return Text(column);
+        case SQLITE_NULL:
+            return {};
+        default:
+            owned = Value(column).toString();
+            return owned;
+        }
+    }
+
+private:
+    sqlite3_stmt* m_statement;
+};
+
+QSqlError SqliteError(sqlite3* handle, const QString& what, QSqlError::ErrorType type, int code)
+{
+    return QSqlError(what, QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(handle))), type,
+                     QString::number(code));
+}
+
+void ReadThroughSqlite(sqlite3* handle, const QString& path, ChoiceFiller& filler)
+{
+    sqlite3_stmt* statement = nullptr;
+    const int prepared = sqlite3_prepare_v2(handle, "select * from yarns", -1, &statement, nullptr);
+    if (prepared != SQLITE_OK) {
+        NoteYarnDatabaseError(path, SqliteError(handle, QStringLiteral("Unable to execute statement"),
+                                                QSqlError::StatementError, prepared));
+        sqlite3_finalize(statement);
+        return;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(statement, &sqlite3_finalize);
+    const SqliteRow row(statement);
+    QString name;
+    QString fiber;
+    QString color;
+    bool first = true;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (std::exchange(first, false) && sqlite3_column_count(statement) <= ColorColumn)
+            return;
+        filler.Add(row.Number(IdColumn), row.Yield(YieldColumn), row.Cost(CostColumn),
+                   row.TextOf(NameColumn, name), row.TextOf(FiberColumn, fiber),
+                   row.TextOf(ColorColumn, color));
+    }
+    if (step == SQLITE_DONE)
+        return;
+    const QSqlError error =
+        SqliteError(handle, QStringLiteral("Unable to fetch row"), QSqlError::ConnectionError, step);
+    // the first row failing is the statement failing, as with Qt SQL; a
+    // loop cut short by damage keeps the yarns read so far, and the file is
+    // noted, so it is reported and never written
+    if (first)
+        NoteYarnDatabaseError(path, error);
+    else
+        NoteUnfinishedRead(path, error);
+}
+
+// The connection's own SQLite handle, or null for another kind of database.
+sqlite3* SqliteHandleOf(const QSqlDatabase& db)
+{
+    if (db.driverName() != QLatin1String("QSQLITE") || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 // One pass over "select * from yarns" filling the lists asked for; the
 // cache takes cacheForm.
-void ReadYarnChoices(AppState& state, QStringList* weftItems, QStringList* warpItems, PickListForm cacheForm)
+void ReadYarnChoices(AppState& state, QStringList* weftItems, QStringList* warpItems, PickListForm cacheForm,
+                     bool throughQtSql)
 {
     if (state.DatabasePath.isEmpty() || YarnDatabaseIsInUse(state.DatabasePath))
         return;
     QSqlDatabase db = YarnDatabaseConnection(state.DatabasePath);
     if (!db.isOpen())
         return;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT * FROM \"Yarns\""))) {
-        NoteYarnDatabaseError(state.DatabasePath, query.lastError());
-        return;
-    }
-    if (query.record().count() <= ColorColumn)
-        return;
-
-    const bool weftCache = cacheForm == PickListForm::Weft;
-    const QLatin1Char blank(' ');
-    size_t loaded = 0;
-    while (query.next()) {
-        const QVariant id = query.value(IdColumn);
-        const QVariant name = query.value(NameColumn);
-        const QVariant yield = query.value(YieldColumn);
-        const QVariant cost = query.value(CostColumn);
-        const QVariant fiber = query.value(FiberColumn);
-        const QVariant color = query.value(ColorColumn);
-        // Rows that other programs left with gaps are offered all the same:
-        // missing texts are empty, and a missing yield is 0, which adding
-        // the yarn to the design then refuses with its own message.
-        const std::optional<double> idNumber = NumberOf(id);
-        const bool noYield = yield.isNull() ||
-                             (yield.typeId() == QMetaType::QString && yield.toString().trimmed().isEmpty());
-        const std::optional<double> yieldNumber = noYield ? std::optional<double>(0.0) : NumberOf(yield);
-        const std::optional<int16_t> yarnId = idNumber ? ToInt16(*idNumber) : std::nullopt;
-        const std::optional<int32_t> yards = yieldNumber ? ToInt32(*yieldNumber) : std::nullopt;
-        const std::optional<Currency> costPerPound = CostOf(cost);
-        if (!yarnId || !yards || !costPerPound)
-            continue;
-
-        const QString nameText = name.toString();
-        const QString fiberText = fiber.toString();
-        const QString colorText = color.toString();
-        // each text is made in one allocation
-        const QString tail =
-            blank % SpacedWholeOrNot(*yieldNumber) % QLatin1String(" yds/lb  ID:") % SpacedWholeOrNot(*idNumber);
-        if (weftItems)
-            weftItems->append(QString(blank % colorText % blank % fiberText % blank % nameText % tail));
-        if (warpItems)
-            warpItems->append(QString(blank % TrimBlanks(colorText) % blank % TrimBlanks(fiberText) % blank %
-                                      TrimBlanks(nameText) % tail));
-
-        ++loaded;
-        if (state.YarnChoices.size() < loaded)
-            state.YarnChoices.resize(loaded);
-        YarnChoice& choice = state.Choice(static_cast<int>(loaded));
-        choice.YarnId = *yarnId;
-        choice.Yield = *yards;
-        choice.CostPerPound = *costPerPound;
-        if (weftCache) {
-            choice.Description = QString(blank % fiberText % blank % nameText);
-            choice.Color = QString(blank % colorText);
-        } else {
-            choice.Description = fiberText + blank + nameText;
-            choice.Color = colorText;
-        }
-    }
-    // a loop cut short by damage keeps the yarns read so far; the file is
-    // noted, so it is reported and never written
-    NoteUnfinishedRead(state.DatabasePath, query.lastError());
+    ChoiceFiller filler(state, weftItems, warpItems, cacheForm);
+    sqlite3* handle = throughQtSql ? nullptr : SqliteHandleOf(db);
+    if (handle)
+        ReadThroughSqlite(handle, state.DatabasePath, filler);
+    else
+        ReadThroughQtSql(db, state.DatabasePath, filler);
 }
 
 } // namespace
@@ -138,14 +344,21 @@ QStringList LoadYarnChoices(AppState& state, PickListForm form)
 {
     QStringList items;
     ReadYarnChoices(state, form == PickListForm::Weft ? &items : nullptr,
-                    form == PickListForm::Warp ? &items : nullptr, form);
+                    form == PickListForm::Warp ? &items : nullptr, form, false);
     return items;
 }
 
 YarnChoiceLists LoadBothYarnChoices(AppState& state, PickListForm cacheForm)
 {
     YarnChoiceLists lists;
-    ReadYarnChoices(state, &lists.weft, &lists.warp, cacheForm);
+    ReadYarnChoices(state, &lists.weft, &lists.warp, cacheForm, false);
+    return lists;
+}
+
+YarnChoiceLists LoadBothYarnChoicesThroughQtSql(AppState& state, PickListForm cacheForm)
+{
+    YarnChoiceLists lists;
+    ReadYarnChoices(state, &lists.weft, &lists.warp, cacheForm, true);
     return lists;
 }
 

@@ -33,4 +33,9 @@ struct YarnChoiceLists {
 // the form of the list loaded last (cacheForm).
 YarnChoiceLists LoadBothYarnChoices(AppState& state, PickListForm cacheForm);
 
+// The same, read through Qt SQL's general values as any database other than
+// a SQLite file is read (a SQLite file is read through the engine's own
+// calls, which must give exactly these lists and this cache).
+YarnChoiceLists LoadBothYarnChoicesThroughQtSql(AppState& state, PickListForm cacheForm);
+
 } // namespace carvolin

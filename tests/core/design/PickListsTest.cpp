@@ -34,8 +34,7 @@ Row Yarn(int id, const char* description, double yield, const char* cost, const 
             QString::fromLatin1(color)};
 }
 
-class PickListTest : public ::testing::Test
-{
+class PickListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -110,9 +109,7 @@ struct SkipCase {
     Row row;
 };
 
-class PickListSkipTest : public PickListTest, public ::testing::WithParamInterface<SkipCase>
-{
-};
+class PickListSkipTest : public PickListTest, public ::testing::WithParamInterface<SkipCase> {};
 
 TEST_P(PickListSkipTest, SkipsTheRowWhole)
 {
@@ -258,9 +255,7 @@ namespace {
 
 // One read for both lists gives what the two loads give one after the
 // other, the cache in the form of the later one.
-class BothPickListsTest : public PickListTest, public ::testing::WithParamInterface<PickListForm>
-{
-};
+class BothPickListsTest : public PickListTest, public ::testing::WithParamInterface<PickListForm> {};
 
 TEST_P(BothPickListsTest, MatchTwoLoadsInTurn)
 {
@@ -299,5 +294,106 @@ INSTANTIATE_TEST_SUITE_P(Table, BothPickListsTest, ::testing::Values(PickListFor
                          [](const auto& info) {
                              return std::string(info.param == PickListForm::Weft ? "WeftLast" : "WarpLast");
                          });
+
+} // namespace
+
+namespace {
+
+// A SQLite yarn bank is read through the engine's own calls; every value
+// that another program may have left must give exactly what Qt SQL's
+// general values give: the same items, the same rows skipped, the same cache.
+struct AwkwardCase {
+    const char* name;
+    std::vector<Row> rows;
+};
+
+class DirectReadTest : public PickListTest, public ::testing::WithParamInterface<AwkwardCase> {};
+
+TEST_P(DirectReadTest, GivesWhatQtSqlGives)
+{
+    {
+        // a table made by another program, with no column types to convert
+        // what is stored in it
+        QSqlQuery q(YarnDatabaseConnection(m_state.DatabasePath));
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE Yarns")));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Yarns (YARNID, \"Yarn Description\", Yield, Cost, "
+                                          "\"Fiber Contents\", Supplier, Notes, Color)")));
+    }
+    for (const Row& r : GetParam().rows)
+        Insert(r);
+    for (const PickListForm form : {PickListForm::Weft, PickListForm::Warp}) {
+        m_state.YarnChoices.clear();
+        const YarnChoiceLists viaQt = LoadBothYarnChoicesThroughQtSql(m_state, form);
+        const std::vector<YarnChoice> expected = m_state.YarnChoices;
+        m_state.YarnChoices.clear();
+        const YarnChoiceLists direct = LoadBothYarnChoices(m_state, form);
+        EXPECT_EQ(direct.weft, viaQt.weft);
+        EXPECT_EQ(direct.warp, viaQt.warp);
+        ASSERT_EQ(m_state.YarnChoices.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const YarnChoice& got = m_state.YarnChoices[i];
+            EXPECT_EQ(got.YarnId, expected[i].YarnId) << i;
+            EXPECT_EQ(got.Description, expected[i].Description) << i;
+            EXPECT_EQ(got.Color, expected[i].Color) << i;
+            EXPECT_EQ(got.Yield, expected[i].Yield) << i;
+            EXPECT_EQ(got.CostPerPound, expected[i].CostPerPound) << i;
+        }
+    }
+}
+
+const QVariant Null;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DirectReadTest,
+    ::testing::Values(AwkwardCase{"Nulls",
+                                  {{1, Null, Null, Null, Null, Null},
+                                   {Null, "8/2", 1000, "1.0000", "Cotton", "Blue"},
+                                   {2, "8/2", 1000, "1.0000", "Cotton", "Blue"}}},
+                      AwkwardCase{"NumbersAsText",
+                                  {{QString("3"), "8/2", QString(" 1200 "), QString("18.5"), "Wool", "Red"},
+                                   {QString("4.5"), "8/2", QString("1e3"), QString(" 2 "), "Wool", "Red"},
+                                   {QString("x"), "8/2", 1000, "1.0000", "Wool", "Red"},
+                                   {5, "8/2", QString("12abc"), "1.0000", "Wool", "Red"},
+                                   {6, "8/2", QString("  "), QString("  "), "Wool", "Red"}}},
+                      AwkwardCase{"RealsAndIntegers",
+                                  {{7.0, "8/2", 3360.25, 18.5, "Silk", "Gold"},
+                                   {8, "8/2", qlonglong(5000000000), 1, "Silk", "Gold"},
+                                   {9, "8/2", -12.5, -3, "Silk", "Gold"},
+                                   {10, "8/2", 1e20, 0.00005, "Silk", "Gold"},
+                                   {11, "8/2", 2147483647, 1e305, "Silk", "Gold"}}},
+                      AwkwardCase{"BigIds",
+                                  {{32767, "8/2", 1000, "1", "Linen", "White"},
+                                   {32768, "8/2", 1000, "1", "Linen", "White"},
+                                   {-32768, "8/2", 1000, "1", "Linen", "White"},
+                                   {qlonglong(1) << 40, "8/2", 1000, "1", "Linen", "White"}}},
+                      AwkwardCase{"TextsInAnyForm",
+                                  {{12, QString::fromUtf8("Bouclé ✓ 20/2"), 1000, "1",
+                                    QString::fromUtf8("Mérino"), QString::fromUtf8("Écru 🧶")},
+                                   {13, QByteArray("Caf\xe9 blob"), 1000, "1", QByteArray("\xe9\xe8"), 42},
+                                   {14, 3.75, 1000, "1", 7, QString("")},
+                                   {15, "   padded   ", 1000, "1", " Wool ", "  Red"},
+                                   {16, "a description longer than thirty characters in all", 1000, "1",
+                                    "a fiber name longer than thirty characters",
+                                    "a colour longer than thirty characters"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Bytes that are not UTF-8 (a file written under a Windows code page) are
+// stored as they are, with no conversion by the writer.
+TEST_F(PickListTest, DirectReadOfCodePageBytesGivesWhatQtSqlGives)
+{
+    Insert(Yarn(1, "8/2", 1000, "1", "Cotton", "Blue"));
+    {
+        QSqlQuery q(YarnDatabaseConnection(m_state.DatabasePath));
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("UPDATE Yarns SET \"Yarn Description\" = CAST(X'436166E920A7' AS TEXT)")));
+    }
+    const YarnChoiceLists viaQt = LoadBothYarnChoicesThroughQtSql(m_state, PickListForm::Weft);
+    const QString expected = m_state.Choice(1).Description;
+    const YarnChoiceLists direct = LoadBothYarnChoices(m_state, PickListForm::Weft);
+    ASSERT_EQ(direct.weft.size(), 1);
+    EXPECT_EQ(direct.weft, viaQt.weft);
+    EXPECT_EQ(direct.warp, viaQt.warp);
+    EXPECT_EQ(m_state.Choice(1).Description.Text(), expected);
+}
 
 } // namespace
