@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a weaver does on a yarn bank of 10,000 yarns, each action timed as
 // the click that starts it: "Next" on the construction page, "Add Yarn" on
 // the weft page, a saved yarn reloading both pick lists, opening the yarn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both pick lists from a 10,000-yarn yarn bank on a PostgreSQL server over
 // the loopback, beside the same lists from the file, in one run.
 #include "support/TestCluster.h"

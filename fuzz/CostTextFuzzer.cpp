@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the reading of a cost per pound, as the yarn bank
 // reads it before saving. A cost that is a number within the range the
 // program keeps must be taken exactly to the ten-thousandth; one outside it

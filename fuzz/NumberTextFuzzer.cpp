@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the reading of a number (the value of a box, a
 // reply or a file field) and lays the value out again in every text form.
 // Whatever is typed, nothing may crash, a whole-text number must read the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary entries to the converter's size entry, the last character
 // standing for the count system as the page appends it. Whatever is typed,
 // nothing may crash; a conversion fills all thirteen fields with figures,

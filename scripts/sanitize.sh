@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer
 # (GCC, -O1, in build/sanitize) and runs them all through CTest; any report
 # of either sanitizer fails the run. The CI runs it after the normal tests.

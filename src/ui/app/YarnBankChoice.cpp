@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainFrame.h"
 #include "common/Dialogs.h"
 #include "design/AppState.h"

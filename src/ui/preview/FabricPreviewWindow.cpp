@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FabricPreviewWindow.h"
 
 #include "app/MainFrame.h"

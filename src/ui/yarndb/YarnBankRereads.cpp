@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several people may share one yarn bank on a server: the pages that show
 // yarns read them afresh each time they are shown, never over an add or
 // edit under way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unhappy paths of the yarn database file: damaged, held by another
 // program, read-only, beside a program folder that cannot be written, and
 // kept by another tool with its own name for the never-read column.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program over a yarn database in trouble: damaged, held by
 // another program, and yarns saved with fields left untouched.
 
