@@ -16,6 +16,7 @@
 // Inside one process (1,000 yarns): the windows made and closed in turn.
 
 #include "app/MainFrame.h"
+#include "app/ProgramLook.h"
 #include "common/ScriptedDialogs.h"
 #include "design/AppState.h"
 #include "yarndb/YarnDatabase.h"
@@ -81,6 +82,7 @@ Figures Measure(int rounds, const std::function<double()>& once)
 int RunChild(const QString& what, const QString& folder)
 {
     if (what.startsWith(QStringLiteral("frame"))) {
+        SetUpProgramLook(); // as the program does before its window
         AppState state;
         ScriptedDialogs dialogs;
         MainFrame frame(state, dialogs, folder);

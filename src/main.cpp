@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainFrame.h"
+#include "app/ProgramLook.h"
 #include "app/QtDialogs.h"
 #include "design/AppState.h"
 #include "yarndb/ServerLocation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFont>
 
 int main(int argc, char* argv[])
 {
@@ -15,11 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Carvolin"));
     QApplication::setApplicationVersion(QStringLiteral(CARVOLIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("carvolin"));
-    // the pages are laid out in twips for a small sans-serif face; Arial's
-    // metrics (Liberation Sans on Linux) keep every caption inside its control
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    carvolin::SetUpProgramLook();
 
     QCommandLineParser arguments;
     const QCommandLineOption yarnBank(

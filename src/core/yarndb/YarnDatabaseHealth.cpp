@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
@@ -156,6 +157,16 @@ std::optional<QSqlError> CheckYarnDatabaseIntegrity(QSqlDatabase& db)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    // The check reads every page of the file once; through a page cache of
+    // its own size it would keep the whole file in memory for nothing.
+    QString cacheSize;
+    if (q.exec(QStringLiteral("PRAGMA cache_size")) && q.next())
+        cacheSize = q.value(0).toString();
+    q.exec(QStringLiteral("PRAGMA cache_size = -64"));
+    const auto restore = qScopeGuard([&] {
+        if (!cacheSize.isEmpty())
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize.toLongLong()));
+    });
     if (!q.exec(QStringLiteral("PRAGMA quick_check")))
         return q.lastError();
     QStringList findings;

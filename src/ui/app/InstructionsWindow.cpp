@@ -3,6 +3,7 @@
 
 #include "app/MainFrame.h"
 #include "app/Page.h"
+#include "app/ProgramLook.h"
 #include "app/Twips.h"
 
 #include <QDesktopServices>
@@ -87,7 +88,7 @@ InstructionsWindow::InstructionsWindow(const QStringList& guidePlaces, QWidget* 
     setObjectName(QStringLiteral("Webber"));
     setWindowTitle(QStringLiteral("Instructions"));
     setAccessibleName(QStringLiteral("Instructions"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/carvolin.svg")));
+    setWindowIcon(ProgramIcon());
     // A window of its own, not a dialog: the frame stays usable beside it,
     // and the close box ends it for good.
     setWindowFlag(Qt::Window);

@@ -3,6 +3,7 @@
 
 #include "app/InstructionsWindow.h"
 #include "app/MainMenuPage.h"
+#include "app/ProgramLook.h"
 #include "app/Twips.h"
 #include "common/About.h"
 #include "common/Dialogs.h"
@@ -41,7 +42,7 @@ MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFo
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/carvolin.svg")));
+    setWindowIcon(ProgramIcon());
     BuildMenu();
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("ClientArea"));

@@ -2,6 +2,7 @@
 #include "FabricPreviewWindow.h"
 
 #include "app/MainFrame.h"
+#include "app/ProgramLook.h"
 #include "common/Dialogs.h"
 #include "design/AppState.h"
 #include "preview/ClothCanvas.h"
@@ -67,7 +68,7 @@ FabricPreviewWindow::FabricPreviewWindow(MainFrame& frame, QWidget* parent) : QW
     setObjectName(QStringLiteral("FabricPreview"));
     setWindowTitle(QStringLiteral("Fabric Preview"));
     setAccessibleName(QStringLiteral("Fabric Preview"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/carvolin.svg")));
+    setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* weaveLabel = new QLabel(QStringLiteral("&Weave:"), this);

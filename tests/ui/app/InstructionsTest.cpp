@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -125,9 +124,7 @@ TEST_F(InstructionsTest, OpensBesideTheFrameCoveringTheScreenWithTheViewerInset)
     EXPECT_EQ(viewer->source(), QUrl::fromLocalFile(QFileInfo(GuideBesideProgram()).absoluteFilePath()));
     EXPECT_TRUE(viewer->toPlainText().startsWith(QStringLiteral("Guide")));
 
-    if (QImageReader::supportedImageFormats().contains("svg")) {
-        EXPECT_FALSE(w->windowIcon().pixmap(32).isNull());
-    }
+    EXPECT_FALSE(w->windowIcon().pixmap(32).isNull());
 }
 
 TEST_F(InstructionsTest, SecondInstructionsBringsTheSameWindowForwardWithoutReloading)

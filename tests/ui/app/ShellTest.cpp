@@ -12,15 +12,22 @@
 #include "yarndb/YarnBankPage.h"
 
 #include "design/PickLists.h"
+#include "app/ProgramLook.h"
 #include "app/QtDialogs.h"
 #include "support/QuestionBox.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTest>
+
+#include <memory>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -245,3 +252,53 @@ TEST(QuitQuestionBoxTest, EscAtTheRealQuestionKeepsTheProgram)
 }
 
 } // namespace
+
+// The program's icon and the menu bar's overflow arrow are read as PNG
+// pictures by hand; a picture missing from the resources would leave a
+// blank where the desktop shows the program.
+TEST(ProgramLookTest, TheIconAndTheMenuArrowHaveEverySize)
+{
+    const QIcon icon = ProgramIcon();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size));
+    }
+    SetUpProgramLook(); // each test runs in a process of its own
+    for (const QStyle::StandardPixmap arrow :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon shown = QApplication::style()->standardIcon(arrow);
+        EXPECT_FALSE(shown.isNull());
+        EXPECT_FALSE(shown.pixmap(16).isNull());
+    }
+    EXPECT_EQ(QApplication::font().family(), QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 8.25);
+}
+
+// The program's style reads some of Fusion's pictures its own way; what it
+// draws must be Fusion's to the pixel.
+TEST(ProgramLookTest, GroupBoxesAndTheMenuArrowLookAsFusionDrawsThem)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_TRUE(fusion);
+    SetUpProgramLook();
+    const auto picture = [](QWidget& widget, QStyle* style) {
+        widget.setStyle(style);
+        widget.resize(220, 90);
+        return widget.grab().toImage();
+    };
+    for (const QString& title : {QString(), QStringLiteral(" Read Saved Fabric ")}) {
+        SCOPED_TRACE(title.toStdString());
+        QGroupBox ours(title);
+        QGroupBox theirs(title);
+        EXPECT_EQ(picture(ours, QApplication::style()), picture(theirs, fusion.get()));
+    }
+    for (const QStyle::StandardPixmap arrow :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        for (const int size : {8, 16, 32}) {
+            SCOPED_TRACE(size);
+            EXPECT_EQ(QApplication::style()->standardIcon(arrow).pixmap(size).toImage(),
+                      fusion->standardIcon(arrow).pixmap(size).toImage());
+        }
+    }
+}
