@@ -325,7 +325,7 @@ std::optional<YarnImportResult> ApplyYarnImport(QSqlDatabase& db, const YarnImpo
             if (swatchInsert.exec())
                 return true;
         }
-        if (!WriteSwatch(db, id, colour, &message))
+        if (!WriteSwatch(db, id, colour, &message, SwatchWrite::CallersTransaction))
             return false;
         swatchTableReady = swatchInsert.prepare(
             QStringLiteral("INSERT INTO %1 (YarnId, Swatch) VALUES (?, ?)").arg(SwatchTable));

@@ -141,7 +141,7 @@ std::optional<QColor> ReadSwatch(QSqlDatabase& db, int64_t yarnId)
     return SwatchFromText(q.value(0).toString());
 }
 
-bool WriteSwatch(QSqlDatabase& db, int64_t yarnId, const QColor& colour, QString* error)
+bool WriteSwatch(QSqlDatabase& db, int64_t yarnId, const QColor& colour, QString* error, SwatchWrite how)
 {
     if (!colour.isValid())
         return RemoveSwatch(db, yarnId, error);
@@ -149,8 +149,9 @@ bool WriteSwatch(QSqlDatabase& db, int64_t yarnId, const QColor& colour, QString
         SetError(error, db.lastError().text());
         return false;
     }
-    // a transaction already open (the caller's save) is joined, not nested
-    const bool own = db.transaction();
+    // A server takes a second BEGIN as a warning, not a refusal, so whose
+    // transaction it is cannot be found out by trying one: the caller says.
+    const bool own = how == SwatchWrite::OwnTransaction && db.transaction();
     auto fail = [&](const QSqlQuery& q) {
         SetError(error, q.lastError().text());
         if (own)

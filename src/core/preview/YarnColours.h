@@ -65,10 +65,16 @@ bool ReadSwatches(QSqlDatabase& db, std::map<int64_t, QColor>* swatches, QString
 // The swatch of one yarn, if it has one.
 std::optional<QColor> ReadSwatch(QSqlDatabase& db, int64_t yarnId);
 
+// Whether a swatch write is a transaction of its own, or part of one the
+// caller has begun and will end (an import, a copy): then a failure is left
+// for the caller to roll back.
+enum class SwatchWrite { OwnTransaction, CallersTransaction };
+
 // Stores the swatch of a yarn, replacing any it had; an invalid colour takes
 // the swatch away. Makes the table on the first write of a swatch (taking one
 // away never makes it). False with a message, nothing changed, on failure.
-bool WriteSwatch(QSqlDatabase& db, int64_t yarnId, const QColor& colour, QString* error);
+bool WriteSwatch(QSqlDatabase& db, int64_t yarnId, const QColor& colour, QString* error,
+                 SwatchWrite how = SwatchWrite::OwnTransaction);
 
 // Takes away the swatch of a removed yarn; true when there was nothing to take.
 bool RemoveSwatch(QSqlDatabase& db, int64_t yarnId, QString* error);

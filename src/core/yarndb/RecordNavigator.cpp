@@ -530,6 +530,7 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
         return SaveFailed(why);
     }
     m_keys.push_back(row.values[m_keyColumn]);
+    m_lastAddedKey = m_keys.back();
     return NavigatorResult::Done();
 }
 

@@ -63,6 +63,8 @@ public:
     bool IsReadOnly() const;
 
     int RecordCount() const { return static_cast<int>(m_keys.size()); }
+    // The key the file or the server gave the row last added; null before.
+    const QVariant& LastAddedKey() const { return m_lastAddedKey; }
     // The current row, 0 for the first; -1 when there is none.
     int CurrentRow() const { return m_current; }
     bool HasCurrent() const { return m_current >= 0; }
@@ -168,6 +170,7 @@ private:
     // The record set is kept as the keys of its rows in table order; only
     // the current row's values are held, read when it becomes current.
     std::vector<QVariant> m_keys;
+    QVariant m_lastAddedKey;
     Row m_row;
     QVariant m_rowKey; // the key m_row was read by; null when none is held
     int m_current = -1;

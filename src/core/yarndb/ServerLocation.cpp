@@ -2,6 +2,7 @@
 #include "ServerLocation.h"
 
 #include "common/Dialogs.h"
+#include "preview/YarnColours.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QHash>
@@ -443,6 +444,11 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
     QString problem;
     if (!file.isOpen() || !CheckYarnSchema(file, &problem))
         return fail(QStringLiteral("This Computer's Yarn Bank %1 Cannot Be Read: %2").arg(filePath, problem));
+    std::map<int64_t, QColor> swatches;
+    if (!ReadSwatches(file, &swatches, &problem))
+        return fail(QStringLiteral("The Yarn Swatches In This Computer's Yarn Bank %1 Cannot Be Read, So Nothing "
+                                   "Was Copied: %2")
+                        .arg(filePath, problem));
     QSqlDatabase server = ServerConnection(serverKey);
     if (!server.isOpen())
         return fail(QStringLiteral("The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again "
@@ -533,12 +539,24 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
     if (!copyTable(YarnsTable, YarnColumns(), &result.yarns) ||
         !copyTable(SuppliersTable, SupplierColumns(), &result.suppliers))
         return serverFailed(error);
+    // each yarn keeps its number, so its swatch goes with it
+    for (const auto& [yarnId, colour] : swatches) {
+        if (!WriteSwatch(server, yarnId, colour, &error, SwatchWrite::CallersTransaction))
+            return serverFailed(error);
+        ++result.swatches;
+    }
     if (!server.commit())
         return serverFailed(server.lastError().text());
     result.ok = true;
-    result.message = QStringLiteral("%1 Yarns And %2 Suppliers Were Copied To The Shared Yarn Bank.")
-                         .arg(result.yarns)
-                         .arg(result.suppliers);
+    result.message = result.swatches == 0
+                         ? QStringLiteral("%1 Yarns And %2 Suppliers Were Copied To The Shared Yarn Bank.")
+                               .arg(result.yarns)
+                               .arg(result.suppliers)
+                         : QStringLiteral("%1 Yarns, %2 Suppliers And %3 Swatches Were Copied To The Shared "
+                                          "Yarn Bank.")
+                               .arg(result.yarns)
+                               .arg(result.suppliers)
+                               .arg(result.swatches);
     return result;
 }
 

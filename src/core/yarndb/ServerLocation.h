@@ -108,6 +108,7 @@ struct CopyResult {
     bool ok = false;
     int yarns = 0;
     int suppliers = 0;
+    int swatches = 0;
     QString message;
 };
 CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serverKey);

@@ -23,7 +23,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 
 namespace carvolin {
 
@@ -300,14 +299,8 @@ void YarnBankPage::SaveYarn()
     }
     m_pendingSwatch.reset();
     if (swatch) {
-        qint64 id = editedId;
-        if (adding) {
-            // a new yarn is the newest row: its number is the highest
-            QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
-            QSqlQuery q(db);
-            id = q.exec(QStringLiteral("SELECT MAX(YARNID) FROM Yarns")) && q.next() ? q.value(0).toLongLong()
-                                                                                     : 0;
-        }
+        // a new yarn's number is the one the file or the server gave it
+        const qint64 id = adding ? m_data1->LastAddedKey().toLongLong() : editedId;
         if (id > 0)
             StoreSwatch(id, *swatch);
     }

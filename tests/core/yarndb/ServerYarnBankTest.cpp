@@ -5,6 +5,7 @@
 #include "common/ScriptedDialogs.h"
 #include "design/AppState.h"
 #include "design/PickLists.h"
+#include "preview/YarnColours.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabase.h"
@@ -449,12 +450,19 @@ TEST_F(ServerTest, CopiesTheFileIntoAnEmptyYarnBankAndRefusesAFullOne)
         // a gap in the numbers: the copy keeps each yarn's own number
         QSqlQuery q(YarnDatabaseConnection(file));
         ASSERT_TRUE(q.exec("UPDATE Yarns SET YARNID = 7 WHERE YARNID = 2"));
+        QSqlDatabase db = YarnDatabaseConnection(file);
+        ASSERT_TRUE(WriteSwatch(db, 7, QColor(0xc8, 0xbe, 0xa0), nullptr));
     }
 
     const CopyResult copied = CopyFileYarnBankToServer(file, m_key);
     ASSERT_TRUE(copied.ok) << copied.message.toStdString();
     EXPECT_EQ(copied.yarns, 2);
     EXPECT_EQ(copied.suppliers, 2);
+    EXPECT_EQ(copied.swatches, 1);
+    EXPECT_EQ(copied.message,
+              "2 Yarns, 2 Suppliers And 1 Swatches Were Copied To The Shared Yarn Bank.");
+    // the swatch stays with its yarn's number
+    EXPECT_EQ(AdminColumn("SELECT YarnId || ' ' || Swatch FROM YarnSwatches"), QStringList{"7 #C8BEA0"});
     EXPECT_EQ(AdminColumn("SELECT \"YARNID\" || '|' || \"Yarn Description\" || '|' || \"Yield\" || '|' || "
                           "\"Cost\" FROM \"Yarns\" ORDER BY \"YARNID\""),
               (QStringList{"1|8/2 Cotton|3360|18.3333", "7|Linen, 20/2 \"line\"|3000.5|31.0000"}));
@@ -491,3 +499,18 @@ TEST_F(ServerTest, BothPickListsReadTheServer)
 }
 
 } // namespace
+
+// A server takes a second BEGIN as a mere warning: a swatch written inside
+// an import's or a copy's transaction must leave the ending of it to them,
+// so that taking the whole back takes the swatch back too.
+TEST_F(ServerTest, ASwatchWrittenInsideTheCallersTransactionGoesBackWithIt)
+{
+    Connect();
+    QSqlDatabase db = ServerConnection(m_key);
+    ASSERT_TRUE(WriteSwatch(db, 1, QColor(0x10, 0x20, 0x30), nullptr)); // the table is made
+    ASSERT_TRUE(db.transaction());
+    ASSERT_TRUE(WriteSwatch(db, 2, QColor(0x40, 0x50, 0x60), nullptr, SwatchWrite::CallersTransaction));
+    ASSERT_TRUE(db.rollback());
+    EXPECT_EQ(AdminColumn("SELECT YarnId || ' ' || Swatch FROM YarnSwatches ORDER BY YarnId"),
+              QStringList{"1 #102030"});
+}

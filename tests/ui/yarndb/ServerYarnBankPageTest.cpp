@@ -107,10 +107,14 @@ TEST_F(ServerPagesTest, TheRememberedServerIsUsedAndAddEditDeleteGoThroughThePag
     Type(page, "Text2", "Linen");
     Type(page, "Text3", "3000");
     Type(page, "Text4", "42.125");
+    m_dialogs.SetNextColour(QColor(0x80, 0x80, 0x70));
+    Click(page, "SwatchButton");
     Click(page, "Command2");
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
     EXPECT_EQ(Server("SELECT \"Yarn Description\" || ' ' || \"Cost\" FROM \"Yarns\" ORDER BY \"YARNID\""),
               (QStringList{"8/2 18.5000", "10/2 24.0000", "20/2 Line 42.1250"}));
+    // the new yarn's swatch is stored under the number the server gave it
+    EXPECT_EQ(Server("SELECT YarnId || ' ' || Swatch FROM YarnSwatches"), QStringList{"3 #808070"});
     // the weft pick list has it too
     EXPECT_EQ(Find<QComboBox>(m_frame->Filling(), "Combo1")->count(), 3);
 
