@@ -8,6 +8,9 @@
 # value of a typed number and its text forms), cost_text_fuzzer (a cost per
 # pound and its range), yarn_size_fuzzer (the converter's size entry).
 # FUZZ_RUNS=N stops each target after N executions instead of the time.
+# FUZZ_SANITIZERS=undefined leaves AddressSanitizer out, in a build folder of
+# its own, for long runs: several times more executions a second, at the cost
+# of the memory checks (every run with them stays the default).
 # A failing input is kept in build/fuzz/ as crash-*, timeout-* or leak-*;
 # run the target on that file alone to see it again.
 set -euo pipefail
@@ -33,14 +36,19 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-build="$root/build/fuzz"
-sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+checks="${FUZZ_SANITIZERS:-address,undefined}"
+case "$checks" in
+  address,undefined) build="$root/build/fuzz" ;;
+  undefined) build="$root/build/fuzz-undefined" ;;
+  *) echo "FUZZ_SANITIZERS is address,undefined or undefined, not $checks" >&2; exit 2 ;;
+esac
+sanitizers="-fsanitize=fuzzer-no-link,$checks -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 # the project's warning options are GCC's; clang need not know them all
 flags="$sanitizers -Wno-unknown-warning-option"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
       -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$checks" \
       -DCARVOLIN_FUZZ=ON -DCARVOLIN_BUILD_TESTS=OFF -DCARVOLIN_BUILD_BENCH=OFF > /dev/null
 cmake --build "$build" --target "${targets[@]}" -j"$(nproc)"
 
