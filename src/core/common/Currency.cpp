@@ -24,9 +24,10 @@ std::optional<Currency> Currency::FromDouble(double value)
 
 std::optional<Currency> Currency::FromText(QStringView text)
 {
-    if (!StrictNumber(text))
+    const std::optional<QStringView> number = StrictNumberText(text);
+    if (!number)
         return std::nullopt;
-    const QString s = text.trimmed().toString(); // the blanks StrictNumber allows
+    const QStringView s = *number;
     qsizetype i = 0;
     bool negative = false;
     if (s[i] == u'+' || s[i] == u'-') {

@@ -24,7 +24,7 @@ bool IsDigit(QChar c)
 }
 
 // Length of the longest prefix of s that forms a decimal number, 0 if none.
-qsizetype NumberPrefixLength(const QString& s)
+qsizetype NumberPrefixLength(QStringView s)
 {
     qsizetype i = 0;
     const qsizetype n = s.size();
@@ -174,7 +174,7 @@ double NumericValueSkippingGroups(QStringView text)
     return NumericValue(s);
 }
 
-std::optional<double> StrictNumber(QStringView text)
+std::optional<QStringView> StrictNumberText(QStringView text)
 {
     // the blanks around it are those NumericValue skips, so that a text both
     // readings take stands for one number
@@ -184,13 +184,18 @@ std::optional<double> StrictNumber(QStringView text)
         ++begin;
     while (end > begin && IsBlank(text[end - 1]))
         --end;
-    const QString s = text.sliced(begin, end - begin).toString();
-    if (s.isEmpty())
+    const QStringView s = text.sliced(begin, end - begin);
+    if (s.isEmpty() || NumberPrefixLength(s) != s.size())
         return std::nullopt;
-    const qsizetype len = NumberPrefixLength(s);
-    if (len != s.size())
+    return s;
+}
+
+std::optional<double> StrictNumber(QStringView text)
+{
+    const std::optional<QStringView> s = StrictNumberText(text);
+    if (!s)
         return std::nullopt;
-    return ParseDecimal(s);
+    return ParseDecimal(s->toString());
 }
 
 std::optional<int16_t> ToInt16(double value)

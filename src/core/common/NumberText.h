@@ -25,6 +25,9 @@ double NumericValueSkippingGroups(QStringView text);
 // The value when the whole text (blanks around it allowed) is one number,
 // nothing otherwise: "12" and " -1.5E3 " are numbers, "12abc" and "" are not.
 std::optional<double> StrictNumber(QStringView text);
+// The number's own text within text, without the blanks around it, when
+// StrictNumber would take text; nullopt when it would not.
+std::optional<QStringView> StrictNumberText(QStringView text);
 
 // Nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 // Empty when the value does not fit the type or is not a number.

@@ -16,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -238,22 +239,34 @@ public:
         return Number(column);
     }
 
-    std::optional<Currency> Cost(int column) const
+    std::optional<Currency> Cost(int column, QString& owned) const
     {
         if (IsText(column)) {
-            const QStringView text = Text(column);
+            const QStringView text = TextOf(column, owned);
             return text.trimmed().isEmpty() ? Currency() : Currency::FromText(text);
         }
         return CostOf(Value(column));
     }
 
     // A text column's value as text; other kinds as Qt SQL's text of them,
-    // kept in owned until the next row.
+    // kept in owned until the next row. Plain ASCII text, as nearly every
+    // yarn's is, is widened into owned, whose room is kept from row to row;
+    // only other text is left to the engine's own conversion, which makes a
+    // copy of its own each time.
     QStringView TextOf(int column, QString& owned) const
     {
         switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_TEXT:
+        case SQLITE_TEXT: {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+            const int size = sqlite3_column_bytes(m_statement, column);
+            if (!bytes)
+                return {};
+            if (std::all_of(bytes, bytes + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                owned = QLatin1StringView(bytes, size);
+                return owned;
+            }
             return Text(column);
+        }
         case SQLITE_NULL:
             return {};
         default:
@@ -287,12 +300,13 @@ void ReadThroughSqlite(sqlite3* handle, const QString& path, ChoiceFiller& fille
     QString name;
     QString fiber;
     QString color;
+    QString cost;
     bool first = true;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         if (std::exchange(first, false) && sqlite3_column_count(statement) <= ColorColumn)
             return;
-        filler.Add(row.Number(IdColumn), row.Yield(YieldColumn), row.Cost(CostColumn),
+        filler.Add(row.Number(IdColumn), row.Yield(YieldColumn), row.Cost(CostColumn, cost),
                    row.TextOf(NameColumn, name), row.TextOf(FiberColumn, fiber),
                    row.TextOf(ColorColumn, color));
     }
