@@ -145,6 +145,29 @@ void BM_AddYarn(benchmark::State& state)
 }
 BENCHMARK(BM_AddYarn)->Unit(benchmark::kMillisecond);
 
+// The weft pick list opened just after its yarns were read again: the
+// open list is fitted to its longest yarn then, and after the first
+// opening only new texts are measured.
+void BM_OpenPickListAfterReload(benchmark::State& state)
+{
+    Program p;
+    p.FillConstruction();
+    p.Click(p.frame->Construct(), "Command2");
+    WeftPage* weft = p.frame->Filling();
+    auto* list = weft->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        weft->LoadWeftChoices();
+        state.ResumeTiming();
+        list->showPopup();
+        state.PauseTiming();
+        list->hidePopup();
+        state.ResumeTiming();
+    }
+    CountYarns(state);
+}
+BENCHMARK(BM_OpenPickListAfterReload)->Unit(benchmark::kMillisecond);
+
 // An edited yarn saved on the yarn bank: the yarn stored, the one after it
 // shown, both pick lists read again and refilled.
 void BM_SaveYarnReloadingLists(benchmark::State& state)

@@ -174,7 +174,12 @@ QLineEdit* Page::AddTextBox(QWidget* parent, const QString& name, int left, int 
 QComboBox* Page::AddComboBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
                              QLabel* label)
 {
-    auto* c = new QComboBox(parent);
+    return PlaceComboBox(new QComboBox(parent), name, left, top, width, height, label);
+}
+
+QComboBox* Page::PlaceComboBox(QComboBox* c, const QString& name, int left, int top, int width, int height,
+                               QLabel* label)
+{
     c->setObjectName(name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);

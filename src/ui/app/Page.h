@@ -64,6 +64,9 @@ protected:
                           int height, QLabel* label = nullptr);
     QComboBox* AddComboBox(QWidget* parent, const QString& name, int left, int top, int width,
                            int height, QLabel* label = nullptr);
+    // The same for a list box made elsewhere (one with behaviour of its own).
+    QComboBox* PlaceComboBox(QComboBox* box, const QString& name, int left, int top, int width, int height,
+                             QLabel* label = nullptr);
     QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QString& caption, int left,
                            int top, int width, int height);
     QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top,

@@ -8,10 +8,12 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QScrollBar>
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -160,19 +162,64 @@ void UseTypeAhead(QComboBox* list)
     new TypeAhead(list);
 }
 
+namespace {
+
+// The widths of a list's items, kept from one filling to the next: a yarn
+// bank of thousands of yarns is measured once, and each later filling
+// measures only the items that are new. It goes with its list.
+class ItemWidths final : public QObject {
+public:
+    using QObject::QObject;
+    QFont font;
+    QHash<QString, int> widths;
+};
+
+} // namespace
+
 void FitPopupToItems(QComboBox* list)
 {
     QAbstractItemView* view = list->view();
     view->setFont(list->font());
+    ItemWidths* known = nullptr;
+    for (QObject* child : list->children())
+        if ((known = dynamic_cast<ItemWidths*>(child)))
+            break;
+    if (!known)
+        known = new ItemWidths(list);
+    if (known->font != view->font()) {
+        known->widths.clear();
+        known->font = view->font();
+    }
     const QFontMetrics metrics(view->font());
+    QHash<QString, int> shown;
+    shown.reserve(list->count());
     int widest = 0;
-    for (int i = 0; i < list->count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = list->itemText(i);
+        const auto found = known->widths.constFind(text);
+        const int width = found != known->widths.constEnd() ? *found : metrics.horizontalAdvance(text);
+        shown.insert(text, width);
+        widest = std::max(widest, width);
+    }
+    // only the items on show now are kept
+    known->widths = std::move(shown);
     // the item's own margins, the frame and the scroll bar come on top
     const int extra = 4 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 8
         + view->verticalScrollBar()->sizeHint().width()
         + 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list);
     view->setMinimumWidth(widest + extra);
+}
+
+PickListBox::PickListBox(QWidget* parent) : QComboBox(parent)
+{
+    if (auto* items = qobject_cast<QListView*>(view()))
+        items->setUniformItemSizes(true);
+}
+
+void PickListBox::showPopup()
+{
+    FitPopupToItems(this);
+    QComboBox::showPopup();
 }
 
 } // namespace carvolin

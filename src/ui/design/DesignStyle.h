@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QComboBox>
+
 #include <cstdint>
 
-class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -38,5 +39,15 @@ void UseTypeAhead(QComboBox* list);
 
 // Makes the open list as wide as its longest item, in the list's own font.
 void FitPopupToItems(QComboBox* list);
+
+// A yarn pick list: its open list is made as wide as its longest item each
+// time it opens, so that filling it with thousands of yarns measures none.
+// Its items are all one line of one font, so the open list lays out one
+// and takes its height for all.
+class PickListBox final : public QComboBox {
+public:
+    explicit PickListBox(QWidget* parent = nullptr);
+    void showPopup() override;
+};
 
 } // namespace carvolin

@@ -66,8 +66,8 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
                label(u"Label3", u"Warp Ends:", 6960, 4680, 1140, 285, right))
         ->setReadOnly(true);
 
-    m_yarnList = AddComboBox(
-        this, QStringLiteral("Combo1"), 240, 5760, 4215, 315,
+    m_yarnList = PlaceComboBox(
+        new PickListBox(this), QStringLiteral("Combo1"), 240, 5760, 4215, 315,
         label(u"Label1", u"Select Yarn", 1200, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
     // a list model takes thousands of yarns in one step, without an item
     // object for each
@@ -143,7 +143,6 @@ void WarpPage::ShowChoices(const QStringList& items)
     m_items->setStringList(items);
     m_yarnList->setCurrentIndex(-1);
     m_yarnList->clearEditText();
-    FitPopupToItems(m_yarnList);
     ReportYarnDatabase();
 }
 

@@ -71,8 +71,8 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     QPushButton* repeat = button(this, u"Command3", u"Change Weft Repeat", 3840, 4680, 2055, 615);
     QPushButton* picks = button(this, u"Command4", u"Change Weft Shots/Inch", 6360, 4680, 2055, 615);
 
-    m_yarnList = AddComboBox(
-        this, QStringLiteral("Combo1"), 720, 5880, 4815, 315,
+    m_yarnList = PlaceComboBox(
+        new PickListBox(this), QStringLiteral("Combo1"), 720, 5880, 4815, 315,
         label(u"Label1", u"Select Yarn", 1320, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
     // a list model takes thousands of yarns in one step, without an item
     // object for each
@@ -144,7 +144,6 @@ void WeftPage::ShowChoices(const QStringList& items)
     m_items->setStringList(items);
     m_yarnList->setCurrentIndex(-1);
     m_yarnList->clearEditText();
-    FitPopupToItems(m_yarnList);
     ReportYarnDatabase();
 }
 

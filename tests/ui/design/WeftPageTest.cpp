@@ -3,9 +3,13 @@
 
 #include "app/Twips.h"
 #include "design/PickLists.h"
+#include "yarndb/YarnDatabase.h"
 
 #include <QGroupBox>
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QSqlQuery>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -80,6 +84,37 @@ TEST_F(WeftPageTest, PickListShowsEveryYarnWithNothingChosen)
     EXPECT_EQ(m_list->currentIndex(), -1);
     EXPECT_EQ(m_list->currentText(), QString());
     EXPECT_EQ(m_state->Choice(2).Color.Text(), QStringLiteral(" navy ").leftJustified(30));
+}
+
+// The open list is as wide as the longest yarn on show, measured when it
+// opens: after a reload without that yarn it is narrower again.
+TEST_F(WeftPageTest, TheOpenListIsAsWideAsItsLongestYarn)
+{
+    const auto widthOf = [this](const QString& text) {
+        return QFontMetrics(m_list->view()->font()).horizontalAdvance(text);
+    };
+    const auto openWidth = [this] {
+        m_list->showPopup();
+        const int width = m_list->view()->minimumWidth();
+        m_list->hidePopup();
+        return width;
+    };
+    const auto describeFirstYarn = [this](const QString& text) {
+        QSqlQuery q(YarnDatabaseConnection(m_state->DatabasePath));
+        q.prepare(QStringLiteral("UPDATE Yarns SET \"Yarn Description\" = ? WHERE YARNID = 1"));
+        q.addBindValue(text);
+        ASSERT_TRUE(q.exec());
+        m_page->LoadWeftChoices();
+    };
+    describeFirstYarn(QStringLiteral("Handspun Wensleydale Longwool Singles, Worsted Drawn"));
+    const int wide = openWidth();
+    EXPECT_GT(wide, widthOf(m_list->itemText(0)));
+
+    describeFirstYarn(QStringLiteral("8/2"));
+    const int narrow = openWidth();
+    EXPECT_LT(narrow, wide);
+    for (int i = 0; i < m_list->count(); ++i)
+        EXPECT_GT(narrow, widthOf(m_list->itemText(i))) << i;
 }
 
 TEST_F(WeftPageTest, AddYarnComputesTheWorkedExampleAndKeepsTheShots)
