@@ -7,11 +7,13 @@
 //
 // Whole processes: the bench starts itself once per round, the program and
 // the bare window in turn; the child shows one window and exits. The time
-// runs from starting the child to its end, so loading the libraries and
-// Qt's start-up count. Wall time, the child's processor time (user and
-// system, which a busy machine disturbs less) and its peak resident size
-// are taken for each child; medians are printed. The peak is also taken for
-// a program that goes on to make every page and fill both pick lists.
+// runs from starting the child, so loading the libraries and Qt's start-up
+// count, to the moment the window is shown (the child reports it through a
+// pipe), and again to the child's end. Wall time, the child's processor
+// time (user and system, which a busy machine disturbs less) and its peak
+// resident size are taken for each child; medians are printed. The peak is
+// also taken for a program that goes on to make every page and fill both
+// pick lists.
 //
 // Inside one process (1,000 yarns): the windows made and closed in turn.
 
@@ -38,6 +40,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <functional>
 #include <numeric>
@@ -78,6 +81,34 @@ Figures Measure(int rounds, const std::function<double()>& once)
     return f;
 }
 
+double CpuMs(const rusage& usage)
+{
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+double MonotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The file descriptor on which a child reports that its window is shown.
+constexpr int ReportFd = 3;
+
+// What a child reports when its window is shown: the moment (the monotonic
+// clock is one for every process), its processor time and its peak
+// resident size so far.
+void ReportShown()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double figures[3] = {MonotonicMs(), CpuMs(usage), static_cast<double>(usage.ru_maxrss) / 1024.0};
+    if (write(ReportFd, figures, sizeof figures) != static_cast<ssize_t>(sizeof figures))
+        std::fprintf(stderr, "the child could not report\n");
+}
+
 // The child of a whole-process round: shows one window and ends.
 int RunChild(const QString& what, const QString& folder)
 {
@@ -91,6 +122,7 @@ int RunChild(const QString& what, const QString& folder)
             frame.Pages(); // every page made, both pick lists filled
             QCoreApplication::processEvents();
         }
+        ReportShown();
         dialogs.SetNextAnswer(MessageAnswer::No);
         frame.close();
         return 0;
@@ -98,12 +130,17 @@ int RunChild(const QString& what, const QString& folder)
     QMainWindow window;
     window.resize(667, 600);
     WaitUntilShown(window);
+    ReportShown();
     window.close();
     return 0;
 }
 
-// One child process: wall time, processor time (ms) and peak resident size (MB).
+// One child process, until its window was shown and until its end: wall
+// time, processor time (ms) and peak resident size (MB).
 struct ChildRun {
+    double shownWallMs = 0;
+    double shownCpuMs = 0;
+    double shownRssMb = 0;
     double wallMs = 0;
     double cpuMs = 0;
     double rssMb = 0;
@@ -118,20 +155,34 @@ ChildRun RunProcess(const QStringList& arguments)
     for (QByteArray& b : bytes)
         argv.push_back(b.data());
     argv.push_back(nullptr);
-    timespec start{};
-    timespec end{};
-    clock_gettime(CLOCK_MONOTONIC, &start);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    int report[2] = {-1, -1};
+    if (pipe(report) != 0)
         return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, report[1], ReportFd);
+    const double start = MonotonicMs();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(report[1]);
+    ChildRun r;
+    if (spawned != 0) {
+        close(report[0]);
+        return r;
+    }
+    double shown[3] = {0, 0, 0};
+    if (read(report[0], shown, sizeof shown) == static_cast<ssize_t>(sizeof shown)) {
+        r.shownWallMs = shown[0] - start;
+        r.shownCpuMs = shown[1];
+        r.shownRssMb = shown[2];
+    }
+    close(report[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    clock_gettime(CLOCK_MONOTONIC, &end);
-    ChildRun r;
-    r.wallMs = static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
-    r.cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    r.wallMs = MonotonicMs() - start;
+    r.cpuMs = CpuMs(usage);
     r.rssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return r;
 }
@@ -154,25 +205,38 @@ void CompareProcesses(int rounds, int yarns, const QString& folder)
     std::vector<double> wall[3];
     std::vector<double> cpu[3];
     std::vector<double> rss[3];
+    std::vector<double> endWall[3];
+    std::vector<double> endCpu[3];
+    std::vector<double> endRss[3];
     for (int i = 0; i < rounds; ++i) {
         const ChildRun runs[3] = {RunProcess(program), RunProcess(bare), RunProcess(full)};
         for (int k = 0; k < 3; ++k) {
-            wall[k].push_back(runs[k].wallMs);
-            cpu[k].push_back(runs[k].cpuMs);
-            rss[k].push_back(runs[k].rssMb);
+            wall[k].push_back(runs[k].shownWallMs);
+            cpu[k].push_back(runs[k].shownCpuMs);
+            rss[k].push_back(runs[k].shownRssMb);
+            endWall[k].push_back(runs[k].wallMs);
+            endCpu[k].push_back(runs[k].cpuMs);
+            endRss[k].push_back(runs[k].rssMb);
         }
     }
     const char* names[3] = {"Carvolin, main menu shown", "bare Qt window", "Carvolin, every page made"};
-    std::printf("whole processes, %d yarns on file, medians of %d rounds:\n", yarns, rounds);
-    std::printf("%-28s %10s %10s %10s\n", "", "wall ms", "cpu ms", "peak MB");
-    for (int k = 0; k < 3; ++k)
-        std::printf("%-28s %10.2f %10.2f %10.2f\n", names[k], Median(wall[k]), Median(cpu[k]), Median(rss[k]));
     const auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
         const double m = Median(b);
         return m > 0 ? Median(a) / m : 0.0;
     };
-    std::printf("ratio to the bare window: wall %.3f, cpu %.3f, memory %.3f (every page made: memory %.3f)\n\n",
+    std::printf("whole processes, %d yarns on file, medians of %d rounds, until the window is shown:\n", yarns,
+                rounds);
+    std::printf("%-28s %10s %10s %10s\n", "", "wall ms", "cpu ms", "peak MB");
+    for (int k = 0; k < 3; ++k)
+        std::printf("%-28s %10.2f %10.2f %10.2f\n", names[k], Median(wall[k]), Median(cpu[k]), Median(rss[k]));
+    std::printf("ratio to the bare window: wall %.3f, cpu %.3f, memory %.3f (every page made: memory %.3f)\n",
                 ratio(wall[0], wall[1]), ratio(cpu[0], cpu[1]), ratio(rss[0], rss[1]), ratio(rss[2], rss[1]));
+    std::printf("until the process ends (window closed, everything freed):\n");
+    for (int k = 0; k < 2; ++k)
+        std::printf("%-28s %10.2f %10.2f %10.2f\n", names[k], Median(endWall[k]), Median(endCpu[k]),
+                    Median(endRss[k]));
+    std::printf("ratio to the bare window: wall %.3f, cpu %.3f, memory %.3f\n\n", ratio(endWall[0], endWall[1]),
+                ratio(endCpu[0], endCpu[1]), ratio(endRss[0], endRss[1]));
 }
 
 void PrintFigures(const char* title, const Figures& program, const Figures& bare)
