@@ -25,9 +25,44 @@ QList<ScriptedDialogs::Question> ScriptedDialogs::AskedOf(Kind kind) const
     return out;
 }
 
+ScriptedDialogs::Question ScriptedDialogs::Question::Asking(Kind kind, const QString& text, const QString& title,
+                                                           MessageButtons buttons)
+{
+    Question q;
+    q.kind = kind;
+    q.text = text;
+    q.title = title;
+    q.buttons = buttons;
+    return q;
+}
+
+ScriptedDialogs::Question ScriptedDialogs::Question::ForFile(Kind kind, const FileDialogSettings& settings)
+{
+    Question q = Asking(kind, QString(), settings.title);
+    q.file = settings;
+    return q;
+}
+
+ScriptedDialogs::Question ScriptedDialogs::Question::ForColour(const QColor& initial, const QString& title)
+{
+    Question q = Asking(Kind::Colour, QString(), title);
+    q.colour = initial;
+    return q;
+}
+
+ScriptedDialogs::Question ScriptedDialogs::Question::ForConfirmation(const QString& text, const QString& details,
+                                                                    const QString& acceptText,
+                                                                    const QString& title)
+{
+    Question q = Asking(Kind::Confirm, text, title);
+    q.details = details;
+    q.acceptText = acceptText;
+    return q;
+}
+
 MessageAnswer ScriptedDialogs::Message(const QString& text, MessageButtons buttons, const QString& title)
 {
-    m_asked.append({Kind::Message, text, title.isNull() ? AppTitle() : title, buttons, {}, {}, {}});
+    m_asked.append(Question::Asking(Kind::Message, text, title.isNull() ? AppTitle() : title, buttons));
     // with nothing scripted the answer that changes least: Cancel where it is offered
     MessageAnswer fallback = MessageAnswer::No;
     if (buttons == MessageButtons::Ok)
@@ -44,47 +79,44 @@ MessageAnswer ScriptedDialogs::Message(const QString& text, MessageButtons butto
 bool ScriptedDialogs::Confirm(const QString& text, const QString& details, const QString& acceptText,
                               const QString& title)
 {
-    FileDialogSettings button;
-    button.title = acceptText;
-    m_asked.append(
-        {Kind::Confirm, text, title.isNull() ? AppTitle() : title, MessageButtons::Ok, button, {}, details});
+    m_asked.append(Question::ForConfirmation(text, details, acceptText, title.isNull() ? AppTitle() : title));
     return Take(m_confirms, false);
 }
 
 QString ScriptedDialogs::Input(const QString& prompt, const QString& title)
 {
-    m_asked.append({Kind::Input, prompt, title, MessageButtons::Ok, {}, {}, {}});
+    m_asked.append(Question::Asking(Kind::Input, prompt, title));
     return Take(m_inputs, QString());
 }
 
 QString ScriptedDialogs::Password(const QString& prompt, const QString& title)
 {
     // the prompt is recorded, the answer is not
-    m_asked.append({Kind::Password, prompt, title, MessageButtons::Ok, {}, {}, {}});
+    m_asked.append(Question::Asking(Kind::Password, prompt, title));
     return Take(m_passwords, QString());
 }
 
 QString ScriptedDialogs::SaveFileName(const FileDialogSettings& settings)
 {
-    m_asked.append({Kind::SaveFile, QString(), settings.title, MessageButtons::Ok, settings, {}, {}});
+    m_asked.append(Question::ForFile(Kind::SaveFile, settings));
     return Take(m_files, QString());
 }
 
 QString ScriptedDialogs::OpenFileName(const FileDialogSettings& settings)
 {
-    m_asked.append({Kind::OpenFile, QString(), settings.title, MessageButtons::Ok, settings, {}, {}});
+    m_asked.append(Question::ForFile(Kind::OpenFile, settings));
     return Take(m_files, QString());
 }
 
 bool ScriptedDialogs::ChoosePrinter(QPrinter&)
 {
-    m_asked.append({Kind::Printer, QString(), QString(), MessageButtons::Ok, {}, {}, {}});
+    m_asked.append(Question::Asking(Kind::Printer, QString(), QString()));
     return Take(m_printers, false);
 }
 
 std::optional<QColor> ScriptedDialogs::ChooseColour(const QColor& initial, const QString& title)
 {
-    m_asked.append({Kind::Colour, QString(), title, MessageButtons::Ok, {}, initial, {}});
+    m_asked.append(Question::ForColour(initial, title));
     return Take(m_colours, std::optional<QColor>());
 }
 

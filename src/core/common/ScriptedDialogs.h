@@ -16,14 +16,23 @@ class ScriptedDialogs final : public Dialogs {
 public:
     enum class Kind { Message, Input, Password, SaveFile, OpenFile, Printer, Colour, Confirm };
 
+    // One question asked; each kind fills what it shows.
     struct Question {
-        Kind kind;
+        Kind kind = Kind::Message;
         QString text;  // message text or input prompt
         QString title; // as shown: the application's title when none was named
         MessageButtons buttons = MessageButtons::Ok;
         FileDialogSettings file;
-        QColor colour; // the starting colour of a colour question
-        QString details; // a confirmation's details; its button's caption is in file.title
+        QColor colour;      // the starting colour of a colour question
+        QString details;    // a confirmation's details
+        QString acceptText; // a confirmation's button caption
+
+        static Question Asking(Kind kind, const QString& text, const QString& title,
+                               MessageButtons buttons = MessageButtons::Ok);
+        static Question ForFile(Kind kind, const FileDialogSettings& settings);
+        static Question ForColour(const QColor& initial, const QString& title);
+        static Question ForConfirmation(const QString& text, const QString& details, const QString& acceptText,
+                                        const QString& title);
     };
 
     void SetNextAnswer(MessageAnswer answer) { m_messages.push_back(answer); }

@@ -313,7 +313,6 @@ void MainFrame::ShowPage(Page* page)
     QAccessibleEvent shown(page, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     page->Opened();
-    RereadYarns(page);
     page->FocusFirstInput();
 }
 

@@ -146,8 +146,6 @@ private:
     // The server named on the command line or remembered, connected (or
     // reported); empty for the file on this computer.
     QString ServerChosenAtStartup();
-    // Pages that show yarns read them afresh when they are shown.
-    void RereadYarns(Page* page);
 
     AppState& m_state;
     Dialogs& m_dialogs;

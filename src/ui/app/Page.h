@@ -32,8 +32,10 @@ public:
     void SetLeft(int twips);
     bool IsShown() const { return m_left == 0; }
 
-    // The frame has just shown this page. Pages that read the yarn database
-    // try it again here when the last try found it in use.
+    // The frame has just shown this page: the one place where a page brings
+    // what it shows up to date. Pages that read the yarn database try it
+    // again when the last try found it in use, and read a shared yarn bank
+    // afresh, since others change it.
     virtual void Opened() {}
 
     // The text of one of this page's text boxes (a QLineEdit) by objectName;

@@ -14,6 +14,7 @@
 #include "design/WarpOperations.h"
 #include "design/WeftPage.h"
 #include "materials/MaterialBillPage.h"
+#include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
 #include <QCheckBox>
@@ -152,6 +153,8 @@ void WarpPage::Opened()
     if (m_yarnList->count() == 0) {
         ForgetYarnDatabaseInUse(State().DatabasePath);
         LoadWarpChoices();
+    } else if (IsServerLocation(State().DatabasePath)) {
+        RereadWarpChoices();
     }
 }
 

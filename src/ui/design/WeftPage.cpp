@@ -14,6 +14,7 @@
 #include "design/WarpPage.h"
 #include "design/WeftOperations.h"
 #include "materials/MaterialBillPage.h"
+#include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
 #include <QComboBox>
@@ -153,6 +154,8 @@ void WeftPage::Opened()
     if (m_yarnList->count() == 0) {
         ForgetYarnDatabaseInUse(State().DatabasePath);
         LoadWeftChoices();
+    } else if (IsServerLocation(State().DatabasePath)) {
+        RereadWeftChoices();
     }
 }
 

@@ -9,6 +9,8 @@
 #include "yarndb/BoundFields.h"
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"
+#include "yarndb/TypedEdit.h"
+#include "yarndb/ServerLocation.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
@@ -103,7 +105,8 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
     connect(m_cancel, &QPushButton::clicked, this, &SupplierPage::CancelSupplier);
     // a move stores the supplier being added or edited, which ends the add or edit
     connect(m_bar, &NavigatorBar::Moved, this, &SupplierPage::HideButtonsUnlessEditing);
-    connect(m_fields, &BoundFields::Changed, this, &SupplierPage::ShowTypedEdit);
+    m_typedEdit = std::make_unique<TypedEdit>(*m_data1, *this, *m_save, *m_cancel);
+    connect(m_fields, &BoundFields::Changed, this, [this] { m_typedEdit->Begin(); });
     m_bar->SetMoveCheck([this] { return MayLeaveSupplier(); });
     connect(main, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
@@ -119,8 +122,11 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
 
 void SupplierPage::Opened()
 {
-    if (m_data1->IsOpen())
+    if (m_data1->IsOpen()) {
+        if (IsServerLocation(State().DatabasePath))
+            Reread();
         return;
+    }
     ForgetYarnDatabaseInUse(State().DatabasePath);
     m_data1->SetDatabase(State().DatabasePath);
     m_data1->Refresh();
@@ -150,7 +156,7 @@ void SupplierPage::SaveSupplier()
     }
     m_cancel->hide();
     m_save->hide();
-    m_typedEdit = false;
+    m_typedEdit->End();
     Frame().YarnBank()->LoadSupplierChoices();
     Ask().ProcessPendingEvents();
 }
@@ -180,34 +186,14 @@ void SupplierPage::HideButtonsUnlessEditing()
     if (m_data1->Mode() == RecordNavigator::EditMode::None) {
         m_cancel->hide();
         m_save->hide();
-        m_typedEdit = false;
+        m_typedEdit->End();
     }
-}
-
-void SupplierPage::ShowTypedEdit()
-{
-    // an add or an edit begun with its button already shows Save/UpDate
-    if (m_data1->Mode() != RecordNavigator::EditMode::Editing || m_save->isVisibleTo(this))
-        return;
-    m_typedEdit = true;
-    m_save->show();
-    m_cancel->show();
 }
 
 bool SupplierPage::MayLeaveSupplier()
 {
-    if (!m_typedEdit || !m_data1->HasPendingChanges())
-        return true;
-    switch (Ask().Message(QStringLiteral("Save Changes To This Supplier?\n") + SupplierName(),
-                          MessageButtons::YesNoCancel)) {
-    case MessageAnswer::Yes:
-        return true; // the move stores them, or says why it cannot
-    case MessageAnswer::No:
-        CancelSupplier();
-        return true;
-    default:
-        return false;
-    }
+    return m_typedEdit->MayLeave(Ask(), QStringLiteral("Save Changes To This Supplier?\n") + SupplierName(),
+                                 [this] { CancelSupplier(); });
 }
 
 QString SupplierPage::SupplierName() const
@@ -231,7 +217,7 @@ void SupplierPage::CancelSupplier()
     m_data1->CancelUpdate();
     m_cancel->hide();
     m_save->hide();
-    m_typedEdit = false;
+    m_typedEdit->End();
 }
 
 } // namespace carvolin

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "app/Page.h"
+#include "yarndb/TypedEdit.h"
+
+#include <memory>
 
 namespace carvolin
 {
@@ -36,8 +39,6 @@ private:
     void CancelSupplier();
     // Save/UpDate and Cancel are offered only while an add or edit is under way.
     void HideButtonsUnlessEditing();
-    // Typing while browsing starts an edit the user can see and settle.
-    void ShowTypedEdit();
     // Before the supplier on show is left: typed changes are saved, dropped
     // or kept on screen as the user says. True when the page may move on.
     bool MayLeaveSupplier();
@@ -48,7 +49,8 @@ private:
     NavigatorBar* m_bar = nullptr;
     QPushButton* m_save = nullptr;   // Command2
     QPushButton* m_cancel = nullptr; // Command6
-    bool m_typedEdit = false;        // an edit begun by typing, not by a button
+    // typing while browsing starts an edit the user can see and settle
+    std::unique_ptr<TypedEdit> m_typedEdit;
 };
 
 } // namespace carvolin

@@ -13,6 +13,8 @@
 #include "yarndb/BoundFields.h"
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"
+#include "yarndb/TypedEdit.h"
+#include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QComboBox>
@@ -140,7 +142,8 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     });
     // a move stores the yarn being added or edited, which ends the add or edit
     connect(m_bar1, &NavigatorBar::Moved, this, &YarnBankPage::BrowseUnlessEditing);
-    connect(m_fields, &BoundFields::Changed, this, &YarnBankPage::ShowTypedEdit);
+    m_typedEdit = std::make_unique<TypedEdit>(*m_data1, *this, *m_save, *m_cancel);
+    connect(m_fields, &BoundFields::Changed, this, [this] { m_typedEdit->Begin(); });
     m_bar1->SetMoveCheck([this] { return MayLeaveYarn(); });
     m_yield->installEventFilter(this);
     m_supplier->installEventFilter(this);
@@ -167,12 +170,14 @@ void YarnBankPage::Opened()
 {
     // the yarns could not be read before (another program's lock): try
     // again; the supplier list is read with them
-    if (m_data1->IsOpen())
-        return;
-    ForgetYarnDatabaseInUse(State().DatabasePath);
-    BindRecordSets();
-    LoadSupplierChoices();
-    ReportYarnDatabase();
+    if (!m_data1->IsOpen()) {
+        ForgetYarnDatabaseInUse(State().DatabasePath);
+        BindRecordSets();
+        LoadSupplierChoices();
+        ReportYarnDatabase();
+    } else if (IsServerLocation(State().DatabasePath)) {
+        Reread();
+    }
 }
 
 void YarnBankPage::ShowReadOnly()
@@ -245,7 +250,7 @@ void YarnBankPage::ShowSupplierChoices(const QStringList& names)
 
 void YarnBankPage::ShowBrowsingLayout()
 {
-    m_typedEdit = false;
+    m_typedEdit->End();
     m_pickLabel->hide();
     m_pickList->hide();
     m_cancel->hide();
@@ -344,30 +349,10 @@ void YarnBankPage::BrowseUnlessEditing()
         ShowBrowsingLayout();
 }
 
-void YarnBankPage::ShowTypedEdit()
-{
-    // an add or an edit begun with its button already shows Save/Update
-    if (m_data1->Mode() != RecordNavigator::EditMode::Editing || m_save->isVisibleTo(this))
-        return;
-    m_typedEdit = true;
-    m_save->show();
-    m_cancel->show();
-}
-
 bool YarnBankPage::MayLeaveYarn()
 {
-    if (!m_typedEdit || !m_data1->HasPendingChanges())
-        return true;
-    switch (Ask().Message(QStringLiteral("Save Changes To This Yarn?\n") + YarnName(),
-                          MessageButtons::YesNoCancel)) {
-    case MessageAnswer::Yes:
-        return true; // the move stores them, or says why it cannot
-    case MessageAnswer::No:
-        CancelYarn();
-        return true;
-    default:
-        return false;
-    }
+    return m_typedEdit->MayLeave(Ask(), QStringLiteral("Save Changes To This Yarn?\n") + YarnName(),
+                                 [this] { CancelYarn(); });
 }
 
 QString YarnBankPage::YarnName() const

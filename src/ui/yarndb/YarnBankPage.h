@@ -2,9 +2,11 @@
 #pragma once
 
 #include "app/Page.h"
+#include "yarndb/TypedEdit.h"
 
 #include <QColor>
 
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -73,8 +75,6 @@ private:
     void BrowseUnlessEditing();
     // A damaged file: the yarns that could be read, marked read only.
     void ShowReadOnly();
-    // Typing while browsing starts an edit the user can see and settle.
-    void ShowTypedEdit();
     // Before the yarn on show is left: typed changes are saved, dropped or
     // kept on screen as the user says. True when the page may move on.
     bool MayLeaveYarn();
@@ -99,7 +99,8 @@ private:
     QPushButton* m_save = nullptr;      // Command2
     QPushButton* m_cancel = nullptr;    // Command4
     QLabel* m_readOnly = nullptr;       // the damaged-file notice
-    bool m_typedEdit = false;           // an edit begun by typing, not by a button
+    // typing while browsing starts an edit the user can see and settle
+    std::unique_ptr<TypedEdit> m_typedEdit;
     QLineEdit* m_colour = nullptr;      // Text7
     QPushButton* m_swatch = nullptr;
     // chosen in the colour dialog, stored when the yarn is saved

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Several people may share one yarn bank on a server: the pages that show
-// yarns read them afresh each time they are shown, never over an add or
-// edit under way.
-#include "app/MainFrame.h"
+// yarns read them afresh each time they are shown (each from its Opened),
+// never over an add or edit under way.
 #include "common/Dialogs.h"
 #include "design/AppState.h"
 #include "design/WarpPage.h"
@@ -75,22 +74,6 @@ void WarpPage::RereadWarpChoices()
     const QString shown = m_yarnList->currentText();
     LoadWarpChoices();
     KeepShownYarn(m_yarnList, shown);
-}
-
-void MainFrame::RereadYarns(Page* page)
-{
-    // a file on this computer changes only through this program, which
-    // reloads what it changes; a shared bank changes under everyone's feet
-    if (!IsServerLocation(m_state.DatabasePath))
-        return;
-    if (page == m_yarnBank)
-        m_yarnBank->Reread();
-    else if (page == m_supplier)
-        m_supplier->Reread();
-    else if (page == m_filling)
-        m_filling->RereadWeftChoices();
-    else if (page == m_warp)
-        m_warp->RereadWarpChoices();
 }
 
 } // namespace carvolin

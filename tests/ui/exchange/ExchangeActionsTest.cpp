@@ -93,7 +93,7 @@ TEST_F(ExchangeActionsTest, ImportShowsWhatWillBeStoredThenStoresItAndEveryListF
     const auto confirm = m_dialogs.AskedOf(Kind::Confirm);
     ASSERT_EQ(confirm.size(), 1);
     const QString text = confirm[0].text;
-    EXPECT_EQ(confirm[0].file.title, "Import"); // the button's caption
+    EXPECT_EQ(confirm[0].acceptText, "Import"); // the button's caption
     EXPECT_TRUE(text.contains("5 Yarns From awkward-utf8.csv Will Be Added To The Yarn Bank."))
         << text.toStdString();
     EXPECT_TRUE(text.contains("4 Rows Are Refused"));
