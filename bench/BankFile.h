@@ -7,13 +7,12 @@
 
 namespace carvolin::bench {
 
-// A yarn database of `yarns` yarns from three suppliers, descriptions and
-// colours varied as a weaver's are.
-inline bool MakeYarnBank(const QString& path, int yarns)
+// Fills an empty yarn bank, on file or on a server, with `yarns` yarns from
+// three suppliers, descriptions and colours varied as a weaver's are.
+inline bool FillYarnBank(QSqlDatabase& db, int yarns)
 {
-    QSqlDatabase db = YarnDatabaseConnection(path);
     QString error;
-    if (!db.isOpen() || !CreateYarnSchema(db, &error) || !db.transaction())
+    if (!db.isOpen() || !db.transaction())
         return false;
     const char* suppliers[] = {"Riverbend Weaving Supply", "Old Mill Yarn Company", "Prairie Loom & Fiber"};
     for (const char* name : suppliers)
@@ -33,6 +32,14 @@ inline bool MakeYarnBank(const QString& path, int yarns)
             return false;
     }
     return db.commit();
+}
+
+// A yarn database file of `yarns` yarns, as FillYarnBank makes them.
+inline bool MakeYarnBank(const QString& path, int yarns)
+{
+    QSqlDatabase db = YarnDatabaseConnection(path);
+    QString error;
+    return db.isOpen() && CreateYarnSchema(db, &error) && FillYarnBank(db, yarns);
 }
 
 } // namespace carvolin::bench

@@ -25,34 +25,6 @@ namespace {
 
 constexpr int BankRows = 10000;
 
-// A yarn bank of 10,000 yarns, made once for the whole run.
-const QString& LargeBank()
-{
-    static QTemporaryDir dir;
-    static QString path;
-    if (path.isEmpty()) {
-        path = dir.filePath(QStringLiteral("myyarn.db"));
-        QSqlDatabase db = YarnDatabaseConnection(path);
-        QString error;
-        if (!CreateYarnSchema(db, &error) || !db.transaction()) {
-            std::fprintf(stderr, "cannot make the yarn bank: %s\n", qPrintable(error));
-            std::exit(1);
-        }
-        for (int i = 0; i < BankRows; ++i) {
-            YarnRecord y;
-            y.description = QStringLiteral("%1/2").arg(i % 40 + 2);
-            y.yield = 800 + i % 4000;
-            y.cost = Currency::FromTenThousandths(40000 + i);
-            y.fiber = QStringLiteral("Cotton");
-            y.supplier = QStringLiteral("Supplier");
-            y.color = QStringLiteral("Colour %1").arg(i);
-            InsertYarn(db, y, &error);
-        }
-        db.commit();
-    }
-    return path;
-}
-
 // A yarn bank of `rows` yarns in the form the start-up benchmark uses, made
 // once for the whole run.
 const QString& BankOf(int rows)
@@ -68,6 +40,12 @@ const QString& BankOf(int rows)
         }
     }
     return path;
+}
+
+// The yarn bank of 10,000 yarns the older comparisons read.
+const QString& LargeBank()
+{
+    return BankOf(BankRows);
 }
 
 void RowCounters(benchmark::State& state, int64_t items)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both pick lists from a 10,000-yarn yarn bank on a PostgreSQL server over
 // the loopback, beside the same lists from the file, in one run.
+#include "BankFile.h"
 #include "support/TestCluster.h"
 
 #include "design/AppState.h"
@@ -24,37 +25,14 @@ namespace {
 
 constexpr int BankRows = 10000;
 
-bool FillBank(QSqlDatabase db)
-{
-    QString error;
-    if (!db.transaction())
-        return false;
-    for (int i = 0; i < BankRows; ++i) {
-        YarnRecord y;
-        y.description = QStringLiteral("%1/2").arg(i % 40 + 2);
-        y.yield = 800 + i % 4000;
-        y.cost = Currency::FromTenThousandths(40000 + i);
-        y.fiber = QStringLiteral("Cotton");
-        y.supplier = QStringLiteral("Supplier");
-        y.color = QStringLiteral("Colour %1").arg(i);
-        if (!InsertYarn(db, y, &error)) {
-            std::fprintf(stderr, "cannot add a yarn: %s\n", qPrintable(error));
-            return false;
-        }
-    }
-    return db.commit();
-}
-
 const QString& FileBank()
 {
     static QTemporaryDir dir;
     static QString path;
     if (path.isEmpty()) {
         path = dir.filePath(QStringLiteral("myyarn.db"));
-        QSqlDatabase db = YarnDatabaseConnection(path);
-        QString error;
-        if (!CreateYarnSchema(db, &error) || !FillBank(db)) {
-            std::fprintf(stderr, "cannot make the file's yarn bank: %s\n", qPrintable(error));
+        if (!bench::MakeYarnBank(path, BankRows)) {
+            std::fprintf(stderr, "cannot make the file's yarn bank\n");
             std::exit(1);
         }
     }
@@ -76,7 +54,7 @@ const QString& ServerBank()
         KeepServerPassword(key, TestCluster::WeaverPassword());
         QSqlDatabase db = ServerConnection(key);
         QString error;
-        if (!db.isOpen() || !CreateServerYarnSchema(db, &error) || !FillBank(db)) {
+        if (!db.isOpen() || !CreateServerYarnSchema(db, &error) || !bench::FillYarnBank(db, BankRows)) {
             std::fprintf(stderr, "cannot make the server's yarn bank: %s %s\n", qPrintable(error),
                          qPrintable(db.lastError().text()));
             cluster.Shutdown();
