@@ -31,8 +31,9 @@ if [ "${1:-}" != "--inside" ]; then
 fi
 
 work="$2"
-# the frame is centred: its top-left corner stands at 306,150 on this screen
-snap() { sleep 0.8; /usr/bin/import -window root -crop 667x600+306+150 "$out/$1"; }
+# the frame is centred: its top-left corner, the menu bar's, stands at 306,141
+# on this screen
+snap() { sleep 0.8; /usr/bin/import -window root -crop 667x618+306+141 "$out/$1"; }
 act() {
   for c in "$@"; do
     case "$c" in
