@@ -13,7 +13,8 @@
 // time (user and system, which a busy machine disturbs less) and its peak
 // resident size are taken for each child; medians are printed. The peak is
 // also taken for a program that goes on to make every page and fill both
-// pick lists.
+// pick lists. A bare window showing one word is run beside them: the share
+// of the start-up that any text costs.
 //
 // Inside one process (1,000 yarns): the windows made and closed in turn.
 
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
 #include <QSqlQuery>
@@ -129,6 +131,10 @@ int RunChild(const QString& what, const QString& folder)
     }
     QMainWindow window;
     window.resize(667, 600);
+    // the bare window with one word of text: what any text costs at start,
+    // the system's fonts looked through and the first glyphs drawn
+    if (what == QStringLiteral("bare-text"))
+        window.setCentralWidget(new QLabel(QStringLiteral("Carvolin"), &window));
     WaitUntilShown(window);
     ReportShown();
     window.close();
@@ -200,17 +206,19 @@ void CompareProcesses(int rounds, int yarns, const QString& folder)
     const QStringList program{QStringLiteral("--child"), QStringLiteral("frame"), folder};
     const QStringList full{QStringLiteral("--child"), QStringLiteral("frame-all"), folder};
     const QStringList bare{QStringLiteral("--child"), QStringLiteral("bare")};
+    const QStringList bareText{QStringLiteral("--child"), QStringLiteral("bare-text")};
     RunProcess(program); // the first start loads fonts and plugins into the page cache
     RunProcess(bare);
-    std::vector<double> wall[3];
-    std::vector<double> cpu[3];
-    std::vector<double> rss[3];
-    std::vector<double> endWall[3];
-    std::vector<double> endCpu[3];
-    std::vector<double> endRss[3];
+    RunProcess(bareText);
+    std::vector<double> wall[4];
+    std::vector<double> cpu[4];
+    std::vector<double> rss[4];
+    std::vector<double> endWall[4];
+    std::vector<double> endCpu[4];
+    std::vector<double> endRss[4];
     for (int i = 0; i < rounds; ++i) {
-        const ChildRun runs[3] = {RunProcess(program), RunProcess(bare), RunProcess(full)};
-        for (int k = 0; k < 3; ++k) {
+        const ChildRun runs[4] = {RunProcess(program), RunProcess(bare), RunProcess(full), RunProcess(bareText)};
+        for (int k = 0; k < 4; ++k) {
             wall[k].push_back(runs[k].shownWallMs);
             cpu[k].push_back(runs[k].shownCpuMs);
             rss[k].push_back(runs[k].shownRssMb);
@@ -219,7 +227,8 @@ void CompareProcesses(int rounds, int yarns, const QString& folder)
             endRss[k].push_back(runs[k].rssMb);
         }
     }
-    const char* names[3] = {"Carvolin, main menu shown", "bare Qt window", "Carvolin, every page made"};
+    const char* names[4] = {"Carvolin, main menu shown", "bare Qt window", "Carvolin, every page made",
+                            "bare window, one word"};
     const auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
         const double m = Median(b);
         return m > 0 ? Median(a) / m : 0.0;
@@ -227,10 +236,12 @@ void CompareProcesses(int rounds, int yarns, const QString& folder)
     std::printf("whole processes, %d yarns on file, medians of %d rounds, until the window is shown:\n", yarns,
                 rounds);
     std::printf("%-28s %10s %10s %10s\n", "", "wall ms", "cpu ms", "peak MB");
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 4; ++k)
         std::printf("%-28s %10.2f %10.2f %10.2f\n", names[k], Median(wall[k]), Median(cpu[k]), Median(rss[k]));
     std::printf("ratio to the bare window: wall %.3f, cpu %.3f, memory %.3f (every page made: memory %.3f)\n",
                 ratio(wall[0], wall[1]), ratio(cpu[0], cpu[1]), ratio(rss[0], rss[1]), ratio(rss[2], rss[1]));
+    std::printf("ratio to the bare window with one word: wall %.3f, cpu %.3f, memory %.3f\n",
+                ratio(wall[0], wall[3]), ratio(cpu[0], cpu[3]), ratio(rss[0], rss[3]));
     std::printf("until the process ends (window closed, everything freed):\n");
     for (int k = 0; k < 2; ++k)
         std::printf("%-28s %10.2f %10.2f %10.2f\n", names[k], Median(endWall[k]), Median(endCpu[k]),
