@@ -344,6 +344,12 @@ void ReadYarnChoices(AppState& state, QStringList* weftItems, QStringList* warpI
     QSqlDatabase db = YarnDatabaseConnection(state.DatabasePath);
     if (!db.isOpen())
         return;
+    // the lists were as long the last time they were read: room for as many
+    // items again saves growing them step by step
+    const auto expected = static_cast<qsizetype>(state.YarnChoices.size());
+    for (QStringList* items : {weftItems, warpItems})
+        if (items)
+            items->reserve(expected);
     ChoiceFiller filler(state, weftItems, warpItems, cacheForm);
     sqlite3* handle = throughQtSql ? nullptr : SqliteHandleOf(db);
     if (handle)
