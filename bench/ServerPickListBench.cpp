@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSqlError>
+#include <QStringListModel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -64,8 +65,8 @@ const QString& ServerBank()
     return key;
 }
 
-// Both lists as the yarn bank reloads them: rows read and cached, item
-// texts put into the two lists.
+// Both lists as the program fills them: one read of the yarns, the rows
+// cached, the items put into the two lists' models in one step each.
 void LoadBoth(benchmark::State& state, const QString& where)
 {
     AppState s;
@@ -74,11 +75,14 @@ void LoadBoth(benchmark::State& state, const QString& where)
     QComboBox warp;
     weft.setEditable(true);
     warp.setEditable(true);
+    auto* weftItems = new QStringListModel(&weft);
+    auto* warpItems = new QStringListModel(&warp);
+    weft.setModel(weftItems);
+    warp.setModel(warpItems);
     for (auto _ : state) {
-        warp.clear();
-        warp.addItems(LoadYarnChoices(s, PickListForm::Warp));
-        weft.clear();
-        weft.addItems(LoadYarnChoices(s, PickListForm::Weft));
+        YarnChoiceLists lists = LoadBothYarnChoices(s, PickListForm::Weft);
+        warpItems->setStringList(lists.warp);
+        weftItems->setStringList(lists.weft);
     }
     state.counters["rows"] = weft.count();
 }
