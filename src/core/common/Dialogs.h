@@ -19,7 +19,10 @@ inline const QString& AppTitle()
 }
 
 // YesNoCancel answers Cancel when the user presses Esc or closes the box.
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No the default button, for a question
+// whose Yes destroys something (a delete, a file replaced), so that Enter
+// alone changes nothing.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
 // Cancel: a question was dismissed without an answer, by Esc or by the close
 // box of its window, a Yes/No question too. Whoever asks treats it as "do nothing".
 enum class MessageAnswer { Ok, Yes, No, Cancel };

@@ -52,7 +52,7 @@ MainFrame::SaveOutcome MainFrame::SaveDesign()
     // the save dialog leaves the question of an existing file to the program
     if (QFileInfo::exists(path)
         && Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                         MessageButtons::YesNo)
+                         MessageButtons::YesNoDefaultNo)
             != MessageAnswer::Yes)
         return SaveOutcome::Cancelled;
     Ask().Message(path);

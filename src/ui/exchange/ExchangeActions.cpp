@@ -46,7 +46,7 @@ QString ChooseFileToWrite(MainFrame& frame, const QString& title, const QString&
         path += extension;
     if (QFileInfo::exists(path) &&
         frame.Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                            MessageButtons::YesNo) != MessageAnswer::Yes)
+                            MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return {};
     return path;
 }

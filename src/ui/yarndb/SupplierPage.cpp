@@ -169,7 +169,7 @@ void SupplierPage::DeleteSupplier()
         Ask().Message(DamagedRefusalMessage(State().DatabasePath));
         return; // nothing to ask about: a damaged file is never changed
     }
-    if (Ask().Message(QStringLiteral("Delete This Supplier?\n") + SupplierName(), MessageButtons::YesNo)
+    if (Ask().Message(QStringLiteral("Delete This Supplier?\n") + SupplierName(), MessageButtons::YesNoDefaultNo)
         != MessageAnswer::Yes)
         return;
     if (const NavigatorResult r = m_data1->Delete(); !r) {

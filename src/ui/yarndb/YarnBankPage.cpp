@@ -322,7 +322,7 @@ void YarnBankPage::DeleteYarn()
         Ask().Message(DamagedRefusalMessage(State().DatabasePath));
         return; // nothing to ask about: a damaged file is never changed
     }
-    if (Ask().Message(QStringLiteral("Delete This Yarn?\n") + YarnName(), MessageButtons::YesNo)
+    if (Ask().Message(QStringLiteral("Delete This Yarn?\n") + YarnName(), MessageButtons::YesNoDefaultNo)
         != MessageAnswer::Yes)
         return;
     const bool stored = m_data1->Mode() != RecordNavigator::EditMode::Adding;

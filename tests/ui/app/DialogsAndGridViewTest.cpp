@@ -44,6 +44,7 @@ struct LeaveCase {
     const char* name;
     std::function<void(QMessageBox*)> leave;
     MessageAnswer answer;
+    MessageButtons buttons = MessageButtons::YesNo;
 };
 
 class QtQuestionTest : public ::testing::TestWithParam<LeaveCase> {};
@@ -58,7 +59,7 @@ TEST_P(QtQuestionTest, GivesTheAnswerOfTheWayItWasLeft)
         GetParam().leave(box);
     });
     const MessageAnswer answer = dialogs.Message(QStringLiteral("Do You Want To Save Fabric Construction ?"),
-                                                 MessageButtons::YesNo, QStringLiteral("Save Data ?"));
+                                                 GetParam().buttons, QStringLiteral("Save Data ?"));
     EXPECT_TRUE(shown);
     EXPECT_EQ(answer, GetParam().answer);
 }
@@ -73,7 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
                   MessageAnswer::No},
         LeaveCase{"EnterTakesYes", [](QMessageBox* b) { PressKey(b, Qt::Key_Return); }, MessageAnswer::Yes},
         LeaveCase{"Esc", [](QMessageBox* b) { PressKey(b, Qt::Key_Escape); }, MessageAnswer::Cancel},
-        LeaveCase{"CloseBox", [](QMessageBox* b) { b->close(); }, MessageAnswer::Cancel}),
+        LeaveCase{"CloseBox", [](QMessageBox* b) { b->close(); }, MessageAnswer::Cancel},
+        // a question whose Yes destroys something: Enter alone takes No
+        LeaveCase{"DestroyingEnterTakesNo", [](QMessageBox* b) { PressKey(b, Qt::Key_Return); },
+                  MessageAnswer::No, MessageButtons::YesNoDefaultNo},
+        LeaveCase{"DestroyingYes",
+                  [](QMessageBox* b) { QTest::mouseClick(b->button(QMessageBox::Yes), Qt::LeftButton); },
+                  MessageAnswer::Yes, MessageButtons::YesNoDefaultNo},
+        LeaveCase{"DestroyingEsc", [](QMessageBox* b) { PressKey(b, Qt::Key_Escape); }, MessageAnswer::Cancel,
+                  MessageButtons::YesNoDefaultNo}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TwipsTest, ConvertsByTheLogicalDpi)

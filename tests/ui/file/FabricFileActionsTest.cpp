@@ -377,7 +377,7 @@ TEST_P(ReplaceFileTest, AsksBeforeWritingOverAnExistingFile)
     const auto messages = m_dialogs.AskedOf(Kind::Message);
     ASSERT_GE(messages.size(), 1);
     EXPECT_EQ(messages[0].text, path + QStringLiteral(" already exists.\r\nDo you want to replace it?"));
-    EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(messages[0].buttons, MessageButtons::YesNoDefaultNo);
     if (replace) {
         ASSERT_EQ(messages.size(), 2);
         EXPECT_EQ(messages[1].text, path);

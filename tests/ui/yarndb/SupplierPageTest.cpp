@@ -104,7 +104,7 @@ TEST_F(SupplierTest, DeleteAsksNamingTheSupplierThenShowsTheFirstAndTheYarnBankS
     Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveLast")->click();
     Click(m_page, "Command4"); // nothing scripted: No
     ASSERT_EQ(Messages(), QStringList{"Delete This Supplier?\nPrairie Loom"});
-    EXPECT_EQ(m_dialogs.Asked()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(m_dialogs.Asked()[0].buttons, MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(Stored("SupplierName", "Suppliers"), (QStringList{"Riverbend", "Old Mill", "Prairie Loom"}));
 
     m_dialogs.SetNextAnswer(MessageAnswer::Yes);

@@ -248,7 +248,7 @@ TEST_F(YarnBankTest, DeleteAsksNamingTheYarnAndOnlyYesRemovesIt)
     Find<QPushButton>(m_page->findChild<QWidget*>("Data1"), "MoveLast")->click();
     Click(m_page, "Command3"); // nothing scripted: No
     ASSERT_EQ(Messages(), QStringList{"Delete This Yarn?\nCotton 10/2 White"});
-    EXPECT_EQ(m_dialogs.Asked()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(m_dialogs.Asked()[0].buttons, MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(Stored("Yarn Description"), (QStringList{"8/2", "10/2"}));
     EXPECT_EQ(Text(m_page, "Text1"), "10/2");
 
