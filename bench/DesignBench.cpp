@@ -7,10 +7,10 @@
 #include "yarndb/YarnDatabase.h"
 
 #include "BankFile.h"
+#include "BothPickLists.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QStringListModel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -65,20 +65,10 @@ void BM_PickListsOneRead(benchmark::State& state)
 {
     AppState s;
     s.DatabasePath = BankOf(static_cast<int>(state.range(0)));
-    QComboBox weft;
-    QComboBox warp;
-    weft.setEditable(true);
-    warp.setEditable(true);
-    auto* weftItems = new QStringListModel(&weft);
-    auto* warpItems = new QStringListModel(&warp);
-    weft.setModel(weftItems);
-    warp.setModel(warpItems);
-    for (auto _ : state) {
-        YarnChoiceLists lists = LoadBothYarnChoices(s, PickListForm::Weft);
-        warpItems->setStringList(lists.warp);
-        weftItems->setStringList(lists.weft);
-    }
-    RowCounters(state, weft.count());
+    bench::BothPickLists lists;
+    for (auto _ : state)
+        lists.Fill(s);
+    RowCounters(state, lists.WeftCount());
 }
 BENCHMARK(BM_PickListsOneRead)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

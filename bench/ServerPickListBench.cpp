@@ -2,6 +2,7 @@
 // Both pick lists from a 10,000-yarn yarn bank on a PostgreSQL server over
 // the loopback, beside the same lists from the file, in one run.
 #include "BankFile.h"
+#include "BothPickLists.h"
 #include "support/TestCluster.h"
 
 #include "design/AppState.h"
@@ -10,9 +11,7 @@
 #include "yarndb/YarnDatabase.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QSqlError>
-#include <QStringListModel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -71,20 +70,10 @@ void LoadBoth(benchmark::State& state, const QString& where)
 {
     AppState s;
     s.DatabasePath = where;
-    QComboBox weft;
-    QComboBox warp;
-    weft.setEditable(true);
-    warp.setEditable(true);
-    auto* weftItems = new QStringListModel(&weft);
-    auto* warpItems = new QStringListModel(&warp);
-    weft.setModel(weftItems);
-    warp.setModel(warpItems);
-    for (auto _ : state) {
-        YarnChoiceLists lists = LoadBothYarnChoices(s, PickListForm::Weft);
-        warpItems->setStringList(lists.warp);
-        weftItems->setStringList(lists.weft);
-    }
-    state.counters["rows"] = weft.count();
+    bench::BothPickLists lists;
+    for (auto _ : state)
+        lists.Fill(s);
+    state.counters["rows"] = lists.WeftCount();
 }
 
 void BM_BothPickListsFromFile(benchmark::State& state)

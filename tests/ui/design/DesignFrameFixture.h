@@ -79,6 +79,29 @@ protected:
         Click(m_frame->Construct(), QStringLiteral("Command2"));
     }
 
+    // The construction most design tests start from: a 12-end warp repeat
+    // ten times over, 18 inches of waste, 10 yards of warp, 10 inches in the
+    // reed and a 12-pick weft repeat at 20 picks per inch.
+    void EnterStandardConstruction()
+    {
+        EnterConstruction({{"Text8", "12"},
+                           {"Text1", "10"},
+                           {"Text2", "18"},
+                           {"Text5", "10"},
+                           {"Text3", "10"},
+                           {"Text6", "12"},
+                           {"Text4", "20"}});
+    }
+
+    // On the weft page: 12 picks of the first yarn fill the repeat, then
+    // "Warp" opens the warp page.
+    void FillWeftAndOpenWarp()
+    {
+        Choose(m_frame->Filling(), 0, "12");
+        Click(m_frame->Filling(), QStringLiteral("Command2"));
+        Click(m_frame->Filling(), QStringLiteral("Command7"));
+    }
+
     // Chooses pick-list item `item` and types `amount` into Text1 of a page.
     void Choose(Page* page, int item, const char* amount)
     {

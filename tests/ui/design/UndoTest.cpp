@@ -43,16 +43,8 @@ protected:
     void SetUp() override
     {
         DesignFrameFixture::SetUp();
-        EnterConstruction({{"Text8", "12"},
-                           {"Text1", "10"},
-                           {"Text2", "18"},
-                           {"Text5", "10"},
-                           {"Text3", "10"},
-                           {"Text6", "12"},
-                           {"Text4", "20"}});
-        Choose(m_frame->Filling(), 0, "12");
-        Click(m_frame->Filling(), QStringLiteral("Command2"));
-        Click(m_frame->Filling(), QStringLiteral("Command7"));
+        EnterStandardConstruction();
+        FillWeftAndOpenWarp();
         Choose(m_frame->Warp(), 1, "12");
         Click(m_frame->Warp(), QStringLiteral("Command2"));
         ASSERT_EQ(m_state->Design.WarpYarnCount, 1);

@@ -42,13 +42,7 @@ protected:
         Click(m_frame->Main1(), QStringLiteral("Command4"));
         ASSERT_EQ(m_state->Design.ReedWidth, 22.0f);
         ASSERT_FALSE(m_state->HasUnsavedChanges());
-        EnterConstruction({{"Text8", "12"},
-                           {"Text1", "10"},
-                           {"Text2", "18"},
-                           {"Text5", "10"},
-                           {"Text3", "10"},
-                           {"Text6", "12"},
-                           {"Text4", "20"}});
+        EnterStandardConstruction();
         Choose(m_frame->Filling(), 0, "12");
         Click(m_frame->Filling(), QStringLiteral("Command2"));
         ASSERT_EQ(m_state->Design.WeftYarnCount, 1);

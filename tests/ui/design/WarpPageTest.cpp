@@ -23,16 +23,8 @@ protected:
     void SetUp() override
     {
         DesignFrameFixture::SetUp();
-        EnterConstruction({{"Text8", "12"},
-                           {"Text1", "10"},
-                           {"Text2", "18"},
-                           {"Text5", "10"},
-                           {"Text3", "10"},
-                           {"Text6", "12"},
-                           {"Text4", "20"}});
-        Choose(m_frame->Filling(), 0, "12");
-        Click(m_frame->Filling(), QStringLiteral("Command2"));
-        Click(m_frame->Filling(), QStringLiteral("Command7"));
+        EnterStandardConstruction();
+        FillWeftAndOpenWarp();
         ASSERT_EQ(ShownPages(), QStringList{QStringLiteral("Warp")});
         m_page = m_frame->Warp();
         m_extraEnds = Find<QCheckBox>(m_page, QStringLiteral("Check1"));
@@ -143,6 +135,7 @@ public:
     using WarpPageTest::AddYarn;
     using WarpPageTest::DoubleClickRow;
     using WarpPageTest::EnterConstruction;
+    using WarpPageTest::EnterStandardConstruction;
     void SaveAndRead(const std::function<void()>& between)
     {
         const QString path = m_dir.path() + QStringLiteral("/towel.txt");
@@ -201,13 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "16"},
         BalanceCase{"SameRepeatAfterNewFabric",
                     [](BalanceTest& t) {
-                        t.EnterConstruction({{"Text8", "12"},
-                                             {"Text1", "10"},
-                                             {"Text2", "18"},
-                                             {"Text5", "10"},
-                                             {"Text3", "10"},
-                                             {"Text6", "12"},
-                                             {"Text4", "20"}});
+                        t.EnterStandardConstruction();
                     },
                     "12"},
         BalanceCase{"Read", [](BalanceTest& t) { t.SaveAndRead([&t] { t.AddYarn(1, "3"); }); }, "7"}),

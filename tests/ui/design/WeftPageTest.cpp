@@ -24,13 +24,7 @@ protected:
     void SetUp() override
     {
         DesignFrameFixture::SetUp();
-        EnterConstruction({{"Text8", "12"},
-                           {"Text1", "10"},
-                           {"Text2", "18"},
-                           {"Text5", "10"},
-                           {"Text3", "10"},
-                           {"Text6", "12"},
-                           {"Text4", "20"}});
+        EnterStandardConstruction();
         ASSERT_EQ(ShownPages(), QStringList{QStringLiteral("Filling")});
         m_page = m_frame->Filling();
         m_list = Find<QComboBox>(m_page, QStringLiteral("Combo1"));
