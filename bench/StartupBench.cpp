@@ -11,10 +11,11 @@
 // count, to the moment the window is shown (the child reports it through a
 // pipe), and again to the child's end. Wall time, the child's processor
 // time (user and system, which a busy machine disturbs less) and its peak
-// resident size are taken for each child; medians are printed. The peak is
-// also taken for a program that goes on to make every page and fill both
-// pick lists. A bare window showing one word is run beside them: the share
-// of the start-up that any text costs.
+// resident size are taken for each child; medians are printed. The program
+// opens its yarn bank just after its window is shown, so it reports once
+// more when that is done, and a program that goes on to make every page and
+// fill both pick lists is timed to that point as well. A bare window showing
+// one word is run beside them: the share of the start-up that any text costs.
 //
 // Inside one process (1,000 yarns): the windows made and closed in turn.
 
@@ -53,13 +54,20 @@ using namespace carvolin;
 namespace
 {
 
-void WaitUntilShown(QWidget& window)
+// Shows the window and returns once it is on screen: the first paint is done
+// while the window system's word that it is exposed is handled.
+void WaitUntilExposed(QWidget& window)
 {
     window.show();
     QElapsedTimer patience;
     patience.start();
     while ((!window.windowHandle() || !window.windowHandle()->isExposed()) && patience.elapsed() < 5000)
         QCoreApplication::processEvents();
+}
+
+void WaitUntilShown(QWidget& window)
+{
+    WaitUntilExposed(window);
     QCoreApplication::processEvents();
 }
 
@@ -111,15 +119,23 @@ void ReportShown()
         std::fprintf(stderr, "the child could not report\n");
 }
 
-// The child of a whole-process round: shows one window and ends.
+// The child of a whole-process round: shows one window and ends. It reports
+// twice: when the window is on screen, and when the program is ready for
+// work, its yarn bank opened just after the window (the bare windows have
+// nothing more to do and report the same moment again).
 int RunChild(const QString& what, const QString& folder)
 {
     if (what.startsWith(QStringLiteral("frame"))) {
         SetUpProgramLook(); // as the program does before its window
         AppState state;
         ScriptedDialogs dialogs;
-        MainFrame frame(state, dialogs, folder);
-        WaitUntilShown(frame);
+        MainFrame frame(state, dialogs, folder, YarnBankOpening::AfterWindowShown);
+        WaitUntilExposed(frame);
+        ReportShown();
+        QElapsedTimer patience;
+        patience.start();
+        while (!frame.YarnBankOpened() && patience.elapsed() < 5000)
+            QCoreApplication::processEvents();
         if (what == QStringLiteral("frame-all")) {
             frame.Pages(); // every page made, both pick lists filled
             QCoreApplication::processEvents();
@@ -135,22 +151,37 @@ int RunChild(const QString& what, const QString& folder)
     // the system's fonts looked through and the first glyphs drawn
     if (what == QStringLiteral("bare-text"))
         window.setCentralWidget(new QLabel(QStringLiteral("Carvolin"), &window));
-    WaitUntilShown(window);
+    WaitUntilExposed(window);
+    ReportShown();
     ReportShown();
     window.close();
     return 0;
 }
 
-// One child process, until its window was shown and until its end: wall
-// time, processor time (ms) and peak resident size (MB).
-struct ChildRun {
-    double shownWallMs = 0;
-    double shownCpuMs = 0;
-    double shownRssMb = 0;
+// Wall time from the start, processor time (ms) and peak resident size (MB)
+// of a child at one moment.
+struct Moment {
     double wallMs = 0;
     double cpuMs = 0;
     double rssMb = 0;
 };
+
+// One child process: when its window was shown, when it was ready (the
+// program's yarn bank opened) and when it ended.
+struct ChildRun {
+    Moment shown;
+    Moment ready;
+    Moment end;
+};
+
+bool ReadMoment(int fd, double start, Moment* moment)
+{
+    double figures[3] = {0, 0, 0};
+    if (read(fd, figures, sizeof figures) != static_cast<ssize_t>(sizeof figures))
+        return false;
+    *moment = {figures[0] - start, figures[1], figures[2]};
+    return true;
+}
 
 ChildRun RunProcess(const QStringList& arguments)
 {
@@ -177,19 +208,13 @@ ChildRun RunProcess(const QStringList& arguments)
         close(report[0]);
         return r;
     }
-    double shown[3] = {0, 0, 0};
-    if (read(report[0], shown, sizeof shown) == static_cast<ssize_t>(sizeof shown)) {
-        r.shownWallMs = shown[0] - start;
-        r.shownCpuMs = shown[1];
-        r.shownRssMb = shown[2];
-    }
+    if (ReadMoment(report[0], start, &r.shown))
+        ReadMoment(report[0], start, &r.ready);
     close(report[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    r.wallMs = MonotonicMs() - start;
-    r.cpuMs = CpuMs(usage);
-    r.rssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    r.end = {MonotonicMs() - start, CpuMs(usage), static_cast<double>(usage.ru_maxrss) / 1024.0};
     return r;
 }
 
@@ -199,8 +224,33 @@ double Median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-// The program and the bare window started in turn, round after round, so a
-// change in the machine's load falls on both alike.
+// The medians of one moment over the rounds of one kind of child.
+struct Medians {
+    std::vector<double> wall, cpu, rss;
+    void Add(const Moment& m)
+    {
+        wall.push_back(m.wallMs);
+        cpu.push_back(m.cpuMs);
+        rss.push_back(m.rssMb);
+    }
+    void Print(const char* name) const
+    {
+        std::printf("%-34s %10.2f %10.2f %10.2f\n", name, Median(wall), Median(cpu), Median(rss));
+    }
+};
+
+void PrintRatios(const char* against, const Medians& a, const Medians& b)
+{
+    const auto ratio = [](const std::vector<double>& x, const std::vector<double>& y) {
+        const double m = Median(y);
+        return m > 0 ? Median(x) / m : 0.0;
+    };
+    std::printf("  ratio to %s: wall %.3f, cpu %.3f, memory %.3f\n", against, ratio(a.wall, b.wall),
+                ratio(a.cpu, b.cpu), ratio(a.rss, b.rss));
+}
+
+// The program and the bare windows started in turn, round after round, so a
+// change in the machine's load falls on all alike.
 void CompareProcesses(int rounds, int yarns, const QString& folder)
 {
     const QStringList program{QStringLiteral("--child"), QStringLiteral("frame"), folder};
@@ -210,44 +260,37 @@ void CompareProcesses(int rounds, int yarns, const QString& folder)
     RunProcess(program); // the first start loads fonts and plugins into the page cache
     RunProcess(bare);
     RunProcess(bareText);
-    std::vector<double> wall[4];
-    std::vector<double> cpu[4];
-    std::vector<double> rss[4];
-    std::vector<double> endWall[4];
-    std::vector<double> endCpu[4];
-    std::vector<double> endRss[4];
+    Medians shown[3], ready[2], end[2];
     for (int i = 0; i < rounds; ++i) {
-        const ChildRun runs[4] = {RunProcess(program), RunProcess(bare), RunProcess(full), RunProcess(bareText)};
-        for (int k = 0; k < 4; ++k) {
-            wall[k].push_back(runs[k].shownWallMs);
-            cpu[k].push_back(runs[k].shownCpuMs);
-            rss[k].push_back(runs[k].shownRssMb);
-            endWall[k].push_back(runs[k].wallMs);
-            endCpu[k].push_back(runs[k].cpuMs);
-            endRss[k].push_back(runs[k].rssMb);
-        }
+        const ChildRun p = RunProcess(program);
+        const ChildRun b = RunProcess(bare);
+        const ChildRun f = RunProcess(full);
+        const ChildRun t = RunProcess(bareText);
+        shown[0].Add(p.shown);
+        shown[1].Add(b.shown);
+        shown[2].Add(t.shown);
+        ready[0].Add(p.ready);
+        ready[1].Add(f.ready);
+        end[0].Add(p.end);
+        end[1].Add(b.end);
     }
-    const char* names[4] = {"Carvolin, main menu shown", "bare Qt window", "Carvolin, every page made",
-                            "bare window, one word"};
-    const auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
-        const double m = Median(b);
-        return m > 0 ? Median(a) / m : 0.0;
-    };
-    std::printf("whole processes, %d yarns on file, medians of %d rounds, until the window is shown:\n", yarns,
-                rounds);
-    std::printf("%-28s %10s %10s %10s\n", "", "wall ms", "cpu ms", "peak MB");
-    for (int k = 0; k < 4; ++k)
-        std::printf("%-28s %10.2f %10.2f %10.2f\n", names[k], Median(wall[k]), Median(cpu[k]), Median(rss[k]));
-    std::printf("ratio to the bare window: wall %.3f, cpu %.3f, memory %.3f (every page made: memory %.3f)\n",
-                ratio(wall[0], wall[1]), ratio(cpu[0], cpu[1]), ratio(rss[0], rss[1]), ratio(rss[2], rss[1]));
-    std::printf("ratio to the bare window with one word: wall %.3f, cpu %.3f, memory %.3f\n",
-                ratio(wall[0], wall[3]), ratio(cpu[0], cpu[3]), ratio(rss[0], rss[3]));
+    std::printf("whole processes, %d yarns on file, medians of %d rounds\n", yarns, rounds);
+    std::printf("%-34s %10s %10s %10s\n", "until the window is shown:", "wall ms", "cpu ms", "peak MB");
+    shown[0].Print("Carvolin, main menu");
+    shown[1].Print("bare Qt window");
+    shown[2].Print("bare window, one word");
+    PrintRatios("the bare window", shown[0], shown[1]);
+    PrintRatios("the bare window with one word", shown[0], shown[2]);
+    std::printf("until Carvolin is ready, its yarn bank opened after the window:\n");
+    ready[0].Print("Carvolin, main menu");
+    ready[1].Print("Carvolin, every page made");
+    PrintRatios("the bare window shown", ready[0], shown[1]);
+    PrintRatios("the bare window shown (every page made)", ready[1], shown[1]);
     std::printf("until the process ends (window closed, everything freed):\n");
-    for (int k = 0; k < 2; ++k)
-        std::printf("%-28s %10.2f %10.2f %10.2f\n", names[k], Median(endWall[k]), Median(endCpu[k]),
-                    Median(endRss[k]));
-    std::printf("ratio to the bare window: wall %.3f, cpu %.3f, memory %.3f\n\n", ratio(endWall[0], endWall[1]),
-                ratio(endCpu[0], endCpu[1]), ratio(endRss[0], endRss[1]));
+    end[0].Print("Carvolin, main menu");
+    end[1].Print("bare Qt window");
+    PrintRatios("the bare window", end[0], end[1]);
+    std::printf("\n");
 }
 
 void PrintFigures(const char* title, const Figures& program, const Figures& bare)

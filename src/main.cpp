@@ -31,7 +31,9 @@ int main(int argc, char* argv[])
 
     carvolin::AppState state;
     carvolin::QtDialogs dialogs;
-    carvolin::MainFrame frame(state, dialogs, QCoreApplication::applicationDirPath());
+    // the main menu comes up first; the yarn bank is opened just after
+    carvolin::MainFrame frame(state, dialogs, QCoreApplication::applicationDirPath(),
+                              carvolin::YarnBankOpening::AfterWindowShown);
     dialogs.SetParent(&frame);
     QObject::connect(&frame, &carvolin::MainFrame::ProgramEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -20,7 +20,7 @@ void FrameFixture::SetUp()
 
 void FrameFixture::StartFrame()
 {
-    m_frame = std::make_unique<MainFrame>(*m_state, m_dialogs, m_programFolder);
+    m_frame = std::make_unique<MainFrame>(*m_state, m_dialogs, m_programFolder, m_yarnBankOpening);
 }
 
 void FrameFixture::TearDown()

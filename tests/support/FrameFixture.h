@@ -45,6 +45,8 @@ protected:
     QTemporaryDir m_dir;
     QString m_programFolder;
     bool m_autoStart = true;
+    // how StartFrame's frame opens its yarn bank
+    YarnBankOpening m_yarnBankOpening = YarnBankOpening::AtOnce;
     std::unique_ptr<AppState> m_state;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<MainFrame> m_frame;

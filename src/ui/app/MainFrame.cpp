@@ -32,13 +32,16 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace carvolin {
 
-MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_programFolder(programFolder)
+MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFolder, YarnBankOpening opening,
+                     QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_programFolder(programFolder),
+      m_yarnBankOpening(opening)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppTitle());
@@ -78,6 +81,7 @@ FabricPreviewWindow* MainFrame::FabricPreview() const
 
 void MainFrame::ShowFabricPreview()
 {
+    OpenYarnBank(); // the preview takes the yarns' colours from it
     if (!m_preview)
         m_preview = new FabricPreviewWindow(*this);
     if (m_preview->isMinimized())
@@ -171,7 +175,20 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_client && event->type() == QEvent::Resize)
         CenterStage();
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        // the window is painted while this event is handled; the yarn bank
+        // is opened as soon as that is done
+        windowHandle()->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &MainFrame::OpenYarnBank, Qt::QueuedConnection);
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_yarnBankOpened && m_yarnBankOpening == YarnBankOpening::AfterWindowShown && windowHandle())
+        windowHandle()->installEventFilter(this);
 }
 
 void MainFrame::CenterStage()
@@ -181,8 +198,11 @@ void MainFrame::CenterStage()
                   std::max(0, (room.height() - m_stage->height()) / 2));
 }
 
-void MainFrame::Startup()
+void MainFrame::OpenYarnBank()
 {
+    if (m_yarnBankOpened)
+        return;
+    m_yarnBankOpened = true;
     LocateYarnDatabase();
     // the yarn bank's supplier list offers the suppliers on file at start-up
     // until a supplier is saved; the few names are read now, the page that
@@ -191,6 +211,12 @@ void MainFrame::Startup()
     // damage that only reading brought to light
     if (const QString report = TakeYarnDatabaseReport(m_state.DatabasePath); !report.isEmpty())
         m_dialogs.Message(report);
+}
+
+void MainFrame::Startup()
+{
+    if (m_yarnBankOpening == YarnBankOpening::AtOnce)
+        OpenYarnBank();
 
     const QSize frameSize(TwipsToPixelsX(PageWidth), TwipsToPixelsY(PageHeight));
     resize(frameSize);
@@ -216,6 +242,7 @@ template <typename P>
 P* MainFrame::Made(P*& page)
 {
     if (!page) {
+        OpenYarnBank(); // the pages behind the main menu may read it when made
         page = new P(*this, m_stage);
         page->SetLeft(HiddenLeft);
     }
@@ -283,6 +310,7 @@ PlannerPage* MainFrame::Planner()
 
 void MainFrame::ShowPickLists(PickListForm cacheForm)
 {
+    OpenYarnBank();
     YarnChoiceLists lists = LoadBothYarnChoices(m_state, cacheForm);
     m_pickListsRead = true;
     if (m_filling)

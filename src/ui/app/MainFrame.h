@@ -31,6 +31,12 @@ class InstructionsWindow;
 enum class PickListForm;
 class FabricPreviewWindow;
 
+// When the frame opens the yarn bank: as it is made, or once its window is on
+// screen, so the main menu (which shows nothing of the yarn bank) is not kept
+// waiting for the database, and anything the opening has to say comes up over
+// the window.
+enum class YarnBankOpening { AtOnce, AfterWindowShown };
+
 // The frame: menu bar, the client area where the pages take turns, the quit
 // prompt. It owns nothing of the design; the application state is handed in.
 class MainFrame final : public QMainWindow {
@@ -38,7 +44,8 @@ class MainFrame final : public QMainWindow {
 public:
     // programFolder is where the program, its guide and (when writable) its
     // database live.
-    MainFrame(AppState& state, Dialogs& dialogs, const QString& programFolder, QWidget* parent = nullptr);
+    MainFrame(AppState& state, Dialogs& dialogs, const QString& programFolder,
+              YarnBankOpening opening = YarnBankOpening::AtOnce, QWidget* parent = nullptr);
     ~MainFrame() override;
 
     AppState& State() { return m_state; }
@@ -67,6 +74,13 @@ public:
     PlannerPage* Planner();
     // Every page (those not made yet are made).
     QList<Page*> Pages();
+
+    // Finds, checks and opens the yarn bank, telling the user of any trouble,
+    // unless that was done already. Anything that reads the yarn bank comes
+    // through here first, so a frame waiting for its window opens it early
+    // when asked.
+    void OpenYarnBank();
+    bool YarnBankOpened() const { return m_yarnBankOpened; }
 
     // Refills both yarn pick lists and the shared cache from one read of the
     // Yarns table, as after a yarn is saved (the cache in the weft form).
@@ -125,6 +139,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -150,6 +165,8 @@ private:
     AppState& m_state;
     Dialogs& m_dialogs;
     QString m_programFolder;
+    YarnBankOpening m_yarnBankOpening;
+    bool m_yarnBankOpened = false;
     QWidget* m_client = nullptr;
     QWidget* m_stage = nullptr; // the page-sized area the pages share, centred in the client area
     QWidget* m_shield = nullptr;

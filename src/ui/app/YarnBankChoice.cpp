@@ -46,6 +46,7 @@ QString MainFrame::FileYarnBankPath()
 
 void MainFrame::ShowYarnBankLocation()
 {
+    OpenYarnBank(); // the dialog shows where the yarn bank is now
     if (findChild<YarnBankLocationDialog*>())
         return;
     auto* dialog = new YarnBankLocationDialog(*this, this);
@@ -55,6 +56,7 @@ void MainFrame::ShowYarnBankLocation()
 
 void MainFrame::UseYarnBank(const QString& key)
 {
+    OpenYarnBank(); // the choice made at start-up is behind this one, never after it
     if (m_state.DatabasePath == key)
         return;
     m_state.DatabasePath = key;

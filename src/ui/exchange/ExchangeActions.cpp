@@ -68,6 +68,7 @@ bool WriteWhole(MainFrame& frame, const QString& path, const QByteArray& bytes, 
 // The yarn database, or nothing when it cannot be reached (the user has been told).
 std::optional<QSqlDatabase> OpenYarnDatabase(MainFrame& frame)
 {
+    frame.OpenYarnBank();
     QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
     QString problem;
     if (!db.isOpen() || !CheckYarnSchema(db, &problem)) {
@@ -284,6 +285,7 @@ bool ExportWif(MainFrame& frame, Weave weave)
     // the swatches give the colours; without the yarn database the colour
     // names and grey still make a draft
     std::map<int64_t, QColor> swatches;
+    frame.OpenYarnBank();
     QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
     if (db.isOpen())
         ReadSwatches(db, &swatches, nullptr);

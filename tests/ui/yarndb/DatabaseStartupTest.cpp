@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QWindow>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -69,6 +70,110 @@ TEST_F(CorruptStartupTest, TellsTheUserOnceAndLeavesTheFileAlone)
     Click(m_frame->Supplier(), "Command2");
     EXPECT_EQ(ReadBytes(m_path), m_bytes);
     EXPECT_FALSE(QFileInfo::exists(m_programFolder + "/myyarn.db-journal"));
+}
+
+// The program itself shows its main menu first and opens the yarn bank just
+// after: the window is not kept waiting, and what the opening has to say
+// comes up over it.
+class ShownFirstTest : public FrameFixture
+{
+protected:
+    ShownFirstTest()
+    {
+        m_autoStart = false;
+        m_yarnBankOpening = YarnBankOpening::AfterWindowShown;
+    }
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        m_path = QDir(m_programFolder).absoluteFilePath("myyarn.db");
+    }
+    void TearDown() override
+    {
+        FrameFixture::TearDown();
+        CloseYarnDatabase(m_path);
+    }
+
+    // Shows the window and lets the program carry on until it is idle.
+    void ShowAndSettle()
+    {
+        m_frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+        QTRY_VERIFY(m_frame->YarnBankOpened());
+        QCoreApplication::processEvents();
+    }
+
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const auto& q : m_dialogs.AskedOf(ScriptedDialogs::Kind::Message))
+            texts << q.text;
+        return texts;
+    }
+
+    void WriteNotADatabase() { ASSERT_TRUE(WriteBytes(m_path, m_notADatabase)); }
+
+    QString m_path;
+    const QByteArray m_notADatabase = QByteArray("A note about 8/2 cotton, not a yarn database.\n").repeated(100);
+};
+
+TEST_F(ShownFirstTest, TheMainMenuComesUpBeforeTheYarnBankIsOpened)
+{
+    StartFrame();
+    EXPECT_FALSE(m_frame->YarnBankOpened());
+    EXPECT_FALSE(QFileInfo::exists(m_path));
+    EXPECT_TRUE(m_state->DatabasePath.isEmpty());
+    EXPECT_EQ(ShownPages(), QStringList{"Main1"});
+
+    ShowAndSettle();
+    EXPECT_EQ(m_state->DatabasePath, m_path);
+    EXPECT_TRUE(QFileInfo(m_path).isFile());
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    EXPECT_GT(Find<QComboBox>(m_frame->YarnBank(), "Combo1")->count(), 0);
+}
+
+TEST_F(ShownFirstTest, ADamagedFileIsReportedOnceAfterTheWindowIsUp)
+{
+    WriteNotADatabase();
+    StartFrame();
+    EXPECT_TRUE(Messages().isEmpty());
+
+    ShowAndSettle();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QDir::toNativeSeparators(m_path))) << Messages()[0].toStdString();
+    EXPECT_EQ(Find<QComboBox>(m_frame->YarnBank(), "Combo1")->count(), 0);
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_EQ(ReadBytes(m_path), m_notADatabase);
+}
+
+// Whatever reads the yarn bank before the window is up opens it first, once.
+TEST_F(ShownFirstTest, APageAskedForEarlyOpensTheYarnBankFirst)
+{
+    WriteNotADatabase();
+    StartFrame();
+    auto* suppliers = Find<QComboBox>(m_frame->YarnBank(), "Combo1");
+    EXPECT_TRUE(m_frame->YarnBankOpened());
+    EXPECT_EQ(m_state->DatabasePath, m_path);
+    EXPECT_EQ(suppliers->count(), 0);
+    ASSERT_EQ(Messages().size(), 1);
+
+    ShowAndSettle();
+    EXPECT_EQ(Messages().size(), 1);
+}
+
+TEST_F(ShownFirstTest, AYarnBankChosenBeforeTheOpeningStays)
+{
+    const QString other = m_dir.path() + "/studio.db";
+    MakeYarnDatabase(other, {}, {"Studio Looms"});
+    StartFrame();
+    m_frame->UseYarnBank(other);
+
+    ShowAndSettle();
+    EXPECT_EQ(m_state->DatabasePath, other);
+    auto* suppliers = Find<QComboBox>(m_frame->YarnBank(), "Combo1");
+    ASSERT_EQ(suppliers->count(), 1);
+    EXPECT_EQ(suppliers->itemText(0), "Studio Looms");
+    CloseYarnDatabase(other);
 }
 
 } // namespace
