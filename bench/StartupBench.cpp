@@ -239,14 +239,25 @@ struct Medians {
     }
 };
 
+// The ratio of the medians, and the median of each round's own ratio (the
+// two children of a round ran one after the other, so a drift in the
+// machine's speed over the run falls out of it).
 void PrintRatios(const char* against, const Medians& a, const Medians& b)
 {
     const auto ratio = [](const std::vector<double>& x, const std::vector<double>& y) {
         const double m = Median(y);
         return m > 0 ? Median(x) / m : 0.0;
     };
-    std::printf("  ratio to %s: wall %.3f, cpu %.3f, memory %.3f\n", against, ratio(a.wall, b.wall),
-                ratio(a.cpu, b.cpu), ratio(a.rss, b.rss));
+    const auto roundByRound = [](const std::vector<double>& x, const std::vector<double>& y) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
+            if (y[i] > 0)
+                ratios.push_back(x[i] / y[i]);
+        return Median(ratios);
+    };
+    std::printf("  ratio to %s: wall %.3f, cpu %.3f, memory %.3f; round by round: wall %.3f, cpu %.3f\n", against,
+                ratio(a.wall, b.wall), ratio(a.cpu, b.cpu), ratio(a.rss, b.rss), roundByRound(a.wall, b.wall),
+                roundByRound(a.cpu, b.cpu));
 }
 
 // The program and the bare windows started in turn, round after round, so a
