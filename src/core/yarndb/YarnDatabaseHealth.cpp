@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YarnDatabaseHealth.h"
 
+#include "ServerLocation.h"
+
 #include <QDir>
 #include <QHash>
 #include <QScopeGuard>
@@ -45,6 +47,16 @@ QString WithDetail(const QString& text, const QString& detail)
 {
     const QString d = detail.simplified();
     return d.isEmpty() ? text : text + QStringLiteral("\n\nDetail: ") + d;
+}
+
+// A server's errors carry its own codes (SQLSTATE), which say nothing of a
+// file: read as the file engine's, a refused right (42501) would come out as
+// a file in use. The server's own words, given as the detail, say what it is.
+YarnFileFault FaultAt(const QString& path, const QSqlError& error)
+{
+    if (IsServerLocation(path))
+        return error.isValid() ? YarnFileFault::Other : YarnFileFault::None;
+    return FaultOf(error);
 }
 
 } // namespace
@@ -120,6 +132,12 @@ QString DamagedRefusalMessage(const QString& path)
 
 QString YarnDatabaseErrorMessage(const QString& path, const QString& failed, const QSqlError& error)
 {
+    if (IsServerLocation(path))
+        return WithDetail(failed + u'\n' +
+                              QStringLiteral("The Yarn Bank Server %1 Refused It. Try Again; If It Keeps "
+                                             "Failing, Ask Whoever Looks After The Server.")
+                                  .arg(Native(path)),
+                          error.text());
     QString why;
     switch (FaultOf(error)) {
     case YarnFileFault::ReadOnly:
@@ -220,7 +238,7 @@ void ForgetYarnDatabaseInUse(const QString& path)
 
 bool NoteYarnDatabaseError(const QString& path, const QSqlError& error)
 {
-    switch (FaultOf(error)) {
+    switch (FaultAt(path, error)) {
     case YarnFileFault::Damaged:
         NoteYarnDatabaseDamaged(path, error.text());
         return true;
@@ -236,6 +254,9 @@ bool NoteUnfinishedRead(const QString& path, const QSqlError& error)
 {
     if (!error.isValid())
         return false;
+    // a server's rows are not a file that can be damaged part way
+    if (IsServerLocation(path))
+        return true;
     if (FaultOf(error) == YarnFileFault::InUse)
         NoteYarnDatabaseInUse(path, error.text());
     else

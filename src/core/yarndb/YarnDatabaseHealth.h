@@ -17,6 +17,9 @@ namespace carvolin {
 // that shows yarns or suppliers is opened.
 enum class YarnFileFault { None, Damaged, InUse, ReadOnly, NotADatabase, CannotOpen, DiskFull, Other };
 
+// The file engine's reading of its own error codes. A server's errors have
+// codes of their own and are never read this way: the functions below that
+// take the yarn bank's location leave them to the server's own words.
 YarnFileFault FaultOf(const QSqlError& error);
 
 // How long one statement waits for another program's lock before giving up.

@@ -8,6 +8,7 @@
 #include "design/AppState.h"
 #include "design/PickLists.h"
 #include "yarndb/RecordNavigator.h"
+#include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabase.h"
 #include "yarndb/YarnDatabaseHealth.h"
 #include "yarndb/YarnDatabaseLocation.h"
@@ -368,6 +369,53 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ForeignLayout{"Remarks", "\"Supplier\" TEXT, \"Remarks\" TEXT, \"Color\" TEXT"},
                       ForeignLayout{"Unnamed", "\"Supplier\" TEXT, \"Field8\" TEXT, \"Color\" TEXT"},
                       ForeignLayout{"BeforeSupplier", "\"Memo\" TEXT, \"Supplier\" TEXT, \"Color\" TEXT"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The file engine's codes are read only for a file: a server's codes are its
+// own, and some of them, read as the engine's, would name the wrong trouble
+// (42501, a refused right, would be a file in use).
+struct ErrorCase {
+    const char* name;
+    const char* location;
+    const char* code;
+    const char* says;      // in the message
+    const char* never;     // never in the message
+    bool notedInUse;
+};
+
+class ErrorReadingTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ErrorReadingTest, NamesTheTroubleTheLocationCanHave)
+{
+    const ErrorCase& c = GetParam();
+    const QString location = QString::fromLatin1(c.location);
+    ForgetYarnDatabaseHealth(location);
+    const QSqlError error(QStringLiteral("driver text"), QStringLiteral("engine text"), QSqlError::StatementError,
+                          QString::fromLatin1(c.code));
+    const QString message = YarnDatabaseErrorMessage(location, QStringLiteral("The Yarn Could Not Be Saved."), error);
+    EXPECT_TRUE(message.contains(QString::fromLatin1(c.says))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QString::fromLatin1(c.never))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("engine text"))) << message.toStdString();
+
+    EXPECT_EQ(NoteYarnDatabaseError(location, error), c.notedInUse);
+    EXPECT_EQ(YarnDatabaseIsInUse(location), c.notedInUse);
+    NoteUnfinishedRead(location, error);
+    EXPECT_EQ(YarnDatabaseIsDamaged(location), !c.notedInUse && !IsServerLocation(location));
+    ForgetYarnDatabaseHealth(location);
+}
+
+constexpr const char* File = "/home/weaver/myyarn.db";
+constexpr const char* Server = "postgresql://weaver@loom.local:5432/yarns";
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ErrorReadingTest,
+    ::testing::Values(ErrorCase{"FileBusy", File, "5", "In Use By Another Program", "Server", true},
+                      ErrorCase{"FileReadOnly", File, "8", "Is Read Only", "Server", false},
+                      ErrorCase{"ServerRightRefused", Server, "42501", "Ask Whoever Looks After The Server",
+                                "In Use", false},
+                      ErrorCase{"ServerOutOfResources", Server, "53000", "Refused It", "Read Only", false},
+                      ErrorCase{"ServerTrimError", Server, "22027", "Refused It", "Damaged", false},
+                      ErrorCase{"ServerLettersInCode", Server, "42P01", "Refused It", "Backup", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankLocationDialog.h"
 #include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnDatabaseHealth.h"
 
 #include <QAction>
 #include <QRadioButton>
@@ -202,6 +203,38 @@ TEST_F(ServerPagesTest, AServerStoppedMidRunRefusesTheSaveAndKeepsTheTextAndTheD
     EXPECT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
     EXPECT_EQ(Server("SELECT \"Yarn Description\" FROM \"Yarns\" ORDER BY \"YARNID\""),
               (QStringList{"8/2 Unmercerized", "10/2"}));
+}
+
+// A server's refusal is told in its own words: its error codes are not the
+// file engine's, so a weaver without the right to add yarns is not sent to
+// close another program or fetch a backup, and the yarn bank stays usable.
+TEST_F(ServerPagesTest, ARefusalByTheServerIsToldAsTheServerGaveIt)
+{
+    YarnBankPage* page = m_frame->YarnBank();
+    ShowYarnBank(*m_frame);
+    Server(QString("REVOKE INSERT ON \"Yarns\" FROM \"%1\"").arg(TestCluster::Weaver()));
+    Click(page, "Command1");
+    Type(page, "Text1", "20/2 Line");
+    Type(page, "Text3", "3000");
+    Click(page, "Command2");
+
+    ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
+    const QString message = Messages()[0];
+    EXPECT_TRUE(message.startsWith("The Yarn Could Not Be Saved.")) << message.toStdString();
+    EXPECT_TRUE(message.contains("Ask Whoever Looks After The Server")) << message.toStdString();
+    EXPECT_TRUE(message.contains("permission denied")) << message.toStdString();
+    for (const char* misleading : {"In Use By Another Program", "Backup", "Read Only", "Damaged"})
+        EXPECT_FALSE(message.contains(misleading)) << message.toStdString();
+    EXPECT_EQ(Text(page, "Text1"), "20/2 Line");
+    EXPECT_FALSE(YarnDatabaseIsInUse(m_key));
+    EXPECT_FALSE(YarnDatabaseIsDamaged(m_key));
+
+    // given the right again, the same save goes through
+    Server(QString("GRANT INSERT ON \"Yarns\" TO \"%1\"").arg(TestCluster::Weaver()));
+    Click(page, "Command2");
+    EXPECT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
+    EXPECT_EQ(Server("SELECT \"Yarn Description\" FROM \"Yarns\" ORDER BY \"YARNID\""),
+              (QStringList{"8/2", "10/2", "20/2 Line"}));
 }
 
 TEST_F(ServerPagesTest, TheLocationDialogTestsSwitchesAndRemembers)
