@@ -81,7 +81,21 @@ struct Program {
         for (const auto& [name, text] : boxes)
             frame->Construct()->SetBox(QString::fromLatin1(name), QString::fromLatin1(text));
     }
+
+    // The construction entered and "Next" pressed: the weft page, made and
+    // with both pick lists filled.
+    WeftPage* StartWeft()
+    {
+        FillConstruction();
+        Click(frame->Construct(), "Command2");
+        return frame->Filling();
+    }
 };
+
+QComboBox* YarnList(WeftPage* weft)
+{
+    return weft->findChild<QComboBox*>(QStringLiteral("Combo1"));
+}
 
 void CountYarns(benchmark::State& state)
 {
@@ -91,8 +105,7 @@ void CountYarns(benchmark::State& state)
 void BM_Next(benchmark::State& state)
 {
     Program p;
-    p.FillConstruction();
-    p.Click(p.frame->Construct(), "Command2");
+    p.StartWeft();
     for (auto _ : state) {
         p.frame->ShowPage(p.frame->Construct());
         p.Click(p.frame->Construct(), "Command2");
@@ -121,10 +134,8 @@ BENCHMARK(BM_NextFirst)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_AddYarn(benchmark::State& state)
 {
     Program p;
-    p.FillConstruction();
-    p.Click(p.frame->Construct(), "Command2");
-    WeftPage* weft = p.frame->Filling();
-    auto* list = weft->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    WeftPage* weft = p.StartWeft();
+    QComboBox* list = YarnList(weft);
     int added = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -151,10 +162,8 @@ BENCHMARK(BM_AddYarn)->Unit(benchmark::kMillisecond);
 void BM_OpenPickListAfterReload(benchmark::State& state)
 {
     Program p;
-    p.FillConstruction();
-    p.Click(p.frame->Construct(), "Command2");
-    WeftPage* weft = p.frame->Filling();
-    auto* list = weft->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    WeftPage* weft = p.StartWeft();
+    QComboBox* list = YarnList(weft);
     for (auto _ : state) {
         state.PauseTiming();
         weft->LoadWeftChoices();

@@ -45,4 +45,12 @@ QStringList FrameFixture::ShownPages() const
     return shown;
 }
 
+QStringList FrameFixture::Messages() const
+{
+    QStringList texts;
+    for (const auto& q : m_dialogs.AskedOf(ScriptedDialogs::Kind::Message))
+        texts << q.text;
+    return texts;
+}
+
 } // namespace carvolin::test

@@ -42,6 +42,9 @@ protected:
     // The names of the pages at Left 0.
     QStringList ShownPages() const;
 
+    // The texts of the messages shown so far, in order.
+    QStringList Messages() const;
+
     QTemporaryDir m_dir;
     QString m_programFolder;
     bool m_autoStart = true;

@@ -80,11 +80,12 @@ protected:
     }
 
     // The construction most design tests start from: a 12-end warp repeat
-    // ten times over, 18 inches of waste, 10 yards of warp, 10 inches in the
-    // reed and a 12-pick weft repeat at 20 picks per inch.
-    void EnterStandardConstruction()
+    // (unless another is named) ten times over, 18 inches of waste, 10 yards
+    // of warp, 10 inches in the reed and a 12-pick weft repeat at 20 picks
+    // per inch.
+    void EnterStandardConstruction(const char* warpRepeat = "12")
     {
-        EnterConstruction({{"Text8", "12"},
+        EnterConstruction({{"Text8", warpRepeat},
                            {"Text1", "10"},
                            {"Text2", "18"},
                            {"Text5", "10"},

@@ -183,13 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "12"},
         BalanceCase{"NewRepeat",
                     [](BalanceTest& t) {
-                        t.EnterConstruction({{"Text8", "16"},
-                                             {"Text1", "10"},
-                                             {"Text2", "18"},
-                                             {"Text5", "10"},
-                                             {"Text3", "10"},
-                                             {"Text6", "12"},
-                                             {"Text4", "20"}});
+                        t.EnterStandardConstruction("16");
                     },
                     "16"},
         BalanceCase{"SameRepeatAfterNewFabric",

@@ -103,14 +103,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (const auto& q : m_dialogs.AskedOf(ScriptedDialogs::Kind::Message))
-            texts << q.text;
-        return texts;
-    }
-
     void WriteNotADatabase() { ASSERT_TRUE(WriteBytes(m_path, m_notADatabase)); }
 
     QString m_path;

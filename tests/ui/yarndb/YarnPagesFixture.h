@@ -95,14 +95,6 @@ protected:
         return texts;
     }
 
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (const auto& q : m_dialogs.AskedOf(ScriptedDialogs::Kind::Message))
-            texts << q.text;
-        return texts;
-    }
-
     QString m_path;
 };
 
