@@ -326,4 +326,11 @@ QString PictureViaText(float value, QStringView picture)
     return Picture(NumericValue(SignSpaced(value)), picture);
 }
 
+void ShownSum::Add(QStringView shown)
+{
+    const double value = NumericValue(shown);
+    if (std::isfinite(value))
+        m_thousandths += std::nearbyint(value * 1000);
+}
+
 } // namespace carvolin

@@ -65,4 +65,18 @@ QString Picture(double value, QStringView picture);
 // text is what gets rounded, so a single of 0.2505 gives "0.251".
 QString PictureViaText(float value, QStringView picture);
 
+// The sum of figures as they are shown, to three decimals: each figure is
+// taken as the whole thousandths its text shows, so a total reads exactly
+// as the sum of the rows above it, however the figures were rounded.
+class ShownSum final {
+public:
+    // Adds the figure at the start of a cell's text.
+    void Add(QStringView shown);
+    void Add(const ShownSum& other) { m_thousandths += other.m_thousandths; }
+    double Value() const { return m_thousandths / 1000.0; }
+
+private:
+    double m_thousandths = 0; // whole numbers, exact in a double far past any weight or cost
+};
+
 } // namespace carvolin

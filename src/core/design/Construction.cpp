@@ -3,7 +3,9 @@
 
 #include "common/NumberText.h"
 #include "design/AppState.h"
+#include "design/DesignGrids.h"
 #include "design/DesignText.h"
+#include "design/WarpOperations.h"
 
 #include <cmath>
 
@@ -98,6 +100,9 @@ ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& t
     d.WarpLength = warpLength;
     d.WeftYarnCount = 0;
     state.WeftGrid.Clear();
+    // a warp already chosen carries the loom waste's share for the new length
+    if (d.WarpYarnCount > 0 && RecomputeWarpYarns(d))
+        RefreshWarpGrid(state);
 
     ConstructionCopies& c = result.copies;
     c.weftReedWidth = PlainText(d.ReedWidth);

@@ -43,6 +43,21 @@ QString ThreeDecimals(float value)
     return QStringLiteral(" ") + PictureViaText(value, u"##0.000");
 }
 
+// A row's figure, counted into the total below it as it is shown.
+void PutFigure(GridModel& g, int col, float value, ShownSum& total)
+{
+    const QString shown = ThreeDecimals(value);
+    Put(g, col, shown);
+    total.Add(shown);
+}
+
+// A total is the sum of the figures shown above it, not the running total
+// the design keeps, whose unrounded parts can tip the last decimal.
+QString ShownTotal(const ShownSum& total)
+{
+    return QStringLiteral(" ") + Picture(total.Value(), u"##0.000");
+}
+
 // A colour proper-cased from its first letter, its leading blanks kept:
 // proper-casing the blanks as well would give their capital to a blank and
 // leave the first word in lower case ("  navy Blue").
@@ -86,6 +101,7 @@ void RefreshWeftGrid(AppState& state)
     GridModel& g = state.WeftGrid;
     FabricDesign& d = state.Design;
     const QString twoBlanks = QStringLiteral("  ");
+    ShownSum weights, costs;
     for (int i = 1; i <= d.WeftYarnCount; ++i) {
         g.SetRows(i + 2);
         g.SetRow(i);
@@ -94,15 +110,15 @@ void RefreshWeftGrid(AppState& state)
         Put(g, 1, QStringLiteral(" ") + ProperCaseColor(e.Color.Text())); // kept as stored
         Put(g, 2, SignSpaced(e.Yield) + twoBlanks);
         Put(g, 3, SignSpaced(e.Shots) + twoBlanks);
-        Put(g, 4, ThreeDecimals(e.Weight));
-        Put(g, 5, ThreeDecimals(e.Cost));
+        PutFigure(g, 4, e.Weight, weights);
+        PutFigure(g, 5, e.Cost, costs);
         Put(g, 6, PlainText(e.YarnId));
     }
     g.SetRow(g.Row() + 1);
     Put(g, 2, QStringLiteral("Totals = "));
     Put(g, 3, SignSpaced(d.WeftShotsTotal) + twoBlanks);
-    Put(g, 4, ThreeDecimals(d.WeftWeightTotal));
-    Put(g, 5, ThreeDecimals(d.WeftCostTotal));
+    Put(g, 4, ShownTotal(weights));
+    Put(g, 5, ShownTotal(costs));
     // every change of the weft ends in this redraw
     state.Changes.Notify();
 }
@@ -113,6 +129,7 @@ void RefreshWarpGrid(AppState& state)
     g.Clear();
     DrawWarpGridHeader(state);
     FabricDesign& d = state.Design;
+    ShownSum weights, costs;
     for (int i = 1; i <= d.WarpYarnCount; ++i) {
         g.SetRows(i + 2);
         g.SetRow(i);
@@ -124,16 +141,16 @@ void RefreshWarpGrid(AppState& state)
         Put(g, 2, PlainText(e.RepeatEnds));
         Put(g, 3, PlainText(e.Yield));
         Put(g, 4, PlainText(e.Shots));
-        Put(g, 5, ThreeDecimals(e.Weight));
-        Put(g, 6, ThreeDecimals(e.Cost));
+        PutFigure(g, 5, e.Weight, weights);
+        PutFigure(g, 6, e.Cost, costs);
         Put(g, 7, PlainText(e.YarnId));
     }
     g.SetRow(g.Row() + 1);
     Put(g, 1, QStringLiteral("Totals = "));
     Put(g, 2, PlainText(d.RepeatEndsUsed));
     Put(g, 4, PlainText(d.WarpEndsTotal));
-    Put(g, 5, ThreeDecimals(d.WarpWeightTotal));
-    Put(g, 6, ThreeDecimals(d.WarpCostTotal));
+    Put(g, 5, ShownTotal(weights));
+    Put(g, 6, ShownTotal(costs));
     state.Changes.Notify();
 }
 

@@ -5,7 +5,9 @@
 #include "design/AppState.h"
 #include "design/DesignGrids.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace carvolin {
 
@@ -56,11 +58,10 @@ WarpAddResult AddWarpYarn(AppState& state, const QString& description, const QSt
         warpEnds = *total;
     }
 
-    const float perYard = Single(warpEnds / static_cast<double>(yield) + 0.0005);
-    const float wasteFactor = Single(d.WarpWaste / (static_cast<double>(d.WarpLength) * 36) + 1);
-    const float weight = Single(static_cast<double>(wasteFactor) * perYard);
+    const float wasteFactor = WarpWasteFactorOf(d);
+    const float weight = WarpYarnWeight(warpEnds, yield, wasteFactor);
     const float weightTotal = Single(static_cast<double>(d.WarpWeightTotal) + weight);
-    const float cost = Single(costPerPound.ToDouble() * weight + 0.0005);
+    const float cost = WarpYarnCost(costPerPound, weight);
     const float costTotal = Single(static_cast<double>(d.WarpCostTotal) + cost);
     const float endsTotal = Single(static_cast<double>(d.WarpEndsTotal) + warpEnds);
     for (float v : {wasteFactor, weight, weightTotal, cost, costTotal})
@@ -91,6 +92,77 @@ WarpAddResult AddWarpYarn(AppState& state, const QString& description, const QSt
     e.YarnId = yarnId;
     RefreshWarpGrid(state);
     return result;
+}
+
+float WarpWasteFactorOf(const FabricDesign& d)
+{
+    return Single(d.WarpWaste / (static_cast<double>(d.WarpLength) * 36) + 1);
+}
+
+// The half-thousandth is added before the waste factor, so it is scaled
+// with the weight.
+float WarpYarnWeight(int16_t ends, int32_t yield, float wasteFactor)
+{
+    const float perYard = Single(ends / static_cast<double>(yield) + 0.0005);
+    return Single(static_cast<double>(wasteFactor) * perYard);
+}
+
+float WarpYarnCost(Currency costPerPound, float weight)
+{
+    return Single(costPerPound.ToDouble() * weight + 0.0005);
+}
+
+bool RecomputeWarpYarns(FabricDesign& d)
+{
+    if (!(d.WarpLength != 0) || !std::isfinite(d.WarpLength))
+        return false;
+    const float wasteFactor = WarpWasteFactorOf(d);
+    if (!std::isfinite(wasteFactor))
+        return false;
+    // worked out aside first, so a figure too large to hold changes nothing
+    std::array<std::pair<float, float>, MaxYarns> figures{};
+    float weightTotal = 0, costTotal = 0, endsTotal = 0;
+    for (int i = 1; i <= d.WarpYarnCount; ++i) {
+        const WarpYarnEntry& e = d.Warp(i);
+        float weight = e.Weight;
+        float cost = e.Cost;
+        if (e.Yield != 0) {
+            weight = WarpYarnWeight(e.Shots, e.Yield, wasteFactor);
+            cost = WarpYarnCost(e.CostPerPound, weight);
+        }
+        weightTotal = Single(static_cast<double>(weightTotal) + weight);
+        costTotal = Single(static_cast<double>(costTotal) + cost);
+        endsTotal = Single(static_cast<double>(endsTotal) + e.Shots);
+        for (float v : {weight, cost, weightTotal, costTotal})
+            if (!std::isfinite(v))
+                return false;
+        figures[static_cast<size_t>(i - 1)] = {weight, cost};
+    }
+    d.WarpWasteFactor = wasteFactor;
+    for (int i = 1; i <= d.WarpYarnCount; ++i) {
+        d.Warp(i).Weight = figures[static_cast<size_t>(i - 1)].first;
+        d.Warp(i).Cost = figures[static_cast<size_t>(i - 1)].second;
+    }
+    d.WarpWeightTotal = weightTotal;
+    d.WarpCostTotal = costTotal;
+    d.WarpEndsTotal = endsTotal;
+    return true;
+}
+
+WarpToWindTexts WarpToWind(const FabricDesign& d)
+{
+    WarpToWindTexts t;
+    const double toWind = static_cast<double>(d.WarpLength) + d.WarpWaste / 36.0;
+    if (d.WarpLength > 0 && std::isfinite(toWind))
+        t.toWind = Picture(toWind, u"##0.000");
+    double ends = d.WarpEnds;
+    for (int i = 1; i <= d.WarpYarnCount; ++i)
+        if (d.Warp(i).RepeatEnds == 0) // extra ends lie outside the pattern repeat
+            ends += d.Warp(i).Shots;
+    t.totalEnds = PlainText(ends);
+    if (d.ReedWidth > 0 && std::isfinite(ends / d.ReedWidth))
+        t.sett = Picture(ends / d.ReedWidth, u"##0.00");
+    return t;
 }
 
 Refusal RemoveWarpYarn(AppState& state, int row)

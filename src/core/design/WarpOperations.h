@@ -43,6 +43,37 @@ WarpAddResult AddWarpYarn(AppState& state, const QString& description, const QSt
                           Currency costPerPound, int16_t ends, int16_t yarnId, int16_t repeats,
                           bool extraEnds, double patternRepeat);
 
+// The share of loom waste in a yard of warp: 1 + waste / length, the waste
+// in inches and the warp length in yards.
+float WarpWasteFactorOf(const FabricDesign& design);
+// Pounds per yard of warp of `ends` ends of a yarn of `yield` yards per
+// pound, the waste included (yield must not be 0).
+float WarpYarnWeight(int16_t ends, int32_t yield, float wasteFactor);
+// Dollars per yard of warp of that weight.
+float WarpYarnCost(Currency costPerPound, float weight);
+
+// Works every warp yarn's weight and cost out again for the warp length and
+// loom waste the design holds now, the way AddWarpYarn works out a new yarn,
+// and the warp totals afresh as their sums. The loom waste is a length, so
+// its share of each yard of warp changes with the length: whenever the
+// length or the waste changes, every row must carry the new share, or yarns
+// added before and after the change would disagree. A warp length of 0
+// changes nothing; a yarn whose yield is 0 keeps its figures. Returns false
+// when nothing could be changed.
+bool RecomputeWarpYarns(FabricDesign& design);
+
+// What the weaver winds and sleys. The warp length is the length to weave;
+// the loom waste comes on top of it, so the warp to wind is the warp length
+// plus the waste, in yards to three decimals. The ends are the planned warp
+// ends and every extra end, and the sett is those ends over the reed width,
+// in ends per inch. A figure that cannot be worked out yet is empty.
+struct WarpToWindTexts {
+    QString toWind;
+    QString totalEnds;
+    QString sett;
+};
+WarpToWindTexts WarpToWind(const FabricDesign& design);
+
 // Takes entry `row` out of the totals, RepeatEndsUsed and the table, moves the
 // later entries up one and redraws. A row that holds no yarn changes nothing.
 Refusal RemoveWarpYarn(AppState& state, int row);

@@ -4,6 +4,8 @@
 #include "common/NumberText.h"
 #include "common/ProperCase.h"
 #include "design/AppState.h"
+#include "design/DesignGrids.h"
+#include "design/WarpOperations.h"
 
 #include <cmath>
 #include <cstdint>
@@ -65,85 +67,81 @@ QString ShownColor(const Text30& color)
     return ProperCase(text);
 }
 
-// The running sums of one fill. The shots or ends of a block are kept in a
-// wider count than the 16-bit fields they add up, so a block that passes
-// 32767 still shows its true count.
-struct Sums {
-    int32_t blockCount = 0;
-    float blockLbs = 0;
-    float blockCost = 0;
-    float fabricLbs = 0;
-    float fabricCost = 0;
-    double warpTotalCost = 0;
+// The sums of one block (the weft or the warp), each figure counted as its
+// cell shows it, so every total reads as the sum of the rows above it. The
+// shots or ends of a block are kept in a wider count than the 16-bit fields
+// they add up, so a block that passes 32767 still shows its true count.
+struct BlockSums {
+    int32_t count = 0;
+    ShownSum lbs;       // per yard
+    ShownSum cost;      // per yard
+    ShownSum totalLbs;  // for the woven length
+    ShownSum totalCost; // for the woven length
 
-    void StartBlock()
+    void Add(const BlockSums& other)
     {
-        blockCount = 0;
-        blockLbs = 0;
-        blockCost = 0;
+        lbs.Add(other.lbs);
+        cost.Add(other.cost);
+        totalLbs.Add(other.totalLbs);
+        totalCost.Add(other.totalCost);
     }
 };
 
+// Writes a figure cell and counts it into its sum as shown.
+void PutFigure(GridModel& g, int row, int col, const QString& text, bool last, ShownSum& sum)
+{
+    Put(g, row, col, text, last);
+    sum.Add(text);
+}
+
 // The figures taken from a cell's text are the rounded ones the cell shows.
-void WriteWeftRow(GridModel& g, int row, const WeftYarnEntry& e, float length, bool last, Sums& s)
+void WriteWeftRow(GridModel& g, int row, const WeftYarnEntry& e, float length, bool last, BlockSums& s)
 {
     Put(g, row, 0, QStringLiteral("  ") + e.Description.Text().trimmed() + Blank, last);
     Put(g, row, 1, Padded(ShownColor(e.Color)), last);
     Put(g, row, 2, Padded(SignSpaced(e.Yield)), last);
     const QString shots = Padded(SignSpaced(e.Shots));
     Put(g, row, 3, shots, last);
-    s.blockCount += ToInt32(NumericValue(shots)).value_or(0);
+    s.count += ToInt32(NumericValue(shots)).value_or(0);
     const QString lbs = Padded(PictureViaText(e.Weight, u"##0.000"));
-    Put(g, row, 4, lbs, last);
-    const double lbsShown = NumericValue(lbs);
-    s.blockLbs = Single(s.blockLbs + lbsShown);
-    s.fabricLbs = Single(s.fabricLbs + lbsShown);
+    PutFigure(g, row, 4, lbs, last, s.lbs);
     const QString cost = Padded(PictureViaText(e.Cost, u"##0.000"));
-    Put(g, row, 5, cost, last);
-    const double costShown = NumericValue(cost);
-    s.blockCost = Single(s.blockCost + costShown);
-    s.fabricCost = Single(s.fabricCost + costShown);
-    Put(g, row, 6, Padded(Picture(lbsShown * length, u"##0.000")), last);
-    Put(g, row, 7, Padded(Picture(costShown * length, u"##0.000")), last);
+    PutFigure(g, row, 5, cost, last, s.cost);
+    PutFigure(g, row, 6, Padded(Picture(NumericValue(lbs) * length, u"##0.000")), last, s.totalLbs);
+    PutFigure(g, row, 7, Padded(Picture(NumericValue(cost) * length, u"##0.000")), last, s.totalCost);
 }
 
-// The warp figures are per yard of warp and already carry the waste
-// allowance; the lengths are single products of the stored figures.
-void WriteWarpRow(GridModel& g, int row, WarpYarnEntry& e, float length, bool last, Sums& s)
+// The warp figures are per yard of warp and carry the share of the loom
+// waste for the warp length the bill is worked for; the lengths are single
+// products of the stored figures.
+void WriteWarpRow(GridModel& g, int row, WarpYarnEntry& e, float length, bool last, BlockSums& s)
 {
     Put(g, row, 0, QStringLiteral("  ") + ProperCase(e.Description), last);
     Put(g, row, 1, Padded(ShownColor(e.Color)), last);
     Put(g, row, 2, Padded(SignSpaced(e.Yield)), last);
     Put(g, row, 3, Padded(SignSpaced(e.Shots)), last);
-    s.blockCount += e.Shots;
-    Put(g, row, 4, Padded(PictureViaText(e.Weight, u"##0.000")), last);
-    s.blockLbs = Single(static_cast<double>(s.blockLbs) + e.Weight);
-    s.fabricLbs = Single(static_cast<double>(s.fabricLbs) + e.Weight);
-    const QString cost = Padded(PictureViaText(e.Cost, u"##0.000"));
-    Put(g, row, 5, cost, last);
-    const double costShown = NumericValue(cost);
-    s.blockCost = Single(s.blockCost + costShown);
-    s.fabricCost = Single(s.fabricCost + costShown);
-    Put(g, row, 6, Padded(PictureViaText(Single(static_cast<double>(e.Weight) * length), u"##0.000")), last);
-    const QString totalCost = Padded(PictureViaText(Single(static_cast<double>(e.Cost) * length), u"##0.000"));
-    Put(g, row, 7, totalCost, last);
-    s.warpTotalCost += NumericValue(totalCost);
+    s.count += e.Shots;
+    PutFigure(g, row, 4, Padded(PictureViaText(e.Weight, u"##0.000")), last, s.lbs);
+    PutFigure(g, row, 5, Padded(PictureViaText(e.Cost, u"##0.000")), last, s.cost);
+    PutFigure(g, row, 6, Padded(PictureViaText(Single(static_cast<double>(e.Weight) * length), u"##0.000")), last,
+              s.totalLbs);
+    PutFigure(g, row, 7, Padded(PictureViaText(Single(static_cast<double>(e.Cost) * length), u"##0.000")), last,
+              s.totalCost);
 }
 
-float SingleProduct(float a, float b)
+QString Figure(const ShownSum& sum, QStringView picture)
 {
-    return Single(static_cast<double>(a) * b);
+    return Picture(sum.Value(), picture) + Blank;
 }
 
-QString Figure(double value, QStringView picture)
+// The figures of a totals row: per yard and for the woven length.
+void PutTotals(GridModel& g, int row, const BlockSums& s, QStringView perYard, QStringView lbsForLength,
+               QStringView costForLength)
 {
-    return Picture(value, picture) + Blank;
-}
-
-// A single's figure is rounded from its 7-digit text, like every row.
-QString Figure(float value, QStringView picture)
-{
-    return PictureViaText(value, picture) + Blank;
+    Put(g, row, 4, Figure(s.lbs, perYard));
+    Put(g, row, 5, Figure(s.cost, perYard));
+    Put(g, row, 6, Figure(s.totalLbs, lbsForLength));
+    Put(g, row, 7, Figure(s.totalCost, costForLength));
 }
 
 } // namespace
@@ -171,55 +169,48 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
     FabricDesign& d = state.Design;
     const int n = d.WeftYarnCount;
     const int m = d.WarpYarnCount;
-    Sums s;
 
     state.MaterialRowCount = 0;
     g.SetRows(3);
     PutLabel(g, 2, QStringLiteral("Weft Yarns:"));
+    BlockSums weft;
     for (int i = 1; i <= n; ++i) {
         g.SetRows(i + 3);
-        WriteWeftRow(g, i + 2, d.Weft(i), length, i == n, s);
+        WriteWeftRow(g, i + 2, d.Weft(i), length, i == n, weft);
     }
 
-    // the 0.0005 lifts the two per-yard weft totals only
     g.SetRows(n + 5);
     const int weftTotals = n + 3;
     PutTotalsLabel(g, weftTotals, QStringLiteral("Weft Totals:"));
-    Put(g, weftTotals, 3, SignSpaced(s.blockCount) + Blank);
-    Put(g, weftTotals, 4, Figure(static_cast<double>(s.blockLbs) + 0.0005, u"#0.000"));
-    Put(g, weftTotals, 5, Figure(static_cast<double>(s.blockCost) + 0.0005, u"#0.000"));
-    Put(g, weftTotals, 6, Figure(SingleProduct(s.blockLbs, length), u"#0.000"));
-    Put(g, weftTotals, 7, Figure(SingleProduct(s.blockCost, length), u"#0.000"));
+    Put(g, weftTotals, 3, SignSpaced(weft.count) + Blank);
+    PutTotals(g, weftTotals, weft, u"#0.000", u"#0.000", u"#0.000");
 
     g.SetRows(n + 8);
     PutLabel(g, n + 5, QStringLiteral("Warp Yarns:"));
-    s.StartBlock();
+    BlockSums warp;
     for (int j = 1; j <= m; ++j) {
         g.SetRows(n + j + 8);
-        WriteWarpRow(g, n + 5 + j, d.Warp(j), length, j == m, s);
+        WriteWarpRow(g, n + 5 + j, d.Warp(j), length, j == m, warp);
     }
 
-    // the warp's total cost is the sum of its rows as they are shown
     g.SetRows(n + m + 9);
     const int warpTotals = n + m + 6;
     PutTotalsLabel(g, warpTotals, QStringLiteral("Warp Totals:"));
-    Put(g, warpTotals, 3, SignSpaced(s.blockCount) + Blank);
-    Put(g, warpTotals, 4, Figure(s.blockLbs, u"#0.000"));
-    Put(g, warpTotals, 5, Figure(s.blockCost, u"#0.000"));
-    Put(g, warpTotals, 6, Figure(SingleProduct(s.blockLbs, length), u"##0.000"));
-    Put(g, warpTotals, 7, Figure(s.warpTotalCost, u"####0.000"));
+    Put(g, warpTotals, 3, SignSpaced(warp.count) + Blank);
+    PutTotals(g, warpTotals, warp, u"#0.000", u"##0.000", u"####0.000");
 
+    // the fabric is its two blocks, figure by figure as they are shown
     g.SetRows(n + m + 13);
     const int fabricTotals = n + m + 8;
     PutTotalsLabel(g, fabricTotals, QStringLiteral("  Fabric Totals:"));
-    Put(g, fabricTotals, 4, Figure(s.fabricLbs, u"##0.000"));
-    Put(g, fabricTotals, 5, Figure(s.fabricCost, u"##0.000"));
-    Put(g, fabricTotals, 6, Figure(SingleProduct(s.fabricLbs, length), u"##0.000"));
-    Put(g, fabricTotals, 7, Figure(SingleProduct(s.fabricCost, length), u"##0.000"));
+    BlockSums fabric;
+    fabric.Add(weft);
+    fabric.Add(warp);
+    PutTotals(g, fabricTotals, fabric, u"##0.000", u"##0.000", u"##0.000");
 
     state.MaterialRowCount = n + m + 13;
     return {PlainText(d.WarpLength), PlainText(d.ReedWidth), PlainText(d.PicksPerInch),
-            PlainText(d.WeftPatternRepeat)};
+            PlainText(d.WeftPatternRepeat), WarpToWind(d)};
 }
 
 Refusal WovenLengthRefused(const FabricDesign& d, QStringView yardsWovenText)
@@ -251,6 +242,9 @@ MaterialBoxTexts CalculateWovenLength(AppState& state, QStringView yardsWovenTex
     if (!std::isfinite(length) || length < 0)
         length = 0;
     state.Design.WarpLength = length;
+    // the warp rows carry the loom waste's share of a yard of this length
+    if (state.Design.WarpYarnCount > 0 && RecomputeWarpYarns(state.Design))
+        RefreshWarpGrid(state);
     SetUpMaterialGrid(state);
     return FillMaterialGrid(state, length);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "design/DesignText.h"
+#include "design/WarpOperations.h"
 
 #include <QString>
 #include <QStringView>
@@ -22,6 +23,7 @@ struct MaterialBoxTexts {
     QString Text2; // reed width
     QString Text3; // weft shots per inch
     QString Text5; // weft pattern repeat
+    WarpToWindTexts warp; // warp to wind, total ends and sett
 };
 
 // Clears the material grid and writes its bold header row.

@@ -164,6 +164,7 @@ PlanResult ComputePlan(const PlanTexts& t)
     f.WarpLength = f.LengthToWeave + waste;
     f.WidthInReed = width / ((1 - drawIn) * (1 - widthShrink));
     f.Picks = v[7];
+    f.Sett = sett;
 
     f.AdditiveWovenLength = (length + hem) * (1 + takeUp + lengthShrink);
     f.AdditiveWarpLength = pieces * f.AdditiveWovenLength + sampling + waste;
@@ -206,7 +207,8 @@ PlanConstruction ConstructionFromPlan(const PlanFigures& f, PlanUnits units)
     c.Repeats = PlainText(static_cast<int64_t>(f.Repeats));
     c.WarpWasteInches = PlanNumber(f.LoomWaste * toInches, 2);
     c.WarpLengthYards = PlanNumber(f.LengthToWeave * toInches / InchesPerYard, 3);
-    c.ReedWidthInches = PlanNumber(f.WidthInReed * toInches, 2);
+    // four decimals, so the sett the construction works out is the plan's
+    c.ReedWidthInches = PlanNumber(f.ReedWidthForEnds() * toInches, 4);
     if (f.Picks)
         c.PicksPerInch = PlanNumber(*f.Picks / toInches, 2);
     return c;
@@ -253,18 +255,20 @@ QString DescribePlan(const PlanFigures& f, PlanUnits units)
     lines << QStringLiteral("Warp ends (rounded up to a whole end): %1").arg(f.WarpEnds)
           << additive.arg(f.AdditiveWarpEnds);
     if (f.EndsFromRepeats() != f.WarpEnds) {
-        const double width = double(f.EndsFromRepeats()) * f.WidthInReed / f.WarpEnds;
         lines << QStringLiteral("%1 repeats of %2 ends make %3 ends, not %4: the width in the reed is then %5")
                      .arg(f.Repeats)
                      .arg(f.PatternRepeat)
                      .arg(f.EndsFromRepeats())
                      .arg(f.WarpEnds)
-                     .arg(length(width));
+                     .arg(length(f.ReedWidthForEnds()));
     } else {
         lines << QStringLiteral("Warp pattern: %1 repeat%2 of %3 ends")
                      .arg(f.Repeats)
                      .arg(f.Repeats == 1 ? QString() : QStringLiteral("s"))
                      .arg(f.PatternRepeat);
+        lines << QStringLiteral("Width in the reed for %1 ends at the sett: %2")
+                     .arg(f.EndsFromRepeats())
+                     .arg(length(f.ReedWidthForEnds()));
     }
     return lines.join(u'\n');
 }

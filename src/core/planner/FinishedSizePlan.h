@@ -66,6 +66,11 @@ struct PlanFigures {
     int32_t PatternRepeat = 0;
     int32_t Repeats = 0;
     int32_t EndsFromRepeats() const { return PatternRepeat * Repeats; }
+
+    double Sett = 0; // ends per unit, as typed
+    // The width in the reed the construction page is given: the ends the
+    // repeats make at the sett, so the design's sett is the plan's.
+    double ReedWidthForEnds() const { return Sett > 0 ? EndsFromRepeats() / Sett : WidthInReed; }
 };
 
 struct PlanResult {

@@ -121,6 +121,13 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
     HeadLine(s, QStringLiteral("Weft Repeat: ") + head.weftRepeat);
     HeadLine(s, QStringLiteral("Weft Shots / Inch: ") + head.picksPerInch);
     HeadLine(s, QStringLiteral("Warp Waste - Inches:") + head.warpWaste);
+    // the length to wind and the ends to sley, which the weaver works from
+    if (!head.warpToWind.isEmpty())
+        HeadLine(s, QStringLiteral("Warp To Wind - Yards: ") + head.warpToWind);
+    if (!head.totalEnds.isEmpty())
+        HeadLine(s, QStringLiteral("Total Warp Ends: ") + head.totalEnds);
+    if (!head.sett.isEmpty())
+        HeadLine(s, QStringLiteral("Sett - Ends Per Inch: ") + head.sett);
     s.EndLine();
     PrintAt(s, PrintColumnX[6],
             QStringLiteral("Wt & Cost For ") + SignSpaced(NumericValue(head.yardsWoven)) +

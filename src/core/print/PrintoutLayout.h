@@ -29,6 +29,9 @@ struct SpecificationHead {
     QString picksPerInch; // Text3
     QString warpWaste;    // Text4
     QString yardsWoven;   // Text1
+    QString warpToWind;   // yards, the loom waste included
+    QString totalEnds;    // with the extra ends
+    QString sett;         // ends per inch
 };
 
 // The date as the sheet shows it: full month name, day and year ("March/05/2024").

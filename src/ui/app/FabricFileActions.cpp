@@ -5,7 +5,9 @@
 #include "common/NumberText.h"
 #include "design/AppState.h"
 #include "design/ConstructionPage.h"
+#include "design/CostsPerPound.h"
 #include "design/DesignGrids.h"
+#include "design/WarpOperations.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "file/FabricFileReader.h"
@@ -105,9 +107,16 @@ void MainFrame::ReadDesignFile(const QString& path)
     }
 
     AppState& state = State();
+    // the file keeps no prices: they come back from the yarn bank the pick
+    // lists read, and the warp rows carry the waste for the length read
+    FabricDesign design = read.design;
+    Warp();
+    RestoreCostsPerPound(design, PickListCosts(state));
+    RecomputeWarpYarns(design);
+
     DesignSnapshot before = Snapshot(); // reading a file can be undone
     ResetDesign(state);
-    state.Design = read.design;
+    state.Design = design;
     Construct()->SetBox(QStringLiteral("Text7"), path);
 
     const FabricDesign& d = state.Design;

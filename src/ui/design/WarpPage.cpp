@@ -101,6 +101,17 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     QPushButton* materials = button(frame1, u"Command8", u" List Of Materials", 6240, 360, 1215, 615);
     // under the panel, so that nothing the page always had moves
     QPushButton* preview = button(this, u"PreviewButton", u"Fabric Preview", 7560, 7800, 1695, 495);
+    // what the weaver winds and sleys, beside the preview button
+    AddTextBox(this, QStringLiteral("WarpToWind"), 2040, 7905, 855, 285,
+               label(u"WarpToWindLabel", u"Warp To Wind - Yards:", 120, 7905, 1860, 285, right))
+        ->setReadOnly(true);
+    AddTextBox(this, QStringLiteral("TotalEnds"), 4020, 7905, 735, 285,
+               label(u"TotalEndsLabel", u"Total Ends:", 2940, 7905, 1020, 285, right))
+        ->setReadOnly(true);
+    AddTextBox(this, QStringLiteral("Sett"), 6720, 7905, 735, 285,
+               label(u"SettLabel", u"Sett - Ends Per Inch:", 4800, 7905, 1860, 285, right))
+        ->setReadOnly(true);
+    connect(&State().Changes, &DesignNotifier::DesignChanged, this, &WarpPage::ShowWarpToWind);
     connect(preview, &QPushButton::clicked, this, [this] { Frame().ShowFabricPreview(); });
 
     SetAltKey(add, 'A');
@@ -147,8 +158,17 @@ void WarpPage::ShowChoices(const QStringList& items)
     ReportYarnDatabase();
 }
 
+void WarpPage::ShowWarpToWind()
+{
+    const WarpToWindTexts figures = WarpToWind(State().Design);
+    SetBox(QStringLiteral("WarpToWind"), figures.toWind);
+    SetBox(QStringLiteral("TotalEnds"), figures.totalEnds);
+    SetBox(QStringLiteral("Sett"), figures.sett);
+}
+
 void WarpPage::Opened()
 {
+    ShowWarpToWind();
     // an empty list may be one that another program's lock kept empty
     if (m_yarnList->count() == 0) {
         ForgetYarnDatabaseInUse(State().DatabasePath);

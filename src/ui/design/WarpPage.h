@@ -31,6 +31,9 @@ public:
     void ShowBalance();
     // The same, keeping the yarn shown in the list when it is still there.
     void RereadWarpChoices();
+    // The warp to wind, the ends with the extra ends and the sett, after
+    // every change of the design.
+    void ShowWarpToWind();
 
 private:
     void AddYarn();

@@ -70,6 +70,16 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     shown << AddTextBox(this, QStringLiteral("Text5"), 5040, 6000, 1215, 285,
                         AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Weft Pattern Repeat:"), 2880, 6000,
                                  2055, 255, right));
+    // what the weaver winds and sleys, in the free room left of the boxes
+    shown << AddTextBox(this, QStringLiteral("WarpToWind"), 1800, 4080, 855, 285,
+                        AddLabel(this, QStringLiteral("WarpToWindLabel"), QStringLiteral("Warp To Wind - Yards:"),
+                                 120, 4080, 1620, 255, right));
+    shown << AddTextBox(this, QStringLiteral("TotalEnds"), 1800, 4560, 855, 285,
+                        AddLabel(this, QStringLiteral("TotalEndsLabel"), QStringLiteral("Total Ends:"), 120, 4560,
+                                 1620, 255, right));
+    shown << AddTextBox(this, QStringLiteral("Sett"), 1800, 5040, 855, 285,
+                        AddLabel(this, QStringLiteral("SettLabel"), QStringLiteral("Sett - Ends Per Inch:"), 120,
+                                 5040, 1620, 255, right));
     for (QLineEdit* box : shown)
         box->setReadOnly(true);
     QPushButton* calculate = AddButton(this, QStringLiteral("Command1"), QStringLiteral("Calculate New Woven Length"),
@@ -145,6 +155,9 @@ void MaterialBillPage::CalculateNewWovenLength()
     SetBox(QStringLiteral("Text3"), boxes.Text3);
     SetBox(QStringLiteral("Text2"), boxes.Text2);
     SetBox(QStringLiteral("Text5"), boxes.Text5);
+    SetBox(QStringLiteral("WarpToWind"), boxes.warp.toWind);
+    SetBox(QStringLiteral("TotalEnds"), boxes.warp.totalEnds);
+    SetBox(QStringLiteral("Sett"), boxes.warp.sett);
 }
 
 SpecificationHead MaterialBillPage::Head() const
@@ -154,7 +167,10 @@ SpecificationHead MaterialBillPage::Head() const
             .weftRepeat = Box(QStringLiteral("Text5")),
             .picksPerInch = Box(QStringLiteral("Text3")),
             .warpWaste = Box(QStringLiteral("Text4")),
-            .yardsWoven = Box(QStringLiteral("Text1"))};
+            .yardsWoven = Box(QStringLiteral("Text1")),
+            .warpToWind = Box(QStringLiteral("WarpToWind")),
+            .totalEnds = Box(QStringLiteral("TotalEnds")),
+            .sett = Box(QStringLiteral("Sett"))};
 }
 
 bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)

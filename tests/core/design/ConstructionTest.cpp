@@ -57,10 +57,11 @@ TEST(ConstructionTest, StoresTheConstructionAndTheTextsForTheOtherPages)
     EXPECT_EQ(d.WeftShotsTotal, 0.0f);
     EXPECT_EQ(d.WeftWeightTotal, 0.0f);
     EXPECT_EQ(d.WeftCostTotal, 0.0f);
-    // the warp side is not touched
+    // the warp keeps its yarns; their figures and totals are worked out
+    // again for the new length and waste (this one yarn weighs nothing)
     EXPECT_EQ(d.WarpYarnCount, 1);
     EXPECT_EQ(d.RepeatEndsUsed, 12);
-    EXPECT_EQ(d.WarpWeightTotal, 0.25f);
+    EXPECT_EQ(d.WarpWeightTotal, 0.0f);
     // the weft grid is blank, header included, until the weft page redraws it
     EXPECT_EQ(s.WeftGrid.TextAt(0, 0), QString());
     EXPECT_EQ(s.WeftGrid.TextAt(3, 2), QString());

@@ -73,7 +73,8 @@ TEST(WeftGridTest, RowTextsAndWhatIsStoredBack)
     // a letter after two blanks stays lower case
     EXPECT_EQ(g.TextAt(2, 0).left(13), QStringLiteral("  Wool  tweed"));
     EXPECT_EQ(g.TextAt(2, 5), QStringLiteral(" 1.063")) << "a half rounds away from zero";
-    EXPECT_EQ(RowTexts(g, 3), (QStringList{"", "", "Totals = ", " 12  ", " 0.262", " 1.124", ""}));
+    // each total is the sum of the figures shown above it: 0.062 + 1.063
+    EXPECT_EQ(RowTexts(g, 3), (QStringList{"", "", "Totals = ", " 12  ", " 0.262", " 1.125", ""}));
     EXPECT_EQ(d.Weft(1).Description.Text(), QStringLiteral(" Cotton 8/2").leftJustified(30));
     EXPECT_EQ(d.Weft(1).Color.Text(), QStringLiteral("RED").leftJustified(30))
         << "the colour is not stored back";

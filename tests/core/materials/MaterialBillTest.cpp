@@ -63,7 +63,7 @@ TEST_F(MaterialBillTest, TwoWeftAndThreeWarpYarnsFillEighteenRows)
         {"Weft Yarns:", "", "", "", "", "", "", ""},
         {"  Cotton 8/2 ", " Natural White ", "  3360 ", "  12 ", " 0.123 ", " 0.500 ", " 1.230 ", " 5.000 "},
         {"  wool SINGLES ", " Red ", "  1600 ", "  8 ", " 0.200 ", " 0.988 ", " 2.000 ", " 9.880 "},
-        {"Weft Totals:", "", "", " 20 ", "0.324 ", "1.489 ", "3.230 ", "14.880 "},
+        {"Weft Totals:", "", "", " 20 ", "0.323 ", "1.488 ", "3.230 ", "14.880 "},
         Empty,
         {"Warp Yarns:", "", "", "", "", "", "", ""},
         // the whole stored description, proper-cased: its trailing blanks stay
@@ -145,8 +145,8 @@ TEST_F(MaterialBillTest, WithoutWeftYarnsTheWeftTotalsFollowTheLabel)
     ASSERT_EQ(g.Rows(), 14);
     EXPECT_EQ(m_state.MaterialRowCount, 14);
     EXPECT_EQ(RowTexts(g, 2), (Row{"Weft Yarns:", "", "", "", "", "", "", ""}));
-    // the 0.0005 shows as 0.001 on the two per-yard figures only
-    EXPECT_EQ(RowTexts(g, 3), (Row{"Weft Totals:", "", "", " 0 ", "0.001 ", "0.001 ", "0.000 ", "0.000 "}));
+    // an empty block needs nothing
+    EXPECT_EQ(RowTexts(g, 3), (Row{"Weft Totals:", "", "", " 0 ", "0.000 ", "0.000 ", "0.000 ", "0.000 "}));
     EXPECT_EQ(g.TextAt(5, 0), "Warp Yarns:");
     EXPECT_EQ(g.TextAt(7, 0), "Warp Totals:");
     EXPECT_EQ(g.TextAt(9, 0), "  Fabric Totals:");
@@ -177,7 +177,8 @@ TEST_F(MaterialBillTest, OneWeftYarnOfAQuarterPoundPerYard)
     Fill(10);
 
     EXPECT_EQ(g.TextAt(3, 4), " 0.250 ");
-    EXPECT_EQ(RowTexts(g, 4), (Row{"Weft Totals:", "", "", " 20 ", "0.251 ", "0.251 ", "2.500 ", "2.500 "}));
+    // the totals are the one row's figures: nothing is added to them
+    EXPECT_EQ(RowTexts(g, 4), (Row{"Weft Totals:", "", "", " 20 ", "0.250 ", "0.250 ", "2.500 ", "2.500 "}));
     EXPECT_EQ(RowTexts(g, 9), (Row{"  Fabric Totals:", "", "", "", "0.250 ", "0.250 ", "2.500 ", "2.500 "}));
 }
 
@@ -210,7 +211,7 @@ TEST_F(MaterialBillTest, WarpTotalCostIsTheSumOfTheRowsAsShown)
     }
     EXPECT_EQ(g.TextAt(9, 5), "0.369 ");
     EXPECT_EQ(g.TextAt(9, 7), "3.705 ") << "not 0.369 x 10";
-    EXPECT_EQ(g.TextAt(11, 7), "3.690 ") << "the fabric's cost is its cost per yard times the length";
+    EXPECT_EQ(g.TextAt(11, 7), "3.705 ") << "the fabric's cost is the sum of its blocks as shown";
 }
 
 TEST_F(MaterialBillTest, ABlockPastTheSixteenBitRangeShowsItsTrueCount)
@@ -272,11 +273,11 @@ TEST_P(WovenLengthTest, SetsTheWarpLengthAndFillsForIt)
     EXPECT_EQ(boxes.Text5, "20");
     const GridModel& g = state.MaterialGrid;
     ASSERT_EQ(g.Rows(), 15);
-    for (int r : {3, 7}) {
-        EXPECT_EQ(g.TextAt(r, 6), QStringLiteral(" %1 ").arg(QString::fromUtf8(c.lbs))) << r;
-        EXPECT_EQ(g.TextAt(r, 7), QStringLiteral(" %1 ").arg(QString::fromUtf8(c.cost))) << r;
-    }
-    EXPECT_EQ(g.TextAt(8, 6), QStringLiteral("%1 ").arg(QString::fromUtf8(c.lbs))) << "warp totals";
+    // the weft yarn; the warp's figures follow the loom waste's share of
+    // each length (tested on their own)
+    EXPECT_EQ(g.TextAt(3, 6), QStringLiteral(" %1 ").arg(QString::fromUtf8(c.lbs)));
+    EXPECT_EQ(g.TextAt(3, 7), QStringLiteral(" %1 ").arg(QString::fromUtf8(c.cost)));
+    EXPECT_EQ(g.TextAt(4, 6), QStringLiteral("%1 ").arg(QString::fromUtf8(c.lbs))) << "weft totals";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WovenLengthTest,

@@ -79,6 +79,10 @@ TEST_P(WorkedPlans, GiveTheFiguresWorkedByHand)
     EXPECT_EQ(k.WarpLengthYards, c.construction.WarpLengthYards);
     EXPECT_EQ(k.ReedWidthInches, c.construction.ReedWidthInches);
     EXPECT_EQ(k.PicksPerInch, c.construction.PicksPerInch);
+    // the construction's sett is the plan's
+    const double inchesPerUnit = c.texts.Units == PlanUnits::Centimetres ? 1 / 2.54 : 1;
+    EXPECT_NEAR(f.EndsFromRepeats() / k.ReedWidthInches.toDouble(), c.texts.EndsPerUnit.toDouble() / inchesPerUnit,
+                1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,12 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{"FourTowels",
                    Texts("4", "28", "18", "2", "12", "27", "20", "18", "10", "10", "5", "10", PlanUnits::Inches, "20"),
                    37.0370, 160.1481, 187.1481, 21.0526, 422, 36.0, 20.7, 414,
-                   PlanConstruction{u"20"_qs, u"21"_qs, u"27"_qs, u"4.449"_qs, u"21.05"_qs, u"18"_qs}},
+                   // 21 repeats of 20 make 420 ends: 21" at 20 ends per inch
+                   PlanConstruction{u"20"_qs, u"21"_qs, u"27"_qs, u"4.449"_qs, u"21"_qs, u"18"_qs}},
         // A 70 x 45 cm runner at 8 ends and 7 picks per centimetre.
         WorkedCase{"RunnerInCentimetres",
                    Texts("1", "70", "45", "5", "", "60", "8", "7", "8", "7", "6", "6", PlanUnits::Centimetres), 87.6578,
                    87.6578, 147.6578, 50.9280, 408, 86.25, 50.4, 404,
-                   PlanConstruction{u"408"_qs, u"1"_qs, u"23.62"_qs, u"0.959"_qs, u"20.05"_qs, u"17.78"_qs}},
+                   // 408 ends at 8 a centimetre: 51 cm
+                   PlanConstruction{u"408"_qs, u"1"_qs, u"23.62"_qs, u"0.959"_qs, u"20.0787"_qs, u"17.78"_qs}},
         // A product that is whole on paper is not rounded up past it.
         WorkedCase{"WholeEndsStayWhole", Texts("2", "30", "18", "", "", "", "20", "", "", "", "10", ""), 30, 60, 60, 20,
                    400, 30, 19.8, 396,
@@ -113,7 +119,9 @@ TEST(FinishedSizePlanTest, ARepeatThatDoesNotDivideTheEndsSaysWhatTheWarpBecomes
     ASSERT_FALSE(r.refusal);
     EXPECT_EQ(r.figures.EndsFromRepeats(), 420);
     const QString text = DescribePlan(r.figures, PlanUnits::Inches);
-    EXPECT_TRUE(text.contains(u"21 repeats of 20 ends make 420 ends, not 422")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"21 repeats of 20 ends make 420 ends, not 422: the width in the reed is then 21 in"))
+        << text.toStdString();
+    EXPECT_EQ(ConstructionFromPlan(r.figures, PlanUnits::Inches).ReedWidthInches, u"21") << "the width stated";
     EXPECT_TRUE(text.contains(u"adding the percentages")) << text.toStdString();
 }
 

@@ -55,8 +55,11 @@ protected:
         TwoWeftThreeWarp(m_state.Design);
         m_state.Design.Weft(1).Weight = 0.25f;
         m_state.Design.Warp(3).Weight = 0.0001f;
-        const MaterialBoxTexts boxes = CalculateWovenLength(m_state, u"12.5");
-        m_head = {QDate(2024, 3, 5), boxes.Text2, boxes.Text5, boxes.Text3, QStringLiteral("27"), boxes.Text1};
+        // filled straight from the entries, so the figures laid out are the ones set here
+        m_state.Design.WarpLength = 12.5f;
+        SetUpMaterialGrid(m_state);
+        const MaterialBoxTexts boxes = FillMaterialGrid(m_state, 12.5f);
+        m_head = {QDate(2024, 3, 5), boxes.Text2, boxes.Text5, boxes.Text3, QStringLiteral("27"), boxes.Text1, {}, {}, {}};
     }
 
     bool Print(RecordingPrintSurface& surface)
@@ -89,6 +92,20 @@ TEST_F(PrintoutLayoutTest, PrintsTheHeadLinesFromTheBoxes)
     }
     EXPECT_TRUE(m_surface.Line(5).isEmpty()) << "an empty line before the table";
     EXPECT_EQ(Placements(m_surface.Line(6)), (QList<Placed>{{"Wt & Cost For  12.5 Yards", 10500, false}}));
+}
+
+TEST_F(PrintoutLayoutTest, PrintsTheWarpToWindTheEndsAndTheSettUnderTheWaste)
+{
+    m_head.warpToWind = QStringLiteral("13.250");
+    m_head.totalEnds = QStringLiteral("244");
+    m_head.sett = QStringLiteral("12.20");
+    ASSERT_TRUE(Print(m_surface));
+    const QStringList lines = {"Warp Waste - Inches:27", "Warp To Wind - Yards: 13.250", "Total Warp Ends: 244",
+                               "Sett - Ends Per Inch: 12.20"};
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(Texts(m_surface.Line(4 + i)), QStringList{lines[i]}) << i;
+    EXPECT_TRUE(m_surface.Line(8).isEmpty());
+    EXPECT_EQ(Texts(m_surface.Line(9)), QStringList{"Wt & Cost For  12.5 Yards"});
 }
 
 TEST_F(PrintoutLayoutTest, PrintsTheUnderlinedHeaderThenOneLinePerGridRow)
@@ -164,7 +181,8 @@ TEST_F(PrintoutLayoutTest, PrintsTheTotalsLabelsWhereTheColourColumnStarts)
             EXPECT_GE(p.x, 5300) << "nothing is printed in the colour column of a totals row";
     }
     EXPECT_EQ(Texts(m_surface.Line(11 + 6)),
-              (QStringList{"Warp Totals:", "244", "0.172", "0.680", "2.144", "8.500"}));
+              (QStringList{"Warp Totals:", "244", "0.171", "0.680", "2.144", "8.500"}))
+        << "each total the sum of the figures above it";
 }
 
 TEST_F(PrintoutLayoutTest, ALongSheetGoesOnAtTheTopOfTheNextPage)
@@ -278,7 +296,10 @@ TEST_P(SameFigureEverywhereTest, GridsFileBillAndSheetShowOneFigure)
     const QString cost = QStringLiteral("Cost:") + shown;
     EXPECT_EQ(figures, (QStringList{weight, cost, weight, cost}));
 
-    const MaterialBoxTexts boxes = CalculateWovenLength(state, u"1");
+    // filled straight from the entries, so the figure under test reaches the bill unchanged
+    state.Design.WarpLength = 1;
+    SetUpMaterialGrid(state);
+    const MaterialBoxTexts boxes = FillMaterialGrid(state, 1);
     const GridModel& bill = state.MaterialGrid;
     for (int col : {4, 5}) {
         EXPECT_EQ(bill.TextAt(3, col).trimmed(), shown) << "bill, weft row, column " << col;
@@ -287,7 +308,7 @@ TEST_P(SameFigureEverywhereTest, GridsFileBillAndSheetShowOneFigure)
 
     RecordingPrintSurface sheet;
     ASSERT_TRUE(PrintSpecification(
-        sheet, {QDate(2024, 3, 1), boxes.Text2, boxes.Text5, boxes.Text3, QStringLiteral(" 0"), boxes.Text1},
+        sheet, {QDate(2024, 3, 1), boxes.Text2, boxes.Text5, boxes.Text3, QStringLiteral(" 0"), boxes.Text1, {}, {}, {}},
         bill, state.MaterialRowCount));
     int onSheet = 0;
     for (const Piece& p : sheet.Pieces()) {
@@ -396,7 +417,7 @@ TEST(PrintoutClippingTest, ALongTextStopsAtItsColumnsEdge)
     CalculateWovenLength(state, u"10");
     RecordingPrintSurface surface; // 100 twips to a character
     PreparePrinter(surface);
-    ASSERT_TRUE(PrintSpecification(surface, {QDate(2024, 3, 5), {}, {}, {}, {}, QStringLiteral("10")},
+    ASSERT_TRUE(PrintSpecification(surface, {QDate(2024, 3, 5), {}, {}, {}, {}, QStringLiteral("10"), {}, {}, {}},
                                    state.MaterialGrid, state.MaterialRowCount));
     const QList<Piece> row = surface.Line(3 + 6);
     ASSERT_EQ(row.size(), 8);

@@ -2,6 +2,7 @@
 #include "DesignFrameFixture.h"
 
 #include "app/Twips.h"
+#include "common/NumberText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -308,6 +309,83 @@ TEST_F(WarpPageTest, AfterAYarnBankSaveTheCachedFormsAreTheWeftOnes)
     EXPECT_EQ(m_state->Design.Warp(1).Color.Text(), QStringLiteral(" Navy").leftJustified(30));
     EXPECT_EQ(m_state->WarpGrid.TextAt(1, 0), QStringLiteral(" Wool 2/8"));
     EXPECT_EQ(m_state->WarpGrid.TextAt(1, 1).left(7), QStringLiteral("  Navy "));
+}
+
+} // namespace
+
+namespace {
+
+// What the weaver winds and sleys follows every change: the construction,
+// extra ends, and the length of warp changed on the bill of materials.
+TEST_F(WarpPageTest, ShowsTheWarpToWindTheTotalEndsAndTheSett)
+{
+    auto box = [&](const char* name) { return m_page->Box(QString::fromLatin1(name)); };
+    // 10 yards and 18 inches of waste; 120 ends in a 10-inch reed
+    EXPECT_EQ(box("WarpToWind"), QStringLiteral("10.500"));
+    EXPECT_EQ(box("TotalEnds"), QStringLiteral("120"));
+    EXPECT_EQ(box("Sett"), QStringLiteral("12.00"));
+
+    AddYarn(0, "12");
+    m_extraEnds->setChecked(true);
+    AddYarn(0, "2");
+    EXPECT_EQ(box("TotalEnds"), QStringLiteral("122")) << "the extra ends are wound too";
+    EXPECT_EQ(box("Sett"), QStringLiteral("12.20"));
+    EXPECT_EQ(m_state->WarpGrid.TextAt(3, 4), QStringLiteral("122")) << "as the table totals them";
+
+    // the bill's length becomes the warp's, the waste added once
+    Click(m_page, QStringLiteral("Command8"));
+    MaterialBillPage* bill = m_frame->MaterialBill();
+    EXPECT_EQ(bill->Box(QStringLiteral("WarpToWind")), QStringLiteral("10.500"));
+    Find<QLineEdit>(bill, QStringLiteral("Text1"))->setText(QStringLiteral("4"));
+    Click(bill, QStringLiteral("Command1"));
+    EXPECT_EQ(bill->Box(QStringLiteral("WarpToWind")), QStringLiteral("4.500"));
+    EXPECT_EQ(bill->Box(QStringLiteral("TotalEnds")), QStringLiteral("122"));
+    EXPECT_EQ(bill->Box(QStringLiteral("Sett")), QStringLiteral("12.20"));
+    Click(bill, QStringLiteral("Command4"));
+    EXPECT_EQ(box("WarpToWind"), QStringLiteral("4.500"));
+    // both warp rows carry the waste's share of a 4-yard warp
+    const float factor = Single(18 / (4.0 * 36) + 1);
+    EXPECT_EQ(m_state->Design.Warp(1).Weight, Single(static_cast<double>(factor) * Single(120 / 2400.0 + 0.0005)));
+    EXPECT_EQ(m_state->Design.Warp(2).Weight, Single(static_cast<double>(factor) * Single(2 / 2400.0 + 0.0005)));
+    for (const char* name : {"WarpToWind", "TotalEnds", "Sett"})
+        EXPECT_TRUE(Find<QLineEdit>(m_page, QString::fromLatin1(name))->isReadOnly()) << name;
+}
+
+// Saved, read back and billed for another length: every figure the same.
+TEST_F(WarpPageTest, ADesignReadBackShowsEveryFigureItShowedBeforeItWasSaved)
+{
+    AddYarn(0, "7");
+    AddYarn(2, "5");
+    Click(m_page, QStringLiteral("Command8"));
+    MaterialBillPage* bill = m_frame->MaterialBill();
+    Find<QLineEdit>(bill, QStringLiteral("Text1"))->setText(QStringLiteral("3.25"));
+    Click(bill, QStringLiteral("Command1"));
+    const GridContents weft = m_state->WeftGrid.Contents();
+    const GridContents warp = m_state->WarpGrid.Contents();
+    const GridContents materials = m_state->MaterialGrid.Contents();
+    QStringList boxes;
+    for (Page* page : std::initializer_list<Page*>{m_page, bill})
+        for (QLineEdit* b : page->findChildren<QLineEdit*>())
+            boxes << page->objectName() + u'.' + b->objectName() + u'=' + b->text();
+
+    const QString path = m_programFolder + QStringLiteral("/towel.txt");
+    m_dialogs.SetNextFileName(path);
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    const auto messages = m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).size();
+    m_dialogs.SetNextFileName(path);
+    Click(bill, QStringLiteral("Command5"));
+    Click(m_frame->Main1(), QStringLiteral("Command4")); // Read File
+    ASSERT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).size(), messages) << LastMessage().toStdString();
+    Click(m_frame->Main1(), QStringLiteral("Command3")); // List Of Materials
+
+    EXPECT_EQ(m_state->WeftGrid.Contents(), weft);
+    EXPECT_EQ(m_state->WarpGrid.Contents(), warp);
+    EXPECT_EQ(m_state->MaterialGrid.Contents(), materials);
+    QStringList after;
+    for (Page* page : std::initializer_list<Page*>{m_page, bill})
+        for (QLineEdit* b : page->findChildren<QLineEdit*>())
+            after << page->objectName() + u'.' + b->objectName() + u'=' + b->text();
+    EXPECT_EQ(after, boxes);
 }
 
 } // namespace

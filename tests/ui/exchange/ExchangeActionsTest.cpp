@@ -5,6 +5,7 @@
 
 #include "app/Twips.h"
 #include "materials/MaterialBillPage.h"
+#include "preview/FabricPreviewWindow.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
@@ -221,7 +222,11 @@ TEST_F(ExchangeActionsTest, TheBillOfMaterialsExportsItsTableFromAButtonInFreeSp
     Click(page, QStringLiteral("CommandCsv"));
     const QByteArray bytes = ReadBytes(Out("materials.csv"));
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFRow,Yarn Description,Color,Yield,Shots/Ends,"));
-    EXPECT_TRUE(bytes.contains("\r\nFabric Totals,,,,,0.496,2.168,4.964,21.680,10\r\n"))
+    // the warp is worked out again for 10 yards and 27 inches of waste (its
+    // yarns here have no price, so each costs the half-thousandth alone);
+    // every total is the sum of the rows above it
+    EXPECT_TRUE(bytes.contains("\r\nWarp Totals,,,,244,0.094,0.003,0.946,0.015,10\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\nFabric Totals,,,,,0.417,1.491,4.176,14.895,10\r\n"))
         << bytes.toStdString();
 }
 
@@ -240,6 +245,33 @@ TEST_F(ExchangeActionsTest, WifExportNeedsWarpAndWeftThenWritesTheDraftTitledByI
     EXPECT_TRUE(bytes.startsWith("[WIF]\r\nVersion=1.1\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n[TEXT]\r\nTitle=Summer Towels\r\n"));
     EXPECT_TRUE(bytes.contains("Source Version=" CARVOLIN_VERSION "\r\n"));
+}
+
+// The weave chosen in the preview is the draft's weave, and a design read
+// from its file names the prices its yarns were worked from.
+TEST_F(ExchangeActionsTest, WifExportWritesThePreviewsWeaveAndThePricesOfADesignReadBack)
+{
+    TwoWeftThreeWarp(m_state->Design);
+    m_frame->ShowFabricPreview();
+    auto* weave = Find<QComboBox>(m_frame->FabricPreview(), QStringLiteral("WeaveChoice"));
+    ASSERT_NE(weave, nullptr);
+    weave->setCurrentIndex(weave->findText(QStringLiteral("2/2 Twill")));
+    m_dialogs.SetNextFileName(Out("twill"));
+    Trigger("MnuExportWif");
+    const QByteArray twill = ReadBytes(Out("twill.wif"));
+    EXPECT_TRUE(twill.contains("\r\nShafts=4\r\nTreadles=4\r\n")) << twill.left(600).toStdString();
+
+    // a design saved and read back: its prices come from what the file holds
+    const QString design = Out("towel.txt");
+    m_dialogs.SetNextFileName(design);
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    m_dialogs.SetNextFileName(design);
+    m_frame->ReadFabricData();
+    m_dialogs.SetNextFileName(Out("read"));
+    Trigger("MnuExportWif");
+    const QByteArray read = ReadBytes(Out("read.wif"));
+    EXPECT_FALSE(read.contains("Cost Per Pound=0.0000")) << read.toStdString();
+    EXPECT_TRUE(read.contains("\r\nShafts=4\r\n"));
 }
 
 } // namespace

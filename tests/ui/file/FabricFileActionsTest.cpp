@@ -203,7 +203,11 @@ TEST_F(FabricFileActionsTest, ReadFillsTheDesignRedrawsTheGridsAndWritesTheBoxes
     ASSERT_EQ(d.WeftYarnCount, 1);
     ASSERT_EQ(d.WarpYarnCount, 1);
     EXPECT_EQ(d.WeftShotsTotal, 12.0f);
-    EXPECT_EQ(d.WarpWeightTotal, 0.5f);
+    // the warp is worked out again for the length and waste read: the
+    // file's 0.500 pounds a yard were not what 240 ends of 2400 yards a pound
+    // weigh with 27 inches of waste on 6.5 yards; its cost a yard stays
+    EXPECT_NEAR(d.WarpWeightTotal, (240 / 2400.0 + 0.0005) * (1 + 27 / (6.5 * 36)), 1e-7);
+    EXPECT_EQ(m_state->WarpGrid.TextAt(1, 6), QStringLiteral(" 2.000"));
     EXPECT_EQ(d.RepeatEndsUsed, 24);
     // read in lower case, then stored back proper-cased by the grid refresh
     EXPECT_EQ(d.Weft(1).Description.Text().trimmed(), QStringLiteral("Cotton 8/2, Mercerised"));

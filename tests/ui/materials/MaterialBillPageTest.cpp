@@ -184,7 +184,7 @@ TEST_P(WovenLengthOverflowTest, IsRefusedNamingTheBox)
 
 INSTANTIATE_TEST_SUITE_P(Table, WovenLengthOverflowTest,
                          ::testing::Values(OverflowCase{"Large", "1e30", false},
-                                           OverflowCase{"TooLargeForTheProducts", "1e38", true},
+                                           OverflowCase{"TooLargeForTheProducts", "2e38", true},
                                            OverflowCase{"TooLargeForASingle", "1e39", true},
                                            OverflowCase{"FarTooLarge", "1e300", true}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -242,7 +242,8 @@ TEST_F(SpecificationPdfTest, WritesTheSheetAsAPdfFile)
           QStringLiteral("Weft Repeat: 20"), QStringLiteral("Weft Shots / Inch: 16"),
           QStringLiteral("Warp Waste - Inches:27"), QStringLiteral("Yarn Description"),
           QStringLiteral("Weft Totals:"), QStringLiteral("Warp Totals:"), QStringLiteral("Fabric Totals:"),
-          QStringLiteral("Tencel"), QStringLiteral("27.100")})
+          QStringLiteral("Warp To Wind - Yards: 13.250"), QStringLiteral("Total Warp Ends: 244"),
+          QStringLiteral("Tencel"), QStringLiteral("18.600")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Wt & Cost For +12\\.5 Yards"))));
 }

@@ -101,7 +101,8 @@ TEST_F(PlannerPageTest, UseTheseFiguresFillsTheConstructionAndNextBuildsThatWarp
     EXPECT_EQ(construct->Box(QStringLiteral("Text1")), QStringLiteral("21"));
     EXPECT_EQ(construct->Box(QStringLiteral("Text2")), QStringLiteral("27"));
     EXPECT_EQ(construct->Box(QStringLiteral("Text5")), QStringLiteral("4.449"));
-    EXPECT_EQ(construct->Box(QStringLiteral("Text3")), QStringLiteral("21.05"));
+    // 21 repeats of 20 ends at 20 ends per inch: the width the planner states
+    EXPECT_EQ(construct->Box(QStringLiteral("Text3")), QStringLiteral("21"));
     EXPECT_EQ(construct->Box(QStringLiteral("Text4")), QStringLiteral("18"));
 
     Find<QLineEdit>(construct, QStringLiteral("Text6"))->setText(QStringLiteral("12"));
@@ -110,7 +111,8 @@ TEST_F(PlannerPageTest, UseTheseFiguresFillsTheConstructionAndNextBuildsThatWarp
     EXPECT_EQ(d.WarpEnds, 420.0f);
     EXPECT_EQ(d.WarpLength, 4.449f);
     EXPECT_EQ(d.WarpWaste, 27.0f);
-    EXPECT_EQ(d.ReedWidth, 21.05f);
+    EXPECT_EQ(d.ReedWidth, 21.0f);
+    EXPECT_EQ(d.WarpEnds / d.ReedWidth, 20.0f) << "the planner's sett";
     EXPECT_EQ(d.PicksPerInch, 18.0f);
 }
 
@@ -135,7 +137,8 @@ TEST_F(PlannerPageTest, CentimetresAreHandedOnInInches)
     EXPECT_EQ(construct->Box(QStringLiteral("Text8")), QStringLiteral("408"));
     EXPECT_EQ(construct->Box(QStringLiteral("Text5")), QStringLiteral("0.959"));
     EXPECT_EQ(construct->Box(QStringLiteral("Text2")), QStringLiteral("23.62"));
-    EXPECT_EQ(construct->Box(QStringLiteral("Text3")), QStringLiteral("20.05"));
+    // 408 ends at 8 a centimetre: 51 cm
+    EXPECT_EQ(construct->Box(QStringLiteral("Text3")), QStringLiteral("20.0787"));
     EXPECT_EQ(construct->Box(QStringLiteral("Text4")), QStringLiteral("17.78"));
 }
 
