@@ -5,6 +5,7 @@
 #include "design/AppState.h"
 #include "design/DesignGrids.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -155,10 +156,10 @@ WarpToWindTexts WarpToWind(const FabricDesign& d)
     const double toWind = static_cast<double>(d.WarpLength) + d.WarpWaste / 36.0;
     if (d.WarpLength > 0 && std::isfinite(toWind))
         t.toWind = Picture(toWind, u"##0.000");
-    double ends = d.WarpEnds;
-    for (int i = 1; i <= d.WarpYarnCount; ++i)
-        if (d.Warp(i).RepeatEnds == 0) // extra ends lie outside the pattern repeat
-            ends += d.Warp(i).Shots;
+    // the ends of the yarns chosen, extra ends among them, and the ends of
+    // the pattern repeat that have no yarn yet
+    const double unchosen = std::max(0.0, static_cast<double>(d.WarpPatternRepeat) - d.RepeatEndsUsed);
+    const double ends = static_cast<double>(d.WarpEndsTotal) + unchosen * d.WarpRepeats;
     t.totalEnds = PlainText(ends);
     if (d.ReedWidth > 0 && std::isfinite(ends / d.ReedWidth))
         t.sett = Picture(ends / d.ReedWidth, u"##0.00");

@@ -64,9 +64,10 @@ bool RecomputeWarpYarns(FabricDesign& design);
 
 // What the weaver winds and sleys. The warp length is the length to weave;
 // the loom waste comes on top of it, so the warp to wind is the warp length
-// plus the waste, in yards to three decimals. The ends are the planned warp
-// ends and every extra end, and the sett is those ends over the reed width,
-// in ends per inch. A figure that cannot be worked out yet is empty.
+// plus the waste, in yards to three decimals. The ends are every end to
+// wind: those of the yarns chosen, extra ends among them, and those of the
+// pattern repeat still without a yarn; the sett is those ends over the reed
+// width, in ends per inch. A figure that cannot be worked out yet is empty.
 struct WarpToWindTexts {
     QString toWind;
     QString totalEnds;

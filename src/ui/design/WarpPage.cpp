@@ -102,14 +102,14 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     // under the panel, so that nothing the page always had moves
     QPushButton* preview = button(this, u"PreviewButton", u"Fabric Preview", 7560, 7800, 1695, 495);
     // what the weaver winds and sleys, beside the preview button
-    AddTextBox(this, QStringLiteral("WarpToWind"), 2040, 7905, 855, 285,
-               label(u"WarpToWindLabel", u"Warp To Wind - Yards:", 120, 7905, 1860, 285, right))
+    AddTextBox(this, QStringLiteral("WarpToWind"), 2340, 7860, 855, 285,
+               label(u"WarpToWindLabel", u"Warp To Wind - Yards:", 60, 7860, 2220, 285, right))
         ->setReadOnly(true);
-    AddTextBox(this, QStringLiteral("TotalEnds"), 4020, 7905, 735, 285,
-               label(u"TotalEndsLabel", u"Total Ends:", 2940, 7905, 1020, 285, right))
+    AddTextBox(this, QStringLiteral("TotalEnds"), 4800, 7860, 855, 285,
+               label(u"TotalEndsLabel", u"Total Ends:", 3300, 7860, 1440, 285, right))
         ->setReadOnly(true);
-    AddTextBox(this, QStringLiteral("Sett"), 6720, 7905, 735, 285,
-               label(u"SettLabel", u"Sett - Ends Per Inch:", 4800, 7905, 1860, 285, right))
+    AddTextBox(this, QStringLiteral("Sett"), 2340, 8265, 855, 285,
+               label(u"SettLabel", u"Sett - Ends Per Inch:", 60, 8265, 2220, 285, right))
         ->setReadOnly(true);
     connect(&State().Changes, &DesignNotifier::DesignChanged, this, &WarpPage::ShowWarpToWind);
     connect(preview, &QPushButton::clicked, this, [this] { Frame().ShowFabricPreview(); });

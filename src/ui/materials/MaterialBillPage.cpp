@@ -71,15 +71,15 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
                         AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Weft Pattern Repeat:"), 2880, 6000,
                                  2055, 255, right));
     // what the weaver winds and sleys, in the free room left of the boxes
-    shown << AddTextBox(this, QStringLiteral("WarpToWind"), 1800, 4080, 855, 285,
+    shown << AddTextBox(this, QStringLiteral("WarpToWind"), 2310, 4080, 690, 285,
                         AddLabel(this, QStringLiteral("WarpToWindLabel"), QStringLiteral("Warp To Wind - Yards:"),
-                                 120, 4080, 1620, 255, right));
-    shown << AddTextBox(this, QStringLiteral("TotalEnds"), 1800, 4560, 855, 285,
-                        AddLabel(this, QStringLiteral("TotalEndsLabel"), QStringLiteral("Total Ends:"), 120, 4560,
-                                 1620, 255, right));
-    shown << AddTextBox(this, QStringLiteral("Sett"), 1800, 5040, 855, 285,
-                        AddLabel(this, QStringLiteral("SettLabel"), QStringLiteral("Sett - Ends Per Inch:"), 120,
-                                 5040, 1620, 255, right));
+                                 60, 4080, 2220, 255, right));
+    shown << AddTextBox(this, QStringLiteral("TotalEnds"), 2310, 4560, 690, 285,
+                        AddLabel(this, QStringLiteral("TotalEndsLabel"), QStringLiteral("Total Ends:"), 60, 4560,
+                                 2220, 255, right));
+    shown << AddTextBox(this, QStringLiteral("Sett"), 2310, 5040, 690, 285,
+                        AddLabel(this, QStringLiteral("SettLabel"), QStringLiteral("Sett - Ends Per Inch:"), 60,
+                                 5040, 2220, 255, right));
     for (QLineEdit* box : shown)
         box->setReadOnly(true);
     QPushButton* calculate = AddButton(this, QStringLiteral("Command1"), QStringLiteral("Calculate New Woven Length"),

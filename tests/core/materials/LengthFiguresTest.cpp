@@ -357,9 +357,12 @@ INSTANTIATE_TEST_SUITE_P(Table, PriceAfterARead,
                                            PriceCase{"its price went up since", true, 3360, 20, 12.5}),
                          [](const auto& info) { return std::to_string(info.index); });
 
-// What the weaver winds and sleys.
+// What the weaver winds and sleys: the ends of the yarns chosen (extra
+// ends among them) and those of the repeat still without a yarn.
 struct WindCase {
-    float length, waste, reed, warpEnds;
+    const char* name;
+    float length, waste, reed;
+    int16_t repeatEndsChosen; // of a 22-end repeat, 20 times over
     int16_t extraEnds;
     const char* toWind;
     const char* totalEnds;
@@ -371,24 +374,37 @@ class WarpToWindTest : public ::testing::TestWithParam<WindCase> {};
 TEST_P(WarpToWindTest, IsTheLengthPlusTheWasteWithEveryEnd)
 {
     const WindCase& c = GetParam();
-    FabricDesign d;
+    AppState s;
+    FabricDesign& d = s.Design;
     d.WarpLength = c.length;
     d.WarpWaste = c.waste;
     d.ReedWidth = c.reed;
-    d.WarpEnds = c.warpEnds;
-    d.WarpYarnCount = 2;
-    d.Warp(1).Shots = static_cast<int16_t>(c.warpEnds);
-    d.Warp(1).RepeatEnds = 22;
-    d.Warp(2).Shots = c.extraEnds; // extra ends have no ends in the repeat
+    d.WarpPatternRepeat = 22;
+    d.WarpRepeats = 20;
+    d.WarpEnds = 440;
+    if (c.repeatEndsChosen > 0) {
+        ASSERT_FALSE(AddWarpYarn(s, QStringLiteral("Linen"), QStringLiteral("Flax"), 2400, Dollars(20),
+                                 c.repeatEndsChosen, 1, 20, false, 22)
+                         .refusal);
+    }
+    if (c.extraEnds > 0) {
+        ASSERT_FALSE(AddWarpYarn(s, QStringLiteral("Linen"), QStringLiteral("Flax"), 2400, Dollars(20),
+                                 c.extraEnds, 1, 20, true, 22)
+                         .refusal);
+    }
     const WarpToWindTexts t = WarpToWind(d);
     EXPECT_EQ(t.toWind, QString::fromUtf8(c.toWind));
     EXPECT_EQ(t.totalEnds, QString::fromUtf8(c.totalEnds));
     EXPECT_EQ(t.sett, QString::fromUtf8(c.sett));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WarpToWindTest,
-                         ::testing::Values(WindCase{4.723f, 27, 22, 440, 2, "5.473", "442", "20.09"},
-                                           WindCase{10, 18, 20, 400, 0, "10.500", "400", "20.00"},
-                                           WindCase{0, 27, 0, 0, 0, "", "0", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, WarpToWindTest,
+    ::testing::Values(WindCase{"RepeatWholeAndTwoExtra", 4.723f, 27, 22, 22, 2, "5.473", "442", "20.09"},
+                      WindCase{"NoYarnYet", 10, 18, 22, 0, 0, "10.500", "440", "20.00"},
+                      WindCase{"HalfTheRepeatChosen", 10, 18, 22, 11, 2, "10.500", "442", "20.09"},
+                      WindCase{"MoreThanTheRepeat", 10, 18, 22, 24, 0, "10.500", "480", "21.82"},
+                      WindCase{"NoLengthNoReed", 0, 27, 0, 0, 0, "", "440", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -349,6 +349,25 @@ TEST_F(WarpPageTest, ShowsTheWarpToWindTheTotalEndsAndTheSett)
     EXPECT_EQ(m_state->Design.Warp(2).Weight, Single(static_cast<double>(factor) * Single(2 / 2400.0 + 0.0005)));
     for (const char* name : {"WarpToWind", "TotalEnds", "Sett"})
         EXPECT_TRUE(Find<QLineEdit>(m_page, QString::fromLatin1(name))->isReadOnly()) << name;
+
+    // the new boxes and their labels sit in free room on both pages, whole
+    for (Page* page : std::initializer_list<Page*>{m_page, bill}) {
+        for (const char* name : {"WarpToWind", "TotalEnds", "Sett", "WarpToWindLabel", "TotalEndsLabel",
+                                 "SettLabel"}) {
+            auto* added = page->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(added, nullptr) << name;
+            EXPECT_GE(added->x(), 0) << name;
+            if (auto* l = qobject_cast<QLabel*>(added)) {
+                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << name;
+            }
+            for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != added && other->isVisibleTo(page)) {
+                    EXPECT_FALSE(added->geometry().intersects(other->geometry()))
+                        << name << " overlaps " << other->objectName().toStdString();
+                }
+            }
+        }
+    }
 }
 
 // Saved, read back and billed for another length: every figure the same.
