@@ -158,7 +158,7 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
     QString readError;
     std::optional<CsvRecords> records = ReadCsvRecords(bytes, &readError);
     if (!records) {
-        Fail(error, QStringLiteral("The File Could Not Be Read As CSV (%1).").arg(readError));
+        Fail(error, QStringLiteral("The File Could Not Be Read As CSV. %1").arg(readError));
         return std::nullopt;
     }
     if (records->rows.isEmpty()) {
@@ -188,6 +188,13 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
                             "Must Name The Columns, For Example Yarn Description, Yield, Cost, Color."));
         return std::nullopt;
     }
+    // every yarn needs its yield, as on the yarn bank page: without the
+    // column not one row could be stored
+    if (place[static_cast<int>(Field::Yield)] < 0) {
+        Fail(error, QStringLiteral("The First Row Of The File Names No \"Yield\" Column. Every Yarn Needs "
+                                   "Its Yield In Yards Per Pound."));
+        return std::nullopt;
+    }
 
     QSet<QString> present;
     QHash<QString, QString> suppliers; // folded name -> name as on file
@@ -211,6 +218,7 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
     for (qsizetype r = 1; r < records->rows.size(); ++r) {
         const QStringList& row = records->rows[r];
         const int rowNumber = static_cast<int>(r) + 1;
+        const int lineNumber = records->lines.value(r, rowNumber);
         auto field = [&](Field f) {
             const int i = place[static_cast<int>(f)];
             return i >= 0 && i < row.size() ? row[i] : QString();
@@ -218,7 +226,17 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         // a spreadsheet often ends in rows of empty cells: nothing to report
         if (std::all_of(row.cbegin(), row.cend(), [](const QString& s) { return s.trimmed().isEmpty(); }))
             continue;
-        auto refuse = [&](const QString& reason) { plan.refused.append({rowNumber, reason}); };
+        auto refuse = [&](const QString& reason) { plan.refused.append({rowNumber, lineNumber, reason}); };
+        // more fields than columns is a comma too many, mostly an unquoted
+        // one inside a description, which puts every later field in the
+        // wrong column; empty cells past the end are only a spreadsheet's
+        if (std::any_of(row.cbegin() + std::min(row.size(), header.size()), row.cend(),
+                        [](const QString& s) { return !s.trimmed().isEmpty(); })) {
+            refuse(QStringLiteral("It Has %1 Fields, But The First Row Names %2 Columns.")
+                       .arg(row.size())
+                       .arg(header.size()));
+            continue;
+        }
 
         YarnRecord yarn;
         yarn.description = field(Field::Description).trimmed();
@@ -228,18 +246,20 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         }
         const QString yieldText = field(Field::Yield).trimmed();
         const std::optional<double> yield = StrictNumber(yieldText);
-        if (place[static_cast<int>(Field::Yield)] >= 0 && !yieldText.isEmpty()) {
-            if (!yield) {
-                refuse(QStringLiteral("The Yield \"%1\" Is Not A Number.").arg(yieldText));
-                continue;
-            }
-            if (*yield < 0 || *yield > std::numeric_limits<int32_t>::max()) {
-                refuse(QStringLiteral("The Yield %1 Is Not A Number Of Yards Per Pound From 0 To 2147483647.")
-                           .arg(yieldText));
-                continue;
-            }
-            yarn.yield = *yield;
+        if (yieldText.isEmpty()) {
+            refuse(QStringLiteral("It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound."));
+            continue;
         }
+        if (!yield) {
+            refuse(QStringLiteral("The Yield \"%1\" Is Not A Number.").arg(yieldText));
+            continue;
+        }
+        if (*yield < 0 || *yield > std::numeric_limits<int32_t>::max()) {
+            refuse(QStringLiteral("The Yield %1 Is Not A Number Of Yards Per Pound From 0 To 2147483647.")
+                       .arg(yieldText));
+            continue;
+        }
+        yarn.yield = *yield;
         const QString costText = field(Field::Cost).trimmed();
         if (!costText.isEmpty()) {
             const std::optional<Currency> cost = ReadCost(costText);

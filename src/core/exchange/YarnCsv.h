@@ -33,7 +33,9 @@ std::optional<QList<QStringList>> YarnBankTable(QSqlDatabase& db, QString* error
 std::optional<QList<QStringList>> SupplierTable(QSqlDatabase& db, QString* error);
 
 struct RefusedRow {
-    int row = 0; // the record's place in the file, the header being row 1, as a spreadsheet numbers it
+    int row = 0;  // the record's place in the file, the header being row 1, as a spreadsheet numbers it
+    int line = 0; // the line of the file where the record starts (further on than row after a line
+                  // break inside a field or an empty line)
     QString reason;
 };
 
@@ -53,8 +55,9 @@ struct YarnImportPlan {
 
 // Reads the file's bytes and checks every row against the yarn bank. The
 // header row names the columns (case and blanks do not matter, any order);
-// a file without a description column is refused as a whole, with a
-// message in error.
+// a file without a description or a yield column, or one that is not
+// well-formed CSV, is refused as a whole, with a message in error that
+// names the line at fault.
 std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase& db, QString* error);
 
 struct YarnImportResult {

@@ -3,6 +3,7 @@
 
 #include "common/Currency.h"
 #include "common/NumberText.h"
+#include "exchange/CsvFormat.h"
 #include "yarndb/YarnDatabase.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
@@ -12,61 +13,18 @@
 #include <QSqlError>
 #include <QStandardPaths>
 
-namespace carvolin
-{
+namespace carvolin {
 
 std::optional<CsvTable> ParseCsv(const QString& text, QString* error)
 {
-    QList<QStringList> lines;
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    bool lineHasText = false;
-    auto endField = [&] {
-        fields << field;
-        field.clear();
-    };
-    auto endLine = [&] {
-        endField();
-        if (lineHasText)
-            lines << fields;
-        fields.clear();
-        lineHasText = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field += c;
-            }
-            continue;
-        }
-        if (c == u'"') {
-            quoted = true;
-            lineHasText = true;
-        } else if (c == u',') {
-            endField();
-            lineHasText = true;
-        } else if (c == u'\n') {
-            endLine();
-        } else if (c != u'\r') {
-            field += c;
-            lineHasText = true;
-        }
-    }
-    if (quoted) {
+    QString problem;
+    std::optional<CsvRecords> records = ReadCsvRecords(text.toUtf8(), &problem);
+    if (!records) {
         if (error)
-            *error = QStringLiteral("A quoted field is not closed.");
+            *error = problem;
         return std::nullopt;
     }
-    endLine();
+    QList<QStringList>& lines = records->rows;
     if (lines.isEmpty()) {
         if (error)
             *error = QStringLiteral("There is no line of column names.");
@@ -89,8 +47,7 @@ std::optional<CsvTable> ParseCsv(const QString& text, QString* error)
     return table;
 }
 
-namespace
-{
+namespace {
 
 std::optional<CsvTable> ReadStarterTable(const QString& resource, QString* error)
 {
@@ -232,21 +189,23 @@ YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
                 QFile::setPermissions(own, QFile::permissions(own) | QFileDevice::ReadOwner |
                                                QFileDevice::WriteOwner);
                 result.notice =
-                    QStringLiteral("Your Yarn Database %1 Is In A Folder Where Carvolin May Not Make Changes, "
-                                   "So It Has Been Copied To %2.\n"
-                                   "Carvolin Uses The Copy From Now On; The File Beside The Program Is Left As "
-                                   "It Was. Keep Your Backups Of The Copy.")
+                    QStringLiteral(
+                        "Your Yarn Database %1 Is In A Folder Where Carvolin May Not Make Changes, "
+                        "So It Has Been Copied To %2.\n"
+                        "Carvolin Uses The Copy From Now On; The File Beside The Program Is Left As "
+                        "It Was. Keep Your Backups Of The Copy.")
                         .arg(QDir::toNativeSeparators(besideProgram), QDir::toNativeSeparators(own));
             } else {
                 // read it where it lies; a change then says why it fails
                 QFile::remove(own);
                 folder = QDir(programFolder).absolutePath();
-                result.notice = QStringLiteral("Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Reads "
-                                               "It Where It Is And Cannot Save Changes To It.\n"
-                                               "Make Room In %3 Or Make The Program's Folder Writable, Then "
-                                               "Start Carvolin Again.")
-                                    .arg(QDir::toNativeSeparators(besideProgram), QDir::toNativeSeparators(own),
-                                         QDir::toNativeSeparators(QFileInfo(own).absolutePath()));
+                result.notice =
+                    QStringLiteral("Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Reads "
+                                   "It Where It Is And Cannot Save Changes To It.\n"
+                                   "Make Room In %3 Or Make The Program's Folder Writable, Then "
+                                   "Start Carvolin Again.")
+                        .arg(QDir::toNativeSeparators(besideProgram), QDir::toNativeSeparators(own),
+                             QDir::toNativeSeparators(QFileInfo(own).absolutePath()));
             }
         }
     }

@@ -107,6 +107,10 @@ QString Count(int n, const QString& one, const QString& many)
 
 QString RefusedLine(const RefusedRow& r)
 {
+    // a line break inside a field or an empty line puts the file's line
+    // further on than the spreadsheet's row: name both then
+    if (r.line != r.row)
+        return QStringLiteral("Row %1 (Line %2 Of The File): %3").arg(r.row).arg(r.line).arg(r.reason);
     return QStringLiteral("Row %1: %2").arg(r.row).arg(r.reason);
 }
 
@@ -210,7 +214,8 @@ bool ImportYarns(MainFrame& frame)
                 : QStringLiteral("%1 Of The Yarns In This File Are Already In The Yarn Bank (Same "
                                  "Description, Color And Supplier).\r\nSkip Them And Add Only The Others?")
                       .arg(present);
-        const MessageAnswer answer = ask.Message(question, MessageButtons::YesNo, QStringLiteral("Import Yarns"));
+        const MessageAnswer answer =
+            ask.Message(question, MessageButtons::YesNo, QStringLiteral("Import Yarns"));
         if (answer == MessageAnswer::Cancel)
             return false; // dismissed: nothing is imported
         skipPresent = answer == MessageAnswer::Yes;

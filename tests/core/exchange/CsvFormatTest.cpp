@@ -38,7 +38,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"LfInside", QStringLiteral("one\ntwo")},
                       FieldCase{"BlanksAtTheEnds", QStringLiteral("  padded  ")},
                       FieldCase{"Accents", QStringLiteral("Crème bouclé, Müller ñ €")},
-                      FieldCase{"Empty", QString()}),
+                      FieldCase{"Empty", QString()},
+                      FieldCase{"Equals", QStringLiteral("=HYPERLINK(\"http://x.example\",\"Yarn\")")},
+                      FieldCase{"Plus", QStringLiteral("+1+1")}, FieldCase{"Minus", QStringLiteral("-2+3")},
+                      FieldCase{"At", QStringLiteral("@SUM(A1)")}, FieldCase{"Tab", QStringLiteral("\t=1")},
+                      FieldCase{"CarriageReturn", QStringLiteral("\r=1")},
+                      FieldCase{"NegativeNumber", QStringLiteral("-4")},
+                      FieldCase{"ApostropheBeforeEquals", QStringLiteral("'=1")},
+                      FieldCase{"TwoApostrophesBeforeMinus", QStringLiteral("''-4")},
+                      FieldCase{"ApostropheBeforeText", QStringLiteral("'Tis linen")},
+                      FieldCase{"OnlyAnApostrophe", QStringLiteral("'")}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
 TEST(CsvFormatTest, WritesAByteOrderMarkAndCrLfAndQuotesOnlyWhereNeeded)
@@ -46,6 +55,47 @@ TEST(CsvFormatTest, WritesAByteOrderMarkAndCrLfAndQuotesOnlyWhereNeeded)
     const QByteArray bytes = WriteCsvRecords({{QStringLiteral("Yield"), QStringLiteral("Notes")},
                                               {QStringLiteral("3360"), QStringLiteral("a, \"b\"")}});
     EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBFYield,Notes\r\n3360,\"a, \"\"b\"\"\"\r\n"));
+}
+
+struct WrittenCase {
+    const char* name;
+    QString field;
+    QByteArray written;
+};
+
+class CsvFormulaTest : public ::testing::TestWithParam<WrittenCase> {};
+
+// What a spreadsheet finds in the file: a field that would run as a formula
+// starts with an apostrophe; a number or plain text is left alone.
+TEST_P(CsvFormulaTest, IsWrittenSoThatASpreadsheetDoesNotRunIt)
+{
+    EXPECT_EQ(WriteCsvRecords({{GetParam().field}}),
+              QByteArray("\xEF\xBB\xBF") + GetParam().written + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CsvFormulaTest,
+    ::testing::Values(WrittenCase{"Equals", QStringLiteral("=1+1"), "'=1+1"},
+                      WrittenCase{"Plus", QStringLiteral("+1+1"), "'+1+1"},
+                      WrittenCase{"Minus", QStringLiteral("-2+3"), "'-2+3"},
+                      WrittenCase{"At", QStringLiteral("@SUM(A1)"), "'@SUM(A1)"},
+                      WrittenCase{"Tab", QStringLiteral("\tx"), "'\tx"},
+                      WrittenCase{"CarriageReturn", QStringLiteral("\rx"), "\"'\rx\""},
+                      WrittenCase{"QuotedFormula", QStringLiteral("=A1,B1"), "\"'=A1,B1\""},
+                      WrittenCase{"ApostropheBeforeAt", QStringLiteral("'@x"), "''@x"},
+                      WrittenCase{"NegativeNumber", QStringLiteral("-4.5"), "-4.5"},
+                      WrittenCase{"ApostropheBeforeText", QStringLiteral("'Tis"), "'Tis"},
+                      WrittenCase{"EqualsInside", QStringLiteral("a=b"), "a=b"}),
+    [](const ::testing::TestParamInfo<WrittenCase>& info) { return std::string(info.param.name); });
+
+TEST(CsvFormatTest, ReadingTakesOffOneApostropheOnlyBeforeAFormula)
+{
+    QString error;
+    const std::optional<CsvRecords> read =
+        ReadCsvRecords(QByteArray("'=1,''+2,'Tis,'a=b,\"'@x\",'\r\n"), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    const QList<QStringList> expected{{"=1", "'+2", "'Tis", "'a=b", "@x", "'"}};
+    EXPECT_EQ(read->rows, expected);
 }
 
 struct EncodingCase {
@@ -92,6 +142,17 @@ TEST(CsvFormatTest, SkipsEmptyLinesAndKeepsShortRowsShort)
     ASSERT_TRUE(read) << error.toStdString();
     const QList<QStringList> expected{{"a", "b", "c"}, {"1", "2"}};
     EXPECT_EQ(read->rows, expected);
+}
+
+TEST(CsvFormatTest, EachRecordKnowsTheLineItStartsOn)
+{
+    QString error;
+    const std::optional<CsvRecords> read =
+        ReadCsvRecords(QByteArray("a,b\r\n\r\n1,\"x\ny\"\r\n2,z\r3,\"\"\n  \t\n4"), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    ASSERT_EQ(read->rows.size(), 5);
+    EXPECT_EQ(read->lines, (QList<int>{1, 3, 5, 6, 8}));
+    EXPECT_EQ(read->rows[4], QStringList{"4"});
 }
 
 } // namespace

@@ -117,8 +117,8 @@ TEST_F(YarnCsvTest, AwkwardSpreadsheetFileImportsItsGoodRowsAndSaysWhyTheOthersA
     const YarnImportPlan plan = Plan(db, ReadBytes(QStringLiteral(EXCHANGE_FIXTURES "/awkward-utf8.csv")));
     EXPECT_EQ(plan.encoding, TextEncoding::Utf8);
     EXPECT_EQ(plan.unusedColumns, QStringList{"Shelf"});
-    EXPECT_EQ(plan.rows, (QList<int>{2, 3, 4, 9, 11}));
-    ASSERT_EQ(plan.yarns.size(), 5);
+    EXPECT_EQ(plan.rows, (QList<int>{2, 3, 4, 9}));
+    ASSERT_EQ(plan.yarns.size(), 4);
 
     const YarnRecord& barn = plan.yarns[1];
     EXPECT_EQ(barn.description, "Perle, 3/2");
@@ -131,9 +131,8 @@ TEST_F(YarnCsvTest, AwkwardSpreadsheetFileImportsItsGoodRowsAndSaysWhyTheOthersA
     EXPECT_EQ(plan.yarns[2].cost, Currency::FromTenThousandths(421250));
     EXPECT_EQ(plan.yarns[3].cost, Currency());
     EXPECT_EQ(plan.yarns[3].supplier, QString());
-    EXPECT_EQ(plan.yarns[4].yield, 0);
 
-    ASSERT_EQ(plan.refused.size(), 4);
+    ASSERT_EQ(plan.refused.size(), 5);
     EXPECT_EQ(plan.refused[0].row, 5);
     EXPECT_EQ(plan.refused[0].reason, "It Has No Yarn Description.");
     EXPECT_EQ(plan.refused[1].row, 6);
@@ -142,11 +141,15 @@ TEST_F(YarnCsvTest, AwkwardSpreadsheetFileImportsItsGoodRowsAndSaysWhyTheOthersA
     EXPECT_EQ(plan.refused[2].reason, "The Cost 99999999999999999999 Does Not Fit A Cost Per Pound.");
     EXPECT_EQ(plan.refused[3].row, 8);
     EXPECT_EQ(plan.refused[3].reason, "The Cost -4 Is Below Zero.");
+    // the record of row 11 starts on line 12: the notes of row 3 hold a line break
+    EXPECT_EQ(plan.refused[4].row, 11);
+    EXPECT_EQ(plan.refused[4].line, 12);
+    EXPECT_EQ(plan.refused[4].reason, "It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound.");
     EXPECT_EQ(plan.newSuppliers, (QStringList{"Old Mill Yarn Company", "Laine & Fils"}));
 
     QString error;
     ASSERT_TRUE(ApplyYarnImport(db, plan, false, &error)) << error.toStdString();
-    EXPECT_EQ(Count(db, QStringLiteral("Yarns")), 5);
+    EXPECT_EQ(Count(db, QStringLiteral("Yarns")), 4);
     EXPECT_EQ(SupplierNames(db),
               (QStringList{"Riverbend Weaving Supply", "Old Mill Yarn Company", "Laine & Fils"}));
 }
@@ -197,15 +200,17 @@ TEST_F(YarnCsvTest, PresentYarnsAreKnownWithoutCaseOrEndBlanks)
         Database(QStringLiteral("bank.db"), {Yarn("8/2 Cotton", 3360, "18", "", "Riverbend", "", "Natural")});
     const YarnImportPlan plan = Plan(
         db,
-        "Description,Color,Supplier\r\n8/2 COTTON , natural,riverbend\r\n8/2 Cotton,Natural,Old Mill\r\n");
+        "Description,Color,Supplier,Yield\r\n8/2 COTTON , natural,riverbend,3360\r\n8/2 Cotton,Natural,Old "
+        "Mill,3360\r\n");
     EXPECT_EQ(plan.alreadyPresent, (QList<bool>{true, false}));
 }
 
 TEST_F(YarnCsvTest, SwatchesComeInWithTheirYarnsAndABadSwatchRefusesItsRow)
 {
     QSqlDatabase db = Database(QStringLiteral("bank.db"), {});
-    const YarnImportPlan plan =
-        Plan(db, "Description,Swatch\r\nTeal Tencel,#1f4e79\r\nPlain,\r\nOdd,teal-ish\r\nGreen,#00FF00\r\n");
+    const YarnImportPlan plan = Plan(
+        db, "Description,Swatch,Yield\r\nTeal Tencel,#1f4e79,3360\r\nPlain,,3360\r\nOdd,teal-ish,3360\r\n"
+            "Green,#00FF00,3360\r\n");
     ASSERT_EQ(plan.refused.size(), 1);
     EXPECT_EQ(plan.refused[0].row, 4);
     EXPECT_EQ(plan.refused[0].reason, "The Swatch \"teal-ish\" Is Not A Colour Written Like #1F4E79.");
@@ -224,8 +229,9 @@ TEST_F(YarnCsvTest, AFailureWhileStoringLeavesTheBankAsItWas)
     ASSERT_TRUE(q.exec(
         QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Yarns "
                        "WHEN NEW.\"Yarn Description\" = 'Boom' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-    const YarnImportPlan plan =
-        Plan(db, "Yarn Description,Supplier\r\nFirst,New Mill\r\nSecond,Riverbend\r\nBoom,Riverbend\r\n");
+    const YarnImportPlan plan = Plan(
+        db,
+        "Yarn Description,Supplier,Yield\r\nFirst,New Mill,1\r\nSecond,Riverbend,1\r\nBoom,Riverbend,1\r\n");
     ASSERT_EQ(plan.yarns.size(), 3);
     QString error;
     EXPECT_FALSE(ApplyYarnImport(db, plan, false, &error));
@@ -248,14 +254,91 @@ TEST_P(YarnCsvBadFileTest, IsRefusedAsAWholeWithAMessage)
     QString error;
     EXPECT_FALSE(PlanYarnImport(GetParam().bytes, db, &error));
     EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().messagePart))) << error.toStdString();
+    EXPECT_EQ(Count(db, QStringLiteral("Yarns")), 0);
+}
+
+struct BadRowCase {
+    const char* name;
+    QByteArray bytes;
+    int row;
+    int line;
+    const char* reason;
+};
+
+class YarnCsvBadRowTest : public YarnCsvTest, public ::testing::WithParamInterface<BadRowCase> {};
+
+// The row is refused with its row and line; the good row around it still comes in.
+TEST_P(YarnCsvBadRowTest, IsRefusedWithItsRowAndLine)
+{
+    QSqlDatabase db = Database(QStringLiteral("bank.db"), {});
+    const YarnImportPlan plan = Plan(db, GetParam().bytes);
+    ASSERT_EQ(plan.refused.size(), 1);
+    EXPECT_EQ(plan.refused[0].row, GetParam().row);
+    EXPECT_EQ(plan.refused[0].line, GetParam().line);
+    EXPECT_EQ(plan.refused[0].reason, QString::fromUtf8(GetParam().reason));
+    ASSERT_EQ(plan.yarns.size(), 1);
+    EXPECT_EQ(plan.yarns[0].description, "Good");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadRows, YarnCsvBadRowTest,
+    ::testing::Values(
+        BadRowCase{"EmptyYield", QByteArray("Yarn Description,Yield,Cost\r\nGood,3360,5\r\nNo Yield,,6\r\n"),
+                   3, 3, "It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound."},
+        BadRowCase{"BlankYield",
+                   QByteArray("Yarn Description,Yield,Cost\r\nGood,3360,5\r\nNo Yield,  ,6\r\n"), 3, 3,
+                   "It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound."},
+        BadRowCase{"MissingYieldOfAShortRow",
+                   QByteArray("Yarn Description,Notes,Yield\r\nGood,\"two\nlines\",3360\r\nShort,x\r\n"), 3,
+                   4, "It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound."},
+        BadRowCase{"UnquotedCommaInTheDescription",
+                   QByteArray("Yarn Description,Yield,Cost\r\nCotton, 8/2,3360,5\r\n\r\nGood,3360,5\r\n"), 2,
+                   2, "It Has 4 Fields, But The First Row Names 3 Columns."},
+        BadRowCase{"YieldAWordAfterAnEmptyLine",
+                   QByteArray("Yarn Description,Yield\r\n\r\nGood,3360\r\nOdd,3360 yds\r\n"), 3, 4,
+                   "The Yield \"3360 yds\" Is Not A Number."}),
+    [](const ::testing::TestParamInfo<BadRowCase>& info) { return std::string(info.param.name); });
+
+TEST_F(YarnCsvTest, EmptyCellsPastTheLastColumnAreNoFault)
+{
+    QSqlDatabase db = Database(QStringLiteral("bank.db"), {});
+    const YarnImportPlan plan = Plan(db, "Yarn Description,Yield\r\nGood,3360,, ,\r\n");
+    EXPECT_TRUE(plan.refused.isEmpty());
+    EXPECT_EQ(plan.yarns.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, YarnCsvBadFileTest,
-    ::testing::Values(BadFileCase{"Empty", QByteArray(), "The File Is Empty"},
-                      BadFileCase{"OnlyABom", QByteArray("\xEF\xBB\xBF"), "The File Is Empty"},
-                      BadFileCase{"NoHeaderRow", QByteArray("8/2 Cotton,3360,18.50\r\n"),
-                                  "No \"Yarn Description\" Column"}),
+    ::testing::Values(
+        BadFileCase{"Empty", QByteArray(), "The File Is Empty"},
+        BadFileCase{"OnlyABom", QByteArray("\xEF\xBB\xBF"), "The File Is Empty"},
+        BadFileCase{"NoHeaderRow", QByteArray("8/2 Cotton,3360,18.50\r\n"), "No \"Yarn Description\" Column"},
+        BadFileCase{"NoYieldColumn", QByteArray("Yarn Description,Cost\r\n8/2 Cotton,18.50\r\n"),
+                    "No \"Yield\" Column"},
+        // without strict reading this file was one yarn whose
+        // description ran over all three lines
+        BadFileCase{"QuoteNeverClosed",
+                    QByteArray("Yarn Description,Yield,Cost\n\"Open quote,100,5\nNext Yarn,200,6\n"
+                               "Third Yarn,300,7\n"),
+                    "The Quote Opened On Line 2 Is Never Closed."},
+        // the line counts the line break inside the quoted
+        // notes and the empty line
+        BadFileCase{"QuoteNeverClosedAfterALineBreakInAField",
+                    QByteArray("Yarn Description,Yield,Notes\r\nFirst,100,\"two\r\nlines\"\r\n\r\n"
+                               "Second,200,\"open\r\nThird,300,x\r\n"),
+                    "The Quote Opened On Line 5 Is Never Closed."},
+        BadFileCase{"QuoteNeverClosedInTheFirstField",
+                    QByteArray("Yarn Description,Yield\r\n\r\n  \r\n\"Open,100\r\n"),
+                    "The Quote Opened On Line 4 Is Never Closed."},
+        BadFileCase{"TextAfterTheClosingQuote",
+                    QByteArray("Yarn Description,Yield,Cost\r\nFine,100,5\r\n\"Quoted\"tail,200,6\r\n"),
+                    "Line 3 Has A Quote Out Of Place."},
+        BadFileCase{"QuoteInAnUnquotedField",
+                    QByteArray("Yarn Description,Yield,Notes\r\nFirst,100,\"a\nb\"\r\nLinen 16\"/2,200,\r\n"),
+                    "Line 4 Has A Quote Out Of Place."},
+        BadFileCase{"QuoteOutOfPlaceInWindows1252",
+                    QByteArray("Yarn Description,Yield\r\nCr\xE8me,100\r\nBl\xE9\"\"\"\",200\r\n"),
+                    "Line 3 Has A Quote Out Of Place."}),
     [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 } // namespace
