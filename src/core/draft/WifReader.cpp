@@ -232,6 +232,7 @@ private:
     void ReadColours(Draft& draft, bool warp);
     void ReadYarns(Draft& draft);
     double PerInch(const QString& sideName) const;
+    void ReadOwnYarnTable(Draft& draft) const;
 
     std::map<QString, Section> m_sections;
     int m_rangeLow = 0;
@@ -436,6 +437,7 @@ void Reader::ReadYarns(Draft& draft)
                          yarns[i] = static_cast<int>(n - 1);
                      });
         }
+        ReadOwnYarnTable(draft);
         return;
     }
     for (const QString& name : {QStringLiteral("WARP YARNS"), QStringLiteral("WEFT YARNS")})
@@ -486,6 +488,30 @@ void Reader::ReadYarns(Draft& draft)
         for (size_t i = 0; i < colours.size(); ++i)
             if (colours[i] == palette)
                 yarns[i] = index;
+    }
+}
+
+// What Carvolin adds to a yarn table it wrote: "2 Yarn Id=14". Private, so
+// anything spoilt in it is passed over.
+void Reader::ReadOwnYarnTable(Draft& draft) const
+{
+    const Section* own = Find(QStringLiteral("PRIVATE CARVOLIN YARN TABLE"));
+    if (own == nullptr)
+        return;
+    for (const Entry& e : own->entries) {
+        const qsizetype blank = e.key.indexOf(u' ');
+        bool ok = false;
+        const qlonglong n = e.key.left(blank).toLongLong(&ok);
+        if (blank < 0 || !ok || n < 1 || n > static_cast<qlonglong>(draft.yarns.size()))
+            continue;
+        DraftYarn& y = draft.yarns[static_cast<size_t>(n - 1)];
+        const QString field = e.key.mid(blank + 1);
+        if (field == u"yarn id")
+            y.yarnId = static_cast<int16_t>(std::clamp(e.value.toInt(), 0, 32767));
+        else if (field == u"color")
+            y.colourName = e.value;
+        else if (field == u"cost")
+            y.costTenThousandths = std::max<qlonglong>(e.value.toLongLong(), 0);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "design/AppState.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
+#include "draft/DraftImport.h"
+#include "draft/DraftWriter.h"
 #include "exchange/CsvFormat.h"
 #include "exchange/MaterialCsv.h"
 #include "exchange/WifWriter.h"
@@ -132,6 +134,9 @@ void AddExchangeMenuItems(MainFrame& frame, QMenu* file)
     add(QStringLiteral("MnuImportYarns"), QStringLiteral("&Import Yarns…"), &ImportYarns);
     add(QStringLiteral("MnuExportYarnBank"), QStringLiteral("Export &Yarn Bank…"), &ExportYarnBank);
     add(QStringLiteral("MnuExportSuppliers"), QStringLiteral("Export &Suppliers…"), &ExportSuppliers);
+    QAction* importWif = file->addAction(QStringLiteral("Im&port WIF…"));
+    importWif->setObjectName(QStringLiteral("MnuImportWif"));
+    QObject::connect(importWif, &QAction::triggered, &frame, [&frame] { ImportWif(frame); });
     add(QStringLiteral("MnuExportWif"), QStringLiteral("Export &WIF…"),
         [](MainFrame& f) { return ExportWif(f, f.ClothWeave()); });
 }
@@ -210,7 +215,8 @@ bool ImportYarns(MainFrame& frame)
                 : QStringLiteral("%1 Of The Yarns In This File Are Already In The Yarn Bank (Same "
                                  "Description, Color And Supplier).\r\nSkip Them And Add Only The Others?")
                       .arg(present);
-        const MessageAnswer answer = ask.Message(question, MessageButtons::YesNo, QStringLiteral("Import Yarns"));
+        const MessageAnswer answer =
+            ask.Message(question, MessageButtons::YesNo, QStringLiteral("Import Yarns"));
         if (answer == MessageAnswer::Cancel)
             return false; // dismissed: nothing is imported
         skipPresent = answer == MessageAnswer::Yes;
@@ -271,6 +277,15 @@ bool ImportYarns(MainFrame& frame)
 bool ExportWif(MainFrame& frame, Weave weave)
 {
     const FabricDesign& design = frame.State().Design;
+    if (const std::shared_ptr<const Draft> draft = frame.State().WovenDraft) {
+        // a design woven from a draft exports that draft, not a weave of the preview
+        const QString path = ChooseFileToWrite(frame, QStringLiteral("Export WIF"),
+                                               QStringLiteral("WIF Files (*.wif)"), QStringLiteral(".wif"));
+        if (path.isEmpty())
+            return false;
+        return WriteWhole(frame, path, WriteDraftWif(*draft, QStringLiteral(CARVOLIN_VERSION)),
+                          QStringLiteral("The WIF File"));
+    }
     const ClothThreads threads(design);
     if (threads.WarpEmpty() || threads.WeftEmpty()) {
         frame.Ask().Message(
