@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppState.h"
 
+#include "draft/Draft.h"
+#include "draft/DraftDesign.h"
+
 namespace carvolin {
 
 AppState::AppState()
@@ -12,6 +15,8 @@ AppState::AppState()
 void ResetDesign(AppState& state)
 {
     ResetDesign(state.Design);
+    state.WovenDraft.reset();
+    state.DraftYarnsToAdd.reset();
     state.WeftGrid.Clear();
     state.WarpGrid.Clear();
     state.Changes.Notify();

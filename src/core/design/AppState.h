@@ -11,9 +11,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace carvolin {
+
+struct Draft;
+struct DraftDesignPlan;
 
 // One cached row of the Yarns table behind the weft and warp pick lists:
 // list item k stands for entry k + 1.
@@ -46,6 +50,13 @@ struct AppState {
     // design has changes since it was made, read or saved.
     DesignHistory History;
     bool HasUnsavedChanges() const { return History.HasUnsavedChanges(); }
+    // The weaving draft the design was made from or read with, when it has
+    // one: the preview draws it and a save writes it beside the design.
+    std::shared_ptr<const Draft> WovenDraft;
+    // The yarns of an imported draft, waiting for the weaver to complete the
+    // construction; "Next" of the construction page adds them.
+    std::shared_ptr<const DraftDesignPlan> DraftYarnsToAdd;
+
     // Changes of the design are told through here.
     DesignNotifier Changes;
 

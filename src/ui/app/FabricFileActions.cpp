@@ -10,12 +10,16 @@
 #include "design/WarpOperations.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
+#include "draft/DraftWriter.h"
+#include "draft/WifReader.h"
 #include "file/FabricFileReader.h"
 #include "file/FabricFileWriter.h"
 #include "materials/MaterialBillPage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace carvolin {
 
@@ -37,6 +41,49 @@ FileDialogSettings FabricDialogSettings(const QString& title)
 
 } // namespace
 
+bool MainFrame::SaveDesignDraft(const QString& designPath)
+{
+    // the fabric file keeps its fields; the draft goes in a file of its own beside it
+    const QString draftPath = DesignDraftPath(designPath);
+    const std::shared_ptr<const Draft>& draft = State().WovenDraft;
+    if (!draft) {
+        // a draft this design once had would otherwise come back with it
+        QFile old(draftPath);
+        if (old.open(QIODevice::ReadOnly) && IsDesignDraft(old.read(1 << 20))) {
+            old.close();
+            old.remove();
+        }
+        return true;
+    }
+    QSaveFile file(draftPath);
+    const QByteArray bytes = WriteDesignDraft(*draft, QStringLiteral(CARVOLIN_VERSION));
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    Ask().Message(QStringLiteral("The Design Was Saved, But Its Draft Could Not Be Written To %1 (%2).\r\n"
+                                 "Please Save The Design Again In Another Folder.")
+                      .arg(QDir::toNativeSeparators(draftPath), file.errorString()));
+    return false;
+}
+
+std::shared_ptr<const Draft> MainFrame::ReadDesignDraft(const QString& designPath)
+{
+    const QString draftPath = DesignDraftPath(designPath);
+    QFile file(draftPath);
+    if (!file.exists())
+        return nullptr;
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!IsDesignDraft(bytes))
+        return nullptr; // a WIF file of the same name that Carvolin did not keep for this design
+    WifReadResult read = ReadWif(bytes);
+    if (!read.draft) {
+        Ask().Message(QStringLiteral("The Draft Kept Beside The Design, %1, Cannot Be Read.\r\n%2\r\n"
+                                     "The Design Is Shown Without Its Draft.")
+                          .arg(QDir::toNativeSeparators(draftPath), read.problem.Message()));
+        return nullptr;
+    }
+    return std::make_shared<const Draft>(std::move(*read.draft));
+}
+
 bool MainFrame::SaveFabricData()
 {
     return SaveDesign() != SaveOutcome::Failed;
@@ -52,16 +99,17 @@ MainFrame::SaveOutcome MainFrame::SaveDesign()
 
     const QString path = WithTextExtension(chosen);
     // the save dialog leaves the question of an existing file to the program
-    if (QFileInfo::exists(path)
-        && Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                         MessageButtons::YesNoDefaultNo)
-            != MessageAnswer::Yes)
+    if (QFileInfo::exists(path) &&
+        Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                      MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return SaveOutcome::Cancelled;
     Ask().Message(path);
     if (const auto problem = SaveFabricFile(State().Design, path)) {
         Ask().Message(SaveProblemMessage(*problem));
         return SaveOutcome::Failed;
     }
+    if (!SaveDesignDraft(path))
+        return SaveOutcome::Failed;
     State().History.MarkSaved();
     m_recent.Add(path);
     RefreshRecentMenu();
@@ -106,6 +154,8 @@ void MainFrame::ReadDesignFile(const QString& path)
         return;
     }
 
+    std::shared_ptr<const Draft> draft = ReadDesignDraft(path);
+
     AppState& state = State();
     // the file keeps no prices: they come back from the yarn bank the pick
     // lists read, and the warp rows carry the waste for the length read
@@ -117,6 +167,7 @@ void MainFrame::ReadDesignFile(const QString& path)
     DesignSnapshot before = Snapshot(); // reading a file can be undone
     ResetDesign(state);
     state.Design = design;
+    state.WovenDraft = std::move(draft);
     Construct()->SetBox(QStringLiteral("Text7"), path);
 
     const FabricDesign& d = state.Design;

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 #include <utility>
 
 class QAction;
@@ -30,6 +32,7 @@ class PlannerPage;
 class InstructionsWindow;
 enum class PickListForm;
 class FabricPreviewWindow;
+struct Draft;
 
 // When the frame opens the yarn bank: as it is made, or once its window is on
 // screen, so the main menu (which shows nothing of the yarn bank) is not kept
@@ -146,6 +149,10 @@ private:
     enum class SaveOutcome { Saved, Cancelled, Failed };
     SaveOutcome SaveDesign();
     void ReadDesignFile(const QString& path);
+    // The design's draft beside its file: written (or an old one taken away)
+    // with the design, read back with it. Any trouble is told.
+    bool SaveDesignDraft(const QString& designPath);
+    std::shared_ptr<const Draft> ReadDesignDraft(const QString& designPath);
     QList<Page*> DesignPages() const;
     void UpdateEditActions();
     void RefreshRecentMenu();
@@ -155,8 +162,7 @@ private:
     void CenterStage();
     void Startup();
     void LocateYarnDatabase();
-    template <typename P>
-    P* Made(P*& page);
+    template <typename P> P* Made(P*& page);
     void ShowPickLists(PickListForm cacheForm);
     // The server named on the command line or remembered, connected (or
     // reported); empty for the file on this computer.

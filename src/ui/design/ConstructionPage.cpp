@@ -4,11 +4,13 @@
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
 #include "common/Dialogs.h"
+#include "design/AppState.h"
 #include "design/Construction.h"
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
+#include "draft/DraftDesign.h"
 #include "materials/MaterialBillPage.h"
 
 #include <QLabel>
@@ -120,6 +122,13 @@ void ConstructionPage::Next()
     warp->SetBox(QStringLiteral("Text2"), c.warpEnds);
     warp->SetBox(QStringLiteral("Text3"), c.warpPatternRepeat);
     warp->SetBox(QStringLiteral("Text4"), c.warpRepeats);
+    if (const std::shared_ptr<const DraftDesignPlan> draftYarns = State().DraftYarnsToAdd) {
+        // an imported draft's yarns come in once its construction is complete
+        if (const Refusal refused = AddDraftYarns(State(), *draftYarns))
+            Ask().Message(QStringLiteral("The Yarns Of The Draft Could Not Be Added - %1").arg(*refused));
+        else
+            State().DraftYarnsToAdd.reset();
+    }
     warp->ShowBalance();
     MaterialBillPage* bill = Frame().MaterialBill();
     bill->SetBox(QStringLiteral("Text4"), c.warpWaste);

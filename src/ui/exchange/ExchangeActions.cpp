@@ -6,6 +6,8 @@
 #include "design/AppState.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
+#include "draft/DraftImport.h"
+#include "draft/DraftWriter.h"
 #include "exchange/CsvFormat.h"
 #include "exchange/MaterialCsv.h"
 #include "exchange/WifWriter.h"
@@ -136,6 +138,9 @@ void AddExchangeMenuItems(MainFrame& frame, QMenu* file)
     add(QStringLiteral("MnuImportYarns"), QStringLiteral("&Import Yarns…"), &ImportYarns);
     add(QStringLiteral("MnuExportYarnBank"), QStringLiteral("Export &Yarn Bank…"), &ExportYarnBank);
     add(QStringLiteral("MnuExportSuppliers"), QStringLiteral("Export &Suppliers…"), &ExportSuppliers);
+    QAction* importWif = file->addAction(QStringLiteral("Im&port WIF…"));
+    importWif->setObjectName(QStringLiteral("MnuImportWif"));
+    QObject::connect(importWif, &QAction::triggered, &frame, [&frame] { ImportWif(frame); });
     add(QStringLiteral("MnuExportWif"), QStringLiteral("Export &WIF…"),
         [](MainFrame& f) { return ExportWif(f, f.ClothWeave()); });
 }
@@ -276,6 +281,15 @@ bool ImportYarns(MainFrame& frame)
 bool ExportWif(MainFrame& frame, Weave weave)
 {
     const FabricDesign& design = frame.State().Design;
+    if (const std::shared_ptr<const Draft> draft = frame.State().WovenDraft) {
+        // a design woven from a draft exports that draft, not a weave of the preview
+        const QString path = ChooseFileToWrite(frame, QStringLiteral("Export WIF"),
+                                               QStringLiteral("WIF Files (*.wif)"), QStringLiteral(".wif"));
+        if (path.isEmpty())
+            return false;
+        return WriteWhole(frame, path, WriteDraftWif(*draft, QStringLiteral(CARVOLIN_VERSION)),
+                          QStringLiteral("The WIF File"));
+    }
     const ClothThreads threads(design);
     if (threads.WarpEmpty() || threads.WeftEmpty()) {
         frame.Ask().Message(

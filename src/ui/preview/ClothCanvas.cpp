@@ -35,6 +35,17 @@ void ClothCanvas::SetCloth(const ClothThreads& threads, const ClothPalette& pale
     update();
 }
 
+void ClothCanvas::SetDraft(DrawdownCells cells, const ClothScale& scale)
+{
+    m_draft = std::move(cells);
+    m_draftScale = scale;
+    if (m_fit)
+        FitWidth();
+    UpdateScrollBars();
+    viewport()->update();
+    update();
+}
+
 void ClothCanvas::SetWeave(Weave weave)
 {
     m_weave = weave;
@@ -49,6 +60,8 @@ void ClothCanvas::SetUnits(Units units)
 
 double ClothCanvas::ClothWidthInches() const
 {
+    if (ShowsDraft())
+        return static_cast<double>(m_draft.Ends()) * m_draftScale.endInches;
     return static_cast<double>(m_threads.WarpEnds()) * m_scale.endInches;
 }
 
@@ -74,6 +87,13 @@ void ClothCanvas::FitWidth()
     const double width = ClothWidthInches();
     if (width > 0 && viewport()->width() > 0)
         m_pixelsPerInch = std::clamp(viewport()->width() / width, MinPixelsPerInch / 1000, MaxPixelsPerInch);
+    if (ShowsDraft() && width > 0) {
+        // the treadling down the right takes its share of the width
+        const int band = DraftBorderSize(m_draft, m_draftScale, m_pixelsPerInch).width();
+        if (viewport()->width() > band)
+            m_pixelsPerInch =
+                std::clamp((viewport()->width() - band) / width, MinPixelsPerInch / 1000, MaxPixelsPerInch);
+    }
     UpdateScrollBars();
     horizontalScrollBar()->setValue(0);
     viewport()->update();
@@ -89,7 +109,9 @@ void ClothCanvas::UpdateScrollBars()
     // the cloth runs on down the picks: as long as it is wide, and at least
     // a few weft repeats
     const double repeat =
-        static_cast<double>(m_threads.WeftRepeatPicks()) * m_scale.pickInches * m_pixelsPerInch;
+        ShowsDraft()
+            ? static_cast<double>(m_draft.Picks()) * m_draftScale.pickInches * m_pixelsPerInch
+            : static_cast<double>(m_threads.WeftRepeatPicks()) * m_scale.pickInches * m_pixelsPerInch;
     const double length = std::min(std::max({width, 4 * repeat, 2.0 * view.height()}), limit);
     horizontalScrollBar()->setRange(0, std::max(0, static_cast<int>(width) - view.width()));
     horizontalScrollBar()->setPageStep(view.width());
@@ -112,6 +134,8 @@ QImage ClothCanvas::VisibleCloth() const
     view.weave = m_weave;
     view.originInches = QPointF(horizontalScrollBar()->value() / m_pixelsPerInch,
                                 verticalScrollBar()->value() / m_pixelsPerInch);
+    if (ShowsDraft())
+        return DrawDrawdown(m_draft, m_draftScale, view, true);
     return DrawCloth(m_threads, m_palette, m_scale, view);
 }
 

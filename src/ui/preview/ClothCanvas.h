@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "draft/Drawdown.h"
 #include "preview/ClothPicture.h"
 
 #include <QAbstractScrollArea>
@@ -19,6 +20,11 @@ public:
 
     void SetCloth(const ClothThreads& threads, const ClothPalette& palette, const ClothScale& scale);
     void SetWeave(Weave weave);
+    // A design with a draft of its own shows the drawdown of that draft, with
+    // its threading, tie-up and treadling around it; empty cells go back to
+    // the chosen weave.
+    void SetDraft(DrawdownCells cells, const ClothScale& scale);
+    bool ShowsDraft() const { return m_draft.draft != nullptr; }
     void SetUnits(Units units);
     Units RulerUnits() const { return m_units; }
 
@@ -54,6 +60,8 @@ private:
     ClothThreads m_threads;
     ClothPalette m_palette;
     ClothScale m_scale;
+    DrawdownCells m_draft;
+    ClothScale m_draftScale;
     Weave m_weave = Weave::Plain;
     Units m_units = Units::Inches;
     double m_pixelsPerInch = 96;

@@ -5,6 +5,7 @@
 #include "app/ProgramLook.h"
 #include "common/Dialogs.h"
 #include "design/AppState.h"
+#include "draft/Drawdown.h"
 #include "preview/ClothCanvas.h"
 #include "preview/YarnColours.h"
 #include "yarndb/YarnDatabase.h"
@@ -205,11 +206,20 @@ void FabricPreviewWindow::Redraw()
         item->setToolTip(SwatchText(line.colour.colour));
     }
 
-    const QString empty = EmptyClothMessage(threads);
+    // a design with a draft draws the draft, yarns or not; the weaves are for the others
+    const std::shared_ptr<const Draft>& draft = m_frame.State().WovenDraft;
+    const QString empty = draft ? QString() : EmptyClothMessage(threads);
     m_message->setText(empty);
     m_stack->setCurrentWidget(empty.isEmpty() ? static_cast<QWidget*>(m_canvas) : m_message);
+    m_weave->setEnabled(!draft);
+    m_weave->setToolTip(draft ? QStringLiteral("The design's own draft is drawn") : QString());
     m_canvas->SetWeave(ChosenWeave());
     m_canvas->SetCloth(threads, palette, ClothScaleOf(design, threads));
+    if (draft != m_drawnDraft) {
+        m_drawnDraft = draft;
+        m_canvas->SetDraft(MakeDrawdownCells(draft),
+                           draft ? DraftScale(*draft, ClothScaleOf(design, threads)) : ClothScale{});
+    }
     ShowZoom();
 }
 
@@ -237,7 +247,8 @@ void FabricPreviewWindow::ShowZoom()
 void FabricPreviewWindow::SavePicture()
 {
     const ClothThreads threads(m_frame.State().Design);
-    if (const QString empty = EmptyClothMessage(threads); !empty.isEmpty()) {
+    const std::shared_ptr<const Draft> draft = m_frame.State().WovenDraft;
+    if (const QString empty = EmptyClothMessage(threads); !empty.isEmpty() && !draft) {
         m_frame.Ask().Message(empty);
         return;
     }
@@ -269,7 +280,17 @@ void FabricPreviewWindow::SavePicture()
         QSqlDatabase db = YarnDatabaseConnection(m_frame.State().DatabasePath);
         ReadSwatches(db, &swatches, nullptr);
     }
-    const QImage picture = DrawClothPicture(design, YarnColours(std::move(swatches)), ChosenWeave(), *size);
+    QImage picture;
+    if (draft) {
+        // the draft's cloth alone, without its threading and treadling
+        const ClothScale scale = DraftScale(*draft, ClothScaleOf(design, threads));
+        ClothView view;
+        view.size = *size;
+        view.pixelsPerInch = size->width() / (static_cast<double>(draft->Ends()) * scale.endInches);
+        picture = DrawDrawdown(MakeDrawdownCells(draft), scale, view, false);
+    } else {
+        picture = DrawClothPicture(design, YarnColours(std::move(swatches)), ChosenWeave(), *size);
+    }
     if (picture.isNull() || !picture.save(path, "PNG")) {
         m_frame.Ask().Message(QStringLiteral("The Picture Could Not Be Written To %1 - Please Choose Another "
                                              "Folder Or Name")

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -16,6 +18,7 @@ namespace carvolin {
 
 class MainFrame;
 class ClothCanvas;
+struct Draft;
 
 // "Fabric Preview": the design as woven cloth, in a window of its own beside
 // the frame. It follows the design: every change redraws it.
@@ -47,6 +50,7 @@ private:
     QLabel* m_zoomText = nullptr;
     QListWidget* m_legend = nullptr;
     QTimer* m_redraw = nullptr;
+    std::shared_ptr<const Draft> m_drawnDraft; // the draft the canvas has, worked out once
 };
 
 // The size typed for a picture, "1200 x 800" (or "1200" for a square);

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DraftDesign.h"
+
+#include "common/NumberText.h"
+#include "design/AppState.h"
+#include "design/DesignGrids.h"
+#include "design/FabricDesign.h"
+#include "design/WarpOperations.h"
+#include "design/WeftOperations.h"
+
+#include <limits>
+
+namespace carvolin {
+
+namespace {
+
+constexpr int64_t MostCount = std::numeric_limits<int16_t>::max();
+
+int64_t Lines(const std::vector<int64_t>& counts)
+{
+    int64_t n = 0;
+    for (int64_t c : counts)
+        n += c > 0 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+std::optional<QString> DraftDesignRefusal(const DraftConstruction& c)
+{
+    if (Lines(c.repeatEnds) + Lines(c.extraEnds) > MaxYarns)
+        return QStringLiteral("The Draft's Warp Has More Yarns Than The 30 A Design Can Hold");
+    if (Lines(c.repeatPicks) > MaxYarns)
+        return QStringLiteral("The Draft's Weft Has More Yarns Than The 30 A Design Can Hold");
+    if (c.warpRepeatEnds * c.warpRepeats > MostCount || c.warpRepeatEnds > MostCount)
+        return QStringLiteral("The Draft's Warp Has More Ends Than A Design Can Hold (32767)");
+    if (c.weftRepeatPicks > MostCount)
+        return QStringLiteral("The Draft's Weft Repeat Has More Picks Than A Design Can Hold (32767)");
+    return std::nullopt;
+}
+
+DraftDesignPlan MakeDraftDesignPlan(const DraftConstruction& c, double endsPerInch, double picksPerInch,
+                                    const std::vector<DraftYarnChoice>& warpYarns,
+                                    const std::vector<DraftYarnChoice>& weftYarns)
+{
+    DraftDesignPlan plan;
+    int64_t ends = 0;
+    for (const DraftSideYarn& y : c.warp.yarns)
+        ends += y.threads;
+    plan.reedWidth = endsPerInch > 0 ? PlainText(static_cast<double>(ends) / endsPerInch) : QString();
+    plan.picksPerInch = picksPerInch > 0 ? PlainText(picksPerInch) : QString();
+    plan.warpPatternRepeat = PlainText(c.warpRepeatEnds);
+    plan.warpRepeats = PlainText(c.warpRepeats);
+    plan.weftPatternRepeat = PlainText(c.weftRepeatPicks);
+    for (size_t i = 0; i < c.repeatPicks.size() && i < weftYarns.size(); ++i)
+        if (c.repeatPicks[i] > 0)
+            plan.weft.push_back({weftYarns[i], static_cast<int16_t>(c.repeatPicks[i]), false});
+    for (size_t i = 0; i < c.repeatEnds.size() && i < warpYarns.size(); ++i)
+        if (c.repeatEnds[i] > 0)
+            plan.warp.push_back({warpYarns[i], static_cast<int16_t>(c.repeatEnds[i]), false});
+    for (size_t i = 0; i < c.extraEnds.size() && i < warpYarns.size(); ++i)
+        if (c.extraEnds[i] > 0)
+            plan.warp.push_back({warpYarns[i], static_cast<int16_t>(c.extraEnds[i]), true});
+    return plan;
+}
+
+Refusal AddDraftYarns(AppState& state, const DraftDesignPlan& plan)
+{
+    const FabricDesign before = state.Design;
+    auto undo = [&](const QString& why) -> Refusal {
+        state.Design = before;
+        RefreshWeftGrid(state);
+        RefreshWarpGrid(state);
+        return why;
+    };
+    for (const DraftDesignPlan::Line& l : plan.weft) {
+        if (Refusal r = AddWeftYarn(state, l.yarn.description, l.yarn.colour, l.yarn.yield,
+                                    l.yarn.costPerPound, l.count, l.yarn.yarnId))
+            return undo(QStringLiteral("%1: %2").arg(l.yarn.description, *r));
+    }
+    const FabricDesign& d = state.Design;
+    for (const DraftDesignPlan::Line& l : plan.warp) {
+        const WarpAddResult r =
+            AddWarpYarn(state, l.yarn.description, l.yarn.colour, l.yarn.yield, l.yarn.costPerPound, l.count,
+                        l.yarn.yarnId, d.WarpRepeats, l.extraEnds, d.WarpPatternRepeat);
+        if (r.refusal)
+            return undo(QStringLiteral("%1: %2").arg(l.yarn.description, *r.refusal));
+    }
+    return std::nullopt;
+}
+
+} // namespace carvolin

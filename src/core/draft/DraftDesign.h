@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/Currency.h"
+#include "design/DesignText.h"
+#include "draft/DraftYarns.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace carvolin {
+
+struct AppState;
+
+// A yarn bank yarn the weaver chose for a draft's yarn, as the design keeps
+// a yarn.
+struct DraftYarnChoice {
+    int16_t yarnId = 0;
+    QString description;
+    QString colour;
+    int32_t yield = 0;
+    Currency costPerPound;
+};
+
+// The design a draft makes: the construction page's figures and, once the
+// weaver has given the length and waste there, the yarns to add.
+struct DraftDesignPlan {
+    QString reedWidth;         // construction Text3
+    QString picksPerInch;      // Text4
+    QString warpPatternRepeat; // Text8
+    QString warpRepeats;       // Text1
+    QString weftPatternRepeat; // Text6
+    struct Line {
+        DraftYarnChoice yarn;
+        int16_t count = 0; // shots per weft repeat, or ends per warp repeat, or extra ends
+        bool extraEnds = false;
+    };
+    std::vector<Line> weft;
+    std::vector<Line> warp;
+};
+
+// Why a draft cannot make a design, or nothing: more distinct yarns on a
+// side than the design's table holds, or counts too large for it.
+std::optional<QString> DraftDesignRefusal(const DraftConstruction& c);
+
+// The plan, with the weaver's yarn for each of the draft's warp and weft
+// yarns (in DistinctYarns order) and the threads per inch the draft gives or
+// the weaver typed.
+DraftDesignPlan MakeDraftDesignPlan(const DraftConstruction& c, double endsPerInch, double picksPerInch,
+                                    const std::vector<DraftYarnChoice>& warpYarns,
+                                    const std::vector<DraftYarnChoice>& weftYarns);
+
+// Adds the plan's weft and warp yarns to a design whose construction is
+// stored, as "Add Yarn" on the weft and warp pages would. When one is
+// refused the design is left as it was and the refusal says why.
+Refusal AddDraftYarns(AppState& state, const DraftDesignPlan& plan);
+
+} // namespace carvolin

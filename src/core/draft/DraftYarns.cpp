@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DraftYarns.h"
+
+#include "preview/YarnColours.h"
+
+#include <cmath>
+#include <map>
+
+namespace carvolin {
+
+SideYarns DistinctYarns(const Draft& draft, bool warp)
+{
+    const std::vector<int>& colours = warp ? draft.warpColours : draft.weftColours;
+    const std::vector<int>& yarns = warp ? draft.warpYarns : draft.weftYarns;
+    SideYarns side;
+    side.ofThread.resize(colours.size());
+    std::map<std::pair<int, int>, int> index; // (yarn, colour when no yarn) -> distinct yarn
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const int yarn = i < yarns.size() ? yarns[i] : -1;
+        const std::pair<int, int> key{yarn, yarn >= 0 ? -1 : colours[i]};
+        auto [it, added] = index.try_emplace(key, static_cast<int>(side.yarns.size()));
+        if (added) {
+            DraftSideYarn y;
+            y.warp = warp;
+            y.yarn = yarn;
+            y.paletteIndex = colours[i];
+            if (colours[i] >= 0 && static_cast<size_t>(colours[i]) < draft.palette.size())
+                y.colour = draft.palette[static_cast<size_t>(colours[i])];
+            if (yarn >= 0) {
+                const DraftYarn& d = draft.yarns[static_cast<size_t>(yarn)];
+                y.name = d.name;
+                y.yardsPerPound = d.yardsPerPound;
+                y.yarnId = d.yarnId;
+                y.colourName = d.colourName;
+                y.costTenThousandths = d.costTenThousandths;
+                if (d.colour.isValid())
+                    y.colour = d.colour;
+            }
+            side.yarns.push_back(y);
+        }
+        side.ofThread[i] = it->second;
+        ++side.yarns[static_cast<size_t>(it->second)].threads;
+    }
+    return side;
+}
+
+QString DraftYarnLabel(const DraftSideYarn& yarn)
+{
+    if (!yarn.name.isEmpty())
+        return yarn.name;
+    return QStringLiteral("%1 colour %2 (%3)")
+        .arg(yarn.warp ? QStringLiteral("Warp") : QStringLiteral("Weft"))
+        .arg(yarn.paletteIndex + 1)
+        .arg(SwatchText(yarn.colour));
+}
+
+DraftConstruction ConstructionOf(const Draft& draft)
+{
+    DraftConstruction c;
+    c.warp = DistinctYarns(draft, true);
+    c.weft = DistinctYarns(draft, false);
+
+    // an end is the same as another when it is threaded alike in the same yarn
+    std::vector<std::pair<uint64_t, int>> ends(draft.threading.size());
+    for (size_t i = 0; i < ends.size(); ++i)
+        ends[i] = {draft.threading[i], c.warp.ofThread[i]};
+    c.warpRepeatEnds = RepeatLength(ends);
+    c.warpRepeats = c.warpRepeatEnds > 0 ? static_cast<int64_t>(ends.size()) / c.warpRepeatEnds : 0;
+    c.repeatEnds.assign(c.warp.yarns.size(), 0);
+    c.extraEnds.assign(c.warp.yarns.size(), 0);
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const auto yarn = static_cast<size_t>(c.warp.ofThread[i]);
+        if (static_cast<int64_t>(i) < c.warpRepeatEnds)
+            ++c.repeatEnds[yarn];
+        else if (static_cast<int64_t>(i) >= c.warpRepeatEnds * c.warpRepeats)
+            ++c.extraEnds[yarn];
+    }
+
+    c.weftRepeatPicks = RepeatLength(c.weft.ofThread);
+    c.repeatPicks.assign(c.weft.yarns.size(), 0);
+    for (int64_t p = 0; p < c.weftRepeatPicks; ++p)
+        ++c.repeatPicks[static_cast<size_t>(c.weft.ofThread[static_cast<size_t>(p)])];
+    return c;
+}
+
+double ColourDistance(const QColor& a, const QColor& b)
+{
+    // the "redmean" weighting: red and blue count more where the colours are redder
+    const QColor x = a.toRgb();
+    const QColor y = b.toRgb();
+    const double redMean = (x.red() + y.red()) / 2.0;
+    const double dr = x.red() - y.red();
+    const double dg = x.green() - y.green();
+    const double db = x.blue() - y.blue();
+    return std::sqrt((2 + redMean / 256) * dr * dr + 4 * dg * dg + (2 + (255 - redMean) / 256) * db * db);
+}
+
+int GuessBankYarn(const DraftSideYarn& yarn, const std::vector<BankYarn>& bank)
+{
+    if (yarn.yarnId > 0) {
+        for (size_t i = 0; i < bank.size(); ++i)
+            if (bank[i].yarnId == yarn.yarnId &&
+                bank[i].description.simplified().compare(yarn.name.simplified(), Qt::CaseInsensitive) == 0)
+                return static_cast<int>(i);
+    }
+    const QString name = yarn.name.simplified();
+    if (!name.isEmpty()) {
+        for (size_t i = 0; i < bank.size(); ++i)
+            if (bank[i].description.simplified().compare(name, Qt::CaseInsensitive) == 0 &&
+                (yarn.colourName.isEmpty() || bank[i].colourName.simplified().compare(
+                                                  yarn.colourName.simplified(), Qt::CaseInsensitive) == 0))
+                return static_cast<int>(i);
+        for (size_t i = 0; i < bank.size(); ++i)
+            if (bank[i].description.simplified().compare(name, Qt::CaseInsensitive) == 0)
+                return static_cast<int>(i);
+    }
+    int best = -1;
+    double bestDistance = 0;
+    for (size_t i = 0; i < bank.size(); ++i) {
+        if (!bank[i].colour.isValid() || !yarn.colour.isValid())
+            continue;
+        const double d = ColourDistance(bank[i].colour, yarn.colour);
+        if (best < 0 || d < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = d;
+        }
+    }
+    if (best < 0 && !bank.empty())
+        best = 0;
+    return best;
+}
+
+} // namespace carvolin

@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DraftImport.h"
+
+#include "app/MainFrame.h"
+#include "common/Dialogs.h"
+#include "common/NumberText.h"
+#include "design/AppState.h"
+#include "design/ConstructionPage.h"
+#include "design/DesignGrids.h"
+#include "design/PickLists.h"
+#include "draft/WifReader.h"
+#include "preview/YarnColours.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace carvolin {
+
+namespace {
+
+QIcon Swatch(const QColor& colour)
+{
+    QPixmap pixmap(24, 16);
+    pixmap.fill(colour.isValid() ? colour : NeutralGrey());
+    QPainter p(&pixmap);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, 23, 15);
+    return QIcon(pixmap);
+}
+
+// Threads per inch the file does not give, asked of the weaver; 0 when the
+// weaver cancels or types something that is not such a number (told).
+double AskPerInch(MainFrame& frame, const QString& what)
+{
+    const QString reply = frame.Ask().Input(
+        QStringLiteral("The WIF File Does Not Give The %1 Of The Draft.\r\nPlease Enter The %1:").arg(what),
+        QStringLiteral("Import WIF"));
+    if (reply.isEmpty())
+        return 0;
+    const std::optional<double> n = StrictNumber(reply);
+    if (!n || !std::isfinite(*n) || *n <= 0 || *n > 1000) {
+        frame.Ask().Message(QStringLiteral("The %1 Must Be A Number Above 0 And Up To 1000, Not \"%2\".\r\n"
+                                           "Nothing Was Imported.")
+                                .arg(what, reply));
+        return 0;
+    }
+    return *n;
+}
+
+} // namespace
+
+DraftYarnsWindow* ImportWif(MainFrame& frame)
+{
+    if (!frame.MayReplaceDesign())
+        return nullptr;
+    FileDialogSettings settings;
+    settings.title = QStringLiteral("Import WIF");
+    settings.filters = {QStringLiteral("WIF Files (*.wif)"), QStringLiteral("All Files (*)")};
+    settings.startFolder = QDir::currentPath();
+    const QString path = frame.Ask().OpenFileName(settings);
+    if (path.isEmpty())
+        return nullptr;
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        frame.Ask().Message(
+            QStringLiteral("The File %1 Could Not Be Read (%2).").arg(shown, file.errorString()));
+        return nullptr;
+    }
+    const WifReadResult read = ReadWif(file.readAll());
+    if (!read.draft) {
+        frame.Ask().Message(QStringLiteral("%1 Cannot Be Imported.\r\n%2\r\nNothing Was Imported.")
+                                .arg(shown, read.problem.Message()));
+        return nullptr;
+    }
+    auto draft = std::make_shared<const Draft>(*read.draft);
+    if (const std::optional<QString> refusal = DraftDesignRefusal(ConstructionOf(*draft))) {
+        frame.Ask().Message(
+            QStringLiteral("%1 Cannot Be Imported.\r\n%2.\r\nNothing Was Imported.").arg(shown, *refusal));
+        return nullptr;
+    }
+    double endsPerInch = draft->endsPerInch;
+    if (endsPerInch <= 0 && (endsPerInch = AskPerInch(frame, QStringLiteral("Ends Per Inch"))) <= 0)
+        return nullptr;
+    double picksPerInch = draft->picksPerInch;
+    if (picksPerInch <= 0 && (picksPerInch = AskPerInch(frame, QStringLiteral("Picks Per Inch"))) <= 0)
+        return nullptr;
+    auto* window = new DraftYarnsWindow(frame, std::move(draft), endsPerInch, picksPerInch, &frame);
+    window->show();
+    return window;
+}
+
+DraftYarnsWindow::DraftYarnsWindow(MainFrame& frame, std::shared_ptr<const Draft> draft, double endsPerInch,
+                                   double picksPerInch, QWidget* parent)
+    : QDialog(parent), m_frame(frame), m_draft(std::move(draft)), m_construction(ConstructionOf(*m_draft)),
+      m_endsPerInch(endsPerInch), m_picksPerInch(picksPerInch)
+{
+    setObjectName(QStringLiteral("DraftYarns"));
+    setWindowTitle(QStringLiteral("Yarns Of The Draft"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* intro = new QLabel(
+        QStringLiteral("Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft \"%1\" (%2 Ends, %3 "
+                       "Picks). The Guess Is By Name, Else By The Nearest Colour.")
+            .arg(m_draft->title)
+            .arg(m_draft->Ends())
+            .arg(m_draft->Picks()),
+        this);
+    intro->setWordWrap(true);
+
+    m_table = new QTableWidget(0, 4, this);
+    m_table->setObjectName(QStringLiteral("DraftYarnTable"));
+    m_table->setAccessibleName(QStringLiteral("Yarns Of The Draft"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Side"), QStringLiteral("Yarn In The Draft"),
+                                        QStringLiteral("Ends Or Picks"),
+                                        QStringLiteral("Yarn From The Yarn Bank")});
+    m_table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setIconSize(QSize(24, 16));
+    intro->setBuddy(m_table);
+
+    LoadBank();
+    int row = 0;
+    for (bool warp : {true, false}) {
+        const SideYarns& side = warp ? m_construction.warp : m_construction.weft;
+        for (const DraftSideYarn& y : side.yarns) {
+            m_table->insertRow(row);
+            m_table->setItem(row, 0,
+                             new QTableWidgetItem(warp ? QStringLiteral("Warp") : QStringLiteral("Weft")));
+            m_table->setItem(row, 1, new QTableWidgetItem(Swatch(y.colour), DraftYarnLabel(y)));
+            m_table->setItem(row, 2,
+                             new QTableWidgetItem(QStringLiteral("%1 %2").arg(y.threads).arg(
+                                 warp ? QStringLiteral("Ends") : QStringLiteral("Picks"))));
+            auto* choice = new QComboBox(m_table);
+            choice->setObjectName(QStringLiteral("BankYarn%1").arg(row + 1));
+            choice->setAccessibleName(
+                QStringLiteral("Yarn From The Yarn Bank For %1").arg(DraftYarnLabel(y)));
+            m_table->setCellWidget(row, 3, choice);
+            m_choices.push_back(choice);
+            FillChoices(row, GuessBankYarn(y, m_bank));
+            ++row;
+        }
+    }
+    m_table->resizeColumnsToContents();
+    if (row > 0)
+        m_table->selectRow(0);
+
+    auto* add = new QPushButton(QStringLiteral("&Add To Yarn Bank"), this);
+    add->setObjectName(QStringLiteral("AddToYarnBank"));
+    add->setToolTip(QStringLiteral("Add the chosen row's yarn of the draft to the yarn bank"));
+    auto* use = new QPushButton(QStringLiteral("&Use These Yarns"), this);
+    use->setObjectName(QStringLiteral("UseTheseYarns"));
+    use->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelDraft"));
+    connect(add, &QPushButton::clicked, this, &DraftYarnsWindow::AddToYarnBank);
+    connect(use, &QPushButton::clicked, this, &DraftYarnsWindow::UseTheseYarns);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addStretch(1);
+    buttons->addWidget(use);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+    resize(820, 420);
+}
+
+void DraftYarnsWindow::LoadBank()
+{
+    m_frame.OpenYarnBank();
+    AppState& state = m_frame.State();
+    const auto loaded = static_cast<size_t>(LoadYarnChoices(state, PickListForm::Warp).size());
+    std::map<int64_t, QColor> swatches;
+    if (!state.DatabasePath.isEmpty()) {
+        QSqlDatabase db = YarnDatabaseConnection(state.DatabasePath);
+        // without the swatches the colours are guessed from their names
+        ReadSwatches(db, &swatches, nullptr);
+    }
+    const YarnColours colours(std::move(swatches));
+    m_bank.clear();
+    m_bankChoices.clear();
+    for (size_t i = 0; i < loaded && i < state.YarnChoices.size(); ++i) {
+        const YarnChoice& c = state.YarnChoices[i];
+        const QString colourName = c.Color.Text().trimmed();
+        const YarnColour look = colours.Lookup(c.YarnId, colourName);
+        m_bank.push_back({c.YarnId, c.Description.Text().trimmed(), colourName,
+                          look.source == ColourSource::Unknown ? QColor() : look.colour});
+        m_bankChoices.push_back(
+            {c.YarnId, c.Description.Text().trimmed(), colourName, c.Yield, c.CostPerPound});
+    }
+}
+
+void DraftYarnsWindow::FillChoices(int row, int chosen)
+{
+    QComboBox* box = m_choices.at(static_cast<size_t>(row));
+    box->clear();
+    box->addItem(QStringLiteral("(Choose A Yarn)"), -1);
+    for (size_t i = 0; i < m_bank.size(); ++i) {
+        const BankYarn& b = m_bank[i];
+        box->addItem(Swatch(b.colour),
+                     b.colourName.isEmpty() ? b.description
+                                            : QStringLiteral("%1 - %2").arg(b.description, b.colourName),
+                     static_cast<int>(i));
+    }
+    box->setCurrentIndex(chosen + 1);
+}
+
+int DraftYarnsWindow::Rows() const
+{
+    return static_cast<int>(m_choices.size());
+}
+
+int DraftYarnsWindow::Chosen(int row) const
+{
+    return m_choices.at(static_cast<size_t>(row))->currentData().toInt();
+}
+
+void DraftYarnsWindow::Choose(int row, int bankIndex)
+{
+    m_choices.at(static_cast<size_t>(row))->setCurrentIndex(bankIndex + 1);
+}
+
+const DraftSideYarn& DraftYarnsWindow::YarnOfRow(int row) const
+{
+    const auto warpRows = static_cast<int>(m_construction.warp.yarns.size());
+    return row < warpRows ? m_construction.warp.yarns.at(static_cast<size_t>(row))
+                          : m_construction.weft.yarns.at(static_cast<size_t>(row - warpRows));
+}
+
+bool DraftYarnsWindow::AddToYarnBank()
+{
+    const int row = m_table->currentRow();
+    if (row < 0 || row >= Rows()) {
+        m_frame.Ask().Message(QStringLiteral("Please Choose The Row Of The Yarn To Add To The Yarn Bank."));
+        return false;
+    }
+    const DraftSideYarn& y = YarnOfRow(row);
+    YarnRecord record;
+    record.description = DraftYarnLabel(y).left(30);
+    record.color = y.colourName.isEmpty() ? SwatchText(y.colour) : y.colourName;
+    record.yield = y.yardsPerPound;
+    if (record.yield <= 0) {
+        const QString reply = m_frame.Ask().Input(
+            QStringLiteral("The Draft Does Not Give The Yards Per Pound Of %1.\r\nPlease Enter "
+                           "Its Yards Per Pound:")
+                .arg(record.description),
+            QStringLiteral("Add To Yarn Bank"));
+        if (reply.isEmpty())
+            return false;
+        const std::optional<double> yards = StrictNumber(reply);
+        if (!yards || *yards < 1 || *yards > 2147483647 || *yards != std::floor(*yards)) {
+            m_frame.Ask().Message(
+                QStringLiteral("The Yards Per Pound Must Be A Whole Number Above 0, Not \"%1\".\r\n"
+                               "The Yarn Was Not Added.")
+                    .arg(reply));
+            return false;
+        }
+        record.yield = *yards;
+    }
+    record.cost = Currency::FromTenThousandths(y.costTenThousandths);
+    m_frame.OpenYarnBank();
+    QSqlDatabase db = YarnDatabaseConnection(m_frame.State().DatabasePath);
+    QString error;
+    std::optional<qint64> id;
+    if (db.isOpen() && db.transaction()) {
+        id = InsertYarn(db, record, &error);
+        if (id && y.colour.isValid() &&
+            !WriteSwatch(db, *id, y.colour, &error, SwatchWrite::CallersTransaction))
+            id.reset();
+        if (!id || !db.commit()) {
+            db.rollback();
+            id.reset();
+        }
+    } else {
+        error = db.lastError().text();
+    }
+    if (!id) {
+        m_frame.Ask().Message(
+            QStringLiteral("%1 Could Not Be Added To The Yarn Bank (%2).\r\nThe Yarn Bank Is As It Was.")
+                .arg(record.description, error));
+        return false;
+    }
+    std::vector<int> chosen;
+    for (int r = 0; r < Rows(); ++r)
+        chosen.push_back(Chosen(r));
+    std::vector<int16_t> chosenIds;
+    for (int c : chosen)
+        chosenIds.push_back(c >= 0 ? m_bank[static_cast<size_t>(c)].yarnId : int16_t{0});
+    m_frame.ReloadPickLists();
+    LoadBank();
+    for (int r = 0; r < Rows(); ++r) {
+        int index = -1;
+        for (size_t i = 0; i < m_bank.size(); ++i) {
+            if ((r == row && m_bank[i].yarnId == *id) ||
+                (r != row && chosenIds[static_cast<size_t>(r)] != 0 &&
+                 m_bank[i].yarnId == chosenIds[static_cast<size_t>(r)]))
+                index = static_cast<int>(i);
+        }
+        FillChoices(r, index);
+    }
+    return true;
+}
+
+bool DraftYarnsWindow::UseTheseYarns()
+{
+    std::vector<DraftYarnChoice> warp;
+    std::vector<DraftYarnChoice> weft;
+    for (int row = 0; row < Rows(); ++row) {
+        const int chosen = Chosen(row);
+        if (chosen < 0) {
+            m_frame.Ask().Message(
+                QStringLiteral("Please Choose A Yarn From The Yarn Bank For %1, Or Add It To The "
+                               "Yarn Bank.")
+                    .arg(DraftYarnLabel(YarnOfRow(row))));
+            m_table->selectRow(row);
+            m_choices.at(static_cast<size_t>(row))->setFocus();
+            return false;
+        }
+        (YarnOfRow(row).warp ? warp : weft).push_back(m_bankChoices.at(static_cast<size_t>(chosen)));
+    }
+    const DraftDesignPlan plan =
+        MakeDraftDesignPlan(m_construction, m_endsPerInch, m_picksPerInch, warp, weft);
+
+    AppState& state = m_frame.State();
+    Page* from = m_frame.CurrentPage();
+    {
+        const DesignChange change(m_frame);
+        ResetDesign(state);
+        DrawWeftGridHeader(state);
+        DrawWarpGridHeader(state);
+        state.WovenDraft = m_draft;
+        state.DraftYarnsToAdd = std::make_shared<const DraftDesignPlan>(plan);
+    }
+    ConstructionPage* page = m_frame.Construct();
+    page->SetBox(QStringLiteral("Text1"), plan.warpRepeats);
+    page->SetBox(QStringLiteral("Text2"), QString());
+    page->SetBox(QStringLiteral("Text3"), plan.reedWidth);
+    page->SetBox(QStringLiteral("Text4"), plan.picksPerInch);
+    page->SetBox(QStringLiteral("Text5"), QString());
+    page->SetBox(QStringLiteral("Text6"), plan.weftPatternRepeat);
+    page->SetBox(QStringLiteral("Text8"), plan.warpPatternRepeat);
+    m_frame.SetCaption(QStringLiteral("Enter The Length Of Warp And The Warp Waste For The Draft"));
+    m_frame.ShowPage(page);
+    if (from != nullptr && from != static_cast<Page*>(page))
+        m_frame.HidePage(from);
+    // the length box is the one the weaver has still to fill
+    if (auto* length = page->findChild<QWidget*>(QStringLiteral("Text5")))
+        length->setFocus();
+    accept();
+    return true;
+}
+
+} // namespace carvolin
