@@ -10,6 +10,8 @@
 #include "design/WeftPage.h"
 #include "file/FabricFileReader.h"
 #include "file/FabricFileWriter.h"
+#include "file/FileFolders.h"
+#include "file/RecoveryFile.h"
 #include "materials/MaterialBillPage.h"
 
 #include <QDir>
@@ -20,7 +22,7 @@ namespace carvolin {
 namespace {
 
 // Both file dialogs offer the same three choices, text files first, and
-// open in the folder that is current when the operation starts. The text
+// open in the folder of the design last saved or read. The text
 // files' caption has no blank before its pattern: "Text Files(*.txt)".
 FileDialogSettings FabricDialogSettings(const QString& title)
 {
@@ -29,7 +31,7 @@ FileDialogSettings FabricDialogSettings(const QString& title)
     settings.filters = {QStringLiteral("All Files (*.*)"), QStringLiteral("Text Files(*.txt)"),
                         QStringLiteral("Batch Files (*.bat)")};
     settings.selectedFilter = 1;
-    settings.startFolder = QDir::currentPath();
+    settings.startFolder = StartFolder(FileKind::Design);
     return settings;
 }
 
@@ -49,11 +51,8 @@ MainFrame::SaveOutcome MainFrame::SaveDesign()
         return SaveOutcome::Cancelled; // nothing chosen, nothing to lose
 
     const QString path = WithTextExtension(chosen);
-    // the save dialog leaves the question of an existing file to the program
-    if (QFileInfo::exists(path)
-        && Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                         MessageButtons::YesNoDefaultNo)
-            != MessageAnswer::Yes)
+    RememberFolder(FileKind::Design, path);
+    if (!MayReplaceFile(path))
         return SaveOutcome::Cancelled;
     Ask().Message(path);
     if (const auto problem = SaveFabricFile(State().Design, path)) {
@@ -61,9 +60,20 @@ MainFrame::SaveOutcome MainFrame::SaveDesign()
         return SaveOutcome::Failed;
     }
     State().History.MarkSaved();
+    m_designPath = path;
+    m_recovery->Remove(); // the file saved holds it all now
+    UpdateEditActions();
     m_recent.Add(path);
     RefreshRecentMenu();
     return SaveOutcome::Saved;
+}
+
+bool MainFrame::MayReplaceFile(const QString& path)
+{
+    // the save dialogs leave the question of an existing file to the program
+    return !QFileInfo::exists(path) ||
+           Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                         MessageButtons::YesNoDefaultNo) == MessageAnswer::Yes;
 }
 
 void MainFrame::ReadFabricData()
@@ -75,6 +85,7 @@ void MainFrame::ReadFabricData()
     const QString path = Ask().OpenFileName(settings);
     if (path.isEmpty())
         return; // the design stays as it was
+    RememberFolder(FileKind::Design, path);
     ReadDesignFile(path);
 }
 
@@ -103,11 +114,22 @@ void MainFrame::ReadDesignFile(const QString& path)
         Ask().Message(ReadProblemMessage(*read.problem));
         return;
     }
+    ShowDesignRead(read, path);
 
+    // the design read is the one on file: nothing unsaved, and it heads the recent designs
+    State().History.MarkSaved();
+    UpdateEditActions();
+    m_recent.Add(path);
+    RefreshRecentMenu();
+}
+
+void MainFrame::ShowDesignRead(const FabricReadResult& read, const QString& path)
+{
     AppState& state = State();
     DesignSnapshot before = Snapshot(); // reading a file can be undone
     ResetDesign(state);
     state.Design = read.design;
+    m_designPath = path;
     Construct()->SetBox(QStringLiteral("Text7"), path);
 
     const FabricDesign& d = state.Design;
@@ -133,11 +155,6 @@ void MainFrame::ReadDesignFile(const QString& path)
     Warp()->SetBox(QStringLiteral("Text4"), PlainText(d.WarpRepeats));
     Warp()->SetBox(QStringLiteral("Text3"), PlainText(d.WarpPatternRepeat));
     RecordChange(std::move(before));
-
-    // the design read is the one on file: nothing unsaved, and it heads the recent designs
-    state.History.MarkSaved();
-    m_recent.Add(path);
-    RefreshRecentMenu();
     Warp()->ShowBalance();
 }
 

@@ -5,6 +5,7 @@
 #include "app/ProgramLook.h"
 #include "common/Dialogs.h"
 #include "design/AppState.h"
+#include "file/FileFolders.h"
 #include "preview/ClothCanvas.h"
 #include "preview/YarnColours.h"
 #include "yarndb/YarnDatabase.h"
@@ -256,11 +257,15 @@ void FabricPreviewWindow::SavePicture()
     FileDialogSettings settings;
     settings.title = QStringLiteral("Save Picture");
     settings.filters = {QStringLiteral("PNG Pictures (*.png)")};
+    settings.startFolder = StartFolder(FileKind::Picture);
     QString path = m_frame.Ask().SaveFileName(settings);
     if (path.isEmpty())
         return;
+    RememberFolder(FileKind::Picture, path);
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         path += QStringLiteral(".png");
+    if (!m_frame.MayReplaceFile(path))
+        return;
 
     // the whole width of the warp across the picture, whatever the zoom on screen
     const FabricDesign& design = m_frame.State().Design;
@@ -276,6 +281,7 @@ void FabricPreviewWindow::SavePicture()
                                   .arg(path));
         return;
     }
+    m_frame.ShowFileWritten(path);
 }
 
 } // namespace carvolin
