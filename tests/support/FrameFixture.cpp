@@ -2,6 +2,7 @@
 #include "FrameFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 namespace carvolin::test {
@@ -14,6 +15,8 @@ void FrameFixture::SetUp()
     // every test starts with settings of its own (the recent designs)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/settings"));
     m_state = std::make_unique<AppState>();
+    // and a data folder of its own (recovery files)
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/data")));
     if (m_autoStart)
         StartFrame();
 }

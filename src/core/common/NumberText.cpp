@@ -23,6 +23,17 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// Blanks count for nothing wherever they stand in a number read leniently.
+QString WithoutBlanks(QStringView text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (!IsBlank(c))
+            s.append(c);
+    return s;
+}
+
 // Length of the longest prefix of s that forms a decimal number, 0 if none.
 qsizetype NumberPrefixLength(QStringView s)
 {
@@ -149,15 +160,16 @@ constexpr int kDoubleMaxFixed = 14;
 
 double NumericValue(QStringView text)
 {
-    QString s;
-    s.reserve(text.size());
-    for (QChar c : text)
-        if (!IsBlank(c))
-            s.append(c);
+    const QString s = WithoutBlanks(text);
     const qsizetype len = NumberPrefixLength(s);
     if (len == 0)
         return 0.0;
     return ParseDecimal(s.left(len));
+}
+
+bool BeginsWithNumber(QStringView text)
+{
+    return NumberPrefixLength(WithoutBlanks(text)) > 0;
 }
 
 double NumericValueSkippingGroups(QStringView text)

@@ -18,6 +18,11 @@ namespace carvolin {
 // with E). "1,200" reads 1; a text that does not begin with a number gives 0.
 double NumericValue(QStringView text);
 
+// True when NumericValue finds a number at the start of text, false when it
+// reads 0 for want of one: "12 in" and " -.5" begin with a number, "abc",
+// "about 20" and "" do not.
+bool BeginsWithNumber(QStringView text);
+
 // The same reading, but grouping commas between digits are skipped first,
 // so "1,063" reads 1063. Used where a field shows grouped figures.
 double NumericValueSkippingGroups(QStringView text);

@@ -117,4 +117,27 @@ ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& t
     return result;
 }
 
+std::optional<ConstructionRefusal> ImplausibleConstruction(const FabricDesign& d)
+{
+    struct Limit {
+        double value;
+        double most;
+        const char16_t* what;
+        const char16_t* box;
+    };
+    const double endsPerInch = d.ReedWidth > 0 ? static_cast<double>(d.WarpEnds) / d.ReedWidth : 0.0;
+    const Limit limits[] = {
+        {endsPerInch, 200, u"Ends Per Inch", u"Text8"},
+        {d.PicksPerInch, 200, u"Picks Per Inch", u"Text4"},
+        {d.ReedWidth, 200, u"Inches In The Reed", u"Text3"},
+        {d.WarpLength, 1000, u"Yards Of Warp", u"Text5"},
+    };
+    for (const Limit& l : limits)
+        if (l.value > l.most)
+            return ConstructionRefusal{QString::fromUtf16(l.box),
+                                       QStringLiteral("%1 %2: Is That Right?")
+                                           .arg(Picture(l.value, u"##,##0"), QString::fromUtf16(l.what))};
+    return std::nullopt;
+}
+
 } // namespace carvolin

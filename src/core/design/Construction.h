@@ -50,4 +50,13 @@ struct ConstructionResult {
 // and returns the texts for the other pages. The warp side is not touched.
 ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& texts);
 
+struct FabricDesign;
+
+// A construction far outside any hand loom is more likely a slip of the
+// keyboard than a cloth: more than 200 ends or picks per inch, a reed wider
+// than 200 inches or a warp longer than 1,000 yards. The question for the
+// first such figure ("4,012 Ends Per Inch: Is That Right?") and the box that
+// holds it; nothing for a construction a loom could weave.
+std::optional<ConstructionRefusal> ImplausibleConstruction(const FabricDesign& design);
+
 } // namespace carvolin

@@ -20,6 +20,7 @@ struct DesignSnapshot {
     GridContents MaterialGrid;
     int MaterialRowCount = 0;
     QMap<QString, QString> Boxes;
+    QString Path; // the file the design was read from or saved to; empty for a new one
 
     bool operator==(const DesignSnapshot&) const = default;
 };

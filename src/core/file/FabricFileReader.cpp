@@ -91,6 +91,16 @@ QString Quoted(const QString& value)
            QStringLiteral("\"");
 }
 
+// The header lines that carry the design's figures.
+bool IsHeaderLabel(const QString& label)
+{
+    for (const QLatin1String known : {ff::ReedWidth, ff::PatternRepeat, ff::PicksPerInch, ff::WarpRepeat,
+                                      ff::NumberOfWarpRepeats, ff::WarpEnds, ff::WarpLength, ff::WarpWaste})
+        if (label == known)
+            return true;
+    return false;
+}
+
 enum class Section { Weft, Warp };
 
 QString SideName(Section s)
@@ -124,6 +134,7 @@ private:
     }
 
     bool ReadHeader(const LabelValue& lv, int line);
+    bool HeaderHoldsNumber(const LabelValue& lv, int line);
     bool StoreHeader(float& into, bool* seen, const QString& value, const QString& name, int line);
     bool ReadSection(Section section, int markerLine);
     bool ReadRecordLine(const QString& text, const Where& where);
@@ -140,6 +151,7 @@ private:
     qsizetype m_next = 0;
     QString m_path;
     FabricReadResult m_result;
+    bool m_labelSeen = false; // any line that only a fabric data file has
 };
 
 FabricReadResult Reader::Run()
@@ -150,14 +162,35 @@ FabricReadResult Reader::Run()
         const LabelValue lv = SplitLabel(text);
         // the saved file's own path may hold any words; it never opens a section
         const bool fileName = lv.label == ff::FileName;
-        if (!fileName && text.contains(ff::StartWeft) && !ReadSection(Section::Weft, line))
-            break;
-        if (!fileName && text.contains(ff::StartWarp) && !ReadSection(Section::Warp, line))
-            break;
+        if (fileName || IsHeaderLabel(lv.label))
+            m_labelSeen = true;
+        if (!fileName && text.contains(ff::StartWeft)) {
+            m_labelSeen = true;
+            if (!ReadSection(Section::Weft, line))
+                return m_result;
+        }
+        if (!fileName && text.contains(ff::StartWarp)) {
+            m_labelSeen = true;
+            if (!ReadSection(Section::Warp, line))
+                return m_result;
+        }
         if (!ReadHeader(lv, line))
-            break;
+            return m_result;
     }
+    // A note, a spreadsheet or any other file picked by mistake would read
+    // as an empty design and quietly take the place of the one on show.
+    if (!m_labelSeen)
+        Fail(0, QStringLiteral("%1 Is Not A Fabric Design").arg(QFileInfo(m_path).fileName()));
     return m_result;
+}
+
+bool Reader::HeaderHoldsNumber(const LabelValue& lv, int line)
+{
+    // "12 in" reads as 12, but a value with no figure in front would read
+    // as 0 without a word
+    if (BeginsWithNumber(lv.value))
+        return true;
+    return Fail(line, QStringLiteral("%1 Is Not A Number").arg(lv.label.chopped(1)));
 }
 
 bool Reader::StoreHeader(float& into, bool* seen, const QString& value, const QString& name, int line)
@@ -178,6 +211,8 @@ bool Reader::ReadHeader(const LabelValue& lv, int line)
     FabricDesign& d = m_result.design;
     FabricHeadersRead& h = m_result.headers;
     const QString& label = lv.label;
+    if (IsHeaderLabel(label) && !HeaderHoldsNumber(lv, line))
+        return false;
     if (label == ff::ReedWidth)
         return StoreHeader(d.ReedWidth, &h.ReedWidth, lv.value, QStringLiteral("reed width"), line);
     if (label == ff::PicksPerInch)

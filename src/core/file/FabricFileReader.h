@@ -38,9 +38,11 @@ struct FabricReadResult {
 // in CR LF, LF or CR.
 //
 // A file that ends inside a section, a record value that is not a number or
-// does not fit its field, a header value that does not fit, and a section
-// that announces more than 30 yarns are problems: the result then names the
-// line, and the caller keeps the design it has. A section count below 0
+// does not fit its field, a header value that does not begin with a number
+// or does not fit, and a section that announces more than 30 yarns are
+// problems: the result then names the line, and the caller keeps the design
+// it has. So is a file without a single header label, "File Name:" or
+// section marker: it is no fabric data file at all. A section count below 0
 // reads as 0.
 FabricReadResult ParseFabricData(QByteArrayView bytes, const FabricDesign& current, const QString& path);
 

@@ -4,12 +4,25 @@
 #include "design/AppState.h"
 #include "yarndb/YarnDatabaseLocation.h"
 
+#include <QDir>
+
+#include <optional>
+
 namespace carvolin
 {
 
 void MainFrame::LocateYarnDatabase()
 {
-    const YarnDatabaseLocation found = carvolin::LocateYarnDatabase(ProgramFolder());
+    // A program run from its build folder (scripts/run.sh says so) keeps the
+    // yarn bank in the user's data folder, as an installed one does, so that
+    // cleaning or removing the build cannot take the weaver's yarns with it.
+    const bool inDataFolder = qEnvironmentVariableIntValue("CARVOLIN_YARN_BANK_IN_DATA_FOLDER") == 1;
+    YarnDatabaseLocation found = carvolin::LocateYarnDatabase(
+        ProgramFolder(), inDataFolder ? std::optional<bool>(false) : std::nullopt);
+    if (inDataFolder && found.created && found.notice.isEmpty())
+        found.notice = QStringLiteral("Your Yarn Bank Has Been Made, With A Few Starter Yarns, At:\n%1\n\n"
+                                      "Copy This File To Keep A Backup Of Your Yarns.")
+                           .arg(QDir::toNativeSeparators(found.path));
     State().DatabasePath = found.path;
     // a studio's shared yarn bank, when one is chosen, takes the file's place
     const QString server = ServerChosenAtStartup();

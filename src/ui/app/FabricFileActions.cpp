@@ -14,6 +14,8 @@
 #include "draft/WifReader.h"
 #include "file/FabricFileReader.h"
 #include "file/FabricFileWriter.h"
+#include "file/FileFolders.h"
+#include "file/RecoveryFile.h"
 #include "materials/MaterialBillPage.h"
 
 #include <QDir>
@@ -26,7 +28,7 @@ namespace carvolin {
 namespace {
 
 // Both file dialogs offer the same three choices, text files first, and
-// open in the folder that is current when the operation starts. The text
+// open in the folder of the design last saved or read. The text
 // files' caption has no blank before its pattern: "Text Files(*.txt)".
 FileDialogSettings FabricDialogSettings(const QString& title)
 {
@@ -35,7 +37,7 @@ FileDialogSettings FabricDialogSettings(const QString& title)
     settings.filters = {QStringLiteral("All Files (*.*)"), QStringLiteral("Text Files(*.txt)"),
                         QStringLiteral("Batch Files (*.bat)")};
     settings.selectedFilter = 1;
-    settings.startFolder = QDir::currentPath();
+    settings.startFolder = StartFolder(FileKind::Design);
     return settings;
 }
 
@@ -98,10 +100,8 @@ MainFrame::SaveOutcome MainFrame::SaveDesign()
         return SaveOutcome::Cancelled; // nothing chosen, nothing to lose
 
     const QString path = WithTextExtension(chosen);
-    // the save dialog leaves the question of an existing file to the program
-    if (QFileInfo::exists(path) &&
-        Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                      MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
+    RememberFolder(FileKind::Design, path);
+    if (!MayReplaceFile(path))
         return SaveOutcome::Cancelled;
     Ask().Message(path);
     if (const auto problem = SaveFabricFile(State().Design, path)) {
@@ -111,9 +111,20 @@ MainFrame::SaveOutcome MainFrame::SaveDesign()
     if (!SaveDesignDraft(path))
         return SaveOutcome::Failed;
     State().History.MarkSaved();
+    m_designPath = path;
+    m_recovery->Remove(); // the file saved holds it all now
+    UpdateEditActions();
     m_recent.Add(path);
     RefreshRecentMenu();
     return SaveOutcome::Saved;
+}
+
+bool MainFrame::MayReplaceFile(const QString& path)
+{
+    // the save dialogs leave the question of an existing file to the program
+    return !QFileInfo::exists(path) ||
+           Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                         MessageButtons::YesNoDefaultNo) == MessageAnswer::Yes;
 }
 
 void MainFrame::ReadFabricData()
@@ -125,6 +136,7 @@ void MainFrame::ReadFabricData()
     const QString path = Ask().OpenFileName(settings);
     if (path.isEmpty())
         return; // the design stays as it was
+    RememberFolder(FileKind::Design, path);
     ReadDesignFile(path);
 }
 
@@ -153,8 +165,19 @@ void MainFrame::ReadDesignFile(const QString& path)
         Ask().Message(ReadProblemMessage(*read.problem));
         return;
     }
+    ShowDesignRead(read, path);
 
-    std::shared_ptr<const Draft> draft = ReadDesignDraft(path);
+    // the design read is the one on file: nothing unsaved, and it heads the recent designs
+    State().History.MarkSaved();
+    UpdateEditActions();
+    m_recent.Add(path);
+    RefreshRecentMenu();
+}
+
+void MainFrame::ShowDesignRead(const FabricReadResult& read, const QString& path)
+{
+    // a draft kept beside the design's file comes back with it
+    std::shared_ptr<const Draft> draft = path.isEmpty() ? nullptr : ReadDesignDraft(path);
 
     AppState& state = State();
     // the file keeps no prices: they come back from the yarn bank the pick
@@ -168,6 +191,7 @@ void MainFrame::ReadDesignFile(const QString& path)
     ResetDesign(state);
     state.Design = design;
     state.WovenDraft = std::move(draft);
+    m_designPath = path;
     Construct()->SetBox(QStringLiteral("Text7"), path);
 
     const FabricDesign& d = state.Design;
@@ -193,11 +217,6 @@ void MainFrame::ReadDesignFile(const QString& path)
     Warp()->SetBox(QStringLiteral("Text4"), PlainText(d.WarpRepeats));
     Warp()->SetBox(QStringLiteral("Text3"), PlainText(d.WarpPatternRepeat));
     RecordChange(std::move(before));
-
-    // the design read is the one on file: nothing unsaved, and it heads the recent designs
-    state.History.MarkSaved();
-    m_recent.Add(path);
-    RefreshRecentMenu();
     Warp()->ShowBalance();
 }
 

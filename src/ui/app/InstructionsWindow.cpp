@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -109,12 +110,19 @@ InstructionsWindow::InstructionsWindow(const QStringList& guidePlaces, QWidget* 
                                TwipsToPixelsX(ViewerInset), TwipsToPixelsY(ViewerInset));
     layout->addWidget(m_viewer);
 
-    // Without a frame to stand beside, the window takes the screen's
-    // available area; the viewer keeps its inset when the user resizes it.
+    // Without a frame to stand beside, the window is a column of text at
+    // the right of the screen; the viewer keeps its inset when the user
+    // resizes it.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect whole = screen->availableGeometry();
-        move(whole.topLeft());
-        resize(whole.size());
+        const QRect place = PlaceBeside(QRect(), screen->availableGeometry());
+        move(place.topLeft());
+        resize(place.size());
+    }
+    // closed from the keyboard as a document window is
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
 
     LoadGuide(guidePlaces);
@@ -124,11 +132,15 @@ QRect InstructionsWindow::PlaceBeside(const QRect& frame, const QRect& available
 {
     const int leftRoom = frame.left() - available.left();
     const int rightRoom = available.right() - frame.right();
-    if (std::max(leftRoom, rightRoom) < NarrowestBeside)
-        return available;
+    if (std::max(leftRoom, rightRoom) < NarrowestBeside) {
+        const int width = std::min(available.width(), WidestReadable);
+        return QRect(available.right() + 1 - width, available.top(), width, available.height());
+    }
     if (rightRoom >= leftRoom)
-        return QRect(frame.right() + 1, available.top(), rightRoom, available.height());
-    return QRect(available.left(), available.top(), leftRoom, available.height());
+        return QRect(frame.right() + 1, available.top(), std::min(rightRoom, WidestReadable),
+                     available.height());
+    const int width = std::min(leftRoom, WidestReadable);
+    return QRect(frame.left() - width, available.top(), width, available.height());
 }
 
 void InstructionsWindow::LoadGuide(const QStringList& guidePlaces)

@@ -39,11 +39,13 @@ public:
     explicit InstructionsWindow(const QStringList& guidePlaces, QWidget* parent = nullptr);
 
     // Where the window goes beside a frame: the whole height of the screen's
-    // available area, in the wider strip left or right of the frame. Where
-    // neither strip is wide enough to read in, the window takes the whole
-    // available area, as it would with no frame.
+    // available area, in the wider strip left or right of the frame, next to
+    // the frame and no wider than a comfortable column of text. Where neither
+    // strip is wide enough to read in, that column stands at the right edge
+    // of the available area, over part of the frame, never over all of it.
     static QRect PlaceBeside(const QRect& frame, const QRect& available);
     static constexpr int NarrowestBeside = 480; // pixels
+    static constexpr int WidestReadable = 720;  // pixels
 
     QTextBrowser* Viewer() const { return m_viewer; }
     // The guide shown; empty when none was found.

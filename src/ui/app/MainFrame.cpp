@@ -16,6 +16,8 @@
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "exchange/ExchangeActions.h"
+#include "file/FabricFileReader.h"
+#include "file/RecoveryFile.h"
 #include "materials/MaterialBillPage.h"
 #include "planner/PlannerPage.h"
 #include "preview/FabricPreviewWindow.h"
@@ -26,12 +28,16 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -44,7 +50,14 @@ MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFo
       m_yarnBankOpening(opening)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(AppTitle());
+    // each change is in the recovery file within a second, several changes
+    // in that second written once
+    m_recovery = std::make_unique<RecoveryFile>(RecoveryFolder());
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setSingleShot(true);
+    m_recoveryTimer->setInterval(1000);
+    connect(m_recoveryTimer, &QTimer::timeout, this, &MainFrame::KeepRecovery);
+    SetCaption(AppTitle());
     setWindowIcon(ProgramIcon());
     BuildMenu();
     m_client = new QWidget(this);
@@ -52,6 +65,9 @@ MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFo
     m_client->setBackgroundRole(QPalette::Dark); // the workspace colour behind the pages
     m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
+    // where the files just written went, said without a box to click away
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(true);
     // Maximised or enlarged, the page stays whole in the middle of the
     // workspace; the frame never gets smaller than a page.
     m_stage = new QWidget(m_client);
@@ -68,6 +84,9 @@ MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFo
 
 MainFrame::~MainFrame()
 {
+    // the frame goes only after the program ended cleanly (a crash never
+    // gets here): nothing is left to recover
+    m_recovery->Remove();
     if (m_instructions)
         delete m_instructions.data();
     if (m_preview)
@@ -108,7 +127,11 @@ void MainFrame::BuildMenu()
     connect(m_undo, &QAction::triggered, this, &MainFrame::UndoDesign);
     m_redo = edit->addAction(QStringLiteral("&Redo"));
     m_redo->setObjectName(QStringLiteral("MnuEditRedo"));
-    m_redo->setShortcut(QKeySequence::Redo);
+    // Ctrl+Y as well as the desktop's own key, as the guide says
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    m_redo->setShortcuts(redoKeys);
     connect(m_redo, &QAction::triggered, this, &MainFrame::RedoDesign);
     UpdateEditActions();
     QAction* save = menuBar()->addAction(QStringLiteral("&Save"));
@@ -180,6 +203,7 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
         // is opened as soon as that is done
         windowHandle()->removeEventFilter(this);
         QMetaObject::invokeMethod(this, &MainFrame::OpenYarnBank, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainFrame::OfferRecovery, Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -234,8 +258,49 @@ void MainFrame::Startup()
 
     m_shield->setFixedHeight(0);
     m_shield->hide();
-    setWindowTitle(AppTitle());
+    SetCaption(AppTitle());
     m_main1->FocusFirstInput();
+    if (m_yarnBankOpening == YarnBankOpening::AtOnce)
+        OfferRecovery();
+}
+
+void MainFrame::OfferRecovery()
+{
+    for (LeftRecovery& left : FindLeftRecoveries(RecoveryFolder())) {
+        const QString question =
+            QStringLiteral("Recover The Fabric You Were Working On?\n%1, Last Changed %2")
+                .arg(left.DesignName(), QLocale().toString(left.Written(), QLocale::ShortFormat));
+        const MessageAnswer answer =
+            m_dialogs.Message(question, MessageButtons::YesNo, QStringLiteral("Recover"));
+        if (answer == MessageAnswer::No) {
+            left.Remove();
+            continue;
+        }
+        if (answer != MessageAnswer::Yes)
+            return; // dismissed: the file stays for the next start
+        const FabricReadResult read = ParseFabricData(left.Bytes(), m_state.Design, left.Path());
+        if (read.problem) {
+            m_dialogs.Message(ReadProblemMessage(*read.problem));
+            return; // the file stays, for the weaver to look at
+        }
+        ShowDesignRead(read, left.DesignPath());
+        // kept under its own file name, but unsaved until the weaver saves it
+        UpdateEditActions();
+        KeepRecovery();
+        left.Remove();
+        return; // one design at a time: any older one is offered at the next start
+    }
+}
+
+void MainFrame::KeepRecovery()
+{
+    m_recoveryTimer->stop();
+    if (!m_state.HasUnsavedChanges()) {
+        m_recovery->Remove();
+        return;
+    }
+    if (const auto problem = m_recovery->Write(m_state.Design, m_designPath))
+        statusBar()->showMessage(QStringLiteral("The Recovery File Could Not Be Written: %1").arg(*problem));
 }
 
 template <typename P>
@@ -336,6 +401,8 @@ QList<Page*> MainFrame::Pages()
 
 void MainFrame::ShowPage(Page* page)
 {
+    if (!page->OwnCaption().isEmpty())
+        SetCaption(page->OwnCaption());
     page->SetLeft(0);
     page->raise();
     QAccessibleEvent shown(page, QAccessible::ObjectShow);
@@ -361,12 +428,29 @@ void MainFrame::HidePage(Page* page)
 
 void MainFrame::SetCaption(const QString& caption)
 {
-    setWindowTitle(caption);
+    m_caption = caption;
+    UpdateTitle();
 }
 
 QString MainFrame::Caption() const
 {
-    return windowTitle();
+    return m_caption;
+}
+
+void MainFrame::ShowFileWritten(const QString& path)
+{
+    statusBar()->showMessage(QStringLiteral("Written To %1").arg(QDir::toNativeSeparators(path)));
+}
+
+QString MainFrame::DesignName() const
+{
+    return m_designPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_designPath).fileName();
+}
+
+void MainFrame::UpdateTitle()
+{
+    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(m_caption, DesignName()));
+    setWindowModified(m_state.HasUnsavedChanges());
 }
 
 QList<Page*> MainFrame::DesignPages() const
@@ -387,6 +471,7 @@ DesignSnapshot MainFrame::Snapshot() const
     s.WarpGrid = m_state.WarpGrid.Contents();
     s.MaterialGrid = m_state.MaterialGrid.Contents();
     s.MaterialRowCount = m_state.MaterialRowCount;
+    s.Path = m_designPath;
     for (Page* page : DesignPages())
         for (const QLineEdit* box : page->findChildren<QLineEdit*>())
             if (box->objectName().startsWith(QStringLiteral("Text")))
@@ -401,6 +486,7 @@ void MainFrame::Restore(const DesignSnapshot& s)
     m_state.WarpGrid.Restore(s.WarpGrid);
     m_state.MaterialGrid.Restore(s.MaterialGrid);
     m_state.MaterialRowCount = s.MaterialRowCount;
+    m_designPath = s.Path;
     m_state.Changes.Notify(); // the preview follows undo and redo too
     if (m_warp)
         m_warp->ShowBalance();
@@ -442,6 +528,9 @@ void MainFrame::UpdateEditActions()
         m_undo->setEnabled(m_state.History.CanUndo());
     if (m_redo)
         m_redo->setEnabled(m_state.History.CanRedo());
+    UpdateTitle();
+    if (m_recoveryTimer && !m_recoveryTimer->isActive())
+        m_recoveryTimer->start();
 }
 
 void MainFrame::RefreshRecentMenu()
@@ -486,10 +575,14 @@ bool MainFrame::MakeNewFabric()
         // the emptied grids keep their column headers, so they are read out
         DrawWeftGridHeader(m_state);
         DrawWarpGridHeader(m_state);
+        // the new design has no file yet
+        m_designPath.clear();
+        Construct()->SetBox(QStringLiteral("Text7"), QString());
     }
     if (m_warp)
         m_warp->ShowBalance();
     m_state.History.MarkSaved(); // a new design has nothing to lose yet
+    UpdateEditActions();
     return true;
 }
 
@@ -509,13 +602,24 @@ bool MainFrame::MayReplaceDesign()
 
 bool MainFrame::AskToQuit()
 {
-    const MessageAnswer answer = m_dialogs.Message(QStringLiteral("Do You Want To Save Fabric Construction ?"),
-                                                   MessageButtons::YesNo, QStringLiteral("Save Data ?"));
-    if (answer == MessageAnswer::Cancel)
+    // a yarn or supplier half typed is settled first, on its own page's terms
+    if (m_yarnBank && !m_yarnBank->MayQuit())
+        return false;
+    if (m_supplier && !m_supplier->MayQuit())
+        return false;
+    // asking on every quit, even just after a save, only teaches a weaver
+    // to answer No without reading
+    if (!m_state.HasUnsavedChanges())
+        return true;
+    switch (m_dialogs.Message(QStringLiteral("Do You Want To Save Fabric Construction ?"),
+                              MessageButtons::YesNoCancel, QStringLiteral("Save Data ?"))) {
+    case MessageAnswer::Yes:
+        return SaveDesign() == SaveOutcome::Saved; // a cancelled or failed save keeps the design open
+    case MessageAnswer::No:
+        return true;
+    default:
         return false; // Esc or the question's close box: the weaver stays with the design
-    if (answer == MessageAnswer::Yes && !SaveFabricData())
-        return false; // the file could not be written: keep the design open
-    return true;
+    }
 }
 
 void MainFrame::closeEvent(QCloseEvent* event)
@@ -529,6 +633,8 @@ void MainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     m_ended = true;
+    m_recoveryTimer->stop();
+    m_recovery->Remove();
     if (m_instructions)
         m_instructions->close();
     if (m_preview)

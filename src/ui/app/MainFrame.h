@@ -9,11 +9,11 @@
 #include <QPointer>
 
 #include <memory>
-
 #include <utility>
 
 class QAction;
 class QMenu;
+class QTimer;
 
 namespace carvolin {
 
@@ -21,6 +21,8 @@ struct AppState;
 class Dialogs;
 class Page;
 class MainMenuPage;
+class RecoveryFile;
+struct FabricReadResult;
 class ConstructionPage;
 class WeftPage;
 class WarpPage;
@@ -61,8 +63,20 @@ public:
     void HidePage(Page* page);
     // The page at Left 0; null only while the pages are being made.
     Page* CurrentPage() const;
+    // The caption names the step of the work; the window's title adds the
+    // design's file name and the mark of unsaved changes.
     void SetCaption(const QString& caption);
     QString Caption() const;
+    // The file the design on hand was read from or saved to; empty for a
+    // new design.
+    const QString& DesignPath() const { return m_designPath; }
+    // The design's file name, or "Untitled".
+    QString DesignName() const;
+    // True when path may be written: no such file yet, or the user said Yes
+    // to replacing it (No is the default, so Enter alone keeps the file).
+    bool MayReplaceFile(const QString& path);
+    // Names a file just written (a PDF, an export, a picture) in the status bar.
+    void ShowFileWritten(const QString& path);
 
     // Only the main menu is made at start-up; every other page is made, and
     // reads what it shows, when it is first asked for.
@@ -133,7 +147,9 @@ public:
     void UseYarnBank(const QString& key);
     QString FileYarnBankPath();
 
-    // The quit prompt; true when the program is to end.
+    // The quit prompt, asked only when something would be lost: typing on
+    // the yarn bank or supplier page not yet saved, and a design with
+    // unsaved changes. True when the program is to end.
     bool AskToQuit();
     bool HasEnded() const { return m_ended; }
 
@@ -153,8 +169,19 @@ private:
     // with the design, read back with it. Any trouble is told.
     bool SaveDesignDraft(const QString& designPath);
     std::shared_ptr<const Draft> ReadDesignDraft(const QString& designPath);
+    // A design read (from its file or a recovery file) put on show as one
+    // step Undo takes back; path is the design's own file.
+    void ShowDesignRead(const FabricReadResult& read, const QString& path);
+    // After a crash: the design left in a recovery file, offered back.
+    void OfferRecovery();
+    // Writes the design in progress to the recovery file, or removes the
+    // file once nothing is left unsaved.
+    void KeepRecovery();
     QList<Page*> DesignPages() const;
+    // After any change of the design or of whether it is saved: Undo and
+    // Redo, the window's title.
     void UpdateEditActions();
+    void UpdateTitle();
     void RefreshRecentMenu();
 
     void BuildMenu();
@@ -170,6 +197,8 @@ private:
 
     AppState& m_state;
     Dialogs& m_dialogs;
+    QString m_caption;
+    QString m_designPath;
     QString m_programFolder;
     YarnBankOpening m_yarnBankOpening;
     bool m_yarnBankOpened = false;
@@ -201,6 +230,8 @@ private:
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     RecentDesigns m_recent;
+    std::unique_ptr<RecoveryFile> m_recovery;
+    QTimer* m_recoveryTimer = nullptr;
 };
 
 // Put at the start of an operation on the design: when the operation has

@@ -20,6 +20,7 @@ namespace carvolin {
 
 MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Main1"), frame, parent)
 {
+    SetOwnCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
     setAccessibleName(QStringLiteral("Main Menu"));
     QGroupBox* banner = AddFrame(this, QStringLiteral("Frame3"), QString(), 1200, 480, 7455, 2055);
     banner->setAccessibleName(QStringLiteral("Carvolin"));

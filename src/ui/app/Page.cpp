@@ -81,7 +81,11 @@ void Page::FocusFirstInput()
             continue;
         if (isInput(w)) {
             // as if tabbed to: a box's text is selected, so typing replaces it
+            // (also when the box had the focus already, or the window is not
+            // active yet, when focusing selects nothing)
             w->setFocus(Qt::TabFocusReason);
+            if (auto* box = qobject_cast<QLineEdit*>(w))
+                box->selectAll();
             return;
         }
         if (!firstButton && qobject_cast<QAbstractButton*>(w))

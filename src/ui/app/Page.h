@@ -47,8 +47,13 @@ public:
     // button where it has none.
     void FocusFirstInput();
 
+    // The frame's caption while this page is on show, set whenever it is
+    // shown, so no page is left under the caption of the one before.
+    const QString& OwnCaption() const { return m_ownCaption; }
+
 protected:
     MainFrame& Frame() { return m_frame; }
+    void SetOwnCaption(const QString& caption) { m_ownCaption = caption; }
     AppState& State();
     Dialogs& Ask();
     // Shows what the yarn database has to report that the user has not seen
@@ -84,6 +89,7 @@ protected:
 private:
     MainFrame& m_frame;
     int m_left = 0;
+    QString m_ownCaption;
 };
 
 // A push button whose caption wraps at its blanks inside a narrow button,

@@ -66,6 +66,7 @@ QString BoxName(int number)
 
 ConverterPage::ConverterPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("S"), frame, parent)
 {
+    SetOwnCaption(QStringLiteral("Yarn Size Converter"));
     setWindowTitle(QStringLiteral("Yarn Size Converter"));
     setAccessibleName(QStringLiteral("Yarn Size Converter"));
     QFont pageFont = ProgramFont();

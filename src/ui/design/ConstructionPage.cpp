@@ -31,6 +31,7 @@ constexpr int LabelWidth = 5700;
 ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("Construct"), frame, parent)
 {
+    SetOwnCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
     setAccessibleName(QStringLiteral("Construction"));
     QLabel* heading =
         AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Enter Basic Construction Of Fabric"), 1200,
@@ -94,7 +95,7 @@ ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
 
 void ConstructionPage::Next()
 {
-    const DesignChange change(Frame());
+    DesignChange change(Frame());
     ConstructionTexts texts;
     texts.Text1 = Box(QStringLiteral("Text1"));
     texts.Text2 = Box(QStringLiteral("Text2"));
@@ -109,6 +110,21 @@ void ConstructionPage::Next()
         if (auto* box = findChild<QLineEdit*>(result.refusal->box))
             box->setFocus();
         return;
+    }
+    // a figure no hand loom weaves is asked about once; No goes back to its box
+    const QString asked = texts.Text1 + u'|' + texts.Text2 + u'|' + texts.Text3 + u'|' + texts.Text4 + u'|' +
+                          texts.Text5 + u'|' + texts.Text6 + u'|' + texts.Text8;
+    if (const auto odd = ImplausibleConstruction(State().Design); odd && asked != m_confirmed) {
+        if (Ask().Message(odd->message, MessageButtons::YesNo, QStringLiteral("Check The Construction")) !=
+            MessageAnswer::Yes) {
+            Frame().Restore(change.Before());
+            if (auto* box = findChild<QLineEdit*>(odd->box)) {
+                box->setFocus();
+                box->selectAll();
+            }
+            return;
+        }
+        m_confirmed = asked;
     }
     const ConstructionCopies& c = result.copies;
     // the emptied weft grid keeps its column headers, so they are read out

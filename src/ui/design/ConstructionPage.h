@@ -16,6 +16,9 @@ public:
 
 private:
     void Next();
+
+    // the boxes' texts whose odd figures the weaver has confirmed
+    QString m_confirmed;
 };
 
 } // namespace carvolin

@@ -30,6 +30,7 @@ namespace carvolin {
 
 WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Warp"), frame, parent)
 {
+    SetOwnCaption(QStringLiteral("Warp Form - Make Selection To Proceed"));
     setAccessibleName(QStringLiteral("Warp"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     m_grid = new GridView(State().WarpGrid, this);

@@ -31,6 +31,7 @@ namespace carvolin {
 
 WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Filling"), frame, parent)
 {
+    SetOwnCaption(QStringLiteral("Enter Weft Information"));
     setAccessibleName(QStringLiteral("Weft"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     m_grid = new GridView(State().WeftGrid, this);

@@ -12,6 +12,7 @@
 #include "exchange/MaterialCsv.h"
 #include "exchange/WifWriter.h"
 #include "exchange/YarnCsv.h"
+#include "file/FileFolders.h"
 #include "preview/YarnColours.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/SupplierPage.h"
@@ -34,21 +35,20 @@ constexpr int RefusedRowsShown = 10;
 
 // Asks for the file to write, with the extension added when the user left it
 // out and the question about an existing file; empty when cancelled.
-QString ChooseFileToWrite(MainFrame& frame, const QString& title, const QString& filter,
+QString ChooseFileToWrite(MainFrame& frame, FileKind kind, const QString& title, const QString& filter,
                           const QString& extension)
 {
     FileDialogSettings settings;
     settings.title = title;
     settings.filters = {filter};
-    settings.startFolder = QDir::currentPath();
+    settings.startFolder = StartFolder(kind);
     QString path = frame.Ask().SaveFileName(settings);
     if (path.isEmpty())
         return {};
+    RememberFolder(kind, path);
     if (!path.endsWith(extension, Qt::CaseInsensitive))
         path += extension;
-    if (QFileInfo::exists(path) &&
-        frame.Ask().Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                            MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
+    if (!frame.MayReplaceFile(path))
         return {};
     return path;
 }
@@ -58,8 +58,10 @@ QString ChooseFileToWrite(MainFrame& frame, const QString& title, const QString&
 bool WriteWhole(MainFrame& frame, const QString& path, const QByteArray& bytes, const QString& what)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+        frame.ShowFileWritten(path);
         return true;
+    }
     frame.Ask().Message(
         QStringLiteral("%1 Could Not Be Written To %2 (%3).\r\nPlease Choose Another Folder Or "
                        "File Name.")
@@ -87,8 +89,8 @@ bool ExportTable(MainFrame& frame, const QString& title, const QString& what,
     std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
     if (!db)
         return false;
-    const QString path =
-        ChooseFileToWrite(frame, title, QStringLiteral("CSV Files (*.csv)"), QStringLiteral(".csv"));
+    const QString path = ChooseFileToWrite(frame, FileKind::Csv, title, QStringLiteral("CSV Files (*.csv)"),
+                                           QStringLiteral(".csv"));
     if (path.isEmpty())
         return false;
     QString error;
@@ -159,7 +161,7 @@ bool ExportSuppliers(MainFrame& frame)
 
 bool ExportMaterials(MainFrame& frame)
 {
-    const QString path = ChooseFileToWrite(frame, QStringLiteral("Export Materials"),
+    const QString path = ChooseFileToWrite(frame, FileKind::Csv, QStringLiteral("Export Materials"),
                                            QStringLiteral("CSV Files (*.csv)"), QStringLiteral(".csv"));
     if (path.isEmpty())
         return false;
@@ -182,10 +184,11 @@ bool ImportYarns(MainFrame& frame)
     FileDialogSettings settings;
     settings.title = QStringLiteral("Import Yarns");
     settings.filters = {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")};
-    settings.startFolder = QDir::currentPath();
+    settings.startFolder = StartFolder(FileKind::Csv);
     const QString path = ask.OpenFileName(settings);
     if (path.isEmpty())
         return false;
+    RememberFolder(FileKind::Csv, path);
     const QString shownPath = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -297,7 +300,7 @@ bool ExportWif(MainFrame& frame, Weave weave)
                            "Yarns Of The Design, Then Export The WIF File."));
         return false;
     }
-    const QString path = ChooseFileToWrite(frame, QStringLiteral("Export WIF"),
+    const QString path = ChooseFileToWrite(frame, FileKind::Wif, QStringLiteral("Export WIF"),
                                            QStringLiteral("WIF Files (*.wif)"), QStringLiteral(".wif"));
     if (path.isEmpty())
         return false;

@@ -12,6 +12,7 @@
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "exchange/ExchangeActions.h"
+#include "file/FileFolders.h"
 #include "materials/MaterialBill.h"
 #include "materials/PrinterSurface.h"
 #include "print/PrintoutLayout.h"
@@ -45,6 +46,7 @@ bool HasOutput(const QPrinter& printer)
 MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("MaterialBill"), frame, parent)
 {
+    SetOwnCaption(QStringLiteral("Bill Of Material Form - Make Selection To Proceed"));
     setAccessibleName(QStringLiteral("List Of Materials"));
     m_grid = new GridView(State().MaterialGrid, this);
     m_grid->setObjectName(QStringLiteral("Grid3"));
@@ -215,24 +217,29 @@ void MaterialBillPage::SaveSpecificationAsPdf()
     FileDialogSettings settings;
     settings.title = QStringLiteral("Save Specifications As PDF");
     settings.filters = QStringList{QStringLiteral("PDF Files (*.pdf)")};
+    settings.startFolder = StartFolder(FileKind::Pdf);
     QString path = Ask().SaveFileName(settings);
     if (path.isEmpty())
         return;
+    RememberFolder(FileKind::Pdf, path);
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     // the save dialog leaves the question of an existing file to the program
     if (QFileInfo::exists(path) &&
         Ask().Message(path + QStringLiteral(" Already Exists.\r\nDo You Want To Replace It ?"),
-                      MessageButtons::YesNo) != MessageAnswer::Yes)
+                      MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     PrinterSurface surface(printer);
     PreparePrinter(surface);
-    if (!LayOutSheet(surface))
+    if (!LayOutSheet(surface)) {
         Ask().Message(QStringLiteral("The Specification Sheet Could Not Be Written To:\n") + path +
                       QStringLiteral("\n\nPlease Choose Another Folder Or File Name And Save Again"));
+        return;
+    }
+    Frame().ShowFileWritten(path);
 }
 
 } // namespace carvolin

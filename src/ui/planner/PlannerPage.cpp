@@ -60,6 +60,7 @@ QString Caption(const PlanBox& box, PlanUnits units)
 
 PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Planner"), frame, parent)
 {
+    SetOwnCaption(QStringLiteral("Plan From Finished Size"));
     setAccessibleName(QStringLiteral("Plan From Finished Size"));
     QLabel* heading = AddLabel(this, QStringLiteral("Heading"), QStringLiteral("Plan From Finished Size"), 1200, 360,
                                7095, 375, Qt::AlignCenter);

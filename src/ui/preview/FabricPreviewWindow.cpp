@@ -6,6 +6,7 @@
 #include "common/Dialogs.h"
 #include "design/AppState.h"
 #include "draft/Drawdown.h"
+#include "file/FileFolders.h"
 #include "preview/ClothCanvas.h"
 #include "preview/YarnColours.h"
 #include "yarndb/YarnDatabase.h"
@@ -267,11 +268,15 @@ void FabricPreviewWindow::SavePicture()
     FileDialogSettings settings;
     settings.title = QStringLiteral("Save Picture");
     settings.filters = {QStringLiteral("PNG Pictures (*.png)")};
+    settings.startFolder = StartFolder(FileKind::Picture);
     QString path = m_frame.Ask().SaveFileName(settings);
     if (path.isEmpty())
         return;
+    RememberFolder(FileKind::Picture, path);
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         path += QStringLiteral(".png");
+    if (!m_frame.MayReplaceFile(path))
+        return;
 
     // the whole width of the warp across the picture, whatever the zoom on screen
     const FabricDesign& design = m_frame.State().Design;
@@ -297,6 +302,7 @@ void FabricPreviewWindow::SavePicture()
                                   .arg(path));
         return;
     }
+    m_frame.ShowFileWritten(path);
 }
 
 } // namespace carvolin

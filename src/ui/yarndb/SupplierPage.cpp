@@ -25,6 +25,7 @@ namespace carvolin
 SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("Supplier"), frame, parent)
 {
+    SetOwnCaption(QStringLiteral("Supplier Information"));
     setAccessibleName(QStringLiteral("Suppliers"));
     m_data1 = new RecordNavigator(this);
     m_data1->setObjectName(QStringLiteral("Data1Records"));
@@ -188,6 +189,13 @@ void SupplierPage::HideButtonsUnlessEditing()
         m_save->hide();
         m_typedEdit->End();
     }
+}
+
+bool SupplierPage::MayQuit()
+{
+    return MayEndEditing(
+        *m_data1, Ask(), QStringLiteral("Save Changes To This Supplier?\n") + SupplierName(),
+        [this] { SaveSupplier(); }, [this] { CancelSupplier(); });
 }
 
 bool SupplierPage::MayLeaveSupplier()

@@ -25,6 +25,10 @@ public:
     // Tries the database again when the last try found it in use.
     void Opened() override;
 
+    // Before the program ends: a supplier with typed changes not saved is
+    // saved, dropped or kept as the user says. True when the program may end.
+    bool MayQuit();
+
     RecordNavigator& Data1() { return *m_data1; }
 
     // Reads the suppliers afresh (others may have changed them), staying on

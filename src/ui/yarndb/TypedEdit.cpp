@@ -36,4 +36,21 @@ bool TypedEdit::MayLeave(Dialogs& ask, const QString& question, const std::funct
     }
 }
 
+bool MayEndEditing(const RecordNavigator& records, Dialogs& ask, const QString& question,
+                   const std::function<void()>& save, const std::function<void()>& drop)
+{
+    if (records.Mode() == RecordNavigator::EditMode::None || !records.HasPendingChanges())
+        return true;
+    switch (ask.Message(question, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        save();
+        return records.Mode() == RecordNavigator::EditMode::None; // still under way: the save failed
+    case MessageAnswer::No:
+        drop();
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace carvolin

@@ -40,4 +40,12 @@ private:
     bool m_typed = false;
 };
 
+// Before the program ends with an add or an edit under way that holds
+// typed changes, the user is asked the question: Yes runs save (which tells
+// of its own failure), No runs drop, and Cancel (or closing the question)
+// stays. True when the program may end: nothing was under way, the changes
+// were dropped, or the save went through.
+bool MayEndEditing(const RecordNavigator& records, Dialogs& ask, const QString& question,
+                   const std::function<void()>& save, const std::function<void()>& drop);
+
 } // namespace carvolin

@@ -31,6 +31,7 @@ namespace carvolin {
 YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("frmYarnBank"), frame, parent)
 {
+    SetOwnCaption(QStringLiteral("Yarn Information"));
     setAccessibleName(QStringLiteral("Yarn Bank"));
     m_data1 = new RecordNavigator(this);
     m_data1->setObjectName(QStringLiteral("Data1Records"));
@@ -94,8 +95,9 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     m_bar2->setGeometry(TwipsRect(480, 7560, 1575, 345));
     m_bar2->hide();
 
-    QPushButton* add =
+    m_add =
         AddButton(this, QStringLiteral("Command1"), QStringLiteral("Add New Yarn"), 6960, 1920, 1455, 495);
+    QPushButton* add = m_add;
     m_save =
         AddButton(this, QStringLiteral("Command2"), QStringLiteral("Save/Update"), 6960, 2520, 1455, 495);
     QPushButton* remove =
@@ -309,9 +311,15 @@ void YarnBankPage::SaveYarn()
         if (id > 0)
             StoreSwatch(id, *swatch);
     }
-    m_data1->MoveNext();
+    // a new yarn stays on show, so the weaver sees what was stored; an
+    // edited one moves on to the next, as it always has
+    if (!adding || !m_data1->MoveToKey(m_data1->LastAddedKey()))
+        m_data1->MoveNext();
     ShowBrowsingLayout();
     Frame().ReloadPickLists();
+    // Save/Update goes out of sight; the focus goes to a button that changes
+    // nothing when pressed by mistake, not on to Delete
+    m_add->setFocus();
 }
 
 void YarnBankPage::DeleteYarn()
@@ -347,6 +355,13 @@ void YarnBankPage::BrowseUnlessEditing()
 {
     if (m_data1->Mode() == RecordNavigator::EditMode::None && m_save->isVisibleTo(this))
         ShowBrowsingLayout();
+}
+
+bool YarnBankPage::MayQuit()
+{
+    return MayEndEditing(
+        *m_data1, Ask(), QStringLiteral("Save Changes To This Yarn?\n") + YarnName(), [this] { SaveYarn(); },
+        [this] { CancelYarn(); });
 }
 
 bool YarnBankPage::MayLeaveYarn()

@@ -52,6 +52,10 @@ public:
     // Tries the database again when the last try found it in use.
     void Opened() override;
 
+    // Before the program ends: a yarn with typed changes not saved is saved,
+    // dropped or kept as the user says. True when the program may end.
+    bool MayQuit();
+
     RecordNavigator& Data1() { return *m_data1; }
     RecordNavigator& Data2() { return *m_data2; }
 
@@ -96,6 +100,7 @@ private:
     QLabel* m_supplierLabel = nullptr;  // Label5
     QLabel* m_pickLabel = nullptr;      // Label6
     QComboBox* m_pickList = nullptr;    // Combo1
+    QPushButton* m_add = nullptr;       // Command1
     QPushButton* m_save = nullptr;      // Command2
     QPushButton* m_cancel = nullptr;    // Command4
     QLabel* m_readOnly = nullptr;       // the damaged-file notice

@@ -34,6 +34,28 @@ INSTANTIATE_TEST_SUITE_P(Table, NumericValueTest,
                                            ValueCase{"1.2.3", 1.2}, ValueCase{"-", 0}, ValueCase{".", 0},
                                            ValueCase{"12abc", 12}));
 
+// A zero read from "0" is a number; a zero read for want of digits is not.
+struct BeginsCase {
+    const char* text;
+    bool expected;
+};
+
+class BeginsWithNumberTest : public ::testing::TestWithParam<BeginsCase> {};
+
+TEST_P(BeginsWithNumberTest, TellsAZeroReadFromDigitsFromNoNumber)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(BeginsWithNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BeginsWithNumberTest,
+                         ::testing::Values(BeginsCase{"0", true}, BeginsCase{" -0.0 ", true},
+                                           BeginsCase{"12 in", true}, BeginsCase{".5", true},
+                                           BeginsCase{"1 2", true}, BeginsCase{"", false},
+                                           BeginsCase{" ", false}, BeginsCase{"abc", false},
+                                           BeginsCase{"about 20", false}, BeginsCase{"-", false},
+                                           BeginsCase{".", false}, BeginsCase{"E5", false}));
+
 TEST(NumericValueSkippingGroupsTest, ReadsGroupedFigures)
 {
     EXPECT_DOUBLE_EQ(NumericValueSkippingGroups(u"1,063"), 1063);

@@ -223,7 +223,8 @@ TEST(FabricFileReaderTest, ReadingStartsFromTheDesignAsResetDesignLeavesIt)
     FabricDesign reset = current;
     ResetDesign(reset);
 
-    const FabricReadResult none = Parse(Lines({"Just a note, no labels here", "", "reed width: 5"}), current);
+    const FabricReadResult none =
+        Parse(Lines({"File Name: C:\\old.txt", "Just a note", "", "reed width: 5"}), current);
     ASSERT_TRUE(none.Ok());
     EXPECT_EQ(none.design, reset);
     EXPECT_EQ(none.design.WarpRepeats, 10);
@@ -243,8 +244,8 @@ TEST(FabricFileReaderTest, ReadingStartsFromTheDesignAsResetDesignLeavesIt)
 TEST(FabricFileReaderTest, HeaderLabelsMatchExactlyAndTheirNumbersAreLenient)
 {
     const FabricReadResult r = Parse(
-        Lines({"Reed Width:-2.5", "  Picks Per Inch:  24 shots", "Warp Length: 1,200", "Warp Waste: about 20",
-               "Warp Ends:", "WARP REPEAT: 99", "Pattern Repeat 12", "Number Of Warp Repeats: -3"}));
+        Lines({"Reed Width:-2.5", "  Picks Per Inch:  24 shots", "Warp Length: 1,200", "Warp Waste: 0 yards",
+               "WARP REPEAT: 99", "Pattern Repeat 12", "Number Of Warp Repeats: -3"}));
     ASSERT_TRUE(r.Ok());
     EXPECT_EQ(r.design.ReedWidth, -2.5f);
     EXPECT_EQ(r.design.PicksPerInch, 24.0f);
@@ -388,10 +389,36 @@ INSTANTIATE_TEST_SUITE_P(
             "WarpRepeatsTooLarge", "Reed Width: 5|Number Of Warp Repeats: 99999", 2,
             "The value \"99999\" given for the number of warp repeats is out of the range this program can "
             "hold (-32768 to 32767)."},
+        ProblemCase{"HeaderWithoutANumber", "File Name: C:\\scarf.txt|Reed Width: abc", 2,
+                    "Reed Width Is Not A Number"},
+        ProblemCase{"HeaderWithWordsBeforeItsNumber", "Reed Width: 5|Warp Waste: about 20", 2,
+                    "Warp Waste Is Not A Number"},
+        ProblemCase{"EmptyHeader", "Reed Width: 5|Picks Per Inch: 20|Warp Ends:", 3,
+                    "Warp Ends Is Not A Number"},
+        ProblemCase{"WarpRepeatsWithoutANumber", "Number Of Warp Repeats: ten", 1,
+                    "Number Of Warp Repeats Is Not A Number"},
         ProblemCase{
             "ReedWidthTooLarge", "Reed Width: 1E+39", 1,
             "The value \"1E+39\" given for the reed width is out of the range this program can hold."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file picked by mistake holds none of the lines only a fabric data file
+// has; it is refused as a whole rather than read as an empty design.
+class NotADesignTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NotADesignTest, IsRefusedByName)
+{
+    const FabricReadResult r = Parse(QByteArray(GetParam()), SampleDesign());
+    ASSERT_FALSE(r.Ok());
+    EXPECT_EQ(*r.problem, (FabricFileProblem{kPath, 0, QStringLiteral("scarf.txt Is Not A Fabric Design")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotADesignTest,
+    ::testing::Values("", "Buy more warp, and a new reed.\r\n",
+                      "Yarn ID,Description,Color,Yield\r\n7,Cotton 8/2,Sea blue,3360\r\n",
+                      // labels in the wrong case, or without their colon
+                      "reed width: 10\r\nPicks Per Inch 20\r\nweight: 2\r\n"));
 
 // The open dialog takes any existing path; a device or a pipe is refused
 // before it is opened (opening a pipe would wait for a writer, and a device

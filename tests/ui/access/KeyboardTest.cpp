@@ -213,11 +213,11 @@ TEST_F(KeyboardTest, MenuKeysWorkFromAnyPage)
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
 
-    // End asks its question; No ends the program
-    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    // End, with nothing unsaved, ends the program without a question
+    const qsizetype asked = m_dialogs.Asked().size();
     Key(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(m_frame->HasEnded());
-    EXPECT_EQ(LastMessage(), QStringLiteral("Do You Want To Save Fabric Construction ?"));
+    EXPECT_EQ(m_dialogs.Asked().size(), asked);
 }
 
 struct EnterCase {

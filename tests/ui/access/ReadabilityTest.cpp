@@ -475,13 +475,18 @@ TEST_P(PlaceBesideTest, TheGuideGoesBesideTheFrameOnTheAvailableArea)
 INSTANTIATE_TEST_SUITE_P(
     Table, PlaceBesideTest,
     ::testing::Values(
-        // room on the right: the strip right of the frame, below a top panel
-        PlaceCase{QRect(0, 30, 700, 600), QRect(0, 30, 1920, 1050), QRect(700, 30, 1220, 1050)},
+        // room on the right: next to the frame, below a top panel, a column wide
+        PlaceCase{QRect(0, 30, 700, 600), QRect(0, 30, 1920, 1050), QRect(700, 30, 720, 1050)},
         // more room on the left
-        PlaceCase{QRect(1200, 30, 700, 600), QRect(0, 30, 1920, 1050), QRect(0, 30, 1200, 1050)},
-        // centred on a small screen: neither strip is wide enough
-        PlaceCase{QRect(212, 84, 600, 600), QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768)},
+        PlaceCase{QRect(1200, 30, 700, 600), QRect(0, 30, 1920, 1050), QRect(480, 30, 720, 1050)},
+        // a strip narrower than a column is taken whole
+        PlaceCase{QRect(0, 0, 1300, 600), QRect(0, 0, 1920, 1080), QRect(1300, 0, 620, 1080)},
+        // centred on a small screen: neither strip is wide enough, so a column
+        // at the right edge, over part of the frame
+        PlaceCase{QRect(212, 84, 600, 600), QRect(0, 0, 1024, 768), QRect(304, 0, 720, 768)},
+        // a screen narrower than a column
+        PlaceCase{QRect(0, 0, 600, 400), QRect(0, 0, 640, 480), QRect(0, 0, 640, 480)},
         // a second screen to the right of the first
-        PlaceCase{QRect(1920, 0, 700, 600), QRect(1920, 0, 1920, 1080), QRect(2620, 0, 1220, 1080)}));
+        PlaceCase{QRect(1920, 0, 700, 600), QRect(1920, 0, 1920, 1080), QRect(2620, 0, 720, 1080)}));
 
 } // namespace

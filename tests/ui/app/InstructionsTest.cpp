@@ -14,10 +14,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <ostream>
 
 using namespace carvolin;
@@ -94,7 +96,7 @@ protected:
 
 using InstructionsTest = InstructionsFixture;
 
-TEST_F(InstructionsTest, OpensBesideTheFrameCoveringTheScreenWithTheViewerInset)
+TEST_F(InstructionsTest, OpensBesideTheFrameAsAColumnWithTheViewerInset)
 {
     ASSERT_TRUE(WriteBytes(GuideBesideProgram(), LongGuide("Guide")));
     m_frame->show();
@@ -111,13 +113,15 @@ TEST_F(InstructionsTest, OpensBesideTheFrameCoveringTheScreenWithTheViewerInset)
     EXPECT_TRUE(m_frame->isEnabled());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
+    // the small test screen has no room beside the frame: a column at its right edge
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(w->pos(), screen.topLeft());
-    EXPECT_EQ(w->size(), screen.size());
+    const int width = std::min(screen.width(), InstructionsWindow::WidestReadable);
+    EXPECT_EQ(QRect(w->pos(), w->size()),
+              QRect(screen.right() + 1 - width, screen.top(), width, screen.height()));
     QTextBrowser* viewer = w->findChild<QTextBrowser*>(QStringLiteral("WebBrowser1"));
     ASSERT_EQ(viewer, w->Viewer());
     EXPECT_EQ(viewer->geometry(),
-              QRect(TwipsToPixelsX(300), TwipsToPixelsY(300), screen.width() - 2 * TwipsToPixelsX(300),
+              QRect(TwipsToPixelsX(300), TwipsToPixelsY(300), width - 2 * TwipsToPixelsX(300),
                     screen.height() - 2 * TwipsToPixelsY(300)));
 
     EXPECT_EQ(QFileInfo(w->GuidePath()), QFileInfo(GuideBesideProgram()));
@@ -165,7 +169,10 @@ TEST_F(InstructionsTest, ClosedWindowIsDestroyedAndOpensAfreshAtTheTop)
     EXPECT_TRUE(fresh->isVisible());
     EXPECT_EQ(CountWebberWindows(), 1);
     EXPECT_EQ(ScrollOf(fresh), 0);
-    EXPECT_EQ(fresh->size(), QGuiApplication::primaryScreen()->geometry().size());
+    // no room beside the frame on this small screen: a column of text, not the whole screen
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(fresh->size(),
+              QSize(std::min(screen.width(), InstructionsWindow::WidestReadable), screen.height()));
     EXPECT_TRUE(fresh->Viewer()->toPlainText().startsWith(QStringLiteral("Second text")));
 }
 
@@ -183,6 +190,23 @@ TEST_F(InstructionsTest, InstructionsAgainRightAfterTheCloseBoxOpensAFreshWindow
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(m_frame->Instructions(), fresh);
 }
+
+class InstructionsKeyTest : public InstructionsTest, public ::testing::WithParamInterface<QKeyCombination> {};
+
+TEST_P(InstructionsKeyTest, ClosesTheWindow)
+{
+    QPointer<InstructionsWindow> w = ChooseInstructions();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
+    QTest::keyClick(w->Viewer(), GetParam().key(), GetParam().keyboardModifiers());
+    DeleteClosedWindows();
+    EXPECT_TRUE(w.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(EscAndCtrlW, InstructionsKeyTest,
+                         ::testing::Values(QKeyCombination(Qt::Key_Escape),
+                                           QKeyCombination(Qt::ControlModifier, Qt::Key_W)));
 
 TEST_F(InstructionsTest, EndingTheProgramClosesTheWindow)
 {

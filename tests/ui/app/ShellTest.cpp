@@ -112,17 +112,20 @@ TEST_P(NavigationTest, MovesThePagesAndSetsTheCaption)
     Click(from, QString::fromLatin1(c.button));
     EXPECT_EQ(ShownPages(), QStringList{QString::fromLatin1(c.toPage)});
     EXPECT_EQ(m_frame->Caption(), c.caption ? QString::fromUtf8(c.caption) : QStringLiteral("before"));
+    EXPECT_EQ(m_frame->windowTitle(), m_frame->Caption() + QStringLiteral(" - Untitled[*]"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NavigationTest,
     ::testing::Values(
-        NavCase{"Main1", "Command1", "S", nullptr}, NavCase{"Main1", "Command8", "frmYarnBank", nullptr},
-        NavCase{"Main1", "Command9", "Supplier", nullptr},
+        // every page shown has a caption of its own, never the last one's
+        NavCase{"Main1", "Command1", "S", "Yarn Size Converter"},
+        NavCase{"Main1", "Command8", "frmYarnBank", "Yarn Information"},
+        NavCase{"Main1", "Command9", "Supplier", "Supplier Information"},
         NavCase{"Main1", "Command7", "Construct", "Enter Basic Construction Of Fabric"},
         NavCase{"Main1", "Command6", "Filling", "Show Weft Yarns"},
         NavCase{"Main1", "Command5", "Warp", "Show Warp Yarns"},
-        NavCase{"Main1", "Command3", "MaterialBill", nullptr},
+        NavCase{"Main1", "Command3", "MaterialBill", "Bill Of Material Form - Make Selection To Proceed"},
         NavCase{"Main1", "Command4", "Main1", nullptr},
         NavCase{"Construct", "Command1", "Main1", "Main Form - Make Selection To Proceed"},
         NavCase{"Filling", "Command6", "Main1", "Main Form - Make Selection To Proceed"},
@@ -130,14 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
         NavCase{"Filling", "Command8", "MaterialBill", "Bill Of Material Form - Make Selection To Proceed"},
         NavCase{"Warp", "Command6", "Main1", "Main Form - Make Selection To Proceed"},
         NavCase{"Warp", "Command7", "Filling", "Enter Weft Information"},
-        NavCase{"Warp", "Command8", "MaterialBill", nullptr},
+        NavCase{"Warp", "Command8", "MaterialBill", "Bill Of Material Form - Make Selection To Proceed"},
         NavCase{"Warp", "Command3", "Warp", nullptr}, // saving (cancelled here) stays on the page
-        NavCase{"MaterialBill", "Command3", "Filling", nullptr},
-        NavCase{"MaterialBill", "Command4", "Warp", nullptr},
-        NavCase{"MaterialBill", "Command5", "Main1", nullptr},
+        NavCase{"MaterialBill", "Command3", "Filling", "Enter Weft Information"},
+        NavCase{"MaterialBill", "Command4", "Warp", "Warp Form - Make Selection To Proceed"},
+        NavCase{"MaterialBill", "Command5", "Main1", "Main Form - Make Selection To Proceed"},
         NavCase{"frmYarnBank", "Command6", "Main1", "Main Form - Make Selection To Proceed"},
         NavCase{"Supplier", "Command3", "Main1", "Main Form - Make Selection To Proceed"},
-        NavCase{"S", "Command1", "Main1", nullptr}));
+        NavCase{"S", "Command1", "Main1", "Main Form - Make Selection To Proceed"}));
 
 TEST_F(ShellTest, MainMenuCaptionsAreExact)
 {
@@ -169,9 +172,16 @@ TEST_F(ShellTest, NewFabricEmptiesTheDesignEachTime)
     EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Construct")});
 }
 
-// Both ways of quitting ask the same question; No ends without saving.
+// Both ways of quitting ask the same question, and only when the design has
+// unsaved changes; No ends without saving.
 class QuitTest : public FrameFixture, public ::testing::WithParamInterface<bool> {
 protected:
+    void ChangeDesign()
+    {
+        const DesignChange change(*m_frame);
+        m_state->Design.ReedWidth = 12;
+    }
+
     void Quit()
     {
         if (GetParam()) {
@@ -184,32 +194,44 @@ protected:
     }
 };
 
+TEST_P(QuitTest, NothingUnsavedEndsWithoutAQuestion)
+{
+    m_frame->show();
+    Quit();
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    EXPECT_TRUE(m_frame->HasEnded());
+}
+
 TEST_P(QuitTest, NoEndsTheProgram)
 {
     m_frame->show();
+    ChangeDesign();
     m_dialogs.SetNextAnswer(MessageAnswer::No);
     Quit();
     const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Message);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].text, QStringLiteral("Do You Want To Save Fabric Construction ?"));
     EXPECT_EQ(asked[0].title, QStringLiteral("Save Data ?"));
-    EXPECT_EQ(asked[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(asked[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_TRUE(m_frame->HasEnded());
     EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::SaveFile).isEmpty());
 }
 
-TEST_P(QuitTest, YesSavesThenEndsAndCancellingTheSaveStillEnds)
+TEST_P(QuitTest, YesWithTheSaveCancelledKeepsTheProgram)
 {
     m_frame->show();
+    ChangeDesign();
     m_dialogs.SetNextAnswer(MessageAnswer::Yes);
     Quit(); // no file name scripted: the save dialog is cancelled
-    EXPECT_TRUE(m_frame->HasEnded());
+    EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::SaveFile).size(), 1);
+    EXPECT_FALSE(m_frame->HasEnded());
+    EXPECT_TRUE(m_state->HasUnsavedChanges());
 }
 
 TEST_P(QuitTest, DismissingTheQuestionKeepsTheProgramAsItWas)
 {
     m_frame->show();
-    m_state->Design.ReedWidth = 12;
+    ChangeDesign();
     m_dialogs.SetNextAnswer(MessageAnswer::Cancel); // Esc, or the question's close box
     Quit();
     EXPECT_FALSE(m_frame->HasEnded());
@@ -231,6 +253,10 @@ TEST(QuitQuestionBoxTest, EscAtTheRealQuestionKeepsTheProgram)
     dialogs.SetParent(&frame);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    {
+        const DesignChange change(frame);
+        state.Design.ReedWidth = 12;
+    }
 
     QString asked;
     AnswerNextQuestion([&](QMessageBox* box) {

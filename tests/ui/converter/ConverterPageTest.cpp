@@ -227,7 +227,7 @@ TEST_F(ConverterPageTest, UseYieldWithoutAYarnBeingEditedOnlyShowsTheYarnBank)
     m_frame->SetCaption("before");
     Click(m_page, "Command2");
     EXPECT_EQ(ShownPages(), QStringList{"frmYarnBank"});
-    EXPECT_EQ(m_frame->Caption(), "before");
+    EXPECT_EQ(m_frame->Caption(), "Yarn Information");
     if (yield) {
         EXPECT_EQ(yield->text(), before);
     }

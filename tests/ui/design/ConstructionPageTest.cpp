@@ -148,4 +148,65 @@ INSTANTIATE_TEST_SUITE_P(Table, ConstructionNextTest,
                          ::testing::Values(RepeatsCase{"2.5", "2", "80"}, RepeatsCase{"3.5", "4", "160"},
                                            RepeatsCase{"10 repeats", "10", "400"}));
 
+// A figure outside any hand loom is asked about before Next goes on; No
+// goes back to its box with nothing stored, Yes goes on.
+struct OddCase {
+    const char* name;
+    const char* box;
+    const char* text;
+    const char* question; // nullptr: nothing asked
+};
+
+void PrintTo(const OddCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ImplausibleConstructionTest : public DesignFrameFixture, public ::testing::WithParamInterface<OddCase> {
+protected:
+    void Enter()
+    {
+        QList<std::pair<const char*, const char*>> boxes = {{"Text8", "12"}, {"Text1", "10"}, {"Text2", "18"},
+                                                            {"Text5", "10"}, {"Text3", "10"}, {"Text6", "12"},
+                                                            {"Text4", "20"}};
+        for (auto& [box, text] : boxes)
+            if (qstrcmp(box, GetParam().box) == 0)
+                text = GetParam().text;
+        EnterConstruction(boxes);
+    }
+};
+
+TEST_P(ImplausibleConstructionTest, AsksOnceAndNoGoesBackToTheBox)
+{
+    const OddCase& c = GetParam();
+    const FabricDesign before = m_state->Design;
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    Enter();
+    if (!c.question) {
+        EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+        EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Filling")});
+        return;
+    }
+    ASSERT_EQ(Messages(), QStringList{QString::fromLatin1(c.question)});
+    EXPECT_EQ(m_dialogs.Asked()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Construct")});
+    EXPECT_EQ(m_state->Design, before);
+    EXPECT_FALSE(m_state->History.CanUndo());
+    EXPECT_EQ(Focused(), Find<QLineEdit>(m_frame->Construct(), QString::fromLatin1(c.box)));
+
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    Click(m_frame->Construct(), QStringLiteral("Command2"));
+    EXPECT_EQ(Messages().size(), 2);
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Filling")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImplausibleConstructionTest,
+    ::testing::Values(OddCase{"EndsPerInch", "Text8", "4012", "4,012 Ends Per Inch: Is That Right?"},
+                      OddCase{"PicksPerInch", "Text4", "250", "250 Picks Per Inch: Is That Right?"},
+                      OddCase{"ReedWidth", "Text3", "240", "240 Inches In The Reed: Is That Right?"},
+                      OddCase{"WarpLength", "Text5", "1500", "1,500 Yards Of Warp: Is That Right?"},
+                      OddCase{"AtTheLimits", "Text4", "200", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

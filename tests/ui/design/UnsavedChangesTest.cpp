@@ -163,18 +163,109 @@ TEST_F(UnsavedChangesTest, ASaveThatFailsKeepsTheDesign)
     EXPECT_TRUE(m_state->HasUnsavedChanges());
 }
 
-TEST_F(UnsavedChangesTest, TheQuitPromptKeepsItsQuestionWithOrWithoutChanges)
+// The title names the design's file and marks unsaved changes, through
+// every way the design changes hands.
+TEST_F(UnsavedChangesTest, TheTitleNamesTheFileAndMarksUnsavedChanges)
+{
+    const auto expectTitle = [this](const char* caption, const char* name, bool modified) {
+        EXPECT_EQ(m_frame->windowTitle(), QString::fromLatin1(caption) + QStringLiteral(" - ") +
+                                              QString::fromLatin1(name) + QStringLiteral("[*]"));
+        EXPECT_EQ(m_frame->isWindowModified(), modified);
+    };
+    // a new fabric with a weft yarn, never saved
+    expectTitle("Enter Weft Information", "Untitled", true);
+    EXPECT_EQ(m_frame->Construct()->Box(QStringLiteral("Text7")), QString()); // "File Read:"
+
+    m_dialogs.SetNextFileName(m_saved);
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    expectTitle("Enter Weft Information", "saved.txt", false);
+    m_frame->UndoDesign(); // the weft yarn taken back: a change from the file
+    expectTitle("Enter Weft Information", "saved.txt", true);
+    m_frame->RedoDesign();
+    expectTitle("Enter Weft Information", "saved.txt", false);
+
+    Click(m_frame->Filling(), QStringLiteral("Command6")); // Main
+    m_dialogs.SetNextFileName(m_other);
+    Click(m_frame->Main1(), QStringLiteral("Command4")); // Read File
+    expectTitle("Main Form - Make Selection To Proceed", "other.txt", false);
+
+    Click(m_frame->Main1(), QStringLiteral("Command7")); // Make New Fabric
+    expectTitle("Enter Basic Construction Of Fabric", "Untitled", false);
+    EXPECT_EQ(m_frame->Construct()->Box(QStringLiteral("Text7")), QString());
+
+    // undoing the new fabric brings back the design read, under its name
+    m_frame->UndoDesign();
+    expectTitle("Enter Basic Construction Of Fabric", "other.txt", true);
+    EXPECT_EQ(m_frame->DesignPath(), m_other);
+}
+
+TEST_F(UnsavedChangesTest, QuittingJustAfterASaveAsksNothing)
 {
     m_dialogs.SetNextFileName(m_saved);
     ASSERT_TRUE(m_frame->SaveFabricData());
     ASSERT_FALSE(m_state->HasUnsavedChanges());
     m_dialogs.ClearAsked();
-    m_dialogs.SetNextAnswer(MessageAnswer::No);
     m_frame->close();
-    const auto asked = m_dialogs.AskedOf(Kind::Message);
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0].text, QStringLiteral("Do You Want To Save Fabric Construction ?"));
-    EXPECT_EQ(asked[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    EXPECT_TRUE(m_frame->HasEnded());
 }
+
+TEST_F(UnsavedChangesTest, QuittingAfterComingBackToTheSavedDesignAsksNothing)
+{
+    m_dialogs.SetNextFileName(m_saved);
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    m_frame->UndoDesign();
+    ASSERT_TRUE(m_state->HasUnsavedChanges());
+    m_frame->RedoDesign();
+    m_dialogs.ClearAsked();
+    m_frame->close();
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    EXPECT_TRUE(m_frame->HasEnded());
+}
+
+struct QuitCase {
+    const char* name;
+    MessageAnswer answer;
+    const char* file; // the name given to the save dialog; nullptr cancels it
+    bool ends;
+};
+
+void PrintTo(const QuitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class QuitWithChangesTest : public UnsavedChangesTest, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitWithChangesTest, EndsOnlyWhenNothingIsLost)
+{
+    const QuitCase& c = GetParam();
+    const FabricDesign before = m_state->Design;
+    const QString file = c.file ? m_dir.path() + u'/' + QString::fromLatin1(c.file) : QString();
+    m_dialogs.SetNextAnswer(c.answer);
+    if (c.file)
+        m_dialogs.SetNextFileName(file);
+    m_frame->close();
+
+    const auto asked = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked[0].text, QStringLiteral("Do You Want To Save Fabric Construction ?"));
+    EXPECT_EQ(asked[0].title, QStringLiteral("Save Data ?"));
+    EXPECT_EQ(asked[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(m_frame->HasEnded(), c.ends);
+    EXPECT_EQ(m_state->Design, before);
+    const bool saved = c.answer == MessageAnswer::Yes && c.ends;
+    EXPECT_EQ(c.file && QFile::exists(file), saved);
+    EXPECT_EQ(m_state->HasUnsavedChanges(), !saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuitWithChangesTest,
+    ::testing::Values(QuitCase{"YesSaves", MessageAnswer::Yes, "saved.txt", true},
+                      QuitCase{"YesButTheSaveIsCancelled", MessageAnswer::Yes, nullptr, false},
+                      QuitCase{"YesButTheSaveFails", MessageAnswer::Yes, "no such folder/saved.txt", false},
+                      QuitCase{"No", MessageAnswer::No, nullptr, true},
+                      QuitCase{"CancelEscOrCloseBox", MessageAnswer::Cancel, nullptr, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

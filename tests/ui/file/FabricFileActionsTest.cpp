@@ -7,6 +7,7 @@
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "file/FabricFileWriter.h"
+#include "file/FileFolders.h"
 #include "materials/MaterialBillPage.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QStandardPaths>
 
 #include <ostream>
 
@@ -71,7 +73,7 @@ protected:
         m_savedFolder = QDir::currentPath();
         m_folder = m_dir.path() + QStringLiteral("/fabrics");
         ASSERT_TRUE(QDir().mkpath(m_folder));
-        // the dialogs open in whatever folder is current
+        // the folder that is current plays no part in where the dialogs open
         ASSERT_TRUE(QDir::setCurrent(m_folder));
     }
 
@@ -118,7 +120,6 @@ protected:
         EXPECT_EQ(s.title, QString::fromLatin1(title));
         EXPECT_EQ(s.filters, (QStringList{"All Files (*.*)", "Text Files(*.txt)", "Batch Files (*.bat)"}));
         EXPECT_EQ(s.selectedFilter, 1);
-        EXPECT_EQ(s.startFolder, m_folder);
     }
 
     QString m_savedFolder;
@@ -152,11 +153,15 @@ TEST_F(FabricFileActionsTest, SaveAsksForTheNameShowsThePathAndWritesTheDesign)
     EXPECT_TRUE(ReadBytes(path).contains("\r\nWeight:1.235\r\n"));
 }
 
-TEST_F(FabricFileActionsTest, CancellingTheSaveWritesNothingAndTheProgramMayEnd)
+TEST_F(FabricFileActionsTest, CancellingTheSaveWritesNothingAndKeepsTheProgramOpen)
 {
+    {
+        const DesignChange change(*m_frame);
+        m_state->Design.ReedWidth = 12;
+    }
     m_dialogs.SetNextAnswer(MessageAnswer::Yes); // "Do You Want To Save ...?"
     m_frame->close();
-    EXPECT_TRUE(m_frame->HasEnded());
+    EXPECT_FALSE(m_frame->HasEnded());
     EXPECT_EQ(m_dialogs.AskedOf(Kind::SaveFile).size(), 1);
     EXPECT_EQ(m_dialogs.AskedOf(Kind::Message).size(), 1);
     EXPECT_TRUE(QDir(m_folder).entryList(QDir::Files).isEmpty());
@@ -164,7 +169,10 @@ TEST_F(FabricFileActionsTest, CancellingTheSaveWritesNothingAndTheProgramMayEnd)
 
 TEST_F(FabricFileActionsTest, ASaveThatCannotBeDoneIsReportedAndKeepsTheProgramOpen)
 {
-    m_state->Design.ReedWidth = 12;
+    {
+        const DesignChange change(*m_frame);
+        m_state->Design.ReedWidth = 12;
+    }
     m_dialogs.SetNextAnswer(MessageAnswer::Yes);
     const QString path = PathOf(QStringLiteral("no such folder/scarf.txt"));
     m_dialogs.SetNextFileName(path);
@@ -276,6 +284,7 @@ TEST_P(UnreadableFileTest, IsReportedAndChangesNothing)
     ReadThroughMenu(good);
     const FabricDesign before = m_state->Design;
     const QStringList shownBefore = Shown();
+    const QStringList recentBefore = m_frame->Recent().Paths();
 
     const QString bad = PathOf(QStringLiteral("bad.txt"));
     if (GetParam().bytes) {
@@ -292,11 +301,20 @@ TEST_P(UnreadableFileTest, IsReportedAndChangesNothing)
     EXPECT_EQ(messages[0].title, AppTitle());
     EXPECT_EQ(m_state->Design, before);
     EXPECT_EQ(Shown(), shownBefore);
+    EXPECT_EQ(m_frame->Recent().Paths(), recentBefore);
+    EXPECT_FALSE(m_state->HasUnsavedChanges());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UnreadableFileTest,
     ::testing::Values(
+        BadFileCase{"Note", "Buy more warp, and a new reed.\r\n", "bad.txt Is Not A Fabric Design"},
+        BadFileCase{"Csv", "Yarn ID,Description,Color,Yield\r\n7,Cotton 8/2,Sea blue,3360\r\n",
+                    "bad.txt Is Not A Fabric Design"},
+        BadFileCase{"HeaderWithoutANumber",
+                    "File Name:C:\\scarf.txt\r\nPattern Repeat: 12\r\nPicks Per Inch: 20\r\nWarp Repeat: "
+                    "24\r\nNumber Of Warp Repeats: 10\r\nWarp Ends: 240\r\nReed Width: abc\r\n",
+                    "Line 7: Reed Width Is Not A Number"},
         BadFileCase{"ThirtyOneWeftYarns", "Reed Width: 4\r\nStart Weft: *\r\nNumber Of Weft Yarns: 31\r\n",
                     "Line 3: The file announces 31 weft yarns"},
         BadFileCase{
@@ -308,6 +326,38 @@ INSTANTIATE_TEST_SUITE_P(
             "Line 3: The value \"lots\""},
         BadFileCase{"Missing", nullptr, "The file could not be opened"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each kind of file has its folder: the dialogs for designs open where the
+// last design was read or saved, at first in the Documents folder (or the
+// home folder without one), never the program's folder or the current one.
+TEST_F(FabricFileActionsTest, TheDesignDialogsOpenWhereTheLastDesignWas)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const QString path = PathOf(QStringLiteral("scarf.txt"));
+    ASSERT_TRUE(WriteBytes(path, kScarf));
+    ReadThroughMenu(path);
+    m_dialogs.SetNextFileName(m_dir.path() + QStringLiteral("/elsewhere.txt"));
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    Click(m_frame->Main1(), QStringLiteral("Command4")); // cancelled
+
+    const auto read = m_dialogs.AskedOf(Kind::OpenFile);
+    const auto saved = m_dialogs.AskedOf(Kind::SaveFile);
+    ASSERT_EQ(read.size(), 2);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(read[0].file.startFolder, first);
+    EXPECT_NE(read[0].file.startFolder, m_programFolder);
+    EXPECT_EQ(saved[0].file.startFolder, m_folder);
+    EXPECT_EQ(read[1].file.startFolder, m_dir.path());
+    // the other kinds keep folders of their own
+    for (FileKind kind : {FileKind::Pdf, FileKind::Csv, FileKind::Wif, FileKind::Picture})
+        EXPECT_EQ(StartFolder(kind), first);
+
+    // a remembered folder that is gone gives way to the first one again
+    ASSERT_TRUE(QDir(m_folder).removeRecursively());
+    RememberFolder(FileKind::Design, PathOf(QStringLiteral("scarf.txt")));
+    EXPECT_EQ(StartFolder(FileKind::Design), first);
+}
 
 TEST_F(FabricFileActionsTest, ReadSaveReadSaveGivesTheSameBytes)
 {
@@ -330,13 +380,14 @@ TEST_F(FabricFileActionsTest, ReadSaveReadSaveGivesTheSameBytes)
     EXPECT_TRUE(first.contains("\r\nDescription: Cotton 8/2, Mercerised        \r\n"));
 }
 
-TEST_F(FabricFileActionsTest, AFileWithoutLabelsGivesTheEmptyDesign)
+TEST_F(FabricFileActionsTest, AFileWithOneHeaderGivesTheEmptyDesignWithIt)
 {
     const QString scarf = PathOf(QStringLiteral("scarf.txt"));
     ASSERT_TRUE(WriteBytes(scarf, kScarf));
     ReadThroughMenu(scarf);
     const QString notes = PathOf(QStringLiteral("notes.txt"));
-    ASSERT_TRUE(WriteBytes(notes, "Buy more warp, and a new reed.\r\n"));
+    // a number with a word after it still reads as the number
+    ASSERT_TRUE(WriteBytes(notes, "Buy more warp, and a new reed.\r\nWarp Length: 8 yards\r\n"));
 
     ReadThroughMenu(notes);
 
@@ -345,16 +396,20 @@ TEST_F(FabricFileActionsTest, AFileWithoutLabelsGivesTheEmptyDesign)
     EXPECT_EQ(d.WeftYarnCount, 0);
     EXPECT_EQ(d.WarpYarnCount, 0);
     EXPECT_EQ(d.ReedWidth, 0.0f);
+    EXPECT_EQ(d.WarpLength, 8.0f);
     EXPECT_EQ(d.WarpRepeats, 10); // ResetDesign keeps it
     auto* frame = m_frame.get();
     EXPECT_EQ(frame->Construct()->Box(QStringLiteral("Text7")), notes);
+    EXPECT_EQ(frame->Recent().Paths().value(0), notes);
     for (const char* box : {"Text2", "Text3", "Text4"}) {
         EXPECT_EQ(frame->Filling()->Box(QString::fromLatin1(box)), QStringLiteral("0"));
     }
     EXPECT_EQ(frame->Warp()->Box(QStringLiteral("Text2")), QStringLiteral("0"));
     EXPECT_EQ(frame->Warp()->Box(QStringLiteral("Text3")), QStringLiteral("0"));
     EXPECT_EQ(frame->Warp()->Box(QStringLiteral("Text4")), QStringLiteral("10"));
-    // no header lines: the bill of materials keeps what the last file gave it
+    // only the header read is written to the bill of materials; the others
+    // keep what the last file gave them
+    EXPECT_EQ(frame->MaterialBill()->Box(QStringLiteral("Text1")), QStringLiteral("8"));
     EXPECT_EQ(frame->MaterialBill()->Box(QStringLiteral("Text2")), QStringLiteral("10.5"));
     // both grids: the header and a totals row, no yarn rows
     EXPECT_EQ(m_state->WeftGrid.TextAt(0, 0), QStringLiteral("Yarn Description"));

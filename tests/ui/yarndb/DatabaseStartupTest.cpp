@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QWindow>
 
 using namespace carvolin;
@@ -37,6 +38,45 @@ TEST_F(StartupTest, FirstStartMakesTheDatabaseAndFillsTheSupplierList)
     EXPECT_FALSE(Find<QLineEdit>(m_frame->Supplier(), "Text2")->text().isEmpty());
     CloseYarnDatabase(path);
 }
+// Run from its build folder, the program keeps the yarn bank in the user's
+// data folder and says where the first time.
+class DataFolderStartupTest : public FrameFixture {
+protected:
+    DataFolderStartupTest() { m_autoStart = false; }
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        qputenv("CARVOLIN_YARN_BANK_IN_DATA_FOLDER", "1");
+    }
+    void TearDown() override
+    {
+        FrameFixture::TearDown();
+        qunsetenv("CARVOLIN_YARN_BANK_IN_DATA_FOLDER");
+    }
+};
+
+TEST_F(DataFolderStartupTest, TheYarnBankIsMadeInTheDataFolderAndTheFirstStartSaysWhere)
+{
+    StartFrame();
+    const QString path =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absoluteFilePath("myyarn.db");
+    EXPECT_EQ(m_state->DatabasePath, path);
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_programFolder).absoluteFilePath("myyarn.db")));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith("Your Yarn Bank Has Been Made")) << Messages()[0].toStdString();
+    EXPECT_TRUE(Messages()[0].contains(QDir::toNativeSeparators(path)));
+
+    m_frame.reset();
+    CloseYarnDatabase(path);
+    m_dialogs.ClearAsked();
+    StartFrame();
+    EXPECT_EQ(m_state->DatabasePath, path);
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    m_frame.reset();
+    CloseYarnDatabase(path);
+}
+
 
 class CorruptStartupTest : public YarnPagesFixture
 {

@@ -156,4 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SupplierMoveCase{"Cancel", MessageAnswer::Cancel, "<null>", "Riverbend", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SupplierTest, QuittingWithTypingUnsavedAsksAndYesStoresItBeforeTheEnd)
+{
+    Type(m_page, "Text5", "Burlington");
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    m_frame->close();
+    EXPECT_EQ(Messages(), QStringList{"Save Changes To This Supplier?\nRiverbend"});
+    EXPECT_EQ(Stored("City", "Suppliers")[0], "Burlington");
+    EXPECT_TRUE(m_frame->HasEnded());
+}
+
 } // namespace

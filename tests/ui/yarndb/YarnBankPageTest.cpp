@@ -85,7 +85,7 @@ TEST_F(YarnBankTest, StartsBrowsingOnTheFirstYarnWithTheSuppliersInTableOrder)
     }
 }
 
-TEST_F(YarnBankTest, AddTypeAndSaveStoresTheYarnAndShowsTheOneAfter)
+TEST_F(YarnBankTest, AddTypeAndSaveStoresTheYarnAndStaysOnIt)
 {
     Click(m_page, "Command1");
     EXPECT_TRUE(m_state->YarnBankEditing);
@@ -115,8 +115,10 @@ TEST_F(YarnBankTest, AddTypeAndSaveStoresTheYarnAndShowsTheOneAfter)
     EXPECT_EQ(Stored("Cost").last(), "42.1250");
     EXPECT_EQ(Stored("Supplier").last(), "Prairie Loom");
     EXPECT_TRUE(Browsing());
-    // the yarn after the one that was current before the add
-    EXPECT_EQ(Text(m_page, "Text1"), "10/2");
+    EXPECT_EQ(Text(m_page, "Text1"), "20/2 Line");
+    EXPECT_EQ(Text(m_page, "Text7"), "Natural Gray");
+    // Save/Update is gone; the focus is on Add New Yarn, not on Delete
+    EXPECT_EQ(m_page->focusWidget(), Find<QWidget>(m_page, "Command1"));
 }
 
 TEST_F(YarnBankTest, SavingPastTheLastYarnStaysOnTheLast)
@@ -324,6 +326,57 @@ INSTANTIATE_TEST_SUITE_P(Table, YarnBankMoveTest,
                                            MoveCase{"No", MessageAnswer::No, "Natural", "10/2", false},
                                            MoveCase{"Cancel", MessageAnswer::Cancel, "Natural", "8/2", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Typing not yet saved is asked about when the program ends, as when the
+// weaver moves to another yarn.
+struct YarnQuitCase {
+    const char* name;
+    const char* field;
+    const char* typed;
+    MessageAnswer answer;
+    bool ends;
+    const char* storedCost; // of the first yarn afterwards
+};
+
+void PrintTo(const YarnQuitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class YarnBankQuitTest : public YarnBankTest, public ::testing::WithParamInterface<YarnQuitCase> {};
+
+TEST_P(YarnBankQuitTest, AsksAboutTheTypingFirst)
+{
+    const YarnQuitCase& c = GetParam();
+    Type(m_page, c.field, c.typed);
+    m_dialogs.SetNextAnswer(c.answer);
+    m_frame->close();
+
+    ASSERT_FALSE(Messages().isEmpty());
+    EXPECT_EQ(Messages()[0], "Save Changes To This Yarn?\nCotton 8/2 Natural");
+    EXPECT_EQ(m_dialogs.Asked()[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(m_frame->HasEnded(), c.ends);
+    EXPECT_EQ(Stored("Cost").first(), c.storedCost);
+    if (!c.ends) {
+        EXPECT_EQ(Text(m_page, c.field), c.typed); // the typing is still there to be saved
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, YarnBankQuitTest,
+    ::testing::Values(YarnQuitCase{"YesSaves", "Text4", "19.25", MessageAnswer::Yes, true, "19.2500"},
+                      YarnQuitCase{"YesButTheSaveIsRefused", "Text4", "1e305", MessageAnswer::Yes, false,
+                                   "18.5000"},
+                      YarnQuitCase{"NoDrops", "Text4", "19.25", MessageAnswer::No, true, "18.5000"},
+                      YarnQuitCase{"CancelStays", "Text4", "19.25", MessageAnswer::Cancel, false, "18.5000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(YarnBankTest, QuittingWhileBrowsingAsksNothing)
+{
+    m_frame->close();
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty());
+    EXPECT_TRUE(m_frame->HasEnded());
+}
 
 TEST_F(YarnBankTest, AnEditBegunWithItsButtonIsStoredOnAMoveWithoutAsking)
 {
