@@ -286,7 +286,7 @@ bool ExportWif(MainFrame& frame, Weave weave)
     const FabricDesign& design = frame.State().Design;
     if (const std::shared_ptr<const Draft> draft = frame.State().WovenDraft) {
         // a design woven from a draft exports that draft, not a weave of the preview
-        const QString path = ChooseFileToWrite(frame, QStringLiteral("Export WIF"),
+        const QString path = ChooseFileToWrite(frame, FileKind::Wif, QStringLiteral("Export WIF"),
                                                QStringLiteral("WIF Files (*.wif)"), QStringLiteral(".wif"));
         if (path.isEmpty())
             return false;
