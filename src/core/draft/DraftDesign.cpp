@@ -47,8 +47,9 @@ DraftDesignPlan MakeDraftDesignPlan(const DraftConstruction& c, double endsPerIn
     int64_t ends = 0;
     for (const DraftSideYarn& y : c.warp.yarns)
         ends += y.threads;
-    plan.reedWidth = endsPerInch > 0 ? PlainText(static_cast<double>(ends) / endsPerInch) : QString();
-    plan.picksPerInch = picksPerInch > 0 ? PlainText(picksPerInch) : QString();
+    plan.reedWidth =
+        endsPerInch > 0 ? PlainText(static_cast<float>(static_cast<double>(ends) / endsPerInch)) : QString();
+    plan.picksPerInch = picksPerInch > 0 ? PlainText(static_cast<float>(picksPerInch)) : QString();
     plan.warpPatternRepeat = PlainText(c.warpRepeatEnds);
     plan.warpRepeats = PlainText(c.warpRepeats);
     plan.weftPatternRepeat = PlainText(c.weftRepeatPicks);

@@ -86,7 +86,7 @@ int DraftBorderCell(double cellPixels)
 QSize DraftBorderSize(const DrawdownCells& cells, const ClothScale& scale, double pixelsPerInch)
 {
     if (!cells.draft)
-        return {};
+        return {0, 0};
     const int across = DraftBorderCell(scale.pickInches * pixelsPerInch);
     const int down = DraftBorderCell(scale.endInches * pixelsPerInch);
     // a gap of one cell between the band and the cloth
@@ -104,7 +104,7 @@ QImage DrawDrawdown(const DrawdownCells& cells, const ClothScale& scale, const C
     QImage image(width, height, QImage::Format_RGB32);
     const QRgb background = ClothBackground().rgb();
 
-    const QSize band = border ? DraftBorderSize(cells, scale, view.pixelsPerInch) : QSize();
+    const QSize band = border ? DraftBorderSize(cells, scale, view.pixelsPerInch) : QSize(0, 0);
     const int top = std::min(band.height(), height);
     const int clothWidth = std::max(0, width - band.width());
     const double endPixels = scale.endInches * view.pixelsPerInch;

@@ -353,14 +353,8 @@ void Reader::ReadColours(Draft& draft, bool warp)
     std::vector<int>& colours = warp ? draft.warpColours : draft.weftColours;
     const size_t count = static_cast<size_t>(warp ? draft.Ends() : draft.Picks());
 
-    std::optional<int> fallback = DefaultColour(side, draft);
-    if (!fallback) {
-        // with no colour given, the drawdown is the drafting books' own: dark
-        // warp over a light weft
-        draft.palette.push_back(warp ? QColor(0x20, 0x20, 0x20) : QColor(0xF0, 0xF0, 0xF0));
-        fallback = static_cast<int>(draft.palette.size()) - 1;
-    }
-    colours.assign(count, *fallback);
+    const std::optional<int> given = DefaultColour(side, draft);
+    colours.assign(count, given.value_or(-1));
     const Section* list = Known(sideName + QStringLiteral(" COLORS"));
     if (list != nullptr && draft.palette.empty())
         Refuse(list->line,
@@ -378,6 +372,12 @@ void Reader::ReadColours(Draft& draft, bool warp)
                        .arg(tableSize));
         colours[i] = static_cast<int>(n - 1);
     });
+    if (std::find(colours.begin(), colours.end(), -1) != colours.end()) {
+        // threads no colour is given for take the drafting books' own: a dark
+        // warp over a light weft
+        draft.palette.push_back(warp ? QColor(0x20, 0x20, 0x20) : QColor(0xF0, 0xF0, 0xF0));
+        std::replace(colours.begin(), colours.end(), -1, static_cast<int>(draft.palette.size()) - 1);
+    }
 }
 
 void Reader::ReadYarns(Draft& draft)

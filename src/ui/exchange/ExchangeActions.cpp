@@ -140,11 +140,11 @@ void AddExchangeMenuItems(MainFrame& frame, QMenu* file)
     add(QStringLiteral("MnuImportYarns"), QStringLiteral("&Import Yarns…"), &ImportYarns);
     add(QStringLiteral("MnuExportYarnBank"), QStringLiteral("Export &Yarn Bank…"), &ExportYarnBank);
     add(QStringLiteral("MnuExportSuppliers"), QStringLiteral("Export &Suppliers…"), &ExportSuppliers);
+    add(QStringLiteral("MnuExportWif"), QStringLiteral("Export &WIF…"),
+        [](MainFrame& f) { return ExportWif(f, f.ClothWeave()); });
     QAction* importWif = file->addAction(QStringLiteral("Im&port WIF…"));
     importWif->setObjectName(QStringLiteral("MnuImportWif"));
     QObject::connect(importWif, &QAction::triggered, &frame, [&frame] { ImportWif(frame); });
-    add(QStringLiteral("MnuExportWif"), QStringLiteral("Export &WIF…"),
-        [](MainFrame& f) { return ExportWif(f, f.ClothWeave()); });
 }
 
 bool ExportYarnBank(MainFrame& frame)

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/FrameFixture.h"
+#include "support/TestSupport.h"
+
+#include "design/ConstructionPage.h"
+#include "draft/Draft.h"
+#include "draft/DraftImport.h"
+#include "draft/DraftWriter.h"
+#include "preview/ClothCanvas.h"
+#include "preview/FabricPreviewWindow.h"
+#include "preview/YarnColours.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+class DraftImportTest : public FrameFixture {
+protected:
+    DraftYarnsWindow* Import(const char* fixture)
+    {
+        m_dialogs.SetNextFileName(QStringLiteral(DRAFT_FIXTURES "/") + QString::fromLatin1(fixture));
+        return ImportWif(*m_frame);
+    }
+    QString Box(const char* name)
+    {
+        return Find<QLineEdit>(m_frame->Construct(), QString::fromLatin1(name))->text();
+    }
+    void Type(const char* name, const QString& text)
+    {
+        Find<QLineEdit>(m_frame->Construct(), QString::fromLatin1(name))->setText(text);
+    }
+    int YarnCount()
+    {
+        QSqlQuery q(YarnDatabaseConnection(m_state->DatabasePath));
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM Yarns")));
+        q.next();
+        return q.value(0).toInt();
+    }
+    // Imports the point twill with the first two yarns of the bank and completes the construction.
+    void ImportPointTwill()
+    {
+        DraftYarnsWindow* window = Import("point-twill.wif");
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->Rows(), 2);
+        window->Choose(0, 0);
+        window->Choose(1, 1);
+        ASSERT_TRUE(window->UseTheseYarns());
+        Type("Text5", QStringLiteral("3"));
+        Type("Text2", QStringLiteral("18"));
+        Click(m_frame->Construct(), QStringLiteral("Command2"));
+    }
+};
+
+TEST_F(DraftImportTest, TheFileMenuOffersImportWifAfterTheExports)
+{
+    QAction* action = m_frame->findChild<QAction*>(QStringLiteral("MnuImportWif"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QStringLiteral("Im&port WIF…"));
+}
+
+TEST_F(DraftImportTest, PointTwillMakesTheConstructionAndItsYarnsComeInOnNext)
+{
+    DraftYarnsWindow* window = Import("point-twill.wif");
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Rows(), 2);
+    // every row has a guess from the yarn bank
+    EXPECT_GE(window->Chosen(0), 0);
+    EXPECT_GE(window->Chosen(1), 0);
+    window->Choose(0, 0);
+    window->Choose(1, 1);
+    ASSERT_TRUE(window->UseTheseYarns());
+
+    // 13 ends: a repeat of 6 laid twice and a closing end; 20 ends an inch
+    EXPECT_EQ(Box("Text8"), QStringLiteral("6"));
+    EXPECT_EQ(Box("Text1"), QStringLiteral("2"));
+    EXPECT_EQ(Box("Text3"), QStringLiteral("0.65"));
+    EXPECT_EQ(Box("Text4"), QStringLiteral("16"));
+    EXPECT_EQ(Box("Text6"), QStringLiteral("1"));
+    EXPECT_TRUE(Box("Text5").isEmpty());
+    ASSERT_NE(m_state->WovenDraft, nullptr);
+    EXPECT_EQ(m_state->WovenDraft->Ends(), 13);
+
+    Type("Text5", QStringLiteral("3"));
+    Type("Text2", QStringLiteral("18"));
+    Click(m_frame->Construct(), QStringLiteral("Command2"));
+    const FabricDesign& d = m_state->Design;
+    ASSERT_EQ(d.WeftYarnCount, 1);
+    EXPECT_EQ(d.Weft(1).Shots, 1);
+    ASSERT_EQ(d.WarpYarnCount, 2);
+    EXPECT_EQ(d.Warp(1).RepeatEnds, 6);
+    EXPECT_EQ(d.Warp(1).Shots, 12);
+    EXPECT_EQ(d.Warp(2).RepeatEnds, 0);
+    EXPECT_EQ(d.Warp(2).Shots, 1);
+    EXPECT_EQ(d.WarpEndsTotal, 13.0f);
+    EXPECT_EQ(m_state->DraftYarnsToAdd, nullptr);
+    EXPECT_GT(d.WarpWeightTotal, 0.0f);
+}
+
+TEST_F(DraftImportTest, AFileThatCannotBeReadIsToldByLineAndChangesNothing)
+{
+    QByteArray bytes = ReadBytes(QStringLiteral(DRAFT_FIXTURES "/point-twill.wif"));
+    bytes.replace("10=4\n", "10=9\n");
+    const QString path = m_dir.filePath(QStringLiteral("bad.wif"));
+    WriteBytes(path, bytes);
+    const FabricDesign before = m_state->Design;
+    m_dialogs.SetNextFileName(path);
+    EXPECT_EQ(ImportWif(*m_frame), nullptr);
+    const QStringList shown = Messages();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains(QStringLiteral("bad.wif"))) << shown.last().toStdString();
+    EXPECT_TRUE(shown.last().contains(QStringLiteral("Line 66: End 10 names shaft 9")));
+    EXPECT_TRUE(shown.last().contains(QStringLiteral("Nothing Was Imported")));
+    EXPECT_EQ(m_state->WovenDraft, nullptr);
+    EXPECT_EQ(m_state->Design, before);
+}
+
+TEST_F(DraftImportTest, ThreadsPerInchTheFileLeavesOutAreAskedAndABadAnswerStops)
+{
+    m_dialogs.SetNextInput(QStringLiteral("24"));
+    m_dialogs.SetNextInput(QStringLiteral("many"));
+    EXPECT_EQ(Import("sinking.wif"), nullptr);
+    EXPECT_TRUE(Messages().last().contains(QStringLiteral("Picks Per Inch Must Be A Number")));
+    EXPECT_EQ(m_state->WovenDraft, nullptr);
+
+    m_dialogs.SetNextInput(QStringLiteral("24"));
+    m_dialogs.SetNextInput(QStringLiteral("20"));
+    DraftYarnsWindow* window = Import("sinking.wif");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->UseTheseYarns());
+    EXPECT_EQ(Box("Text3"), QStringLiteral("0.1666667")); // 4 ends at 24 an inch
+    EXPECT_EQ(Box("Text4"), QStringLiteral("20"));
+}
+
+TEST_F(DraftImportTest, AddToYarnBankStoresTheDraftsYarnWithItsSwatchAndChoosesIt)
+{
+    DraftYarnsWindow* window = Import("point-twill.wif");
+    ASSERT_NE(window, nullptr);
+    const int before = YarnCount();
+    // row 2 is the weft's Natural Linen, which has no yards per pound in the draft
+    Find<QTableWidget>(window, QStringLiteral("DraftYarnTable"))->selectRow(1);
+    m_dialogs.SetNextInput(QStringLiteral("1200"));
+    ASSERT_TRUE(window->AddToYarnBank());
+    EXPECT_EQ(YarnCount(), before + 1);
+    QSqlQuery q(YarnDatabaseConnection(m_state->DatabasePath));
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("SELECT YARNID, Yield FROM Yarns WHERE \"Yarn Description\" = 'Natural Linen'")));
+    ASSERT_TRUE(q.next());
+    const qint64 id = q.value(0).toLongLong();
+    EXPECT_EQ(q.value(1).toInt(), 1200);
+    QSqlDatabase db = YarnDatabaseConnection(m_state->DatabasePath);
+    EXPECT_EQ(ReadSwatch(db, id), QColor(240, 230, 200));
+    auto* choice = Find<QComboBox>(window, QStringLiteral("BankYarn2"));
+    EXPECT_TRUE(choice->currentText().startsWith(QStringLiteral("Natural Linen")));
+    // a cancelled question adds nothing
+    m_dialogs.SetNextInput(QString());
+    EXPECT_FALSE(window->AddToYarnBank());
+    EXPECT_EQ(YarnCount(), before + 1);
+}
+
+TEST_F(DraftImportTest, TheDraftIsSavedBesideTheDesignAndReadBackWithIt)
+{
+    ImportPointTwill();
+    const Draft imported = *m_state->WovenDraft;
+    const QString path = m_dir.filePath(QStringLiteral("scarf.txt"));
+    m_dialogs.SetNextFileName(path);
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    const QByteArray beside = ReadBytes(m_dir.filePath(QStringLiteral("scarf.wif")));
+    EXPECT_TRUE(IsDesignDraft(beside));
+
+    ASSERT_TRUE(m_frame->MakeNewFabric());
+    EXPECT_EQ(m_state->WovenDraft, nullptr);
+    m_frame->ReadRecentDesign(path);
+    ASSERT_NE(m_state->WovenDraft, nullptr);
+    EXPECT_EQ(m_state->WovenDraft->threading, imported.threading);
+    EXPECT_EQ(m_state->WovenDraft->treadling, imported.treadling);
+    EXPECT_EQ(m_state->WovenDraft->palette, imported.palette);
+
+    // saved again without a draft, the old one beside it goes
+    ASSERT_TRUE(m_frame->MakeNewFabric());
+    m_dialogs.SetNextFileName(path);
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes); // replace the file
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("scarf.wif"))));
+}
+
+TEST_F(DraftImportTest, ExportWifWritesTheDraftItself)
+{
+    ImportPointTwill();
+    const QString path = m_dir.filePath(QStringLiteral("out.wif"));
+    m_dialogs.SetNextFileName(path);
+    m_frame->findChild<QAction*>(QStringLiteral("MnuExportWif"))->trigger();
+    const QByteArray bytes = ReadBytes(path);
+    EXPECT_EQ(bytes, WriteDraftWif(*m_state->WovenDraft, QStringLiteral(CARVOLIN_VERSION)));
+    EXPECT_TRUE(bytes.contains("[THREADING]\r\n1=1\r\n2=2\r\n3=3\r\n4=4\r\n5=3\r\n"));
+}
+
+TEST_F(DraftImportTest, ThePreviewDrawsTheDraftAndTheWeavesWaitForOtherDesigns)
+{
+    ImportPointTwill();
+    m_frame->ShowFabricPreview();
+    FabricPreviewWindow* preview = m_frame->FabricPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->Redraw();
+    EXPECT_TRUE(preview->Canvas()->ShowsDraft());
+    EXPECT_FALSE(Find<QComboBox>(preview, QStringLiteral("WeaveChoice"))->isEnabled());
+    EXPECT_FALSE(preview->Canvas()->VisibleCloth().isNull());
+
+    m_dialogs.SetNextAnswer(MessageAnswer::No); // the imported design is not kept
+    ASSERT_TRUE(m_frame->MakeNewFabric());
+    preview->Redraw();
+    EXPECT_FALSE(preview->Canvas()->ShowsDraft());
+    EXPECT_TRUE(Find<QComboBox>(preview, QStringLiteral("WeaveChoice"))->isEnabled());
+}
+
+} // namespace
