@@ -7,6 +7,7 @@
 # Targets: fabric_file_fuzzer (a fabric data file), number_text_fuzzer (the
 # value of a typed number and its text forms), cost_text_fuzzer (a cost per
 # pound and its range), yarn_size_fuzzer (the converter's size entry),
+# yarn_csv_fuzzer (a yarn list imported from a spreadsheet),
 # wif_reader_fuzzer (a WIF draft from a drafting program).
 # FUZZ_RUNS=N stops each target after N executions instead of the time.
 # FUZZ_SANITIZERS=undefined leaves AddressSanitizer out, in a build folder of
@@ -20,7 +21,7 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fabric_file_fuzzer number_text_fuzzer cost_text_fuzzer yarn_size_fuzzer wif_reader_fuzzer)
+  targets=(fabric_file_fuzzer number_text_fuzzer cost_text_fuzzer yarn_size_fuzzer yarn_csv_fuzzer wif_reader_fuzzer)
 fi
 
 "$root/scripts/deps.sh"
@@ -64,6 +65,7 @@ for target in "${targets[@]}"; do
     cost_text_fuzzer) seeds=cost-seeds; options=(-max_len=64) ;;
     yarn_size_fuzzer) seeds=size-seeds; options=(-max_len=64) ;;
     wif_reader_fuzzer) seeds=wif-seeds; options=(-dict="$root/fuzz/wif.dict" -max_len=4096) ;;
+    yarn_csv_fuzzer) seeds=csv-seeds; options=(-dict="$root/fuzz/csv.dict" -max_len=4096) ;;
     *) echo "no fuzz target called $target" >&2; exit 2 ;;
   esac
   corpus="$build/fuzz/corpus/$target"

@@ -73,7 +73,12 @@ void OnField(void* field, size_t length, void* data)
     auto* c = static_cast<Collector*>(data);
     if (c->current.isEmpty())
         c->rowLines.append(c->NextStartLine());
-    c->current.append(QString::fromUtf8(static_cast<const char*>(field), static_cast<qsizetype>(length)));
+    // a field may begin with a byte-order mark of its own, which is text
+    // here: QString::fromUtf8 would drop it
+    QStringDecoder decode(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    c->current.append(
+        decode(QByteArrayView(static_cast<const char*>(field), static_cast<qsizetype>(length))));
     c->lastEndLine = c->line;
     c->lastEndedRecord = false;
 }

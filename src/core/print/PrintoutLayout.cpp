@@ -9,6 +9,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <climits>
 
 namespace carvolin {
@@ -28,6 +29,23 @@ void PrintAt(PrintSurface& s, int x, const QString& text)
 {
     s.SetCurrentX(x);
     s.PrintText(text);
+}
+
+// A label and its value on one line, spaced as the sheet has them; where
+// neither brings a blank (a figure without a sign space), one goes between,
+// so a value never touches its label.
+QString LabelAndValue(const QString& label, const QString& value)
+{
+    if (label.endsWith(u' ') || value.startsWith(u' ') || value.isEmpty())
+        return label + value;
+    return label + u' ' + value;
+}
+
+// The legend's columns: each at its place, or, after a text too long for
+// its column, a blank's width further on, so the two never run together.
+void PrintAfter(PrintSurface& s, int x, const QString& text)
+{
+    PrintAt(s, std::max(x, s.CurrentX() + s.TextWidth(QStringLiteral("  "))), text);
 }
 
 // A text that would run into the next column is cut at that column's edge,
@@ -88,11 +106,11 @@ void PrintCloth(PrintSurface& s, const ClothPage& cloth)
     const ClothPalette palette = ClothPaletteOf(*cloth.design, cloth.colours);
     for (const LegendLine& line : ClothLegend(*cloth.design, threads, palette)) {
         PrintAt(s, PrintColumnX[0], line.warp ? QStringLiteral("Warp") : QStringLiteral("Weft"));
-        PrintAt(s, PrintColumnX[0] + 700, line.description);
-        PrintAt(s, PrintColumnX[2], line.colourName);
-        PrintAt(s, PrintColumnX[3], ShareText(line.share));
-        PrintAt(s, PrintColumnX[4],
-                line.colour.Guessed() ? GuessText(line.colour) : SwatchText(line.colour.colour));
+        PrintAfter(s, PrintColumnX[0] + 700, line.description);
+        PrintAfter(s, PrintColumnX[2], line.colourName);
+        PrintAfter(s, PrintColumnX[3], ShareText(line.share));
+        PrintAfter(s, PrintColumnX[4],
+                   line.colour.Guessed() ? GuessText(line.colour) : SwatchText(line.colour.colour));
         s.EndLine();
         if (!s.Ok())
             return;
@@ -117,17 +135,17 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
 {
     s.SetCurrentY(1440);
     HeadLine(s, QStringLiteral("Date: ") + SpecificationDate(head.date));
-    HeadLine(s, QStringLiteral("Reed Width - Inches") + head.reedWidth);
-    HeadLine(s, QStringLiteral("Weft Repeat: ") + head.weftRepeat);
-    HeadLine(s, QStringLiteral("Weft Shots / Inch: ") + head.picksPerInch);
-    HeadLine(s, QStringLiteral("Warp Waste - Inches:") + head.warpWaste);
+    HeadLine(s, LabelAndValue(QStringLiteral("Reed Width - Inches"), head.reedWidth));
+    HeadLine(s, LabelAndValue(QStringLiteral("Weft Repeat: "), head.weftRepeat));
+    HeadLine(s, LabelAndValue(QStringLiteral("Weft Shots / Inch: "), head.picksPerInch));
+    HeadLine(s, LabelAndValue(QStringLiteral("Warp Waste - Inches:"), head.warpWaste));
     // the length to wind and the ends to sley, which the weaver works from
     if (!head.warpToWind.isEmpty())
-        HeadLine(s, QStringLiteral("Warp To Wind - Yards: ") + head.warpToWind);
+        HeadLine(s, LabelAndValue(QStringLiteral("Warp To Wind - Yards: "), head.warpToWind));
     if (!head.totalEnds.isEmpty())
-        HeadLine(s, QStringLiteral("Total Warp Ends: ") + head.totalEnds);
+        HeadLine(s, LabelAndValue(QStringLiteral("Total Warp Ends: "), head.totalEnds));
     if (!head.sett.isEmpty())
-        HeadLine(s, QStringLiteral("Sett - Ends Per Inch: ") + head.sett);
+        HeadLine(s, LabelAndValue(QStringLiteral("Sett - Ends Per Inch: "), head.sett));
     s.EndLine();
     PrintAt(s, PrintColumnX[6],
             QStringLiteral("Wt & Cost For ") + SignSpaced(NumericValue(head.yardsWoven)) +

@@ -319,8 +319,16 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
     };
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT table_name FROM information_schema.tables "
-                               "WHERE table_schema = current_schema() ORDER BY table_name")))
+    // The catalogue, not information_schema: that lists only the tables this
+    // role has rights on, so a database holding someone else's tables would
+    // look empty and be given a yarn bank beside them. Every kind of table
+    // counts (views, foreign and partitioned tables too); indexes and the
+    // sequences of the yarn bank's own numbering do not.
+    if (!q.exec(
+            QStringLiteral("SELECT c.relname FROM pg_catalog.pg_class c "
+                           "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                           "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'v', 'm', 'f') "
+                           "ORDER BY c.relname")))
         return fail(q.lastError().text());
     QStringList tables;
     while (q.next())
@@ -330,6 +338,16 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
             *empty = true;
         return fail(QStringLiteral("The database holds no yarn bank yet."));
     }
+    // the swatch table is made unquoted, so the server keeps its name in lower case
+    const QStringList own{YarnsTable, SuppliersTable, SwatchTable.toLower()};
+    QStringList others;
+    for (const QString& t : tables) {
+        if (!own.contains(t))
+            others << t;
+    }
+    if (!others.isEmpty())
+        return fail(QStringLiteral("It holds tables that are not a yarn bank's: %1.")
+                        .arg(others.join(QStringLiteral(", "))));
     if (!tables.contains(YarnsTable) || !tables.contains(SuppliersTable))
         return fail(QStringLiteral("It holds the tables %1, but not Yarns and Suppliers.")
                         .arg(tables.join(QStringLiteral(", "))));
@@ -446,9 +464,10 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
         return fail(QStringLiteral("This Computer's Yarn Bank %1 Cannot Be Read: %2").arg(filePath, problem));
     std::map<int64_t, QColor> swatches;
     if (!ReadSwatches(file, &swatches, &problem))
-        return fail(QStringLiteral("The Yarn Swatches In This Computer's Yarn Bank %1 Cannot Be Read, So Nothing "
-                                   "Was Copied: %2")
-                        .arg(filePath, problem));
+        return fail(
+            QStringLiteral("The Yarn Swatches In This Computer's Yarn Bank %1 Cannot Be Read, So Nothing "
+                           "Was Copied: %2")
+                .arg(filePath, problem));
     QSqlDatabase server = ServerConnection(serverKey);
     if (!server.isOpen())
         return fail(QStringLiteral("The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again "

@@ -98,6 +98,9 @@ ServerCheck ConnectToServer(const ServerLocation& where, Dialogs& ask, bool make
 
 // The server's own check of its tables: both present with the program's
 // columns, an empty database (emptyDatabase), or tables of another layout.
+// Every table of the schema counts, whoever owns it and whether or not this
+// role may read it: any table besides the yarn bank's own means the
+// database is someone else's.
 bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty = nullptr);
 bool CreateServerYarnSchema(QSqlDatabase& db, QString* error);
 

@@ -3,9 +3,9 @@
 
 #include "app/Twips.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QFont>
-#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -79,6 +79,9 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
         if (m_grid.FixedRows() == 0)
             return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
         const int col = section + m_grid.FixedCols();
+        if (role == Qt::AccessibleTextRole && m_grid.At(0, col).text.trimmed().isEmpty())
+            if (const auto name = m_headerNames.constFind(col); name != m_headerNames.constEnd())
+                return *name;
         return CellData(m_grid.At(0, col), col, role);
     }
     if (m_grid.FixedCols() == 0)
@@ -204,7 +207,8 @@ void GridView::FitColumns()
         designed[c] = w < 0 ? defaultWidth : TwipsToPixelsX(w);
     }
     int room = width() - 2 * frameWidth();
-    const int bodyHeight = height() - 2 * frameWidth() - (g.FixedRows() > 0 ? horizontalHeader()->height() : 0);
+    const int bodyHeight =
+        height() - 2 * frameWidth() - (g.FixedRows() > 0 ? horizontalHeader()->height() : 0);
     if (verticalHeader()->length() > bodyHeight)
         room -= verticalScrollBar()->sizeHint().width();
     const int wanted = std::accumulate(designed.begin(), designed.end(), 0);

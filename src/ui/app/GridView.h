@@ -4,6 +4,7 @@
 #include "grid/GridModel.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QLabel>
 #include <QTableView>
 
@@ -24,12 +25,16 @@ public:
     GridModel& Grid() { return m_grid; }
     const GridModel& Grid() const { return m_grid; }
 
+    // What a screen reader calls a column whose header shows no text.
+    void SetHeaderName(int col, const QString& name) { m_headerNames.insert(col, name); }
+
 private:
     QVariant CellData(const GridCell& cell, int column, int role) const;
     void OnCellChanged(int row, int col);
     void OnShapeChanged();
 
     GridModel& m_grid;
+    QHash<int, QString> m_headerNames; // by grid column
 };
 
 class GridView final : public QTableView {
@@ -38,6 +43,7 @@ public:
     GridView(GridModel& grid, QWidget* parent = nullptr);
 
     GridModel& Grid() { return m_model.Grid(); }
+    void SetHeaderName(int col, const QString& name) { m_model.SetHeaderName(col, name); }
 
     // Narrows the columns, where their designed widths do not fit, until
     // every column is in view; each keeps the room its texts need where

@@ -4,9 +4,10 @@
 #include "app/InstructionsWindow.h"
 #include "app/MainFrame.h"
 #include "app/Twips.h"
-#include "common/Geometry.h"
 #include "common/Dialogs.h"
+#include "common/Geometry.h"
 #include "design/AppState.h"
+#include "preview/FabricPreviewWindow.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
 #include <QAccessible>
@@ -98,7 +99,8 @@ void Page::FocusFirstInput()
 void Page::SetAltKey(QPushButton* button, char letter)
 {
     const QChar key = QChar::fromLatin1(letter).toUpper();
-    auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.unicode()))), button);
+    auto* shortcut =
+        new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.unicode()))), button);
     shortcut->setObjectName(QStringLiteral("AltKey"));
     // a hidden page's buttons are hidden with it, so only the shown page answers
     shortcut->setContext(Qt::WindowShortcut);
@@ -135,8 +137,8 @@ Dialogs& Page::Ask()
     return m_frame.Ask();
 }
 
-QPushButton* Page::AddButton(QWidget* parent, const QString& name, const QString& caption, int left,
-                             int top, int width, int height, bool bold)
+QPushButton* Page::AddButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                             int width, int height, bool bold)
 {
     auto* b = new CaptionButton(caption, parent);
     b->setObjectName(name);
@@ -293,7 +295,11 @@ QAccessibleInterface* ProgramAccessible(const QString&, QObject* object)
 {
     if (auto* page = qobject_cast<Page*>(object))
         return new QAccessibleWidget(page, QAccessible::Pane);
+    // the windows of their own beside the frame are windows to a screen
+    // reader, not the "filler" a plain widget would be taken for
     if (auto* window = qobject_cast<InstructionsWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* window = qobject_cast<FabricPreviewWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtDialogs.h"
 
-#include <QColorDialog>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -94,18 +95,36 @@ bool QtDialogs::Confirm(const QString& text, const QString& details, const QStri
     return box.clickedButton() == accept;
 }
 
+std::unique_ptr<QInputDialog> MakeInputDialog(QWidget* parent, const QString& prompt, const QString& title,
+                                              QLineEdit::EchoMode echo)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(prompt);
+    dialog->setTextEchoMode(echo);
+    dialog->setInputMode(QInputDialog::TextInput);
+    // The title often holds a figure the weaver needs ("Current Reed Width
+    // = 21.74"), and a window manager cuts a title wider than its window:
+    // the dialog is made as wide as the title in a bold title-bar font, with
+    // room for the window's icon and buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    dialog->setMinimumWidth(metrics.horizontalAdvance(title) + 8 * metrics.height());
+    return dialog;
+}
+
 QString QtDialogs::Input(const QString& prompt, const QString& title)
 {
-    bool ok = false;
-    const QString reply = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, QString(), &ok);
-    return ok ? reply : QString();
+    const std::unique_ptr<QInputDialog> dialog = MakeInputDialog(m_parent, prompt, title, QLineEdit::Normal);
+    return dialog->exec() == QDialog::Accepted ? dialog->textValue() : QString();
 }
 
 QString QtDialogs::Password(const QString& prompt, const QString& title)
 {
-    bool ok = false;
-    const QString reply = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Password, QString(), &ok);
-    return ok ? reply : QString();
+    const std::unique_ptr<QInputDialog> dialog =
+        MakeInputDialog(m_parent, prompt, title, QLineEdit::Password);
+    return dialog->exec() == QDialog::Accepted ? dialog->textValue() : QString();
 }
 
 namespace {

@@ -3,6 +3,11 @@
 
 #include "common/Dialogs.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
+
+#include <memory>
+
 class QWidget;
 
 namespace carvolin {
@@ -26,5 +31,10 @@ public:
 private:
     QWidget* m_parent = nullptr;
 };
+
+// The box that asks for one line of text (or a password), wide enough to
+// show its whole title.
+std::unique_ptr<QInputDialog> MakeInputDialog(QWidget* parent, const QString& prompt, const QString& title,
+                                              QLineEdit::EchoMode echo);
 
 } // namespace carvolin

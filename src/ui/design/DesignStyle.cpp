@@ -5,17 +5,17 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QListView>
-#include <QScrollBar>
 #include <QColor>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPalette>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -91,7 +91,8 @@ protected:
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
-        if (typed.isEmpty() || !typed.at(0).isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if (typed.isEmpty() || !typed.at(0).isPrint() ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         if (watched == m_list || watched == m_list->lineEdit())
             return TypeInBox(typed);
@@ -129,7 +130,8 @@ private:
             return false;
         m_list->setCurrentIndex(item);
         const QString found = m_list->itemText(item);
-        const int typedEnd = static_cast<int>(found.size() - WithoutLeadingBlanks(found).size() + wanted.size());
+        const int typedEnd =
+            static_cast<int>(found.size() - WithoutLeadingBlanks(found).size() + wanted.size());
         edit->setSelection(static_cast<int>(found.size()), typedEnd - static_cast<int>(found.size()));
         return true;
     }
@@ -204,9 +206,9 @@ void FitPopupToItems(QComboBox* list)
     // only the items on show now are kept
     known->widths = std::move(shown);
     // the item's own margins, the frame and the scroll bar come on top
-    const int extra = 4 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 8
-        + view->verticalScrollBar()->sizeHint().width()
-        + 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list);
+    const int extra = 4 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 8 +
+                      view->verticalScrollBar()->sizeHint().width() +
+                      2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list);
     view->setMinimumWidth(widest + extra);
 }
 
@@ -214,6 +216,19 @@ PickListBox::PickListBox(QWidget* parent) : QComboBox(parent)
 {
     if (auto* items = qobject_cast<QListView*>(view()))
         items->setUniformItemSizes(true);
+    // A chosen yarn longer than the box would show its end, the cursor
+    // being there ("al Cotton 8/2"); its beginning names it.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (QLineEdit* edit = lineEdit())
+            edit->setCursorPosition(0);
+    });
+}
+
+void PickListBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    if (QLineEdit* edit = lineEdit())
+        edit->setCursorPosition(0);
 }
 
 void PickListBox::showPopup()

@@ -48,6 +48,9 @@ class PickListBox final : public QComboBox {
 public:
     explicit PickListBox(QWidget* parent = nullptr);
     void showPopup() override;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 } // namespace carvolin

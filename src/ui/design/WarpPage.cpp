@@ -37,6 +37,9 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_grid->setTextElideMode(Qt::ElideNone); // the 30-character texts end in blanks
     m_grid->setAccessibleName(QStringLiteral("Warp yarns"));
+    // the last column holds each yarn's number under an empty header, as the
+    // weft grid's "YID" column does
+    m_grid->SetHeaderName(7, QStringLiteral("YID"));
     m_grid->setGeometry(TwipsRect(240, 360, 9495, 4095));
 
     auto label = [&](const char16_t* name, const char16_t* caption, int left, int top, int width, int height,
@@ -79,8 +82,8 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     UseTypeAhead(m_yarnList);
     m_yarnList->setEditText(QStringLiteral(" "));
     QLineEdit* ends = AddTextBox(this, QStringLiteral("Text1"), 4680, 5760, 975, 285,
-               label(u"Label2", u" Number Of      Warp Ends", 4680, 5280, 1215, 495,
-                     Qt::AlignLeft | Qt::AlignVCenter));
+                                 label(u"Label2", u" Number Of      Warp Ends", 4680, 5280, 1215, 495,
+                                       Qt::AlignLeft | Qt::AlignVCenter));
     QLabel* times = label(u"Label6", u"X", 5760, 5760, 375, 255, Qt::AlignCenter);
     UseDialogFont(times, 12);
     times->setWordWrap(false); // one letter, whose capital fits the designed height

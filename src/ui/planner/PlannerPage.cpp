@@ -17,8 +17,9 @@ namespace carvolin {
 namespace {
 
 constexpr int LabelLeft = 240;
-constexpr int LabelWidth = 3840;
-constexpr int BoxLeft = 4200;
+// room for the longest caption, "Finished Length Of One Piece - Centimetres:"
+constexpr int LabelWidth = 4140;
+constexpr int BoxLeft = 4500;
 constexpr int BoxWidth = 1095;
 constexpr int RowHeight = 285;
 constexpr int FirstRow = 1380;
@@ -62,19 +63,22 @@ PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLitera
 {
     SetOwnCaption(QStringLiteral("Plan From Finished Size"));
     setAccessibleName(QStringLiteral("Plan From Finished Size"));
-    QLabel* heading = AddLabel(this, QStringLiteral("Heading"), QStringLiteral("Plan From Finished Size"), 1200, 360,
-                               7095, 375, Qt::AlignCenter);
+    QLabel* heading = AddLabel(this, QStringLiteral("Heading"), QStringLiteral("Plan From Finished Size"),
+                               1200, 360, 7095, 375, Qt::AlignCenter);
     StyleHeading(heading, 12);
-    QLabel* note = AddLabel(this, QStringLiteral("Note"),
-                            QStringLiteral("The size of one finished piece; blank allowances and percentages count as 0"),
-                            600, 780, 8800, 285, Qt::AlignCenter);
+    QLabel* note = AddLabel(
+        this, QStringLiteral("Note"),
+        QStringLiteral("The size of one finished piece; blank allowances and percentages count as 0"), 600,
+        780, 8800, 285, Qt::AlignCenter);
     StyleHeading(note, 8);
     UseDialogFont(note);
 
-    QLabel* unitsLabel = AddLabel(this, QStringLiteral("UnitsLabel"), QStringLiteral("Units:"), LabelLeft, 1035,
-                                  LabelWidth, RowHeight, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* unitsLabel = AddLabel(this, QStringLiteral("UnitsLabel"), QStringLiteral("Units:"), LabelLeft,
+                                  1035, LabelWidth, RowHeight, Qt::AlignRight | Qt::AlignVCenter);
     UseDialogFont(unitsLabel);
     m_units = AddComboBox(this, QStringLiteral("Units"), BoxLeft, 1020, 2400, 315, unitsLabel);
+    // named by its caption, not by the choice in it
+    m_units->setAccessibleName(QStringLiteral("Units"));
     m_units->addItem(QStringLiteral("Inches And Yards"));
     m_units->addItem(QStringLiteral("Centimetres And Metres"));
     UseDialogFont(m_units, 8.25, false);
@@ -86,12 +90,13 @@ PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLitera
                                  Qt::AlignRight | Qt::AlignVCenter);
         UseDialogFont(label);
         FitOnOneLine(label);
-        QLineEdit* box = AddTextBox(this, QString::fromUtf16(b.name), BoxLeft, top, BoxWidth, RowHeight, label);
+        QLineEdit* box =
+            AddTextBox(this, QString::fromUtf16(b.name), BoxLeft, top, BoxWidth, RowHeight, label);
         connect(box, &QLineEdit::textChanged, this, &PlannerPage::Recalculate);
         top += RowStep;
     }
 
-    m_figures = AddLabel(this, QStringLiteral("Figures"), QString(), 5520, FirstRow, 4260, 13 * RowStep - 60,
+    m_figures = AddLabel(this, QStringLiteral("Figures"), QString(), 5760, FirstRow, 4020, 13 * RowStep - 60,
                          Qt::AlignLeft | Qt::AlignTop);
     m_figures->setWordWrap(true);
     m_figures->setFrameShape(QFrame::Panel);
@@ -103,9 +108,10 @@ PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLitera
 
     QPushButton* calculate =
         AddButton(this, QStringLiteral("Calculate"), QStringLiteral("Calculate"), 1200, 6120, 2055, 615);
-    QPushButton* use =
-        AddButton(this, QStringLiteral("UseFigures"), QStringLiteral("Use These Figures"), 3960, 6120, 2055, 615);
-    QPushButton* main = AddButton(this, QStringLiteral("Main"), QStringLiteral("Main"), 6720, 6120, 2055, 615);
+    QPushButton* use = AddButton(this, QStringLiteral("UseFigures"), QStringLiteral("Use These Figures"),
+                                 3960, 6120, 2055, 615);
+    QPushButton* main =
+        AddButton(this, QStringLiteral("Main"), QStringLiteral("Main"), 6720, 6120, 2055, 615);
     SetAltKey(calculate, 'C');
     SetAltKey(use, 'U');
     SetAltKey(main, 'M');
@@ -157,10 +163,12 @@ void PlannerPage::SetTexts(const PlanTexts& texts)
 void PlannerPage::ShowUnitCaptions(PlanUnits units)
 {
     for (const PlanBox& b : Boxes)
-        if (auto* label = findChild<QLabel*>(QString::fromUtf16(b.name) + QStringLiteral("Label")))
-        {
+        if (auto* label = findChild<QLabel*>(QString::fromUtf16(b.name) + QStringLiteral("Label"))) {
             label->setText(Caption(b, units));
             FitOnOneLine(label);
+            // the box is known by its caption, so its name follows the unit too
+            if (QWidget* box = label->buddy())
+                box->setAccessibleName(label->text().simplified());
         }
 }
 
@@ -179,10 +187,10 @@ void PlannerPage::Recalculate()
     if (m_filling)
         return;
     const PlanResult result = ComputePlan(Texts());
-    if (result.refusal)
-        m_figures->setText(result.refusal->message);
-    else
-        m_figures->setText(DescribePlan(result.figures, m_shownUnits));
+    m_figures->setText(result.refusal ? result.refusal->message : DescribePlan(result.figures, m_shownUnits));
+    // the panel is named "Plan Figures"; what it says is its description,
+    // which a screen reader reads after the name
+    m_figures->setAccessibleDescription(m_figures->text());
 }
 
 void PlannerPage::Calculate()
@@ -212,10 +220,10 @@ bool PlannerPage::UseTheseFigures()
     // design that holds yarns is still worth a word before it is cleared.
     const FabricDesign& design = State().Design;
     if (!State().HasUnsavedChanges() && (design.WeftYarnCount > 0 || design.WarpYarnCount > 0)) {
-        const MessageAnswer answer =
-            Ask().Message(QStringLiteral("Using These Figures Starts A New Fabric, Which Clears The Weft And Warp "
-                                         "Yarns Of The Design On Hand.\nDo You Want To Start A New Fabric?"),
-                          MessageButtons::YesNo, QStringLiteral("Start A New Fabric?"));
+        const MessageAnswer answer = Ask().Message(
+            QStringLiteral("Using These Figures Starts A New Fabric, Which Clears The Weft And Warp "
+                           "Yarns Of The Design On Hand.\nDo You Want To Start A New Fabric?"),
+            MessageButtons::YesNo, QStringLiteral("Start A New Fabric?"));
         if (answer != MessageAnswer::Yes)
             return false;
     }

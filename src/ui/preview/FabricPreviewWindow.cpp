@@ -2,6 +2,7 @@
 #include "FabricPreviewWindow.h"
 
 #include "app/MainFrame.h"
+#include "app/Page.h"
 #include "app/ProgramLook.h"
 #include "common/Dialogs.h"
 #include "design/AppState.h"
@@ -67,6 +68,7 @@ std::optional<QSize> ParsePictureSize(const QString& text)
 
 FabricPreviewWindow::FabricPreviewWindow(MainFrame& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
 {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("FabricPreview"));
     setWindowTitle(QStringLiteral("Fabric Preview"));
     setAccessibleName(QStringLiteral("Fabric Preview"));

@@ -9,8 +9,8 @@
 #include "yarndb/BoundFields.h"
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"
-#include "yarndb/TypedEdit.h"
 #include "yarndb/ServerLocation.h"
+#include "yarndb/TypedEdit.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
@@ -19,8 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace carvolin
-{
+namespace carvolin {
 
 SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("Supplier"), frame, parent)
@@ -57,7 +56,9 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
     for (const BoundBox& f : fields) {
         QLabel* label = AddLabel(frame1, QString::fromUtf16(f.label), QString::fromUtf16(f.caption), 360,
                                  f.top, 1815, 285, right);
-        m_fields->Bind(AddTextBox(frame1, QString::fromUtf16(f.name), 2280, f.top, 2415, 285, label),
+        // as wide as the panel allows, so an e-mail address or a web site of
+        // everyday length shows whole; a longer one scrolls in its box
+        m_fields->Bind(AddTextBox(frame1, QString::fromUtf16(f.name), 2280, f.top, 2895, 285, label),
                        QString::fromUtf16(f.column));
     }
     // the web site's caption runs on into its field's "www."; on one line it
@@ -67,7 +68,7 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
         web->setGeometry(TwipsRect(60, 4080, 2115, 285));
     }
     // the identifier is bound but never shown
-    QLineEdit* id = AddTextBox(frame1, QStringLiteral("Text1"), 2280, 480, 2415, 285);
+    QLineEdit* id = AddTextBox(frame1, QStringLiteral("Text1"), 2280, 480, 2895, 285);
     id->setAccessibleName(QStringLiteral("Supplier number"));
     id->setReadOnly(true);
     id->hide();
@@ -170,8 +171,8 @@ void SupplierPage::DeleteSupplier()
         Ask().Message(DamagedRefusalMessage(State().DatabasePath));
         return; // nothing to ask about: a damaged file is never changed
     }
-    if (Ask().Message(QStringLiteral("Delete This Supplier?\n") + SupplierName(), MessageButtons::YesNoDefaultNo)
-        != MessageAnswer::Yes)
+    if (Ask().Message(QStringLiteral("Delete This Supplier?\n") + SupplierName(),
+                      MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return;
     if (const NavigatorResult r = m_data1->Delete(); !r) {
         if (!r.message.isEmpty())

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"ApostropheBeforeEquals", QStringLiteral("'=1")},
                       FieldCase{"TwoApostrophesBeforeMinus", QStringLiteral("''-4")},
                       FieldCase{"ApostropheBeforeText", QStringLiteral("'Tis linen")},
-                      FieldCase{"OnlyAnApostrophe", QStringLiteral("'")}),
+                      FieldCase{"OnlyAnApostrophe", QStringLiteral("'")},
+                      FieldCase{"ByteOrderMarkFirst", QStringLiteral("\uFEFFcolour")}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
 TEST(CsvFormatTest, WritesAByteOrderMarkAndCrLfAndQuotesOnlyWhereNeeded)

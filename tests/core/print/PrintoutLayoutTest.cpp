@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <QMap>
+
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -80,8 +82,9 @@ TEST_F(PrintoutLayoutTest, PrintsTheHeadLinesFromTheBoxes)
     EXPECT_EQ(m_surface.PointSize(), 10);
     EXPECT_TRUE(m_surface.Landscape());
 
-    const QStringList head = {"Date: March/05/2024", "Reed Width - Inches20", "Weft Repeat: 20",
-                              "Weft Shots / Inch: 16", "Warp Waste - Inches:27"};
+    // a figure typed without its sign space still stands apart from its label
+    const QStringList head = {"Date: March/05/2024", "Reed Width - Inches 20", "Weft Repeat: 20",
+                              "Weft Shots / Inch: 16", "Warp Waste - Inches: 27"};
     for (int line = 0; line < head.size(); ++line) {
         const QList<Piece> pieces = m_surface.Line(line);
         ASSERT_EQ(pieces.size(), 1) << line;
@@ -100,7 +103,7 @@ TEST_F(PrintoutLayoutTest, PrintsTheWarpToWindTheEndsAndTheSettUnderTheWaste)
     m_head.totalEnds = QStringLiteral("244");
     m_head.sett = QStringLiteral("12.20");
     ASSERT_TRUE(Print(m_surface));
-    const QStringList lines = {"Warp Waste - Inches:27", "Warp To Wind - Yards: 13.250", "Total Warp Ends: 244",
+    const QStringList lines = {"Warp Waste - Inches: 27", "Warp To Wind - Yards: 13.250", "Total Warp Ends: 244",
                                "Sett - Ends Per Inch: 12.20"};
     for (int i = 0; i < lines.size(); ++i)
         EXPECT_EQ(Texts(m_surface.Line(4 + i)), QStringList{lines[i]}) << i;
@@ -112,15 +115,14 @@ TEST_F(PrintoutLayoutTest, PrintsTheUnderlinedHeaderThenOneLinePerGridRow)
 {
     ASSERT_TRUE(Print(m_surface));
 
-    EXPECT_EQ(Placements(m_surface.Line(7)),
-              (QList<Placed>{{"Yarn Description", 800, true},
-                             {"Color ", 4000, true},
-                             {"Yield ", 5300, true},
-                             {"Shots/Ends ", 6240, true},
-                             {"Lbs/Yard ", 7900, true},
-                             {"$/Yard ", 9200, true},
-                             {"Total Lbs. ", 10500, true},
-                             {"Total Cost ", 11800, true}}))
+    EXPECT_EQ(Placements(m_surface.Line(7)), (QList<Placed>{{"Yarn Description", 800, true},
+                                                            {"Color ", 4000, true},
+                                                            {"Yield ", 5300, true},
+                                                            {"Shots/Ends ", 6240, true},
+                                                            {"Lbs/Yard ", 7900, true},
+                                                            {"$/Yard ", 9200, true},
+                                                            {"Total Lbs. ", 10500, true},
+                                                            {"Total Cost ", 11800, true}}))
         << "the header shares its line with the empty row 1";
     // rows 2 to 17 follow on lines 8 to 23; nothing comes after them
     EXPECT_EQ(m_surface.LinesEnded(), 24);
@@ -149,9 +151,9 @@ TEST_F(PrintoutLayoutTest, PlacesTextsAtTheirColumnAndFiguresAtTheColumnsEdge)
     const QList<Piece> row3 = m_surface.Line(3 + 6);
     ASSERT_EQ(row3.size(), 8);
     EXPECT_EQ(Placements(row3.mid(0, 4)), (QList<Placed>{{"Cotton 8/2", 800, false},
-                                                          {"Natural White", 4000, false},
-                                                          {"3360", 5300, false},
-                                                          {"12", 6600, false}}))
+                                                         {"Natural White", 4000, false},
+                                                         {"3360", 5300, false},
+                                                         {"12", 6600, false}}))
         << "columns 0 to 3 are text at their left edge, numbers or not";
     EXPECT_EQ(m_state.MaterialGrid.TextAt(3, 4), " 0.250 ");
     EXPECT_EQ(row3[4].text, "0.250");
@@ -171,7 +173,8 @@ TEST_F(PrintoutLayoutTest, PlacesTextsAtTheirColumnAndFiguresAtTheColumnsEdge)
 TEST_F(PrintoutLayoutTest, PrintsTheTotalsLabelsWhereTheColourColumnStarts)
 {
     ASSERT_TRUE(Print(m_surface));
-    const QList<std::pair<int, QString>> totals = {{5, "Weft Totals:"}, {11, "Warp Totals:"}, {13, "Fabric Totals:"}};
+    const QList<std::pair<int, QString>> totals = {
+        {5, "Weft Totals:"}, {11, "Warp Totals:"}, {13, "Fabric Totals:"}};
     for (const auto& [row, label] : totals) {
         const QList<Piece> pieces = m_surface.Line(row + 6);
         ASSERT_FALSE(pieces.isEmpty()) << row;
@@ -369,7 +372,8 @@ TEST_F(PrintoutLayoutTest, ClothGoesOnASecondPageAtActualSizeWithItsYarns)
     cloth.weave = Weave::Twill22;
     cloth.colours.SetSwatch(5, QColor(0x12, 0x34, 0x56));
     PreparePrinter(m_surface);
-    ASSERT_TRUE(PrintSpecification(m_surface, m_head, m_state.MaterialGrid, m_state.MaterialRowCount, &cloth));
+    ASSERT_TRUE(
+        PrintSpecification(m_surface, m_head, m_state.MaterialGrid, m_state.MaterialRowCount, &cloth));
     ASSERT_EQ(m_surface.Pages(), 2);
     ASSERT_EQ(m_surface.Pictures().size(), 1);
     const RecordingPrintSurface::Picture& picture = m_surface.Pictures().constFirst();
@@ -392,13 +396,40 @@ TEST_F(PrintoutLayoutTest, ClothGoesOnASecondPageAtActualSizeWithItsYarns)
     }
 }
 
+// A yarn's colour longer than its column pushes the share along instead of
+// running into it ("Bleached Whit40.0%"); every legend text stays whole.
+TEST_F(PrintoutLayoutTest, ALongColourNeverRunsIntoItsShareOnTheClothPage)
+{
+    m_state.Design.Warp(1).Description = QStringLiteral("Unmercerized Cotton 8/2 Natura");
+    m_state.Design.Warp(1).Color = QStringLiteral("Bleached White With Blue Flec");
+    ClothPage cloth;
+    cloth.design = &m_state.Design;
+    PreparePrinter(m_surface);
+    ASSERT_TRUE(
+        PrintSpecification(m_surface, m_head, m_state.MaterialGrid, m_state.MaterialRowCount, &cloth));
+    QMap<int, QList<Piece>> lines;
+    for (const Piece& p : m_surface.Pieces())
+        if (p.page == 2)
+            lines[p.line].append(p);
+    bool sawColour = false;
+    for (const QList<Piece>& line : lines) {
+        for (qsizetype i = 1; i < line.size(); ++i)
+            EXPECT_LT(line[i - 1].endX, line[i].x)
+                << line[i - 1].text.toStdString() << " | " << line[i].text.toStdString();
+        for (const Piece& p : line)
+            sawColour = sawColour || p.text == QStringLiteral("Bleached White With Blue Flec");
+    }
+    EXPECT_TRUE(sawColour);
+}
+
 TEST_F(PrintoutLayoutTest, ClothPageOfAnEmptyWarpSaysSoAndHasNoPicture)
 {
     m_state.Design.WarpYarnCount = 0;
     ClothPage cloth;
     cloth.design = &m_state.Design;
     PreparePrinter(m_surface);
-    ASSERT_TRUE(PrintSpecification(m_surface, m_head, m_state.MaterialGrid, m_state.MaterialRowCount, &cloth));
+    ASSERT_TRUE(
+        PrintSpecification(m_surface, m_head, m_state.MaterialGrid, m_state.MaterialRowCount, &cloth));
     EXPECT_TRUE(m_surface.Pictures().isEmpty());
     EXPECT_EQ(m_surface.Pages(), 2);
     EXPECT_EQ(m_surface.Pieces().constLast().text,
@@ -412,8 +443,8 @@ TEST(PrintoutClippingTest, ALongTextStopsAtItsColumnsEdge)
 {
     AppState state;
     SetConstruction(state.Design);
-    AddWeft(state.Design, QStringLiteral("Mercerized Cotton Perle 5/2"), QStringLiteral("Bleached White Heather"), 4200,
-            20, 0.2f, 0.5f);
+    AddWeft(state.Design, QStringLiteral("Mercerized Cotton Perle 5/2"),
+            QStringLiteral("Bleached White Heather"), 4200, 20, 0.2f, 0.5f);
     CalculateWovenLength(state, u"10");
     RecordingPrintSurface surface; // 100 twips to a character
     PreparePrinter(surface);

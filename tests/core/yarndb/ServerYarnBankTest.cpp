@@ -427,6 +427,65 @@ TEST_F(ServerTest, ADatabaseOfAnotherLayoutIsReportedAndNeverWritten)
     EXPECT_FALSE(nav.AddNew());
 }
 
+// A table the weaver's role has no right to see, in a database that looks
+// empty to that role or already holds a yarn bank: the database is someone
+// else's all the same, and is reported and left as it is.
+class ForeignTableTest : public ServerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ForeignTableTest, ADatabaseWithATableTheWeaverCannotSeeIsNotTakenForAYarnBank)
+{
+    const bool yarnBankFirst = GetParam();
+    if (yarnBankFirst) {
+        Connect();
+        CloseYarnDatabase(m_key);
+    }
+    QSqlQuery admin(Admin());
+    ASSERT_TRUE(admin.exec("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'loomkeeper') "
+                           "THEN CREATE ROLE loomkeeper; END IF; END $$"))
+        << admin.lastError().text().toStdString();
+    ASSERT_TRUE(admin.exec("CREATE TABLE looms (id integer, shafts integer)"));
+    ASSERT_TRUE(admin.exec("ALTER TABLE looms OWNER TO loomkeeper"));
+    ASSERT_TRUE(admin.exec("REVOKE ALL ON looms FROM PUBLIC"));
+    const QStringList before = AdminColumn("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                                           "c.relnamespace WHERE n.nspname = 'public' ORDER BY c.relname");
+
+    // what the weaver's role is shown of the schema: not the looms
+    {
+        KeepServerPassword(m_key, TestCluster::WeaverPassword());
+        QSqlDatabase weaver = ServerConnection(m_key);
+        ASSERT_TRUE(weaver.isOpen()) << weaver.lastError().text().toStdString();
+        QSqlQuery seen(weaver);
+        ASSERT_TRUE(seen.exec("SELECT count(*) FROM information_schema.tables WHERE table_name = 'looms'"));
+        ASSERT_TRUE(seen.next());
+        EXPECT_EQ(seen.value(0).toInt(), 0);
+        QString problem;
+        bool empty = true;
+        EXPECT_FALSE(CheckServerYarnSchema(weaver, &problem, &empty));
+        EXPECT_FALSE(empty);
+        EXPECT_TRUE(problem.contains("looms")) << problem.toStdString();
+        CloseYarnDatabase(m_key);
+    }
+
+    KeepServerPassword(m_key, TestCluster::WeaverPassword());
+    const ServerCheck check = ConnectToServer(m_where, m_dialogs, true);
+    EXPECT_EQ(check.problem, ServerProblem::NotAYarnBank);
+    EXPECT_FALSE(check.emptyDatabase);
+    EXPECT_TRUE(check.message.contains("looms")) << check.message.toStdString();
+    RecordNavigator nav;
+    nav.SetDatabase(m_key);
+    nav.SetRecordSource("Yarns");
+    EXPECT_FALSE(nav.Refresh());
+    EXPECT_FALSE(nav.AddNew());
+    EXPECT_EQ(AdminColumn("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                          "WHERE n.nspname = 'public' ORDER BY c.relname"),
+              before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyOrAYarnBank, ForeignTableTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "BesideAYarnBank" : "InAnEmptyLookingDatabase");
+                         });
+
 // ---- the copy from this computer ----
 
 TEST_F(ServerTest, CopiesTheFileIntoAnEmptyYarnBankAndRefusesAFullOne)
@@ -459,8 +518,7 @@ TEST_F(ServerTest, CopiesTheFileIntoAnEmptyYarnBankAndRefusesAFullOne)
     EXPECT_EQ(copied.yarns, 2);
     EXPECT_EQ(copied.suppliers, 2);
     EXPECT_EQ(copied.swatches, 1);
-    EXPECT_EQ(copied.message,
-              "2 Yarns, 2 Suppliers And 1 Swatches Were Copied To The Shared Yarn Bank.");
+    EXPECT_EQ(copied.message, "2 Yarns, 2 Suppliers And 1 Swatches Were Copied To The Shared Yarn Bank.");
     // the swatch stays with its yarn's number
     EXPECT_EQ(AdminColumn("SELECT YarnId || ' ' || Swatch FROM YarnSwatches"), QStringList{"7 #C8BEA0"});
     EXPECT_EQ(AdminColumn("SELECT \"YARNID\" || '|' || \"Yarn Description\" || '|' || \"Yield\" || '|' || "

@@ -2,10 +2,13 @@
 #include "ui/design/DesignFrameFixture.h"
 
 #include "app/InstructionsWindow.h"
+#include "app/QtDialogs.h"
 #include "app/Twips.h"
 #include "common/Geometry.h"
 #include "converter/ConverterPage.h"
 #include "design/DesignStyle.h"
+#include "planner/PlannerPage.h"
+#include "preview/FabricPreviewWindow.h"
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/SupplierPage.h"
@@ -18,6 +21,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -35,12 +40,15 @@ QAccessibleInterface* Accessible(QObject* o)
 
 TEST_F(ReadabilityTest, EveryPageIsAPanelWithAReadableNameAndKeepsItsObjectName)
 {
-    const QList<std::pair<QString, QString>> expected = {
-        {"frmYarnBank", "Yarn Bank"},  {"Main1", "Main Menu"},
-        {"Filling", "Weft"},           {"Warp", "Warp"},
-        {"Construct", "Construction"}, {"Supplier", "Suppliers"},
-        {"S", "Yarn Size Converter"},  {"MaterialBill", "List Of Materials"},
-        {"Planner", "Plan From Finished Size"}};
+    const QList<std::pair<QString, QString>> expected = {{"frmYarnBank", "Yarn Bank"},
+                                                         {"Main1", "Main Menu"},
+                                                         {"Filling", "Weft"},
+                                                         {"Warp", "Warp"},
+                                                         {"Construct", "Construction"},
+                                                         {"Supplier", "Suppliers"},
+                                                         {"S", "Yarn Size Converter"},
+                                                         {"MaterialBill", "List Of Materials"},
+                                                         {"Planner", "Plan From Finished Size"}};
     const QList<Page*> pages = m_frame->Pages();
     ASSERT_EQ(pages.size(), expected.size());
     for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -111,8 +119,13 @@ TEST_F(ReadabilityTest, TheCornerCellAndTheEmptiedWeftGridAreReadOut)
     EXPECT_TRUE(names.contains(QStringLiteral("Shots/Repeat")));
 
     // and keep them once the construction is taken, which empties it again
-    EnterConstruction({{"Text8", "20"}, {"Text1", "10"}, {"Text2", "27"}, {"Text5", "5"}, {"Text3", "10"},
-                       {"Text6", "4"}, {"Text4", "20"}});
+    EnterConstruction({{"Text8", "20"},
+                       {"Text1", "10"},
+                       {"Text2", "27"},
+                       {"Text5", "5"},
+                       {"Text3", "10"},
+                       {"Text6", "4"},
+                       {"Text4", "20"}});
     ASSERT_EQ(ShownPages(), QStringList{QStringLiteral("Filling")});
     QStringList after;
     for (int c = 0; c < weft->model()->columnCount(); ++c)
@@ -370,23 +383,32 @@ TEST_F(LargeDesktopFontTest, GridRowsAreAsTallAsTheirText)
 
 // --- the grids keep every column in view ----------------------------------------
 
-TEST_F(ReadabilityTest, TheGridsShowEveryColumnAndTheBillItsTotals)
+// A design of one weft and one warp yarn, ending on the List Of Materials.
+class GridReadingTest : public DesignFrameFixture {
+protected:
+    void FillOneYarnEach()
+    {
+        EnterConstruction({{"Text8", "20"},
+                           {"Text1", "10"},
+                           {"Text2", "27"},
+                           {"Text5", "5"},
+                           {"Text3", "10"},
+                           {"Text6", "4"},
+                           {"Text4", "20"}});
+        Choose(m_frame->Filling(), 1, "4");
+        Click(m_frame->Filling(), QStringLiteral("Command2"));
+        Click(m_frame->Filling(), QStringLiteral("Command7"));
+        Choose(m_frame->Warp(), 0, "200");
+        Click(m_frame->Warp(), QStringLiteral("Command2"));
+        Click(m_frame->Warp(), QStringLiteral("Command8"));
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(GridReadingTest, TheGridsShowEveryColumnAndTheBillItsTotals)
 {
-    EnterConstruction({{"Text8", "20"},
-                       {"Text1", "10"},
-                       {"Text2", "27"},
-                       {"Text5", "5"},
-                       {"Text3", "10"},
-                       {"Text6", "4"},
-                       {"Text4", "20"}});
-    Choose(m_frame->Filling(), 1, "4");
-    Click(m_frame->Filling(), QStringLiteral("Command2"));
-    Click(m_frame->Filling(), QStringLiteral("Command7"));
-    Choose(m_frame->Warp(), 0, "200");
-    Click(m_frame->Warp(), QStringLiteral("Command2"));
+    FillOneYarnEach();
     ASSERT_EQ(m_state->Design.WarpYarnCount, 1) << LastMessage().toStdString();
-    Click(m_frame->Warp(), QStringLiteral("Command8"));
-    QCoreApplication::processEvents();
 
     for (Page* page : {static_cast<Page*>(m_frame->Filling()), static_cast<Page*>(m_frame->Warp()),
                        static_cast<Page*>(m_frame->MaterialBill())}) {
@@ -412,7 +434,8 @@ TEST_F(ReadabilityTest, TheGridsShowEveryColumnAndTheBillItsTotals)
                                                        : grid->columnWidth(c - g.FixedCols());
                     const QFontMetrics metrics(g.At(r, c).bold || r < g.FixedRows() ? bold : grid->font());
                     EXPECT_LE(metrics.horizontalAdvance(text), room)
-                        << page->objectName().toStdString() << " row " << r << " \"" << text.toStdString() << '"';
+                        << page->objectName().toStdString() << " row " << r << " \"" << text.toStdString()
+                        << '"';
                 }
             }
         }
@@ -437,6 +460,180 @@ TEST_F(ReadabilityTest, ThePickListOpensAsWideAsItsLongestItem)
         list->showPopup();
         EXPECT_GE(list->view()->viewport()->width(), widest) << page->objectName().toStdString();
         list->hidePopup();
+    }
+}
+
+// --- what a screen reader is told -------------------------------------------------
+
+class PlannerReadingTest : public DesignFrameFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_settingsDir.isValid());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+        DesignFrameFixture::SetUp();
+        Click(m_frame->Main1(), QStringLiteral("PlanButton"));
+        m_page = m_frame->Planner();
+        ASSERT_TRUE(m_page->isVisible());
+    }
+    QTemporaryDir m_settingsDir;
+    PlannerPage* m_page = nullptr;
+};
+
+TEST_F(PlannerReadingTest, TheFiguresAreReadAsTextAndTheNamesFollowTheUnits)
+{
+    // the list is called "Units"; on Linux, where a list's name is its
+    // value, a screen reader finds the caption through its label
+    auto* units = Find<QComboBox>(m_page, QStringLiteral("Units"));
+    EXPECT_EQ(units->accessibleName(), QStringLiteral("Units"));
+    QStringList labels;
+    for (const auto& [other, relation] : Accessible(units)->relations(QAccessible::Label))
+        labels << other->text(QAccessible::Name);
+    EXPECT_TRUE(labels.contains(QStringLiteral("Units:"))) << labels.join(u'|').toStdString();
+
+    for (const auto& [box, text] : QList<std::pair<const char*, const char*>>{{"Pieces", "4"},
+                                                                              {"FinishedLength", "28"},
+                                                                              {"FinishedWidth", "18"},
+                                                                              {"EndsPerUnit", "20"},
+                                                                              {"PicksPerUnit", "18"},
+                                                                              {"PatternRepeat", "20"}})
+        Find<QLineEdit>(m_page, QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+    auto* figures = Find<QLabel>(m_page, QStringLiteral("Figures"));
+    QAccessibleInterface* read = Accessible(figures);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Plan Figures"));
+    const QString inches = read->text(QAccessible::Description);
+    EXPECT_EQ(inches, figures->text());
+    EXPECT_TRUE(inches.contains(QStringLiteral("28 in"))) << inches.toStdString();
+
+    units->setCurrentIndex(1);
+    const QString centimetres = read->text(QAccessible::Description);
+    EXPECT_NE(centimetres, inches);
+    EXPECT_EQ(centimetres, figures->text());
+    // every box is called by the caption shown beside it
+    int boxes = 0;
+    for (QLabel* label : m_page->findChildren<QLabel*>()) {
+        auto* box = qobject_cast<QLineEdit*>(label->buddy());
+        if (!box)
+            continue;
+        EXPECT_EQ(Accessible(box)->text(QAccessible::Name), label->text().simplified());
+        EXPECT_FALSE(Accessible(box)->text(QAccessible::Name).contains(QStringLiteral("Inch")))
+            << box->objectName().toStdString();
+        ++boxes;
+    }
+    EXPECT_EQ(boxes, 13);
+    EXPECT_EQ(Accessible(Find<QLineEdit>(m_page, QStringLiteral("FinishedLength")))->text(QAccessible::Name),
+              QStringLiteral("Finished Length Of One Piece - Centimetres:"));
+}
+
+TEST_F(PlannerReadingTest, EveryCaptionIsWholeInsideThePageInBothUnits)
+{
+    auto* units = Find<QComboBox>(m_page, QStringLiteral("Units"));
+    for (const int index : {0, 1}) {
+        units->setCurrentIndex(index);
+        for (QLabel* label : m_page->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(m_page) || label->text().isEmpty() || label->wordWrap())
+                continue;
+            EXPECT_GE(label->x(), 0) << label->text().toStdString();
+            EXPECT_LE(label->geometry().right(), m_page->width()) << label->text().toStdString();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->text().toStdString();
+            if (QWidget* buddy = label->buddy()) {
+                EXPECT_LE(label->geometry().right(), buddy->x()) << label->text().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(PlannerReadingTest, TheUnitsComeFirstInTheTabOrderAsOnThePage)
+{
+    auto* units = Find<QComboBox>(m_page, QStringLiteral("Units"));
+    auto* pieces = Find<QLineEdit>(m_page, QStringLiteral("Pieces"));
+    units->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), pieces);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QWidget* back = QApplication::focusWidget();
+    EXPECT_TRUE(back == units || (back && back->parentWidget() == units))
+        << (back ? back->objectName().toStdString() : std::string("none"));
+}
+
+TEST_F(ReadabilityTest, TheFabricPreviewIsAWindow)
+{
+    m_frame->ShowFabricPreview();
+    ASSERT_NE(m_frame->FabricPreview(), nullptr);
+    QAccessibleInterface* a = Accessible(m_frame->FabricPreview());
+    EXPECT_EQ(a->role(), QAccessible::Window);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Fabric Preview"));
+    m_frame->FabricPreview()->close();
+}
+
+// Every column header of the grids, as a screen reader walks the table, has a name.
+TEST_F(GridReadingTest, EveryColumnHeaderOfTheGridsHasAName)
+{
+    FillOneYarnEach();
+    ASSERT_EQ(m_state->Design.WarpYarnCount, 1) << LastMessage().toStdString();
+
+    const QList<std::pair<Page*, QString>> grids = {{m_frame->Filling(), QStringLiteral("Grid1")},
+                                                    {m_frame->Warp(), QStringLiteral("Grid1")},
+                                                    {m_frame->MaterialBill(), QStringLiteral("Grid3")}};
+    for (const auto& [page, name] : grids) {
+        auto* grid = Find<GridView>(page, name);
+        QAccessibleInterface* table = Accessible(grid);
+        ASSERT_NE(table, nullptr);
+        QStringList headers;
+        for (int i = 0; i < table->childCount(); ++i) {
+            QAccessibleInterface* cell = table->child(i);
+            if (cell && cell->role() == QAccessible::ColumnHeader) {
+                headers << cell->text(QAccessible::Name);
+                EXPECT_FALSE(cell->text(QAccessible::Name).trimmed().isEmpty())
+                    << page->objectName().toStdString() << " header " << i;
+            }
+        }
+        EXPECT_EQ(headers.size(), grid->model()->columnCount()) << page->objectName().toStdString();
+    }
+}
+
+TEST_F(ReadabilityTest, AChosenYarnShowsTheStartOfItsName)
+{
+    for (Page* page : {static_cast<Page*>(m_frame->Filling()), static_cast<Page*>(m_frame->Warp())}) {
+        auto* list = Find<QComboBox>(page, QStringLiteral("Combo1"));
+        int longest = 0;
+        for (int i = 1; i < list->count(); ++i)
+            if (list->itemText(i).size() > list->itemText(longest).size())
+                longest = i;
+        list->setCurrentIndex(longest);
+        emit list->activated(longest);
+        EXPECT_EQ(list->lineEdit()->cursorPosition(), 0) << page->objectName().toStdString();
+    }
+}
+
+TEST_F(ReadabilityTest, TheChangeBoxShowsItsWholeTitle)
+{
+    const QString title = QStringLiteral("Current Reed Width =  21.74");
+    const std::unique_ptr<QInputDialog> dialog = MakeInputDialog(
+        m_frame.get(), QStringLiteral("Enter New Reed Width - Inches"), title, QLineEdit::Normal);
+    dialog->show();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GT(dialog->width(), QFontMetrics(bold).horizontalAdvance(title));
+    dialog->reject();
+}
+
+// The starter suppliers' e-mail addresses and web sites show whole in their boxes.
+TEST_F(ReadabilityTest, TheSuppliersLongestTextsShowWhole)
+{
+    Click(m_frame->Main1(), QStringLiteral("Command8"));
+    m_frame->ShowPage(m_frame->Supplier());
+    SupplierPage* page = m_frame->Supplier();
+    for (const auto& [name, text] :
+         QList<std::pair<const char*, const char*>>{{"Text10", "orders@riverbendweaving.example"},
+                                                    {"Text10", "info@oldmillyarn.example"},
+                                                    {"Text11", "riverbendweaving.example"}}) {
+        auto* box = Find<QLineEdit>(page, QString::fromLatin1(name));
+        box->setText(QString::fromLatin1(text));
+        const QRect room = box->contentsRect().marginsRemoved(box->textMargins());
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room.width() - 4) << text;
     }
 }
 

@@ -238,9 +238,9 @@ TEST_F(SpecificationPdfTest, WritesTheSheetAsAPdfFile)
     const QString text = PdfText(m_path);
     const QString today = QLocale::c().toString(QDate::currentDate(), u"MMMM/dd/yyyy");
     for (const QString& expected :
-         {QStringLiteral("Date: ") + today, QStringLiteral("Reed Width - Inches20"),
+         {QStringLiteral("Date: ") + today, QStringLiteral("Reed Width - Inches 20"),
           QStringLiteral("Weft Repeat: 20"), QStringLiteral("Weft Shots / Inch: 16"),
-          QStringLiteral("Warp Waste - Inches:27"), QStringLiteral("Yarn Description"),
+          QStringLiteral("Warp Waste - Inches: 27"), QStringLiteral("Yarn Description"),
           QStringLiteral("Weft Totals:"), QStringLiteral("Warp Totals:"), QStringLiteral("Fabric Totals:"),
           QStringLiteral("Warp To Wind - Yards: 13.250"), QStringLiteral("Total Warp Ends: 244"),
           QStringLiteral("Tencel"), QStringLiteral("18.600")})
