@@ -486,7 +486,10 @@ void MainFrame::Restore(const DesignSnapshot& s)
     m_state.WarpGrid.Restore(s.WarpGrid);
     m_state.MaterialGrid.Restore(s.MaterialGrid);
     m_state.MaterialRowCount = s.MaterialRowCount;
-    m_designPath = s.Path;
+    // a design undone or redone keeps the name it had, unless the step
+    // brought back one read from another file; a new design has none to bring
+    if (!s.Path.isEmpty())
+        m_designPath = s.Path;
     m_state.Changes.Notify(); // the preview follows undo and redo too
     if (m_warp)
         m_warp->ShowBalance();

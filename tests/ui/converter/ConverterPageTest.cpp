@@ -170,7 +170,7 @@ TEST_F(ConverterPageTest, OtherKeysOnlyType)
 {
     QTest::keyClicks(Box("Text1"), "10/2");
     QTest::keyClick(Box("Text1"), Qt::Key_Tab);
-    EXPECT_EQ(Box("Text1")->text(), " 10/2");
+    EXPECT_EQ(Box("Text1")->text(), "10/2"); // the box's blank was selected when the page came up
     EXPECT_EQ(Box("Text5")->text(), " ");
 }
 

@@ -265,7 +265,7 @@ TEST_F(SpecificationPdfTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
     m_dialogs.SetNextAnswer(MessageAnswer::No);
     Click(m_page, QStringLiteral("CommandPdf"));
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(Messages()[0].buttons, MessageButtons::YesNoDefaultNo); // Enter alone keeps the file
     EXPECT_TRUE(Messages()[0].text.contains(m_path));
     EXPECT_EQ(ReadBytes(m_path), "keep me");
 
