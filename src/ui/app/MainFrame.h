@@ -118,6 +118,10 @@ public:
 
     // Opens the fabric preview, or brings the open one to the front.
     void ShowFabricPreview();
+    // Brings the yarn bank page up in place of the page on show.
+    void ShowYarnBankPage();
+    // "Yarn Bank Table", from the menu as from the yarn bank page's button.
+    void ShowYarnBankTable();
     FabricPreviewWindow* FabricPreview() const;
     // The weave the preview shows and the printed sheet draws.
     Weave ClothWeave() const { return m_clothWeave; }
@@ -155,8 +159,7 @@ private:
     void CenterStage();
     void Startup();
     void LocateYarnDatabase();
-    template <typename P>
-    P* Made(P*& page);
+    template <typename P> P* Made(P*& page);
     void ShowPickLists(PickListForm cacheForm);
     // The server named on the command line or remembered, connected (or
     // reported); empty for the file on this computer.
