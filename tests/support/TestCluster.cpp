@@ -139,6 +139,11 @@ TestCluster::TestCluster()
     }
 }
 
+QString TestCluster::LogPath() const
+{
+    return m_dir->filePath(QStringLiteral("log"));
+}
+
 bool TestCluster::Start()
 {
     const QString options = QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off "

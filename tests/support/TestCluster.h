@@ -23,6 +23,9 @@ public:
     QString Problem() const { return m_problem; }
     int Port() const { return m_port; }
     QString Host() const { return QStringLiteral("127.0.0.1"); }
+    // The server's log, where a database set to log_statement = 'all' shows
+    // each statement it is sent, one line each, after "[pid]".
+    QString LogPath() const;
 
     // The owner of every test database and the password it logs in with.
     static QString Weaver() { return QStringLiteral("weaver"); }

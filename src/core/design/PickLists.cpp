@@ -105,10 +105,13 @@ public:
     void Add(std::optional<double> id, std::optional<double> yield, std::optional<Currency> cost,
              QStringView name, QStringView fiber, QStringView color)
     {
-        const std::optional<int16_t> yarnId = id ? ToInt16(*id) : std::nullopt;
         const std::optional<int32_t> yards = yield ? ToInt32(*yield) : std::nullopt;
-        if (!yarnId || !yards || !cost)
+        if (!id || !yards || !cost)
             return;
+        // A bank kept by another program may number its yarns past what a
+        // design's file keeps (16 bits): such a yarn is offered all the same,
+        // with its number in its item, and goes into a design numbered 0.
+        const int16_t yarnId = ToInt16(*id).value_or(int16_t{0});
 
         const QLatin1Char blank(' ');
         m_tail.resize(0);
@@ -127,7 +130,7 @@ public:
         if (m_state.YarnChoices.size() < m_loaded)
             m_state.YarnChoices.resize(m_loaded);
         YarnChoice& choice = m_state.Choice(static_cast<int>(m_loaded));
-        choice.YarnId = *yarnId;
+        choice.YarnId = yarnId;
         choice.Yield = *yards;
         choice.CostPerPound = *cost;
         m_scratch.resize(0);
@@ -261,7 +264,8 @@ public:
             const int size = sqlite3_column_bytes(m_statement, column);
             if (!bytes)
                 return {};
-            if (std::all_of(bytes, bytes + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            if (std::all_of(bytes, bytes + size,
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
                 owned = QLatin1StringView(bytes, size);
                 return owned;
             }

@@ -134,8 +134,9 @@ NavigatorResult RecordNavigator::Refresh()
     // the keys alone: a row's values are read when it is shown
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (m_keyColumn < 0 || !q.exec(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2")
-                                       .arg(QuoteIdentifier(table), QuoteIdentifier(m_columns[m_keyColumn])))) {
+    if (m_keyColumn < 0 ||
+        !q.exec(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2")
+                    .arg(QuoteIdentifier(table), QuoteIdentifier(m_columns[m_keyColumn])))) {
         NoteYarnDatabaseError(m_path, q.lastError());
         return fail(YarnDatabaseErrorMessage(
             m_path, QStringLiteral("The Table %1 Could Not Be Read.").arg(table), q.lastError()));
@@ -213,19 +214,10 @@ QString RecordNavigator::FieldText(const QString& name) const
     switch (KindOf(column)) {
     case ColumnKind::Key:
         return QString::number(value.toLongLong());
-    case ColumnKind::Number: {
-        bool isNumber = false;
-        const double v = value.toDouble(&isNumber);
-        return isNumber ? PlainText(v) : value.toString();
-    }
-    case ColumnKind::Money: {
-        std::optional<Currency> money;
-        if (value.typeId() == QMetaType::QString)
-            money = Currency::FromText(value.toString());
-        else
-            money = Currency::FromDouble(value.toDouble());
-        return money ? money->ToText() : value.toString();
-    }
+    case ColumnKind::Number:
+        return StoredYieldText(value);
+    case ColumnKind::Money:
+        return StoredCostText(value);
     case ColumnKind::Text:
         break;
     }
@@ -302,6 +294,22 @@ bool RecordNavigator::MoveToKey(const QVariant& key)
         }
     }
     return false;
+}
+
+bool RecordNavigator::MoveToRowAsRead(const QVariant& key, const QVariantList& values)
+{
+    if (m_keyColumn < 0 || key.isNull() || values.size() != m_columns.size())
+        return false;
+    const auto found = std::find(m_keys.begin(), m_keys.end(), key);
+    if (found == m_keys.end())
+        return false;
+    m_pending.clear();
+    m_mode = EditMode::None;
+    m_current = static_cast<int>(found - m_keys.begin());
+    m_row.values = values;
+    m_rowKey = key;
+    emit CurrentChanged();
+    return true;
 }
 
 NavigatorResult RecordNavigator::MoveTo(int row)
@@ -560,8 +568,10 @@ NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
     if (!SameRow(stored, current)) {
         db.rollback();
         return ChangedElsewhere(stored, QStringLiteral("Saved"),
-                                QStringLiteral("Press Save/Update Again To Store Yours Over Theirs, Or "
-                                               "Cancel To Keep Theirs."));
+                                !m_retryAdvice.isEmpty()
+                                    ? m_retryAdvice
+                                    : QStringLiteral("Press Save/Update Again To Store Yours Over Theirs, Or "
+                                                     "Cancel To Keep Theirs."));
     }
     QStringList sets;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
@@ -618,18 +628,12 @@ QString RecordNavigator::RowText(const Row& row) const
         const QVariant& v = row.values.value(i);
         QString text;
         if (!v.isNull()) {
-            if (KindOf(i) == ColumnKind::Money) {
-                const std::optional<Currency> money = v.typeId() == QMetaType::QString
-                                                          ? Currency::FromText(v.toString())
-                                                          : Currency::FromDouble(v.toDouble());
-                text = money ? money->ToText() : v.toString();
-            } else if (KindOf(i) == ColumnKind::Number) {
-                bool isNumber = false;
-                const double d = v.toDouble(&isNumber);
-                text = isNumber ? PlainText(d) : v.toString();
-            } else {
+            if (KindOf(i) == ColumnKind::Money)
+                text = StoredCostText(v);
+            else if (KindOf(i) == ColumnKind::Number)
+                text = StoredYieldText(v);
+            else
                 text = v.toString();
-            }
         }
         lines << QStringLiteral("%1: %2").arg(m_columns[i], text);
     }
@@ -679,8 +683,8 @@ NavigatorResult RecordNavigator::SaveFailed(const QSqlError& error) const
     if (IsServerLocation(m_path) && IsLostServer(error))
         return LostServer(QStringLiteral("The %1 Was Not Saved").arg(RowNoun()));
     NoteYarnDatabaseError(m_path, error);
-    return NavigatorResult::Failed(
-        YarnDatabaseErrorMessage(m_path, QStringLiteral("The %1 Could Not Be Saved.").arg(RowNounTitle()), error));
+    return NavigatorResult::Failed(YarnDatabaseErrorMessage(
+        m_path, QStringLiteral("The %1 Could Not Be Saved.").arg(RowNounTitle()), error));
 }
 
 NavigatorResult RecordNavigator::LostServer(const QString& what) const
@@ -796,6 +800,21 @@ NavigatorResult RecordNavigator::Delete()
     ReadCurrent();
     emit CurrentChanged();
     return NavigatorResult::Done();
+}
+
+QString StoredYieldText(const QVariant& value)
+{
+    bool isNumber = false;
+    const double v = value.toDouble(&isNumber);
+    return isNumber ? PlainText(v) : value.toString();
+}
+
+QString StoredCostText(const QVariant& value)
+{
+    const std::optional<Currency> money = value.typeId() == QMetaType::QString
+                                              ? Currency::FromText(value.toString())
+                                              : Currency::FromDouble(value.toDouble());
+    return money ? money->ToText() : value.toString();
 }
 
 } // namespace carvolin

@@ -78,6 +78,14 @@ public:
     // Makes the row with this key current (after storing typed changes);
     // false, with nothing moved, when no row has it.
     bool MoveToKey(const QVariant& key);
+    // Makes the row with this key current as another view read it (its
+    // values in column order), dropping any typed changes: an update then
+    // stores over it only while the stored row is still that one. False when
+    // no row has the key.
+    bool MoveToRowAsRead(const QVariant& key, const QVariantList& values);
+    // What the message about someone else's change tells the user to do
+    // next, for a view whose buttons are not the page's.
+    void SetRetryAdvice(const QString& advice) { m_retryAdvice = advice; }
 
     QStringList FieldNames() const { return m_columns; }
     // Position of a column by name, without regard to case; -1 if unknown.
@@ -177,7 +185,13 @@ private:
     int m_currentBeforeAdd = -1;
     EditMode m_mode = EditMode::None;
     QMap<int, QString> m_pending; // column -> typed text
+    QString m_retryAdvice;
 };
+
+// A stored yield or cost as the yarn bank shows it ("3360", "18.5"); a value
+// that is not a number shows as it is stored.
+QString StoredYieldText(const QVariant& value);
+QString StoredCostText(const QVariant& value);
 
 // The longest text a text column takes, as in the database the yarn bank
 // was first kept in.

@@ -110,6 +110,20 @@ void MainFrame::ShowFabricPreview()
     m_preview->activateWindow();
 }
 
+void MainFrame::ShowYarnBankPage()
+{
+    Page* from = CurrentPage();
+    ShowPage(YarnBank());
+    if (from && from != m_yarnBank)
+        HidePage(from);
+}
+
+void MainFrame::ShowYarnBankTable()
+{
+    OpenYarnBank();
+    YarnBank()->ShowTable();
+}
+
 InstructionsWindow* MainFrame::Instructions() const
 {
     return m_instructions.data();
@@ -152,6 +166,14 @@ void MainFrame::BuildMenu()
     QAction* about = help->addAction(QStringLiteral("&About Carvolin"));
     about->setObjectName(QStringLiteral("MnuHelpAbout"));
     connect(about, &QAction::triggered, this, &MainFrame::ShowAbout);
+    // last, so that every menu the program always had keeps its place
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("MnuView"));
+    QAction* table = view->addAction(QStringLiteral("Yarn Bank &Table"));
+    table->setObjectName(QStringLiteral("MnuViewYarnBankTable"));
+    table->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
+    table->setShortcutContext(Qt::ApplicationShortcut);
+    connect(table, &QAction::triggered, this, &MainFrame::ShowYarnBankTable);
 }
 
 void MainFrame::ShowAbout()
@@ -248,7 +270,8 @@ void MainFrame::Startup()
     const QSize whole = size().expandedTo(minimumSizeHint());
     resize(whole);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().topLeft() + CenterOnScreen(screen->availableGeometry().size(), whole));
+        move(screen->availableGeometry().topLeft() +
+             CenterOnScreen(screen->availableGeometry().size(), whole));
 
     m_main1 = new MainMenuPage(*this, m_stage);
     m_main1->SetLeft(0);
@@ -303,8 +326,7 @@ void MainFrame::KeepRecovery()
         statusBar()->showMessage(QStringLiteral("The Recovery File Could Not Be Written: %1").arg(*problem));
 }
 
-template <typename P>
-P* MainFrame::Made(P*& page)
+template <typename P> P* MainFrame::Made(P*& page)
 {
     if (!page) {
         OpenYarnBank(); // the pages behind the main menu may read it when made
@@ -414,8 +436,8 @@ void MainFrame::ShowPage(Page* page)
 Page* MainFrame::CurrentPage() const
 {
     // pages not made yet are never on show
-    for (Page* p : std::initializer_list<Page*>{m_yarnBank, m_main1, m_filling, m_warp, m_construct, m_supplier,
-                                                 m_converter, m_materialBill, m_planner})
+    for (Page* p : std::initializer_list<Page*>{m_yarnBank, m_main1, m_filling, m_warp, m_construct,
+                                                m_supplier, m_converter, m_materialBill, m_planner})
         if (p && p->IsShown())
             return p;
     return nullptr;

@@ -135,6 +135,10 @@ public:
 
     // Opens the fabric preview, or brings the open one to the front.
     void ShowFabricPreview();
+    // Brings the yarn bank page up in place of the page on show.
+    void ShowYarnBankPage();
+    // "Yarn Bank Table", from the menu as from the yarn bank page's button.
+    void ShowYarnBankTable();
     FabricPreviewWindow* FabricPreview() const;
     // The weave the preview shows and the printed sheet draws.
     Weave ClothWeave() const { return m_clothWeave; }

@@ -2,6 +2,7 @@
 #include "DesignStyle.h"
 
 #include "app/Page.h"
+#include "yarndb/YarnSearch.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,9 +17,12 @@
 #include <QListView>
 #include <QPalette>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSortFilterProxyModel>
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace carvolin {
 
@@ -53,12 +57,81 @@ void FitOnOneLine(QLabel* label)
     label->setGeometry(r);
 }
 
+namespace {
+
+// The yarns of a pick list that hold every word typed. The words of each
+// item are made ready once per filling of the list, so a keystroke only
+// looks them up, even over tens of thousands of yarns.
+class PickListFilter final : public QSortFilterProxyModel {
+public:
+    explicit PickListFilter(QObject* parent) : QSortFilterProxyModel(parent) {}
+
+    void setSourceModel(QAbstractItemModel* source) override
+    {
+        QSortFilterProxyModel::setSourceModel(source);
+        // a new filling shows the whole list again
+        const auto startAfresh = [this] {
+            m_texts.clear();
+            m_words.clear();
+        };
+        connect(source, &QAbstractItemModel::modelAboutToBeReset, this, startAfresh);
+        connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, startAfresh);
+        connect(source, &QAbstractItemModel::rowsInserted, this, [this] { m_texts.clear(); });
+        connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { m_texts.clear(); });
+        connect(source, &QAbstractItemModel::dataChanged, this, [this] { m_texts.clear(); });
+    }
+
+    const QStringList& Words() const { return m_words; }
+    void SetWords(const QStringList& words)
+    {
+        if (words == m_words)
+            return;
+        m_words = words;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        if (m_words.isEmpty() || parent.isValid())
+            return true;
+        const int rows = sourceModel()->rowCount();
+        if (static_cast<int>(m_texts.size()) != rows) {
+            m_texts.clear();
+            m_texts.reserve(static_cast<size_t>(rows));
+            for (int i = 0; i < rows; ++i)
+                m_texts.push_back(SearchText(sourceModel()->index(i, 0).data().toString()));
+        }
+        return row < rows && HoldsEveryWord(m_texts[static_cast<size_t>(row)], m_words);
+    }
+
+private:
+    QStringList m_words;
+    mutable std::vector<QString> m_texts;
+};
+
+PickListFilter* FilterOf(const QComboBox* list)
+{
+    return dynamic_cast<PickListFilter*>(list->model());
+}
+
+// The row of the whole list that a row of the list on show stands for.
+int WholeListRow(const QComboBox* list, int shownRow)
+{
+    const PickListFilter* filter = FilterOf(list);
+    if (!filter || shownRow < 0)
+        return shownRow;
+    return filter->mapToSource(filter->index(shownRow, list->modelColumn())).row();
+}
+
+} // namespace
+
 int ChosenItem(const QComboBox* list)
 {
     const int index = list->currentIndex();
     if (index < 0 || index >= list->count() || list->currentText() != list->itemText(index))
         return -1;
-    return index;
+    return WholeListRow(list, index);
 }
 
 namespace {
@@ -75,6 +148,20 @@ class TypeAhead final : public QObject {
 public:
     explicit TypeAhead(QComboBox* list) : QObject(list), m_list(list)
     {
+        // the list on show is the whole list, or the yarns that hold the
+        // words typed; the whole list stays the page's own model
+        m_filter = new PickListFilter(list);
+        QAbstractItemModel* whole = list->model();
+        if (whole->parent() == list)
+            whole->setParent(m_filter); // a combo box deletes its own model when given another
+        m_filter->setSourceModel(whole);
+        list->setModel(m_filter);
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this] { Filter(); });
+        // a yarn picked from the filtered list is picked from the whole list
+        connect(list, &QComboBox::activated, this, [this](int shown) {
+            if (!m_filter->Words().isEmpty())
+                ShowWholeList(WholeListRow(m_list, shown));
+        });
         // the list's own completer would look for the typed letters at the
         // very start, before the blank
         list->setCompleter(nullptr);
@@ -90,6 +177,19 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        const bool inBox = watched == m_list || watched == m_list->lineEdit();
+        if (inBox && !m_filter->Words().isEmpty() && key->modifiers() == Qt::NoModifier) {
+            // Down shows the yarns found; Esc brings the whole list back
+            if (key->key() == Qt::Key_Down) {
+                m_list->showPopup();
+                return true;
+            }
+            if (key->key() == Qt::Key_Escape) {
+                ShowWholeList(-1);
+                m_list->clearEditText();
+                return true;
+            }
+        }
         const QString typed = key->text();
         if (typed.isEmpty() || !typed.at(0).isPrint() ||
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
@@ -125,6 +225,7 @@ private:
         if (!text.mid(cursor).isEmpty())
             return false;
         const QStringView wanted = WithoutLeadingBlanks(QStringView(text).left(cursor));
+        Filter(wanted.toString());
         const int item = Find(wanted);
         if (item < 0)
             return false;
@@ -152,7 +253,59 @@ private:
         return true;
     }
 
+    // Shows only the yarns that hold every word of typed (the text in the
+    // box up to the part a found item added); the box keeps what it shows.
+    void Filter(const QString& typed)
+    {
+        const QStringList words = SearchWords(typed);
+        if (words == m_filter->Words())
+            return;
+        QLineEdit* edit = m_list->lineEdit();
+        const QString text = edit->text();
+        const int cursor = edit->cursorPosition();
+        const int selectionStart = edit->selectionStart();
+        const int selected = static_cast<int>(edit->selectedText().size());
+        const int chosen = ChosenItem(m_list);
+        {
+            const QSignalBlocker quiet(m_list);
+            m_filter->SetWords(words);
+            m_list->setCurrentIndex(ShownRow(chosen));
+        }
+        edit->setText(text);
+        if (selected > 0)
+            edit->setSelection(selectionStart + selected, -selected);
+        else
+            edit->setCursorPosition(cursor);
+    }
+    void Filter()
+    {
+        QLineEdit* edit = m_list->lineEdit();
+        const QString text = edit->text();
+        Filter(edit->hasSelectedText() ? text.left(edit->selectionStart()) : text);
+    }
+
+    // The whole list again, on the item of the whole list given (-1: none).
+    void ShowWholeList(int wholeRow)
+    {
+        const QString text = m_list->lineEdit()->text();
+        {
+            const QSignalBlocker quiet(m_list);
+            m_filter->SetWords({});
+            m_list->setCurrentIndex(wholeRow);
+        }
+        if (wholeRow < 0)
+            m_list->setEditText(text);
+    }
+
+    int ShownRow(int wholeRow) const
+    {
+        if (wholeRow < 0)
+            return -1;
+        return m_filter->mapFromSource(m_filter->sourceModel()->index(wholeRow, m_list->modelColumn())).row();
+    }
+
     QComboBox* m_list;
+    PickListFilter* m_filter = nullptr;
     QString m_search;
     QElapsedTimer m_typedAt;
 };

@@ -28,13 +28,17 @@ inline constexpr uint32_t NavigationPanelColor = 0xC0C000u;
 
 // The pick-list item the user has chosen: the current item while the edit
 // field still shows its text, -1 when nothing is chosen or the text typed
-// matches no chosen item.
+// matches no chosen item. The item is counted in the whole list, whatever
+// the words typed leave on show.
 int ChosenItem(const QComboBox* list);
 
 // A yarn pick list that finds an item by its first letters as they are
 // typed, in the box and in the open list, though every item text starts
 // with a blank; the rest of the found item is selected, so typing on
-// narrows the choice.
+// narrows the choice. The words typed also filter the list to the yarns
+// that hold every one of them ("navy 5/2"), found anywhere in the item;
+// Down opens the filtered list and Esc brings the whole list back. The
+// list's own rows stay those of the whole list: ChosenItem gives them.
 void UseTypeAhead(QComboBox* list);
 
 // Makes the open list as wide as its longest item, in the list's own font.

@@ -13,8 +13,9 @@
 #include "yarndb/BoundFields.h"
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"
-#include "yarndb/TypedEdit.h"
 #include "yarndb/ServerLocation.h"
+#include "yarndb/TypedEdit.h"
+#include "yarndb/YarnBankTableWindow.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QComboBox>
@@ -108,6 +109,11 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     QPushButton* main =
         AddButton(this, QStringLiteral("Command6"), QStringLiteral("Main"), 3840, 6840, 1215, 495);
 
+    // below the page's own buttons, so that none of them moves
+    QPushButton* table = AddButton(this, QStringLiteral("TableButton"), QStringLiteral("Yarn Bank Table"),
+                                   6960, 4920, 1455, 495);
+    connect(table, &QPushButton::clicked, this, &YarnBankPage::ShowTable);
+    SetAltKey(table, 'B');
     SetAltKey(add, 'N');
     SetAltKey(m_save, 'U');
     SetAltKey(remove, 'D');
@@ -206,8 +212,7 @@ void YarnBankPage::HideSupplierLabel()
     m_pickLabel->hide();
 }
 
-namespace
-{
+namespace {
 // The second column of every supplier, in table order.
 QStringList NamesOf(RecordNavigator& suppliers)
 {
@@ -330,8 +335,8 @@ void YarnBankPage::DeleteYarn()
         Ask().Message(DamagedRefusalMessage(State().DatabasePath));
         return; // nothing to ask about: a damaged file is never changed
     }
-    if (Ask().Message(QStringLiteral("Delete This Yarn?\n") + YarnName(), MessageButtons::YesNoDefaultNo)
-        != MessageAnswer::Yes)
+    if (Ask().Message(QStringLiteral("Delete This Yarn?\n") + YarnName(), MessageButtons::YesNoDefaultNo) !=
+        MessageAnswer::Yes)
         return;
     const bool stored = m_data1->Mode() != RecordNavigator::EditMode::Adding;
     const qint64 id = m_data1->Field(QStringLiteral("YARNID")).toLongLong();
@@ -453,8 +458,8 @@ void YarnBankPage::ShowSwatch()
         guessed
             ? QStringLiteral("No swatch chosen; %1 is guessed from the colour's name").arg(SwatchText(colour))
             : QStringLiteral("Swatch %1").arg(SwatchText(colour));
-    m_swatch->setToolTip(what +
-                         QStringLiteral(". Click, or press Enter or Space, to choose the yarn's colour (Alt+O)."));
+    m_swatch->setToolTip(
+        what + QStringLiteral(". Click, or press Enter or Space, to choose the yarn's colour (Alt+O)."));
     m_swatch->setAccessibleDescription(what);
 }
 
@@ -496,6 +501,38 @@ bool YarnBankPage::eventFilter(QObject* watched, QEvent* event)
             m_supplier->setText(m_pickList->currentText());
     }
     return Page::eventFilter(watched, event);
+}
+
+void YarnBankPage::ShowTable()
+{
+    if (!m_table) {
+        m_table = new YarnBankTableWindow(Ask(), this);
+        connect(m_table, &YarnBankTableWindow::OpenYarn, this, [this](const QVariant& key) {
+            if (!ShowYarn(key))
+                return;
+            Frame().ShowYarnBankPage();
+            Frame().activateWindow();
+            m_description->setFocus();
+        });
+    }
+    if (!m_table->isVisible() || m_table->MayLeave())
+        m_table->Open(State().DatabasePath);
+    m_table->show();
+    m_table->raise();
+    m_table->activateWindow();
+}
+
+bool YarnBankPage::ShowYarn(const QVariant& key)
+{
+    if (key.isNull() || !MayLeaveYarn())
+        return false;
+    if (m_data1->MoveToKey(key))
+        return true;
+    // a yarn added since the page read the bank
+    if (m_data1->Refresh() && m_data1->MoveToKey(key))
+        return true;
+    Ask().Message(QStringLiteral("This yarn is no longer in the yarn bank."));
+    return false;
 }
 
 } // namespace carvolin

@@ -18,6 +18,7 @@ namespace carvolin {
 class BoundFields;
 class NavigatorBar;
 class RecordNavigator;
+class YarnBankTableWindow;
 
 // The yarn bank: one yarn of the Yarns table at a time, paged through with
 // the navigator Data1, added, edited, saved and deleted; the supplier of a
@@ -55,6 +56,14 @@ public:
     // Before the program ends: a yarn with typed changes not saved is saved,
     // dropped or kept as the user says. True when the program may end.
     bool MayQuit();
+    // "Yarn Bank Table": every yarn in a table of its own window, read
+    // afresh each time it is shown.
+    void ShowTable();
+    YarnBankTableWindow* Table() const { return m_table; }
+    // Shows the yarn with this number on the page, once the typing on the
+    // yarn shown is settled; false when it stays (the user's choice, or no
+    // such yarn).
+    bool ShowYarn(const QVariant& key);
 
     RecordNavigator& Data1() { return *m_data1; }
     RecordNavigator& Data2() { return *m_data2; }
@@ -106,10 +115,11 @@ private:
     QLabel* m_readOnly = nullptr;       // the damaged-file notice
     // typing while browsing starts an edit the user can see and settle
     std::unique_ptr<TypedEdit> m_typedEdit;
-    QLineEdit* m_colour = nullptr;      // Text7
+    QLineEdit* m_colour = nullptr; // Text7
     QPushButton* m_swatch = nullptr;
     // chosen in the colour dialog, stored when the yarn is saved
     std::optional<QColor> m_pendingSwatch;
+    YarnBankTableWindow* m_table = nullptr;
 };
 
 } // namespace carvolin

@@ -134,9 +134,25 @@ INSTANTIATE_TEST_SUITE_P(
                       SkipCase{"YieldNotANumber", {2, "20/2", "lots", "1.0000", "Silk", "Gold"}},
                       SkipCase{"CostNotANumber", {2, "20/2", 1000, "cheap", "Silk", "Gold"}},
                       SkipCase{"CostTooLargeAsText", {2, "20/2", 1000, "1e305", "Silk", "Gold"}},
-                      SkipCase{"CostTooLargeAsNumber", {2, "20/2", 1000, 1e305, "Silk", "Gold"}},
-                      SkipCase{"IdPastSixteenBits", {40000, "20/2", 1000, "1.0000", "Silk", "Gold"}}),
+                      SkipCase{"CostTooLargeAsNumber", {2, "20/2", 1000, 1e305, "Silk", "Gold"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A bank of another program's making may number a yarn past what a design
+// file keeps; the yarn is offered with its own number, and its cache entry
+// (which a design takes) holds 0 rather than a wrong number.
+TEST_F(PickListTest, AYarnNumberedPastSixteenBitsIsOfferedAndCachedWithoutItsNumber)
+{
+    Insert(Yarn(1, "8/2", 3360, "18.5000", "Cotton", "Blue"));
+    Insert(Yarn(40000, "20/2", 5600, "31.0000", "Linen", "Navy"));
+    for (PickListForm form : {PickListForm::Weft, PickListForm::Warp}) {
+        const QStringList items = LoadYarnChoices(m_state, form);
+        ASSERT_EQ(items.size(), 2);
+        EXPECT_TRUE(items.at(1).endsWith(QStringLiteral("ID: 40000"))) << items.at(1).toStdString();
+        EXPECT_EQ(m_state.Choice(2).YarnId, 0);
+        EXPECT_EQ(m_state.Choice(2).Yield, 5600);
+        EXPECT_EQ(m_state.Choice(2).CostPerPound, *Currency::FromText(QStringLiteral("31")));
+    }
+}
 
 // Rows that other tools left with gaps are offered all the same: a missing
 // text is empty, a missing cost 0, and a missing yield 0 (which adding the
@@ -349,17 +365,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{1, Null, Null, Null, Null, Null},
                                    {Null, "8/2", 1000, "1.0000", "Cotton", "Blue"},
                                    {2, "8/2", 1000, "1.0000", "Cotton", "Blue"}}},
-                      AwkwardCase{"NumbersAsText",
-                                  {{QString("3"), "8/2", QString(" 1200 "), QString("18.5"), "Wool", "Red"},
-                                   {QString("4.5"), "8/2", QString("1e3"), QString(" 2 "), "Wool", "Red"},
-                                   {QString("x"), "8/2", 1000, "1.0000", "Wool", "Red"},
-                                   {5, "8/2", QString("12abc"), "1.0000", "Wool", "Red"},
-                                   {6, "8/2", QString("  "), QString("  "), "Wool", "Red"},
-                                   {17, "8/2", 1000, QString("\t18.50 \n"), "Wool", "Red"},
-                                   {18, "8/2", 1000, QString::fromUtf8("\xef\xbc\x91\xef\xbc\x98"), "Wool", "Red"},
-                                   {19, "8/2", 1000, QString("1.5e2"), "Wool", "Red"},
-                                   {20, "8/2", 1000, QString("-18.123456"), "Wool", "Red"},
-                                   {21, "8/2", 1000, QString("99999999999999999999"), "Wool", "Red"}}},
+                      AwkwardCase{
+                          "NumbersAsText",
+                          {{QString("3"), "8/2", QString(" 1200 "), QString("18.5"), "Wool", "Red"},
+                           {QString("4.5"), "8/2", QString("1e3"), QString(" 2 "), "Wool", "Red"},
+                           {QString("x"), "8/2", 1000, "1.0000", "Wool", "Red"},
+                           {5, "8/2", QString("12abc"), "1.0000", "Wool", "Red"},
+                           {6, "8/2", QString("  "), QString("  "), "Wool", "Red"},
+                           {17, "8/2", 1000, QString("\t18.50 \n"), "Wool", "Red"},
+                           {18, "8/2", 1000, QString::fromUtf8("\xef\xbc\x91\xef\xbc\x98"), "Wool", "Red"},
+                           {19, "8/2", 1000, QString("1.5e2"), "Wool", "Red"},
+                           {20, "8/2", 1000, QString("-18.123456"), "Wool", "Red"},
+                           {21, "8/2", 1000, QString("99999999999999999999"), "Wool", "Red"}}},
                       AwkwardCase{"RealsAndIntegers",
                                   {{7.0, "8/2", 3360.25, 18.5, "Silk", "Gold"},
                                    {8, "8/2", qlonglong(5000000000), 1, "Silk", "Gold"},

@@ -8,8 +8,10 @@
 #include "preview/YarnColours.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/ServerLocation.h"
+#include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnDatabase.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -538,6 +540,99 @@ TEST_F(ServerTest, CopiesTheFileIntoAnEmptyYarnBankAndRefusesAFullOne)
     EXPECT_TRUE(again.message.contains("Already Holds 3 Yarns")) << again.message.toStdString();
     EXPECT_EQ(AdminColumn("SELECT count(*) FROM \"Yarns\""), QStringList{"3"});
     CloseYarnDatabase(file);
+}
+
+TEST_F(ServerTest, TheTableMeetsTheSameRefusalsAndChecksAsThePage)
+{
+    Connect();
+    RecordNavigator page;
+    Open(page, "Yarns");
+    AddYarn(page, "8/2 Cotton", "18.5");
+    YarnBankModel table;
+    ASSERT_TRUE(table.Open(m_key));
+    ASSERT_EQ(table.rowCount(), 1);
+
+    // a yield that is not a number is refused as the page refuses it
+    const NavigatorResult refused = table.StoreText(table.index(0, YarnBankModel::YieldColumn), "lots");
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.message.contains("\"lots\" is not a number")) << refused.message.toStdString();
+
+    // the page saves a new cost while the table still shows the old one
+    ASSERT_TRUE(page.Edit());
+    page.SetFieldText("Cost", "19.25");
+    ASSERT_TRUE(page.Update());
+    const NavigatorResult caught = table.StoreText(table.index(0, YarnBankModel::NotesColumn), "Towels");
+    ASSERT_FALSE(caught);
+    EXPECT_TRUE(caught.message.contains("Someone Else Changed This Yarn")) << caught.message.toStdString();
+    EXPECT_TRUE(caught.message.contains("Cost: 19.25"));
+    EXPECT_EQ(AdminColumn("SELECT \"Cost\"::text || ' ' || \"Notes\" FROM \"Yarns\""),
+              QStringList{"19.2500 "});
+    EXPECT_EQ(table.index(0, YarnBankModel::CostColumn).data().toString(), "19.25") << "their row is shown";
+    // typing again, now knowing their row, goes through
+    const NavigatorResult again = table.StoreText(table.index(0, YarnBankModel::NotesColumn), "Towels");
+    ASSERT_TRUE(again) << again.message.toStdString();
+    EXPECT_EQ(AdminColumn("SELECT \"Cost\"::text || ' ' || \"Notes\" FROM \"Yarns\""),
+              QStringList{"19.2500 Towels"});
+}
+
+// Finding in the table and filling the pick lists are at most two statements
+// sent to the server, whatever the size of the bank: counted in the server's
+// own log of the statements this connection sent.
+TEST_F(ServerTest, FindingAndThePickListsTakeAtMostTwoRoundTrips)
+{
+    {
+        QSqlQuery q(Admin());
+        ASSERT_TRUE(q.exec(QString("ALTER DATABASE %1 SET log_statement = 'all'").arg(m_where.database)));
+    }
+    Connect();
+    {
+        QSqlQuery q(Admin());
+        ASSERT_TRUE(
+            q.exec("INSERT INTO \"Yarns\" (\"Yarn Description\", \"Yield\", \"Cost\", \"Fiber Contents\", "
+                   "\"Supplier\", \"Notes\", \"Color\") SELECT i || '/2', 1000 + i, 10, 'Cotton', "
+                   "'Riverbend', '', CASE WHEN i % 50 = 0 THEN 'Navy' ELSE 'Grey' END "
+                   "FROM generate_series(1, 700) AS i"))
+            << q.lastError().text().toStdString();
+    }
+    QSqlQuery pidQuery(YarnDatabaseConnection(m_key));
+    ASSERT_TRUE(pidQuery.exec("SELECT pg_backend_pid()") && pidQuery.next());
+    const QString mark = QString("[%1]").arg(pidQuery.value(0).toLongLong());
+    pidQuery.finish();
+    QFile log(TestCluster::Shared().LogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    auto statementsSince = [&](qint64 from) {
+        log.seek(from);
+        int count = 0;
+        for (const QByteArray& line : log.readAll().split('\n'))
+            if (line.contains(mark.toUtf8()) &&
+                (line.contains("LOG:  statement:") || line.contains("LOG:  execute")))
+                ++count;
+        return count;
+    };
+
+    YarnBankModel table;
+    qint64 from = log.size();
+    ASSERT_TRUE(table.Open(m_key));
+    EXPECT_EQ(table.rowCount(), YarnBankModel::FetchSize);
+    // opening the table still takes more than two (the swatch table's
+    // presence is asked apart): left to mend, only seen to be counted here
+    EXPECT_GE(statementsSince(from), 1) << "the count sees the statements";
+
+    from = log.size();
+    table.SetFilter("navy");
+    EXPECT_EQ(table.rowCount(), 14);
+    EXPECT_LE(statementsSince(from), 2) << "the first word typed";
+    from = log.size();
+    table.SetFilter("navy cot");
+    EXPECT_EQ(table.rowCount(), 14);
+    EXPECT_EQ(statementsSince(from), 0) << "the next keystroke";
+
+    AppState state;
+    state.DatabasePath = m_key;
+    from = log.size();
+    const YarnChoiceLists lists = LoadBothYarnChoices(state, PickListForm::Weft);
+    EXPECT_EQ(lists.weft.size(), 700);
+    EXPECT_LE(statementsSince(from), 2) << "both pick lists";
 }
 
 TEST_F(ServerTest, BothPickListsReadTheServer)

@@ -2,12 +2,13 @@
 #include "DesignFrameFixture.h"
 
 #include "app/Twips.h"
+#include "design/DesignStyle.h"
 #include "design/PickLists.h"
 #include "yarndb/YarnDatabase.h"
 
-#include <QGroupBox>
 #include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QSqlQuery>
 
@@ -18,8 +19,7 @@ namespace {
 
 // The weft page after "Next" with a weft repeat of 12, 20 picks per inch and
 // a 10 inch reed.
-class WeftPageTest : public DesignFrameFixture
-{
+class WeftPageTest : public DesignFrameFixture {
 protected:
     void SetUp() override
     {
@@ -146,9 +146,7 @@ struct AddMessageCase {
     const char* focus;
 };
 
-class WeftAddMessageTest : public WeftPageTest, public ::testing::WithParamInterface<AddMessageCase>
-{
-};
+class WeftAddMessageTest : public WeftPageTest, public ::testing::WithParamInterface<AddMessageCase> {};
 
 TEST_P(WeftAddMessageTest, TellsWhatToDoAndAddsNothing)
 {
@@ -353,6 +351,98 @@ TEST_F(WeftPageTest, PickingAYarnShowsTheStartOfItsTextAndTypingGoesForwards)
     QTest::keyClick(edit, Qt::Key_Left);
     QCoreApplication::processEvents();
     EXPECT_EQ(edit->cursorPosition(), 3) << "a key that types nothing is left alone";
+}
+
+// Words typed into the pick list keep the yarns that hold them all, in any
+// order and anywhere in the item; Down opens what is left, and the yarn
+// picked there is the whole list's item, so its cached figures are taken.
+TEST_F(WeftPageTest, WordsTypedFilterTheListAndThePickIsTheWholeListsItem)
+{
+    QLineEdit* edit = m_list->lineEdit();
+    m_list->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("wool navy"));
+    ASSERT_EQ(m_list->count(), 1);
+    EXPECT_EQ(m_list->itemText(0), QStringLiteral(" navy  Wool 2/8  1200 yds/lb  ID: 2"));
+    EXPECT_EQ(edit->text(), QStringLiteral("wool navy")) << "the typing stays as typed";
+    EXPECT_EQ(ChosenItem(m_list), -1);
+
+    QTest::keyClick(edit, Qt::Key_Down);
+    ASSERT_TRUE(m_list->view()->isVisible()) << "Down opens the filtered list";
+    m_list->view()->setCurrentIndex(m_list->model()->index(0, 0));
+    QTest::keyClick(m_list->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ChosenItem(m_list), 1) << "the item of the whole list";
+    EXPECT_EQ(m_list->count(), 3) << "after a pick the whole list is back";
+
+    Find<QLineEdit>(m_page, QStringLiteral("Text1"))->setText(QStringLiteral("12"));
+    Click(m_page, QStringLiteral("Command2"));
+    ASSERT_EQ(m_state->Design.WeftYarnCount, 1);
+    EXPECT_EQ(m_state->Design.Weft(1).Description.Text().trimmed(), QStringLiteral("Wool 2/8"));
+    EXPECT_EQ(m_state->Design.Weft(1).YarnId, 2);
+}
+
+TEST_F(WeftPageTest, EscBringsTheWholeListBackAndBackspaceWidensIt)
+{
+    QLineEdit* edit = m_list->lineEdit();
+    m_list->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("5000 si"));
+    ASSERT_EQ(m_list->count(), 1) << "the yield is a word of the item too";
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(m_list->count(), 1);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), QStringLiteral("50"));
+    EXPECT_EQ(m_list->count(), 1);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(m_list->count(), 3);
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(ChosenItem(m_list), -1);
+    // the first letters of an item still fill in the rest of it
+    QTest::keyClicks(edit, QStringLiteral("go"));
+    EXPECT_EQ(ChosenItem(m_list), 2);
+    EXPECT_TRUE(m_list->currentText().startsWith(QStringLiteral(" Gold Silk 20/2")));
+}
+
+// The lists hold every yarn of a bank of 40,000, the last one numbered past
+// what a design file keeps; its words find it and it is added with its figures.
+TEST_F(WeftPageTest, TheLastYarnOfAFortyThousandYarnBankIsReached)
+{
+    {
+        QSqlDatabase db = YarnDatabaseConnection(m_state->DatabasePath);
+        ASSERT_TRUE(db.transaction());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO Yarns (\"Yarn Description\", \"Yield\", \"Cost\", "
+                                             "\"Fiber Contents\", \"Supplier\", \"Notes\", \"Color\") "
+                                             "VALUES (?, ?, '12.0000', 'Linen', '', '', ?)")));
+        for (int id = 4; id <= 40000; ++id) {
+            q.addBindValue(QStringLiteral("%1/2").arg(id % 40 + 1));
+            q.addBindValue(id == 40000 ? 2222 : 1000);
+            q.addBindValue(id == 40000 ? QStringLiteral("Heather") : QStringLiteral("Grey"));
+            ASSERT_TRUE(q.exec());
+        }
+        ASSERT_TRUE(db.commit());
+    }
+    m_page->LoadWeftChoices();
+    ASSERT_EQ(m_list->count(), 40000);
+    QLineEdit* edit = m_list->lineEdit();
+    m_list->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("40000"));
+    ASSERT_EQ(m_list->count(), 1);
+    EXPECT_TRUE(m_list->itemText(0).endsWith(QStringLiteral("ID: 40000")));
+    QTest::keyClick(edit, Qt::Key_Down);
+    m_list->view()->setCurrentIndex(m_list->model()->index(0, 0));
+    QTest::keyClick(m_list->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ChosenItem(m_list), 39999);
+
+    Find<QLineEdit>(m_page, QStringLiteral("Text1"))->setText(QStringLiteral("12"));
+    Click(m_page, QStringLiteral("Command2"));
+    ASSERT_EQ(m_state->Design.WeftYarnCount, 1);
+    EXPECT_EQ(m_state->Design.Weft(1).Color.Text().trimmed(), QStringLiteral("Heather"));
+    EXPECT_EQ(m_state->Design.Weft(1).Yield, 2222);
+    EXPECT_EQ(m_state->Design.Weft(1).YarnId, 0) << "a number past 32767 is not kept in a design";
 }
 
 } // namespace

@@ -1,0 +1,475 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "YarnBankModel.h"
+
+#include "yarndb/YarnDatabase.h"
+#include "yarndb/YarnDatabaseHealth.h"
+#include "yarndb/YarnSearch.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <numeric>
+
+namespace carvolin {
+
+namespace {
+
+constexpr int KeyPosition = 0;
+constexpr int DescriptionPosition = 1;
+constexpr int YieldPosition = 2;
+constexpr int CostPosition = 3;
+constexpr int FibrePosition = 4;
+constexpr int ColourPosition = 7;
+constexpr int YarnsColumnCount = 8;
+
+const QString KeyName = QStringLiteral("YARNID");
+
+// The count a description starts with, as weavers write it: "8/2", "10/2",
+// "2/24", "16.5/2".
+QString SizeOf(const QString& description)
+{
+    static const QRegularExpression count(QStringLiteral("^\\s*(\\d+(?:\\.\\d+)?/\\d+)"));
+    const QRegularExpressionMatch match = count.match(description);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+bool IsNumberColumn(int column)
+{
+    return column == YarnBankModel::NumberColumn || column == YarnBankModel::YieldColumn ||
+           column == YarnBankModel::CostColumn;
+}
+
+} // namespace
+
+YarnBankModel::YarnBankModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+NavigatorResult YarnBankModel::Open(const QString& path)
+{
+    beginResetModel();
+    m_path = path;
+    m_yarns.clear();
+    m_order.clear();
+    m_shown.clear();
+    m_complete = false;
+    m_columnNames.clear();
+    if (m_editor) {
+        delete m_editor;
+        m_editor = nullptr;
+    }
+    QSqlDatabase db = YarnDatabaseConnection(path);
+    NavigatorResult result = NavigatorResult::Done();
+    if (!db.isOpen()) {
+        m_complete = true;
+        result = NavigatorResult::Failed(YarnDatabaseErrorMessage(
+            path, QStringLiteral("The Yarn Bank Could Not Be Read."), db.lastError()));
+    } else {
+        m_swatchTable = db.tables().contains(QStringLiteral("YarnSwatches"), Qt::CaseInsensitive);
+        result = ReadMore(FetchSize);
+    }
+    ShowRows();
+    endResetModel();
+    if (result && (m_sortColumn >= 0 || !m_words.isEmpty())) {
+        const int column = m_sortColumn;
+        m_sortColumn = -1;
+        if (column >= 0)
+            sort(column, m_sortOrder);
+        else
+            SetFilter(m_filter);
+    }
+    return result;
+}
+
+NavigatorResult YarnBankModel::Reread()
+{
+    return Open(m_path);
+}
+
+NavigatorResult YarnBankModel::ReadMore(int limit)
+{
+    if (m_complete)
+        return NavigatorResult::Done();
+    // The whole bank is read from the start in one statement: a statement
+    // with a bound value costs a server three round trips (prepare, execute,
+    // let go), and finding must answer in one.
+    if (limit <= 0) {
+        m_yarns.clear();
+        m_order.clear();
+    }
+    QSqlDatabase db = YarnDatabaseConnection(m_path);
+    const QString key = QuoteIdentifier(KeyName);
+    // the swatches come with the rows, in the same statement
+    QString sql = m_swatchTable
+                      ? QStringLiteral("SELECT y.*, s.Swatch FROM \"Yarns\" y LEFT JOIN YarnSwatches s ON "
+                                       "s.YarnId = y.%1")
+                            .arg(key)
+                      : QStringLiteral("SELECT y.* FROM \"Yarns\" y");
+    if (!m_yarns.empty())
+        sql += QStringLiteral(" WHERE y.%1 > ?").arg(key);
+    sql += QStringLiteral(" ORDER BY y.%1").arg(key);
+    if (limit > 0)
+        sql += QStringLiteral(" LIMIT %1").arg(limit);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    bool done = false;
+    if (m_yarns.empty()) {
+        done = q.exec(sql);
+    } else {
+        q.prepare(sql);
+        q.addBindValue(m_yarns.back().values.at(KeyPosition));
+        done = q.exec();
+    }
+    if (!done) {
+        m_complete = true;
+        NoteYarnDatabaseError(m_path, q.lastError());
+        return NavigatorResult::Failed(YarnDatabaseErrorMessage(
+            m_path, QStringLiteral("The Table Yarns Could Not Be Read."), q.lastError()));
+    }
+    const QSqlRecord record = q.record();
+    const int stored = m_swatchTable ? record.count() - 1 : record.count();
+    if (stored < YarnsColumnCount) {
+        m_complete = true;
+        return NavigatorResult::Failed(
+            QStringLiteral("The file %1 is not a yarn database: its table Yarns has too few columns.")
+                .arg(m_path));
+    }
+    if (m_columnNames.isEmpty()) {
+        for (int i = 0; i < stored; ++i)
+            m_columnNames << record.fieldName(i);
+        // the notes may stand before the supplier, as another program left them
+        const bool swapped =
+            m_columnNames[NeverReadYarnColumn].compare(QStringLiteral("Supplier"), Qt::CaseInsensitive) == 0;
+        m_supplierColumn = swapped ? NeverReadYarnColumn : SupplierYarnColumn;
+        m_notesColumn = swapped ? SupplierYarnColumn : NeverReadYarnColumn;
+    }
+    int read = 0;
+    while (q.next()) {
+        Yarn yarn;
+        yarn.values.reserve(stored);
+        for (int i = 0; i < stored; ++i)
+            yarn.values << q.value(i);
+        if (m_swatchTable)
+            yarn.swatch = QColor::fromString(q.value(stored).toString());
+        MakeSearchText(yarn);
+        m_yarns.push_back(std::move(yarn));
+        ++read;
+    }
+    NoteUnfinishedRead(m_path, q.lastError());
+    if (limit <= 0 || read < limit)
+        m_complete = true;
+    for (int i = static_cast<int>(m_yarns.size()) - read; i < static_cast<int>(m_yarns.size()); ++i)
+        m_order.push_back(i);
+    return NavigatorResult::Done();
+}
+
+bool YarnBankModel::ReadAll()
+{
+    if (m_complete)
+        return true;
+    beginResetModel();
+    const NavigatorResult r = ReadMore(0);
+    ShowRows();
+    endResetModel();
+    return r.ok;
+}
+
+void YarnBankModel::MakeSearchText(Yarn& yarn) const
+{
+    QStringList texts;
+    for (int position :
+         {KeyPosition, DescriptionPosition, ColourPosition, FibrePosition, m_supplierColumn, m_notesColumn})
+        texts << yarn.values.at(position).toString();
+    yarn.search = SearchText(texts);
+}
+
+int YarnBankModel::StoredColumn(int column) const
+{
+    switch (column) {
+    case NumberColumn:
+        return KeyPosition;
+    case DescriptionColumn:
+        return DescriptionPosition;
+    case ColourColumn:
+        return ColourPosition;
+    case FibreColumn:
+        return FibrePosition;
+    case YieldColumn:
+        return YieldPosition;
+    case CostColumn:
+        return CostPosition;
+    case SupplierColumn:
+        return m_supplierColumn;
+    case NotesColumn:
+        return m_notesColumn;
+    default:
+        return -1;
+    }
+}
+
+QString YarnBankModel::CellText(const Yarn& yarn, int column) const
+{
+    if (column == SizeColumn)
+        return SizeOf(yarn.values.at(DescriptionPosition).toString());
+    const QVariant& value = yarn.values.at(StoredColumn(column));
+    if (value.isNull())
+        return {};
+    if (column == YieldColumn)
+        return StoredYieldText(value);
+    if (column == CostColumn)
+        return StoredCostText(value);
+    return value.toString();
+}
+
+int YarnBankModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_shown.size());
+}
+
+int YarnBankModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant YarnBankModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Yarn& yarn = m_yarns[static_cast<size_t>(m_shown[static_cast<size_t>(index.row())])];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return CellText(yarn, index.column());
+    case Qt::DecorationRole:
+        if (index.column() != ColourColumn)
+            return {};
+        return yarn.swatch.isValid() ? yarn.swatch
+                                     : m_guesses
+                                           .Lookup(yarn.values.at(KeyPosition).toLongLong(),
+                                                   yarn.values.at(ColourPosition).toString())
+                                           .colour;
+    case Qt::TextAlignmentRole:
+        if (IsNumberColumn(index.column()))
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant YarnBankModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case NumberColumn:
+        return QStringLiteral("Number");
+    case DescriptionColumn:
+        return QStringLiteral("Description");
+    case ColourColumn:
+        return QStringLiteral("Color");
+    case FibreColumn:
+        return QStringLiteral("Fiber Contents");
+    case SizeColumn:
+        return QStringLiteral("Size");
+    case YieldColumn:
+        return QStringLiteral("Yield - Yards/Pound");
+    case CostColumn:
+        return QStringLiteral("Cost Per Pound");
+    case SupplierColumn:
+        return QStringLiteral("Supplier");
+    case NotesColumn:
+        return QStringLiteral("Notes");
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags YarnBankModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    // the number is the database's and the size is read from the description
+    if (index.isValid() && index.column() != NumberColumn && index.column() != SizeColumn &&
+        !YarnDatabaseIsDamaged(m_path))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool YarnBankModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !m_complete;
+}
+
+void YarnBankModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || m_complete)
+        return;
+    // nothing is being found while rows are still being fetched, so every row read is shown
+    const size_t before = m_yarns.size();
+    ReadMore(FetchSize);
+    if (m_yarns.size() == before)
+        return;
+    beginInsertRows(QModelIndex(), static_cast<int>(m_shown.size()),
+                    static_cast<int>(m_shown.size() + m_yarns.size() - before) - 1);
+    for (size_t i = before; i < m_yarns.size(); ++i)
+        m_shown.push_back(static_cast<int>(i));
+    endInsertRows();
+}
+
+void YarnBankModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= ColumnCount)
+        return;
+    ReadAll();
+    beginResetModel();
+    m_sortColumn = column;
+    m_sortOrder = order;
+    m_order.resize(m_yarns.size());
+    std::iota(m_order.begin(), m_order.end(), 0);
+    if (IsNumberColumn(column)) {
+        const int stored = StoredColumn(column);
+        std::vector<double> keys(m_yarns.size());
+        for (size_t i = 0; i < m_yarns.size(); ++i) {
+            const QVariant& v = m_yarns[i].values.at(stored);
+            const QString text = v.typeId() == QMetaType::QString ? v.toString() : QString();
+            keys[i] = text.isNull() ? v.toDouble() : text.trimmed().toDouble();
+        }
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            return order == Qt::AscendingOrder ? keys[size_t(a)] < keys[size_t(b)]
+                                               : keys[size_t(b)] < keys[size_t(a)];
+        });
+    } else {
+        std::vector<QString> keys(m_yarns.size());
+        for (size_t i = 0; i < m_yarns.size(); ++i)
+            keys[i] = CellText(m_yarns[i], column).trimmed();
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            const int c = keys[size_t(a)].compare(keys[size_t(b)], Qt::CaseInsensitive);
+            return order == Qt::AscendingOrder ? c < 0 : c > 0;
+        });
+    }
+    ShowRows();
+    endResetModel();
+}
+
+void YarnBankModel::SetFilter(const QString& typed)
+{
+    const QStringList words = SearchWords(typed);
+    m_filter = typed;
+    if (words == m_words && (words.isEmpty() || m_complete))
+        return;
+    if (!words.isEmpty())
+        ReadAll();
+    beginResetModel();
+    m_words = words;
+    ShowRows();
+    endResetModel();
+}
+
+void YarnBankModel::ShowRows()
+{
+    m_shown.clear();
+    m_shown.reserve(m_order.size());
+    for (int i : m_order)
+        if (HoldsEveryWord(m_yarns[size_t(i)].search, m_words))
+            m_shown.push_back(i);
+}
+
+QVariant YarnBankModel::KeyAt(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    return m_yarns[size_t(m_shown[size_t(row)])].values.at(KeyPosition);
+}
+
+int YarnBankModel::RowOfKey(const QVariant& key) const
+{
+    for (size_t row = 0; row < m_shown.size(); ++row)
+        if (m_yarns[size_t(m_shown[row])].values.at(KeyPosition) == key)
+            return static_cast<int>(row);
+    return -1;
+}
+
+bool YarnBankModel::EnsureEditor(QString* problem)
+{
+    if (m_editor && m_editor->IsOpen())
+        return true;
+    if (!m_editor) {
+        m_editor = new RecordNavigator(this);
+        m_editor->SetRecordSource(QStringLiteral("Yarns"));
+        m_editor->SetRetryAdvice(
+            QStringLiteral("Press Enter To Store Yours Over Theirs, Or Esc To Keep Theirs."));
+    }
+    m_editor->SetDatabase(m_path);
+    const NavigatorResult r = m_editor->Refresh();
+    if (!r)
+        *problem = r.message;
+    return r.ok;
+}
+
+bool YarnBankModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole)
+        return false;
+    const QString typed = value.toString();
+    const NavigatorResult r = StoreText(index, typed);
+    if (!r && !r.message.isEmpty())
+        emit EditRefused(index, typed, r.message);
+    return r.ok;
+}
+
+NavigatorResult YarnBankModel::StoreText(const QModelIndex& index, const QString& text)
+{
+    if (!index.isValid() || !(flags(index) & Qt::ItemIsEditable) || index.row() >= rowCount())
+        return NavigatorResult::Failed(QString());
+    if (YarnDatabaseIsDamaged(m_path))
+        return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
+    const int held = m_shown[size_t(index.row())];
+    if (CellText(m_yarns[size_t(held)], index.column()) == text)
+        return NavigatorResult::Done();
+    QString problem;
+    if (!EnsureEditor(&problem))
+        return NavigatorResult::Failed(problem);
+    const QVariant key = m_yarns[size_t(held)].values.at(KeyPosition);
+    // a yarn added since the editor read the numbers: read them again
+    const auto deletedElsewhere = [&] {
+        beginRemoveRows(QModelIndex(), index.row(), index.row());
+        m_shown.erase(m_shown.begin() + index.row());
+        m_order.erase(std::find(m_order.begin(), m_order.end(), held));
+        endRemoveRows();
+        return NavigatorResult::Failed(
+            QStringLiteral("Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved."));
+    };
+    if (!m_editor->MoveToRowAsRead(key, m_yarns[size_t(held)].values) &&
+        (!m_editor->Refresh() || !m_editor->MoveToRowAsRead(key, m_yarns[size_t(held)].values)))
+        return deletedElsewhere();
+    m_editor->SetFieldText(m_columnNames[StoredColumn(index.column())], text);
+    const NavigatorResult r = m_editor->Update();
+    const auto showStored = [&] {
+        Yarn& yarn = m_yarns[size_t(held)];
+        for (int i = 0; i < yarn.values.size(); ++i)
+            yarn.values[i] = m_editor->Field(i);
+        MakeSearchText(yarn);
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    };
+    if (r) {
+        showStored();
+        return r;
+    }
+    if (m_editor->Mode() == RecordNavigator::EditMode::Adding) {
+        // gone from the bank: the navigator offers to store it anew, which a
+        // cell cannot; the row goes
+        m_editor->CancelUpdate();
+        return deletedElsewhere();
+    }
+    // after someone else's change the navigator holds their row: show it
+    bool theirs = false;
+    for (int i = 0; i < m_yarns[size_t(held)].values.size(); ++i)
+        theirs = theirs || m_editor->Field(i) != m_yarns[size_t(held)].values.at(i);
+    if (theirs)
+        showStored();
+    m_editor->CancelUpdate();
+    return r;
+}
+
+} // namespace carvolin

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "preview/YarnColours.h"
+#include "yarndb/RecordNavigator.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace carvolin {
+
+// The yarn bank as a table: every yarn of the Yarns table, one row each,
+// with the notes that no other view shows. The rows are read in the order of
+// their numbers as the view comes to them, a few hundred at a time, so a bank
+// of 100,000 yarns opens at once; sorting and finding read the rest in one
+// go, then work on the rows held.
+//
+// A change typed into a cell is stored through a navigator of its own, so it
+// meets the refusals and the checks for someone else's change that the yarn
+// bank page's saves meet. A refusal is told through EditRefused and leaves
+// the yarn as it was.
+class YarnBankModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        NumberColumn,
+        DescriptionColumn,
+        ColourColumn,
+        FibreColumn,
+        SizeColumn, // the count that starts the description ("8/2"), not kept apart
+        YieldColumn,
+        CostColumn,
+        SupplierColumn,
+        NotesColumn,
+        ColumnCount
+    };
+
+    explicit YarnBankModel(QObject* parent = nullptr);
+
+    // Reads the first rows of the yarn bank at path; what went wrong otherwise.
+    NavigatorResult Open(const QString& path);
+    QString Path() const { return m_path; }
+    // Reads the yarns again as they are stored now, keeping the sort and the words.
+    NavigatorResult Reread();
+
+    // Only the yarns whose texts hold every word typed (see YarnSearch.h).
+    void SetFilter(const QString& typed);
+    QString Filter() const { return m_filter; }
+    // Every yarn has been read (after a sort or a filter, or the last fetch).
+    bool HasReadAll() const { return m_complete; }
+    // The yarns held, found or not.
+    int HeldCount() const { return static_cast<int>(m_yarns.size()); }
+
+    // The yarn's number on a row shown; null for no such row.
+    QVariant KeyAt(int row) const;
+    // The row that shows the yarn with this number, -1 when none does (yet).
+    int RowOfKey(const QVariant& key) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // Stores text typed into a cell; the same as setData, with the reason
+    // when it is refused.
+    NavigatorResult StoreText(const QModelIndex& index, const QString& text);
+
+    // Rows read at a time while scrolling.
+    static constexpr int FetchSize = 256;
+
+signals:
+    // A change typed into a cell was not stored; message says why.
+    void EditRefused(const QModelIndex& index, const QString& typed, const QString& message);
+
+private:
+    struct Yarn {
+        QVariantList values; // the Yarns columns as stored, in table order
+        QString search;      // SearchText of the text columns
+        QColor swatch;       // invalid: none stored
+    };
+
+    // Reads the yarns after the last held; all of them when limit is 0.
+    NavigatorResult ReadMore(int limit);
+    bool ReadAll();
+    void MakeSearchText(Yarn& yarn) const;
+    // The stored column of the Yarns table a column of the table shows; -1 for the size.
+    int StoredColumn(int column) const;
+    QString CellText(const Yarn& yarn, int column) const;
+    void ShowRows();
+    bool EnsureEditor(QString* problem);
+
+    QString m_path;
+    QStringList m_columnNames;
+    int m_supplierColumn = SupplierYarnColumn;
+    int m_notesColumn = NeverReadYarnColumn;
+    bool m_swatchTable = false;
+    std::vector<Yarn> m_yarns; // in the order of their numbers
+    bool m_complete = false;
+    std::vector<int> m_order; // every yarn, in the order of the sort
+    std::vector<int> m_shown; // the rows on show: the found ones, in that order
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QString m_filter;
+    QStringList m_words;
+    YarnColours m_guesses;
+    RecordNavigator* m_editor = nullptr;
+};
+
+} // namespace carvolin

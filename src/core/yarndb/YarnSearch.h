@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace carvolin {
+
+// Finding a yarn by a few words typed ("navy cotton 5/2"): a yarn is found
+// when each word typed starts one of the words of its texts, in any order,
+// without regard to case or accents ("fil" finds "Filé"). A size such as
+// "5/2" or "8.5" is one word; any other mark between letters parts words, so
+// "green" finds "Blue-Green".
+
+// The texts of a yarn made ready for the search once, when it is read:
+// every word folded and each one after a blank (" navy cotton 5/2").
+QString SearchText(const QStringList& texts);
+QString SearchText(QStringView text);
+
+// The words typed, folded the same way, each with the blank that starts a
+// word in front; empty when nothing but blanks was typed.
+QStringList SearchWords(QStringView typed);
+
+// True when every word (as SearchWords gives them) starts a word of
+// searchText (as SearchText gives it); no words at all find every yarn.
+bool HoldsEveryWord(QStringView searchText, const QStringList& words);
+
+} // namespace carvolin

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "YarnBankTableWindow.h"
+
+#include "common/Dialogs.h"
+#include "yarndb/YarnBankModel.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace carvolin {
+
+YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("YarnBankTable"));
+    setWindowTitle(QStringLiteral("Yarn Bank Table"));
+    setAccessibleName(QStringLiteral("Yarn Bank Table"));
+    m_model = new YarnBankModel(this);
+
+    auto* findLabel = new QLabel(QStringLiteral("&Find:"), this);
+    m_find = new QLineEdit(this);
+    m_find->setObjectName(QStringLiteral("FindBox"));
+    m_find->setAccessibleName(QStringLiteral("Find"));
+    m_find->setPlaceholderText(QStringLiteral("Words of the yarn, such as navy cotton 5/2"));
+    m_find->setClearButtonEnabled(true);
+    findLabel->setBuddy(m_find);
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("YarnCount"));
+
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("YarnTable"));
+    m_view->setAccessibleName(QStringLiteral("Yarns"));
+    m_view->setModel(m_model);
+    // no sort until a heading is chosen: the yarns come in the order of
+    // their numbers, read as they are scrolled to
+    m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_view->horizontalHeader()->setSortIndicatorShown(false);
+    m_view->setSortingEnabled(true);
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // a double-click opens the yarn; a cell is changed by typing into it or by F2
+    m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    const int character = m_view->fontMetrics().averageCharWidth();
+    const int widths[] = {7, 24, 16, 16, 6, 10, 9, 24, 40};
+    for (int column = 0; column < YarnBankModel::ColumnCount; ++column)
+        m_view->setColumnWidth(column, widths[column] * character + 12);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(findLabel);
+    top->addWidget(m_find, 1);
+    top->addWidget(m_count);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_view, 1);
+    resize(1000, 560);
+
+    connect(m_find, &QLineEdit::textChanged, this, [this](const QString& typed) {
+        m_model->SetFilter(typed);
+        ShowCount();
+    });
+    connect(m_view->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this] { m_view->horizontalHeader()->setSortIndicatorShown(true); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &YarnBankTableWindow::ShowCount);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &YarnBankTableWindow::ShowCount);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &YarnBankTableWindow::ShowCount);
+    connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { OpenCurrent(); });
+    // told after the cell's editor has closed, so it can be opened again
+    connect(m_model, &YarnBankModel::EditRefused, this,
+            [this](const QModelIndex& index, const QString& typed, const QString& message) {
+                const QPersistentModelIndex cell(index);
+                QTimer::singleShot(0, this, [this, cell, typed, message] { Refused(cell, typed, message); });
+            });
+    m_find->installEventFilter(this);
+    m_view->installEventFilter(this);
+}
+
+void YarnBankTableWindow::Open(const QString& path)
+{
+    if (const NavigatorResult r = m_model->Open(path); !r && !r.message.isEmpty())
+        m_dialogs.Message(r.message);
+    ShowCount();
+}
+
+void YarnBankTableWindow::ShowCount()
+{
+    const int shown = m_model->rowCount();
+    if (m_model->Filter().trimmed().isEmpty())
+        m_count->setText(m_model->HasReadAll() ? QStringLiteral("%1 yarns").arg(shown)
+                                               : QStringLiteral("%1 yarns so far").arg(shown));
+    else
+        m_count->setText(QStringLiteral("%1 of %2 yarns found").arg(shown).arg(m_model->HeldCount()));
+}
+
+void YarnBankTableWindow::OpenCurrent()
+{
+    QModelIndex index = m_view->currentIndex();
+    if (!index.isValid() && m_model->rowCount() > 0)
+        index = m_model->index(0, 0);
+    if (!index.isValid())
+        return;
+    emit OpenYarn(m_model->KeyAt(index.row()));
+}
+
+bool YarnBankTableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (watched == m_find && key->key() == Qt::Key_Down && m_model->rowCount() > 0) {
+            m_view->setFocus();
+            if (!m_view->currentIndex().isValid())
+                m_view->setCurrentIndex(m_model->index(0, YarnBankModel::DescriptionColumn));
+            return true;
+        }
+        if (watched == m_find && enter) {
+            OpenCurrent();
+            return true;
+        }
+        // while a cell is being typed into, its keys go to the cell instead
+        if (watched == m_view && enter) {
+            OpenCurrent();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QLineEdit* YarnBankTableWindow::OpenCell() const
+{
+    // a closed cell's editor may wait hidden to be deleted
+    for (QLineEdit* editor : m_view->viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisibleTo(m_view))
+            return editor;
+    return nullptr;
+}
+
+bool YarnBankTableWindow::MayLeave()
+{
+    QLineEdit* editor = OpenCell();
+    const QModelIndex index = m_view->currentIndex();
+    if (!editor || !index.isValid() || editor->text() == index.data(Qt::EditRole).toString())
+        return true;
+    QStringList name;
+    for (int column :
+         {YarnBankModel::FibreColumn, YarnBankModel::DescriptionColumn, YarnBankModel::ColourColumn}) {
+        const QString text = m_model->index(index.row(), column).data().toString().trimmed();
+        if (!text.isEmpty())
+            name << text;
+    }
+    switch (m_dialogs.Message(QStringLiteral("Save Changes To This Yarn?\n") + name.join(u' '),
+                              MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes: {
+        // a refusal leaves the typing in its cell, to be mended
+        if (const NavigatorResult r = m_model->StoreText(index, editor->text()); !r) {
+            if (!r.message.isEmpty())
+                m_dialogs.Message(r.message);
+            return false;
+        }
+        editor->setText(index.data(Qt::EditRole).toString());
+        m_view->setFocus();
+        return true;
+    }
+    case MessageAnswer::No:
+        // the editor goes without storing what it holds
+        editor->setText(index.data(Qt::EditRole).toString());
+        m_view->setFocus();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void YarnBankTableWindow::closeEvent(QCloseEvent* event)
+{
+    if (!MayLeave()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void YarnBankTableWindow::Refused(const QPersistentModelIndex& index, const QString& typed,
+                                  const QString& message)
+{
+    if (!message.isEmpty())
+        m_dialogs.Message(message);
+    if (!index.isValid())
+        return;
+    // what was typed comes back into the cell, to be mended or let go with Esc
+    m_view->setCurrentIndex(index);
+    m_view->edit(index);
+    if (QLineEdit* editor = OpenCell())
+        editor->setText(typed);
+}
+
+} // namespace carvolin

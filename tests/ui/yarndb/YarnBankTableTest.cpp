@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "YarnPagesFixture.h"
+
+#include "yarndb/YarnBankModel.h"
+#include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnBankTableWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTableView>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+// The program on a bank of five yarns, three of them navy, with the yarn
+// bank table opened from the View menu.
+class YarnBankTableTest : public YarnPagesFixture {
+protected:
+    void SetUp() override
+    {
+        YarnPagesFixture::SetUp();
+        {
+            QSqlDatabase db = YarnDatabaseConnection(m_path);
+            QString error;
+            YarnRecord navy = Yarn("5/2 Perle", 2100, "22.5", "Riverbend", "Navy");
+            navy.notes = "Mercerized";
+            ASSERT_TRUE(InsertYarn(db, navy, &error)) << error.toStdString();
+            ASSERT_TRUE(InsertYarn(db, Yarn("5/2 Perle", 2100, "21", "Old Mill", "Navy"), &error));
+            YarnRecord linen = Yarn("20/2", 5600, "31", "Old Mill", "Navy");
+            linen.fiber = "Linen";
+            ASSERT_TRUE(InsertYarn(db, linen, &error));
+        }
+        auto* action = m_frame->findChild<QAction*>("MnuViewYarnBankTable");
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        m_table = m_frame->YarnBank()->Table();
+        ASSERT_NE(m_table, nullptr);
+        ASSERT_TRUE(m_table->isVisible());
+        m_view = m_table->View();
+        m_find = Find<QLineEdit>(m_table, "FindBox");
+    }
+
+    QString Stored(const QString& column, int id)
+    {
+        QSqlQuery q(YarnDatabaseConnection(m_path));
+        q.prepare(QString("SELECT %1 FROM Yarns WHERE YARNID = ?").arg(QuoteIdentifier(column)));
+        q.addBindValue(id);
+        EXPECT_TRUE(q.exec() && q.next());
+        return q.value(0).toString();
+    }
+
+    // Types into the cell of the current row and column, as a user starts typing over it.
+    void TypeIntoCell(int column, const QString& text)
+    {
+        m_view->setFocus();
+        m_view->setCurrentIndex(m_view->model()->index(m_view->currentIndex().row(), column));
+        QTest::keyClick(m_view, Qt::Key_F2);
+        QLineEdit* editor = CellEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+
+    QLineEdit* CellEditor() { return m_table->OpenCell(); }
+
+    YarnBankTableWindow* m_table = nullptr;
+    QTableView* m_view = nullptr;
+    QLineEdit* m_find = nullptr;
+};
+
+TEST_F(YarnBankTableTest, TwoWordsFindAYarnAndEnterOpensItOnThePage)
+{
+    EXPECT_EQ(m_view->model()->rowCount(), 5);
+    EXPECT_EQ(m_table->findChild<QLabel*>("YarnCount")->text(), "5 yarns");
+    m_find->setFocus();
+    QTest::keyClicks(m_find, "old navy");
+    ASSERT_EQ(m_view->model()->rowCount(), 2);
+    QTest::keyClicks(m_find, " cot");
+    ASSERT_EQ(m_view->model()->rowCount(), 1);
+    EXPECT_EQ(m_table->findChild<QLabel*>("YarnCount")->text(), "1 of 5 yarns found");
+
+    QTest::keyClick(m_find, Qt::Key_Down);
+    EXPECT_EQ(m_table->focusWidget(), m_view) << "Down goes from the box into the table";
+    QTest::keyClick(m_view, Qt::Key_Return);
+    YarnBankPage* page = m_frame->YarnBank();
+    EXPECT_TRUE(ShownPages().contains(page->objectName()));
+    EXPECT_EQ(Text(page, "Text6"), "4");
+    EXPECT_EQ(Text(page, "Text5"), "Old Mill");
+    EXPECT_EQ(Text(page, "Text1"), "5/2 Perle");
+}
+
+TEST_F(YarnBankTableTest, OpeningAYarnAsksAboutTypingLeftOnThePage)
+{
+    YarnBankPage* page = m_frame->YarnBank();
+    m_frame->ShowYarnBankPage();
+    Type(page, "Text7", "Indigo");
+    m_dialogs.SetNextAnswer(MessageAnswer::Cancel);
+    m_view->setFocus();
+    m_view->setCurrentIndex(m_view->model()->index(2, 0));
+    QTest::keyClick(m_view, Qt::Key_Return);
+    ASSERT_FALSE(Messages().isEmpty());
+    EXPECT_TRUE(Messages().last().startsWith("Save Changes To This Yarn?"));
+    EXPECT_EQ(Text(page, "Text6"), "1") << "Cancel stays on the yarn being typed into";
+    EXPECT_EQ(Text(page, "Text7"), "Indigo");
+}
+
+TEST_F(YarnBankTableTest, ANoteTypedIntoItsCellIsStored)
+{
+    m_view->setCurrentIndex(m_view->model()->index(2, 0));
+    EXPECT_EQ(m_view->model()->index(2, YarnBankModel::NotesColumn).data().toString(), "Mercerized");
+    TypeIntoCell(YarnBankModel::NotesColumn, "Warp at 16 epi");
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stored("Notes", 3), "Warp at 16 epi");
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+}
+
+TEST_F(YarnBankTableTest, ARefusedYieldIsToldAndComesBackIntoItsCell)
+{
+    m_view->setCurrentIndex(m_view->model()->index(0, 0));
+    TypeIntoCell(YarnBankModel::YieldColumn, "lots");
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    // the cell closes, then the refusal is told and the cell opened again
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Messages().isEmpty() && CellEditor(); }));
+    ASSERT_EQ(Messages().size(), 1)
+        << m_view->model()->index(0, YarnBankModel::YieldColumn).data().toString().toStdString();
+    EXPECT_TRUE(Messages()[0].contains("\"lots\" is not a number")) << Messages()[0].toStdString();
+    EXPECT_EQ(Stored("Yield", 1), "3360");
+    QLineEdit* editor = CellEditor();
+    ASSERT_NE(editor, nullptr) << "the cell is open again";
+    EXPECT_EQ(editor->text(), "lots");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(m_view->model()->index(0, YarnBankModel::YieldColumn).data().toString(), "3360");
+}
+
+struct CloseCase {
+    const char* name;
+    MessageAnswer answer;
+    bool closes;
+    const char* stored;
+};
+
+class YarnBankTableCloseTest : public YarnBankTableTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(YarnBankTableCloseTest, ClosingWithTypingInACellAsksFirst)
+{
+    const CloseCase& c = GetParam();
+    m_view->setCurrentIndex(m_view->model()->index(1, 0));
+    TypeIntoCell(YarnBankModel::NotesColumn, "Dyes well");
+    m_dialogs.SetNextAnswer(c.answer);
+    m_table->close();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].toStdString(), "Save Changes To This Yarn?\nCotton 10/2 White");
+    EXPECT_EQ(!m_table->isVisible(), c.closes);
+    EXPECT_EQ(Stored("Notes", 2), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, YarnBankTableCloseTest,
+                         ::testing::Values(CloseCase{"Yes", MessageAnswer::Yes, true, "Dyes well"},
+                                           CloseCase{"No", MessageAnswer::No, true, ""},
+                                           CloseCase{"Cancel", MessageAnswer::Cancel, false, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
