@@ -33,4 +33,12 @@ DesignSnapshot DesignHistory::Redo(DesignSnapshot current)
     return later;
 }
 
+void DesignHistory::Renamed(const QString& from, const QString& to)
+{
+    for (std::vector<DesignSnapshot>* steps : {&m_undo, &m_redo})
+        for (DesignSnapshot& s : *steps)
+            if (s.Path == from)
+                s.Path = to;
+}
+
 } // namespace carvolin

@@ -44,6 +44,10 @@ public:
 
     // The design on hand has just been made, read or saved.
     void MarkSaved() { m_savedAt = Position(); }
+    // The design kept as `from` has just been saved as `to`: every step of
+    // that design now names the new file, so undo never takes the name back
+    // to the old one; steps of a design read from another file keep theirs.
+    void Renamed(const QString& from, const QString& to);
     bool HasUnsavedChanges() const { return m_savedAt != Position(); }
 
 private:

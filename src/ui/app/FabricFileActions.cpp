@@ -111,6 +111,7 @@ MainFrame::SaveOutcome MainFrame::SaveDesign()
     if (!SaveDesignDraft(path))
         return SaveOutcome::Failed;
     State().History.MarkSaved();
+    State().History.Renamed(m_designPath, path);
     m_designPath = path;
     m_recovery->Remove(); // the file saved holds it all now
     UpdateEditActions();

@@ -167,7 +167,7 @@ void MainFrame::BuildMenu()
     about->setObjectName(QStringLiteral("MnuHelpAbout"));
     connect(about, &QAction::triggered, this, &MainFrame::ShowAbout);
     // last, so that every menu the program always had keeps its place
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
     view->setObjectName(QStringLiteral("MnuView"));
     QAction* table = view->addAction(QStringLiteral("Yarn Bank &Table"));
     table->setObjectName(QStringLiteral("MnuViewYarnBankTable"));
@@ -508,10 +508,9 @@ void MainFrame::Restore(const DesignSnapshot& s)
     m_state.WarpGrid.Restore(s.WarpGrid);
     m_state.MaterialGrid.Restore(s.MaterialGrid);
     m_state.MaterialRowCount = s.MaterialRowCount;
-    // a design undone or redone keeps the name it had, unless the step
-    // brought back one read from another file; a new design has none to bring
-    if (!s.Path.isEmpty())
-        m_designPath = s.Path;
+    // each step names its design's file; a save renames the steps of the
+    // design it saved, so only undoing a read brings back another name
+    m_designPath = s.Path;
     m_state.Changes.Notify(); // the preview follows undo and redo too
     if (m_warp)
         m_warp->ShowBalance();

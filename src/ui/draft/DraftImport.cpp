@@ -9,6 +9,7 @@
 #include "design/DesignGrids.h"
 #include "design/PickLists.h"
 #include "draft/WifReader.h"
+#include "file/FileFolders.h"
 #include "preview/YarnColours.h"
 #include "yarndb/YarnDatabase.h"
 
@@ -67,10 +68,12 @@ DraftYarnsWindow* ImportWif(MainFrame& frame)
     FileDialogSettings settings;
     settings.title = QStringLiteral("Import WIF");
     settings.filters = {QStringLiteral("WIF Files (*.wif)"), QStringLiteral("All Files (*)")};
-    settings.startFolder = QDir::currentPath();
+    // where WIF files were last read or written, like every file dialog
+    settings.startFolder = StartFolder(FileKind::Wif);
     const QString path = frame.Ask().OpenFileName(settings);
     if (path.isEmpty())
         return nullptr;
+    RememberFolder(FileKind::Wif, path);
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -113,7 +113,7 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     QPushButton* table = AddButton(this, QStringLiteral("TableButton"), QStringLiteral("Yarn Bank Table"),
                                    6960, 4920, 1455, 495);
     connect(table, &QPushButton::clicked, this, &YarnBankPage::ShowTable);
-    SetAltKey(table, 'B');
+    SetAltKey(table, 'Y');
     SetAltKey(add, 'N');
     SetAltKey(m_save, 'U');
     SetAltKey(remove, 'D');

@@ -196,6 +196,19 @@ TEST_P(UndoTest, UndoGivesBackTheDesignAsItWasAndRedoTheChange)
 
     undo->trigger();
     EXPECT_EQ(m_state->Design, before.Design);
+    {
+        const DesignSnapshot now = m_frame->Snapshot();
+        EXPECT_EQ(now.WeftGrid, before.WeftGrid);
+        EXPECT_EQ(now.WarpGrid, before.WarpGrid);
+        EXPECT_EQ(now.MaterialGrid, before.MaterialGrid);
+        EXPECT_EQ(now.Boxes, before.Boxes);
+        EXPECT_EQ(now.Path, before.Path);
+        EXPECT_EQ(now.MaterialRowCount, before.MaterialRowCount);
+        for (auto it = now.Boxes.begin(); it != now.Boxes.end(); ++it)
+            if (before.Boxes.value(it.key()) != it.value())
+                ADD_FAILURE() << it.key().toStdString() << ": " << it.value().toStdString() << " vs "
+                              << before.Boxes.value(it.key()).toStdString();
+    }
     EXPECT_EQ(m_frame->Snapshot(), before);
     EXPECT_EQ(RowTexts(m_state->WeftGrid, 1), weftRowBefore);
     EXPECT_EQ(m_frame->Filling()->Box(QStringLiteral("Text2")), reedBoxBefore);

@@ -95,21 +95,24 @@ TEST_F(ExchangeActionsTest, ImportShowsWhatWillBeStoredThenStoresItAndEveryListF
     ASSERT_EQ(confirm.size(), 1);
     const QString text = confirm[0].text;
     EXPECT_EQ(confirm[0].acceptText, "Import"); // the button's caption
-    EXPECT_TRUE(text.contains("5 Yarns From awkward-utf8.csv Will Be Added To The Yarn Bank."))
+    // a row without a yield is refused like one whose yield is no number;
+    // each refusal names the file's line where it differs from the row
+    EXPECT_TRUE(text.contains("4 Yarns From awkward-utf8.csv Will Be Added To The Yarn Bank."))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("4 Rows Are Refused"));
-    EXPECT_TRUE(text.contains("Row 5: It Has No Yarn Description."));
-    EXPECT_TRUE(text.contains("Row 6: The Yield \"about 1800\" Is Not A Number."));
+    EXPECT_TRUE(text.contains("5 Rows Are Refused"));
+    EXPECT_TRUE(text.contains("Row 5 (Line 6 Of The File): It Has No Yarn Description."));
+    EXPECT_TRUE(text.contains("Row 6 (Line 7 Of The File): The Yield \"about 1800\" Is Not A Number."));
+    EXPECT_TRUE(text.contains("Row 11 (Line 12 Of The File): It Has No Yield."));
     EXPECT_TRUE(text.contains("Laine & Fils"));
     EXPECT_TRUE(text.contains("Columns Not Used: Shelf."));
 
-    EXPECT_EQ(YarnCount(), before + 5);
-    EXPECT_EQ(m_frame->YarnBank()->Data1().RecordCount(), before + 5);
+    EXPECT_EQ(YarnCount(), before + 4);
+    EXPECT_EQ(m_frame->YarnBank()->Data1().RecordCount(), before + 4);
     EXPECT_TRUE(SupplierChoices().contains("Laine & Fils"));
     EXPECT_EQ(m_frame->Supplier()->Data1().RecordCount(), SupplierChoices().size());
     const auto messages = m_dialogs.AskedOf(Kind::Message);
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages.last().text, "5 Yarns Were Added To The Yarn Bank.");
+    EXPECT_EQ(messages.last().text, "4 Yarns Were Added To The Yarn Bank.");
 }
 
 TEST_F(ExchangeActionsTest, CancellingTheImportStoresNothing)
