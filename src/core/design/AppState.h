@@ -7,6 +7,7 @@
 #include "design/DesignNotifier.h"
 #include "design/FabricDesign.h"
 #include "grid/GridModel.h"
+#include "units/Units.h"
 
 #include <QString>
 
@@ -59,6 +60,10 @@ struct AppState {
 
     // Changes of the design are told through here.
     DesignNotifier Changes;
+
+    // The units the pages show and take; what is stored stays imperial.
+    // The frame sets it from the weaver's remembered choice at start.
+    UnitSystem Units = UnitSystem::Imperial;
 
     AppState();
     AppState(const AppState&) = delete;

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "units/Units.h"
+
+#include <QLocale>
+#include <QSettings>
+
+namespace carvolin {
+
+namespace {
+
+QString SettingsKey() { return QStringLiteral("view/units"); }
+
+bool Metric(UnitSystem units) { return units == UnitSystem::Metric; }
+
+} // namespace
+
+UnitSystem UnitsOfSystemLocale()
+{
+    return QLocale::system().measurementSystem() == QLocale::MetricSystem ? UnitSystem::Metric
+                                                                         : UnitSystem::Imperial;
+}
+
+UnitSystem RememberedUnits()
+{
+    const QString stored = QSettings().value(SettingsKey()).toString();
+    if (stored == QLatin1String("metric"))
+        return UnitSystem::Metric;
+    if (stored == QLatin1String("imperial"))
+        return UnitSystem::Imperial;
+    return UnitsOfSystemLocale();
+}
+
+void RememberUnits(UnitSystem units)
+{
+    QSettings().setValue(SettingsKey(), Metric(units) ? QStringLiteral("metric") : QStringLiteral("imperial"));
+}
+
+double ShownWeight(double pounds, UnitSystem units) { return Metric(units) ? pounds * KilogramsPerPound : pounds; }
+double PoundsFromShown(double shown, UnitSystem units) { return Metric(units) ? shown / KilogramsPerPound : shown; }
+QString WeightWord(UnitSystem units) { return Metric(units) ? QStringLiteral("Kilograms") : QStringLiteral("Pounds"); }
+QString WeightSymbol(UnitSystem units) { return Metric(units) ? QStringLiteral("kg") : QStringLiteral("lb"); }
+
+double ShownLength(double yards, UnitSystem units) { return Metric(units) ? yards * MetresPerYard : yards; }
+double YardsFromShown(double shown, UnitSystem units) { return Metric(units) ? shown / MetresPerYard : shown; }
+QString LengthWord(UnitSystem units) { return Metric(units) ? QStringLiteral("Metres") : QStringLiteral("Yards"); }
+QString LengthSymbol(UnitSystem units) { return Metric(units) ? QStringLiteral("m") : QStringLiteral("yd"); }
+
+double ShownYield(double yardsPerPound, UnitSystem units)
+{
+    return Metric(units) ? yardsPerPound * MetresPerKgPerYardPerPound : yardsPerPound;
+}
+double YardsPerPoundFromShown(double shown, UnitSystem units)
+{
+    return Metric(units) ? shown / MetresPerKgPerYardPerPound : shown;
+}
+QString YieldSymbol(UnitSystem units) { return Metric(units) ? QStringLiteral("m/kg") : QStringLiteral("yd/lb"); }
+
+std::optional<Currency> ShownCostPerWeight(Currency perPound, UnitSystem units)
+{
+    if (!Metric(units))
+        return perPound;
+    return Currency::FromDouble(perPound.ToDouble() / KilogramsPerPound);
+}
+
+std::optional<Currency> CostPerPoundFromShown(Currency shown, UnitSystem units)
+{
+    if (!Metric(units))
+        return shown;
+    return Currency::FromDouble(shown.ToDouble() * KilogramsPerPound);
+}
+
+} // namespace carvolin
