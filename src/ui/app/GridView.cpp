@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridView.h"
 
+#include "app/Page.h"
 #include "app/Twips.h"
 
 #include <QAbstractButton>
@@ -244,6 +245,15 @@ void GridView::FitColumns()
             const int lost = wanted - least;
             for (int c = 0; c < count; ++c)
                 widths[c] = needed[c] + (designed[c] - needed[c]) * spare / std::max(1, lost);
+        }
+    } else if (const int grown = std::min(Page::Growth(this).width(), room - wanted); grown > 0 && wanted > 0) {
+        // a grid enlarged with its page gives the extra width to its columns
+        // in proportion to their designed widths, the last taking what is left
+        int given = 0;
+        for (int c = 0; c < count; ++c) {
+            const int share = c + 1 < count ? designed[c] * grown / wanted : grown - given;
+            widths[c] += share;
+            given += share;
         }
     }
     if (fixed > 0)
