@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "app/Twips.h"
+#include "file/FileFolders.h"
 #include "materials/MaterialBillPage.h"
 #include "preview/FabricPreviewWindow.h"
 #include "yarndb/RecordNavigator.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 using namespace carvolin;
@@ -346,6 +348,26 @@ TEST_P(WrittenFileTest, AFileAlreadyThereIsKeptUnlessTheUserSaysYes)
     c.write(*m_frame, m_dialogs);
     EXPECT_NE(ReadBytes(Out(c.written)), "keep me");
     EXPECT_TRUE(StatusText().endsWith(QDir::toNativeSeparators(Out(c.written))));
+}
+
+// The next dialog for a file of the same kind opens where this one went,
+// the first one in the Documents folder (or the home folder without one).
+TEST_P(WrittenFileTest, TheNextDialogOfTheKindOpensWhereTheFileWent)
+{
+    const WriteCase& c = GetParam();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const QString folder = Out("kept");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    m_dialogs.SetNextFileName(folder + "/" + QString::fromLatin1(c.chosen));
+    c.write(*m_frame, m_dialogs);
+    ASSERT_TRUE(QFileInfo::exists(folder + "/" + QString::fromLatin1(c.written)));
+    c.write(*m_frame, m_dialogs); // and cancelled
+    const QList<ScriptedDialogs::Question> asked = m_dialogs.AskedOf(Kind::SaveFile);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].file.startFolder, first);
+    EXPECT_EQ(asked[1].file.startFolder, folder);
+    EXPECT_NE(StartFolder(FileKind::Design), folder) << "a design's folder is its own";
 }
 
 INSTANTIATE_TEST_SUITE_P(
