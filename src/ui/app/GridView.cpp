@@ -262,16 +262,21 @@ void GridView::FitColumns()
         setColumnWidth(c - fixed, widths[c]);
 }
 
+QString GridView::CornerText() const
+{
+    const GridModel& g = m_model.Grid();
+    return g.FixedRows() > 0 && g.FixedCols() > 0 ? g.At(0, 0).text.trimmed() : QString();
+}
+
 void GridView::UpdateCorner()
 {
     if (!m_corner)
         return;
     const GridModel& g = m_model.Grid();
-    const bool shown = g.FixedRows() > 0 && g.FixedCols() > 0;
     const GridCell& cell = g.At(0, 0);
-    m_corner->setText(shown ? cell.text : QString());
-    // the corner is a button of its own to a screen reader
-    m_corner->parentWidget()->setAccessibleName(shown ? cell.text.trimmed() : QString());
+    m_corner->setText(CornerText().isEmpty() ? QString() : cell.text);
+    // the corner is a button of its own too, named the same
+    m_corner->parentWidget()->setAccessibleName(CornerText());
     QFont f = font();
     f.setBold(cell.bold);
     f.setUnderline(cell.underline);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Page.h"
 
+#include "app/GridAccessible.h"
+#include "app/GridView.h"
 #include "app/InstructionsWindow.h"
 #include "app/MainFrame.h"
 #include "app/Twips.h"
@@ -371,6 +373,9 @@ QAccessibleInterface* ProgramAccessible(const QString&, QObject* object)
         return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* window = qobject_cast<FabricPreviewWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
+    // a grid's corner is read out as the heading of its fixed column
+    if (auto* grid = qobject_cast<GridView*>(object))
+        return new GridAccessible(grid);
     return nullptr;
 }
 
