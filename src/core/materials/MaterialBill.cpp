@@ -213,6 +213,17 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
             PlainText(d.WeftPatternRepeat), WarpToWind(d)};
 }
 
+void RedrawShownGrids(AppState& state)
+{
+    RefreshWeftGrid(state);
+    RefreshWarpGrid(state);
+    // a bill not yet worked out stays empty
+    if (state.MaterialRowCount > 0) {
+        SetUpMaterialGrid(state);
+        FillMaterialGrid(state, state.Design.WarpLength);
+    }
+}
+
 Refusal WovenLengthRefused(const FabricDesign& d, QStringView yardsWovenText)
 {
     const double typed = NumericValue(yardsWovenText);

@@ -36,6 +36,11 @@ void SetUpMaterialGrid(AppState& state);
 // as 0, so every length column shows 0.000.
 MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength);
 
+// Draws the weft, warp and material grids again as they stand, for the
+// same design and length: after the weaver changes how figures are shown
+// (units, the currency's sign). The design does not change.
+void RedrawShownGrids(AppState& state);
+
 // The refusal, naming the "Yards Woven" box, of a woven length whose weights
 // or costs would be too large for a single to hold; nothing otherwise.
 Refusal WovenLengthRefused(const FabricDesign& design, QStringView yardsWovenText);

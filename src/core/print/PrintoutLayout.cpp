@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintoutLayout.h"
 
+#include "units/Regional.h"
+
 #include "common/NumberText.h"
 #include "grid/GridModel.h"
 #include "materials/MaterialBill.h"
@@ -121,7 +123,7 @@ void PrintCloth(PrintSurface& s, const ClothPage& cloth)
 
 QString SpecificationDate(const QDate& date)
 {
-    return QLocale::c().toString(date, u"MMMM/dd/yyyy");
+    return SheetDate(date);
 }
 
 void PreparePrinter(PrintSurface& surface)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFrame.h"
 
+#include "app/CurrencyMenu.h"
 #include "app/InstructionsWindow.h"
 #include "app/MainMenuPage.h"
 #include "app/ProgramLook.h"
@@ -18,6 +19,7 @@
 #include "exchange/ExchangeActions.h"
 #include "file/FabricFileReader.h"
 #include "file/RecoveryFile.h"
+#include "materials/MaterialBill.h"
 #include "materials/MaterialBillPage.h"
 #include "planner/PlannerPage.h"
 #include "preview/FabricPreviewWindow.h"
@@ -174,6 +176,7 @@ void MainFrame::BuildMenu()
     table->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     table->setShortcutContext(Qt::ApplicationShortcut);
     connect(table, &QAction::triggered, this, &MainFrame::ShowYarnBankTable);
+    AddCurrencyMenu(view, m_dialogs, [this] { RedrawShownGrids(State()); });
 }
 
 void MainFrame::ShowAbout()
