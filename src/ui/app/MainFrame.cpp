@@ -497,6 +497,8 @@ DesignSnapshot MainFrame::Snapshot() const
     s.MaterialGrid = m_state.MaterialGrid.Contents();
     s.MaterialRowCount = m_state.MaterialRowCount;
     s.Path = m_designPath;
+    s.WovenDraft = m_state.WovenDraft;
+    s.DraftYarnsToAdd = m_state.DraftYarnsToAdd;
     for (Page* page : DesignPages())
         for (const QLineEdit* box : page->findChildren<QLineEdit*>())
             if (box->objectName().startsWith(QStringLiteral("Text")))
@@ -511,6 +513,8 @@ void MainFrame::Restore(const DesignSnapshot& s)
     m_state.WarpGrid.Restore(s.WarpGrid);
     m_state.MaterialGrid.Restore(s.MaterialGrid);
     m_state.MaterialRowCount = s.MaterialRowCount;
+    m_state.WovenDraft = s.WovenDraft;
+    m_state.DraftYarnsToAdd = s.DraftYarnsToAdd;
     // each step names its design's file; a save renames the steps of the
     // design it saved, so only undoing a read brings back another name
     m_designPath = s.Path;
@@ -527,8 +531,9 @@ void MainFrame::Restore(const DesignSnapshot& s)
 
 void MainFrame::RecordChange(DesignSnapshot before)
 {
-    // what the file keeps is the design record: only a change to it is a step
-    if (before.Design != m_state.Design)
+    // what the files keep is the design record and its draft: only a change
+    // to them is a step
+    if (before.Design != m_state.Design || before.WovenDraft != m_state.WovenDraft)
         m_state.History.Record(std::move(before));
     UpdateEditActions();
 }
