@@ -16,6 +16,9 @@
 #include "materials/MaterialBill.h"
 #include "materials/PrinterSurface.h"
 #include "print/PrintoutLayout.h"
+#include "stash/StashActions.h"
+#include "stash/StashPrint.h"
+#include "stash/StashWindow.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QDate>
@@ -26,6 +29,8 @@
 #include <QShortcut>
 #include <QPrinter>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QTableWidget>
 
 namespace carvolin {
 
@@ -39,6 +44,19 @@ bool HasOutput(const QPrinter& printer)
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return !printer.outputFileName().isEmpty();
     return !printer.printerName().isEmpty();
+}
+
+// What the design needs against the stash, for the section below the list
+// and the sheet. A yarn bank that cannot be read leaves every quantity
+// unrecorded: the pages that read it say why, and the bill is not held up.
+StashNeeds QuietStashNeeds(AppState& state)
+{
+    std::map<int64_t, OnHand> stash;
+    if (!state.DatabasePath.isEmpty()) {
+        QSqlDatabase db = YarnDatabaseConnection(state.DatabasePath);
+        ReadStash(db, &stash, nullptr);
+    }
+    return WorkOutStashNeeds(state.Design, stash, state.Units);
 }
 
 } // namespace
@@ -99,6 +117,21 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
         AddButton(this, QStringLiteral("CommandCsv"), QStringLiteral("Export Materials…"), 7560, 4560, 1935, 495);
     connect(csv, &QPushButton::clicked, this, [this] { ExportMaterials(Frame()); });
 
+    // what to buy, in the strip below the other pages' buttons, so that the
+    // list and every control of the page stay where they are
+    m_stashGrid = new QTableWidget(this);
+    m_stashGrid->setObjectName(QStringLiteral("StashGrid"));
+    m_stashGrid->setAccessibleName(QStringLiteral("Yarn To Buy"));
+    m_stashGrid->setGeometry(TwipsRect(360, 7995, 7080, 975));
+    m_stashGrid->verticalHeader()->hide();
+    m_stashGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QPushButton* shopping =
+        AddButton(this, QStringLiteral("CommandShopping"), QStringLiteral("Shopping List…"), 7560, 7995, 1935, 435);
+    QPushButton* take =
+        AddButton(this, QStringLiteral("CommandTake"), QStringLiteral("Take From Stash"), 7560, 8535, 1935, 435);
+    connect(shopping, &QPushButton::clicked, this, [this] { ShowShoppingList(Frame()); });
+    connect(take, &QPushButton::clicked, this, [this] { TakeFromStash(Frame()); });
+
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 6720, 6735, 1215);
     frame1->setAccessibleName(QStringLiteral("Other Pages"));
     FillPanel(frame1, 0x808000u); // teal
@@ -110,7 +143,7 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
         UseDialogFont(l);
         FitOnOneLine(l);
     }
-    for (QPushButton* b : {calculate, print, pdf, csv, weft, warp, main})
+    for (QPushButton* b : {calculate, print, pdf, csv, weft, warp, main, shopping, take})
         UseDialogFont(b);
     SetAltKey(calculate, 'C');
     SetAltKey(print, 'P');
@@ -119,6 +152,8 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     SetAltKey(warp, 'A');
     SetAltKey(main, 'M');
     SetAltKey(csv, 'X');
+    SetAltKey(shopping, 'L');
+    SetAltKey(take, 'K');
     PressOnEnter(yards, calculate);
     // the usual print key prints the sheet where there is one to print
     auto* printKey = new QShortcut(QKeySequence::Print, print);
@@ -160,6 +195,17 @@ void MaterialBillPage::CalculateNewWovenLength()
     SetBox(QStringLiteral("WarpToWind"), boxes.warp.toWind);
     SetBox(QStringLiteral("TotalEnds"), boxes.warp.totalEnds);
     SetBox(QStringLiteral("Sett"), boxes.warp.sett);
+    ShowStashNeeds();
+}
+
+void MaterialBillPage::Opened()
+{
+    ShowStashNeeds();
+}
+
+void MaterialBillPage::ShowStashNeeds()
+{
+    ShowSheet(*m_stashGrid, NeedsSheet(QuietStashNeeds(State())));
 }
 
 SpecificationHead MaterialBillPage::Head() const
@@ -188,7 +234,11 @@ bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
         cloth.colours = YarnColours(std::move(swatches));
     }
     return surface.Begin()
-        && carvolin::PrintSpecification(surface, Head(), State().MaterialGrid, State().MaterialRowCount, &cloth);
+        && carvolin::PrintSpecification(surface, Head(), State().MaterialGrid, State().MaterialRowCount, &cloth,
+                                        [this](PrintSurface& s) {
+                                            return PrintStashLines(s, NeedsSheet(QuietStashNeeds(State())),
+                                                                   QDate::currentDate());
+                                        });
 }
 
 void MaterialBillPage::PrintSpecification()
