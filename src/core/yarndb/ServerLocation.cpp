@@ -471,9 +471,10 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
                 .arg(filePath, problem));
     std::map<int64_t, OnHand> stash;
     if (!ReadStash(file, &stash, &problem))
-        return fail(QStringLiteral("The Quantities On Hand In This Computer's Yarn Bank %1 Cannot Be Read, So "
-                                   "Nothing Was Copied: %2")
-                        .arg(filePath, problem));
+        return fail(
+            QStringLiteral("The Quantities On Hand In This Computer's Yarn Bank %1 Cannot Be Read, So "
+                           "Nothing Was Copied: %2")
+                .arg(filePath, problem));
     QSqlDatabase server = ServerConnection(serverKey);
     if (!server.isOpen())
         return fail(QStringLiteral("The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again "
@@ -577,8 +578,9 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
             changes.push_back({yarnId, std::nullopt, onHand});
         const StashWriteResult stored = WriteStash(server, changes, false);
         if (!stored)
-            return serverFailed(stored.message.isEmpty() ? QStringLiteral("a quantity on hand was already there")
-                                                         : stored.message);
+            return serverFailed(stored.message.isEmpty()
+                                    ? QStringLiteral("a quantity on hand was already there")
+                                    : stored.message);
     }
     if (!server.commit())
         return serverFailed(server.lastError().text());

@@ -24,12 +24,12 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QPrinter>
 #include <QPushButton>
-#include <QHeaderView>
+#include <QShortcut>
 #include <QTableWidget>
 
 namespace carvolin {
@@ -125,10 +125,10 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     m_stashGrid->setGeometry(TwipsRect(360, 7995, 7080, 975));
     m_stashGrid->verticalHeader()->hide();
     m_stashGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QPushButton* shopping =
-        AddButton(this, QStringLiteral("CommandShopping"), QStringLiteral("Shopping List…"), 7560, 7995, 1935, 435);
-    QPushButton* take =
-        AddButton(this, QStringLiteral("CommandTake"), QStringLiteral("Take From Stash"), 7560, 8535, 1935, 435);
+    QPushButton* shopping = AddButton(this, QStringLiteral("CommandShopping"),
+                                      QStringLiteral("Shopping List…"), 7560, 7995, 1935, 435);
+    QPushButton* take = AddButton(this, QStringLiteral("CommandTake"), QStringLiteral("Take From Stash"),
+                                  7560, 8535, 1935, 435);
     connect(shopping, &QPushButton::clicked, this, [this] { ShowShoppingList(Frame()); });
     connect(take, &QPushButton::clicked, this, [this] { TakeFromStash(Frame()); });
 
@@ -206,6 +206,11 @@ void MaterialBillPage::Opened()
 void MaterialBillPage::ShowStashNeeds()
 {
     ShowSheet(*m_stashGrid, NeedsSheet(QuietStashNeeds(State())));
+    // tight rows, so that two yarns and the total fit the strip
+    const int rowHeight = m_stashGrid->fontMetrics().height() + 2;
+    m_stashGrid->horizontalHeader()->setFixedHeight(rowHeight + 2);
+    for (int r = 0; r < m_stashGrid->rowCount(); ++r)
+        m_stashGrid->setRowHeight(r, rowHeight);
 }
 
 SpecificationHead MaterialBillPage::Head() const
@@ -233,9 +238,9 @@ bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
         ReadSwatches(db, &swatches, nullptr);
         cloth.colours = YarnColours(std::move(swatches));
     }
-    return surface.Begin()
-        && carvolin::PrintSpecification(surface, Head(), State().MaterialGrid, State().MaterialRowCount, &cloth,
-                                        [this](PrintSurface& s) {
+    return surface.Begin() &&
+           carvolin::PrintSpecification(surface, Head(), State().MaterialGrid, State().MaterialRowCount,
+                                        &cloth, [this](PrintSurface& s) {
                                             return PrintStashLines(s, NeedsSheet(QuietStashNeeds(State())),
                                                                    QDate::currentDate());
                                         });

@@ -66,7 +66,8 @@ void TellNotStored(MainFrame& frame, const StashWriteResult& r, const StashNeeds
         return;
     }
     frame.Ask().Message(
-        QStringLiteral("The Quantities On Hand Could Not Be Stored (%1), So Nothing Was Changed.").arg(r.message));
+        QStringLiteral("The Quantities On Hand Could Not Be Stored (%1), So Nothing Was Changed.")
+            .arg(r.message));
 }
 
 } // namespace
@@ -79,8 +80,8 @@ std::optional<StashNeeds> ReadStashNeeds(MainFrame& frame, std::map<int64_t, OnH
     std::map<int64_t, OnHand> read;
     QString error;
     if (!ReadStash(*db, &read, &error)) {
-        frame.Ask().Message(QStringLiteral("The Quantities On Hand Could Not Be Read From The Yarn Bank (%1).")
-                                .arg(error));
+        frame.Ask().Message(
+            QStringLiteral("The Quantities On Hand Could Not Be Read From The Yarn Bank (%1).").arg(error));
         return std::nullopt;
     }
     StashNeeds needs = WorkOutStashNeeds(frame.State().Design, read, frame.State().Units);
@@ -118,21 +119,21 @@ StashWindow* ShowStashReport(MainFrame& frame)
 {
     auto* window = frame.findChild<StashWindow*>(QStringLiteral("StashReport"));
     if (!window)
-        window = new StashWindow(frame, QStringLiteral("StashReport"), QStringLiteral("Stash Report"),
-                                 [&frame]() -> std::optional<StashSheet> {
-                                     std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
-                                     if (!db)
-                                         return std::nullopt;
-                                     StashReport report;
-                                     QString error;
-                                     if (!MakeStashReport(*db, frame.State().Units, &report, &error)) {
-                                         frame.Ask().Message(
-                                             QStringLiteral("The Stash Could Not Be Read From The Yarn Bank (%1).")
-                                                 .arg(error));
-                                         return std::nullopt;
-                                     }
-                                     return ReportSheet(report);
-                                 });
+        window = new StashWindow(
+            frame, QStringLiteral("StashReport"), QStringLiteral("Stash Report"),
+            [&frame]() -> std::optional<StashSheet> {
+                std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
+                if (!db)
+                    return std::nullopt;
+                StashReport report;
+                QString error;
+                if (!MakeStashReport(*db, frame.State().Units, &report, &error)) {
+                    frame.Ask().Message(
+                        QStringLiteral("The Stash Could Not Be Read From The Yarn Bank (%1).").arg(error));
+                    return std::nullopt;
+                }
+                return ReportSheet(report);
+            });
     window->Open();
     return window;
 }
@@ -155,9 +156,9 @@ bool TakeFromStash(MainFrame& frame)
         return false;
     const StashTake take = PlanStashTake(*needs, stash, QDate::currentDate());
     if (take.changes.empty()) {
-        frame.Ask().Message(QStringLiteral(
-            "Nothing Was Taken From The Stash: No Quantity On Hand Is Recorded For The Yarns Of This Cloth. Enter "
-            "What You Have On The Yarn Bank Page, In \"On Hand\"."));
+        frame.Ask().Message(QStringLiteral("Nothing Was Taken From The Stash: No Quantity On Hand Is "
+                                           "Recorded For The Yarns Of This Cloth. Enter "
+                                           "What You Have On The Yarn Bank Page, In \"On Hand\"."));
         return false;
     }
     QString question = QStringLiteral("Take These From The Stash For %1 %2?\n\n%3")
@@ -183,8 +184,9 @@ bool TakeFromStash(MainFrame& frame)
     frame.RecordChange(frame.Snapshot()); // Undo is offered now
     ShowNewQuantities(frame);
     if (!take.stopped.isEmpty())
-        frame.Ask().Message(QStringLiteral("Taken From The Stash. These Stopped At 0, So You Will Need More:\n") +
-                            Listed(take.stopped) + QStringLiteral("\n\nEdit > Undo Puts The Quantities Back."));
+        frame.Ask().Message(
+            QStringLiteral("Taken From The Stash. These Stopped At 0, So You Will Need More:\n") +
+            Listed(take.stopped) + QStringLiteral("\n\nEdit > Undo Puts The Quantities Back."));
     return true;
 }
 

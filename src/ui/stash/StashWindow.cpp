@@ -27,7 +27,8 @@ void ShowSheet(QTableWidget& table, const StashSheet& sheet)
     table.setRowCount(static_cast<int>(sheet.lines.size()));
     for (int r = 0; r < sheet.lines.size(); ++r) {
         const StashSheet::Line& line = sheet.lines[r];
-        const bool whole = line.kind == StashSheet::LineKind::Heading || line.kind == StashSheet::LineKind::Detail;
+        const bool whole =
+            line.kind == StashSheet::LineKind::Heading || line.kind == StashSheet::LineKind::Detail;
         for (int c = 0; c < line.cells.size() && c < table.columnCount(); ++c) {
             auto* item = new QTableWidgetItem(line.cells[c]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -110,15 +111,17 @@ void StashWindow::Print()
         return;
     if (!LayOut(surface))
         m_frame.Ask().Message(
-            QStringLiteral("The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, Then "
-                           "Print Again, Or Use \"Save As PDF\"")
+            QStringLiteral(
+                "The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, Then "
+                "Print Again, Or Use \"Save As PDF\"")
                 .arg(m_title));
 }
 
 void StashWindow::SaveAsPdf()
 {
-    const QString path = ChooseFileToWrite(m_frame, FileKind::Pdf, QStringLiteral("Save %1 As PDF").arg(m_title),
-                                           QStringLiteral("PDF Files (*.pdf)"), QStringLiteral(".pdf"));
+    const QString path =
+        ChooseFileToWrite(m_frame, FileKind::Pdf, QStringLiteral("Save %1 As PDF").arg(m_title),
+                          QStringLiteral("PDF Files (*.pdf)"), QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -127,9 +130,10 @@ void StashWindow::SaveAsPdf()
     PrinterSurface surface(printer);
     PreparePrinter(surface);
     if (!LayOut(surface)) {
-        m_frame.Ask().Message(QStringLiteral("The %1 Could Not Be Written To:\n%2\n\nPlease Choose Another Folder "
-                                             "Or File Name And Save Again")
-                                  .arg(m_title, path));
+        m_frame.Ask().Message(
+            QStringLiteral("The %1 Could Not Be Written To:\n%2\n\nPlease Choose Another Folder "
+                           "Or File Name And Save Again")
+                .arg(m_title, path));
         return;
     }
     m_frame.ShowFileWritten(path);

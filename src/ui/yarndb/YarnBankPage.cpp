@@ -503,7 +503,8 @@ void YarnBankPage::ShowOnHand()
     m_onHand->setEnabled(id > 0);
     m_onHand->setText(OnHandText(m_onHandSeen, units));
     m_onHandDate->setText(m_onHandSeen && m_onHandSeen->date.isValid()
-                              ? QStringLiteral("Counted ") + m_onHandSeen->date.toString(QStringLiteral("yyyy-MM-dd"))
+                              ? QStringLiteral("Counted ") +
+                                    m_onHandSeen->date.toString(QStringLiteral("yyyy-MM-dd"))
                               : QString());
 }
 
@@ -511,7 +512,8 @@ void YarnBankPage::StoreOnHand()
 {
     const UnitSystem units = State().Units;
     const qint64 id = StoredYarnId(*m_data1);
-    if (m_storingOnHand || id <= 0 || m_onHand->isReadOnly() || m_onHand->text() == OnHandText(m_onHandSeen, units))
+    if (m_storingOnHand || id <= 0 || m_onHand->isReadOnly() ||
+        m_onHand->text() == OnHandText(m_onHandSeen, units))
         return;
     m_storingOnHand = true; // a message box takes the focus, which ends the typing again
     const QString typed = m_onHand->text().trimmed();
@@ -531,8 +533,8 @@ void YarnBankPage::StoreOnHand()
     QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
     const StashWriteResult r = WriteStash(db, {{id, m_onHandSeen, wanted}});
     if (r.outcome == StashWriteResult::Outcome::ChangedElsewhere) {
-        const QString theirs =
-            r.theirs ? OnHandText(r.theirs, units) + u' ' + WeightSymbol(units) : QStringLiteral("None Recorded");
+        const QString theirs = r.theirs ? OnHandText(r.theirs, units) + u' ' + WeightSymbol(units)
+                                        : QStringLiteral("None Recorded");
         Ask().Message(StashChangedElsewhereMessage(YarnName(), theirs));
     } else if (!r) {
         Ask().Message(QStringLiteral("The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again")
