@@ -3,9 +3,11 @@
 
 #include "common/NumberText.h"
 #include "common/ProperCase.h"
+#include "design/AppState.h"
 #include "design/FabricDesign.h"
 #include "materials/MaterialBill.h"
 #include "units/Money.h"
+#include "yarndb/YarnDatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -138,6 +140,16 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
         needs.totalToBuyCents += n.costToBuyCents;
     }
     return needs;
+}
+
+StashNeeds StashNeedsOf(AppState& state)
+{
+    std::map<int64_t, OnHand> stash;
+    if (!state.DatabasePath.isEmpty()) {
+        QSqlDatabase db = YarnDatabaseConnection(state.DatabasePath);
+        ReadStash(db, &stash, nullptr);
+    }
+    return WorkOutStashNeeds(state.Design, stash, state.Units);
 }
 
 bool ReadSupplierBook(QSqlDatabase& db, SupplierBook* book, QString* error)

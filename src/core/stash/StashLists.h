@@ -17,6 +17,7 @@
 
 namespace carvolin {
 
+struct AppState;
 struct FabricDesign;
 
 // Every weight here is in the units on show, in thousandths (the three
@@ -50,6 +51,12 @@ struct StashNeeds {
 // from the bill's own "Total Lbs." figures, against the stash.
 StashNeeds WorkOutStashNeeds(const FabricDesign& design, const std::map<int64_t, OnHand>& stash,
                              UnitSystem units);
+
+// The same for the design on hand, against the stash of the state's yarn
+// bank, in the units on show. A yarn bank that cannot be read leaves every
+// quantity unrecorded: the pages that read it say why, and the bill, its
+// sheet and its export are not held up.
+StashNeeds StashNeedsOf(AppState& state);
 
 // A weight in thousandths as the pages show it ("2.500"), money in cents ("12.34").
 QString ThousandthsText(int64_t thousandths);

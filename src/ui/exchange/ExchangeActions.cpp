@@ -14,6 +14,7 @@
 #include "exchange/YarnCsv.h"
 #include "file/FileFolders.h"
 #include "preview/YarnColours.h"
+#include "stash/StashLists.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
@@ -165,8 +166,10 @@ bool ExportMaterials(MainFrame& frame)
                                            QStringLiteral("CSV Files (*.csv)"), QStringLiteral(".csv"));
     if (path.isEmpty())
         return false;
-    return WriteWhole(frame, path, WriteCsvRecords(MaterialTable(frame.State())),
-                      QStringLiteral("The List Of Materials"));
+    // the list as it always was, then what to buy, in a section of its own
+    QList<QStringList> rows = MaterialTable(frame.State());
+    rows << QStringList{} << SheetTable(NeedsSheet(StashNeedsOf(frame.State())));
+    return WriteWhole(frame, path, WriteCsvRecords(rows), QStringLiteral("The List Of Materials"));
 }
 
 bool ImportYarns(MainFrame& frame)

@@ -46,19 +46,6 @@ bool HasOutput(const QPrinter& printer)
     return !printer.printerName().isEmpty();
 }
 
-// What the design needs against the stash, for the section below the list
-// and the sheet. A yarn bank that cannot be read leaves every quantity
-// unrecorded: the pages that read it say why, and the bill is not held up.
-StashNeeds QuietStashNeeds(AppState& state)
-{
-    std::map<int64_t, OnHand> stash;
-    if (!state.DatabasePath.isEmpty()) {
-        QSqlDatabase db = YarnDatabaseConnection(state.DatabasePath);
-        ReadStash(db, &stash, nullptr);
-    }
-    return WorkOutStashNeeds(state.Design, stash, state.Units);
-}
-
 } // namespace
 
 MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
@@ -205,7 +192,7 @@ void MaterialBillPage::Opened()
 
 void MaterialBillPage::ShowStashNeeds()
 {
-    ShowSheet(*m_stashGrid, NeedsSheet(QuietStashNeeds(State())));
+    ShowSheet(*m_stashGrid, NeedsSheet(StashNeedsOf(State())));
     // tight rows, so that two yarns and the total fit the strip
     const int rowHeight = m_stashGrid->fontMetrics().height() + 2;
     m_stashGrid->horizontalHeader()->setFixedHeight(rowHeight + 2);
@@ -241,7 +228,7 @@ bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
     return surface.Begin() &&
            carvolin::PrintSpecification(surface, Head(), State().MaterialGrid, State().MaterialRowCount,
                                         &cloth, [this](PrintSurface& s) {
-                                            return PrintStashLines(s, NeedsSheet(QuietStashNeeds(State())),
+                                            return PrintStashLines(s, NeedsSheet(StashNeedsOf(State())),
                                                                    QDate::currentDate());
                                         });
 }

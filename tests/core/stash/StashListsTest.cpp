@@ -5,7 +5,10 @@
 #include "design/AppState.h"
 #include "exchange/CsvFormat.h"
 #include "materials/MaterialBill.h"
+#include "print/PrintoutLayout.h"
+#include "print/RecordingPrintSurface.h"
 #include "stash/StashLists.h"
+#include "stash/StashPrint.h"
 #include "stash/StashStore.h"
 
 #include <QSqlQuery>
@@ -128,6 +131,37 @@ TEST(StashNeeds, TheTotalToBuyIsTheSumOfTheLinesShown)
     EXPECT_EQ(sheet.title, "Yarn Needed For 8 Yards");
     EXPECT_EQ(sheet.headers[2], "Needed - lb");
     EXPECT_EQ(sheet.lines.last().cells.last(), "9.80");
+}
+
+TEST(StashPrint, TheBillsSheetCarriesWhatToBuyOnAPageAfterItsOwnLines)
+{
+    AppState state;
+    state.Design = Cloth();
+    SetUpMaterialGrid(state);
+    FillMaterialGrid(state, 8);
+    const StashSheet needs = NeedsSheet(WorkOutStashNeeds(state.Design, Stash(), UnitSystem::Imperial));
+    RecordingPrintSurface s;
+    ASSERT_TRUE(
+        PrintSpecification(s, SpecificationHead{}, state.MaterialGrid, state.MaterialRowCount, nullptr,
+                           [&](PrintSurface& p) { return PrintStashLines(p, needs, QDate(2027, 1, 3)); }));
+    EXPECT_TRUE(s.Ended());
+    EXPECT_EQ(s.Pages(), 2);
+    QStringList first;
+    QStringList second;
+    for (const auto& piece : s.Pieces())
+        (piece.page == 1 ? first : second) << piece.text;
+    EXPECT_TRUE(first.contains("Fabric Totals:")) << "the list comes first, as it always has";
+    EXPECT_FALSE(first.contains("Total To Buy:"));
+    EXPECT_EQ(second.first(), "Yarn Needed For 8 Yards");
+    for (const char* text :
+         {"Needed - lb", "On Hand - lb", "To Buy - lb", "Linen 20/2", "0.300", "Total To Buy:", "9.80"})
+        EXPECT_TRUE(second.contains(QString::fromUtf8(text))) << text;
+    // a figure ends where its column does, under its header's end
+    int linenToBuyEnd = 0;
+    for (const auto& piece : s.Pieces())
+        if (piece.text == "0.300")
+            linenToBuyEnd = piece.endX;
+    EXPECT_EQ(linenToBuyEnd, StashPrintColumnX[5] - 200);
 }
 
 // ---- a yarn bank file with three suppliers ----

@@ -10,6 +10,7 @@
 #include "yarndb/YarnDatabase.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,39 @@ TEST_F(StashPagesTest, TheBillShowsWhatToBuyBelowItsOwnList)
     m_frame->show();
     QTest::qWait(50);
     Shot(m_frame.get(), "bill-with-stash.png");
+}
+
+TEST_F(StashPagesTest, TheMaterialsExportEndsWithWhatToBuy)
+{
+    const QString path = m_dir.filePath("materials.csv");
+    m_dialogs.SetNextFileName(path);
+    Click(m_bill, "CommandCsv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const qsizetype fabric = bytes.indexOf("Fabric Totals,");
+    const qsizetype section = bytes.indexOf("\r\n\r\nYarn Needed For 8 Yards\r\nYarn,Color,Needed - lb,");
+    ASSERT_GT(fabric, 0) << bytes.toStdString();
+    EXPECT_GT(section, fabric) << "after the list, as a section of its own: " << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\nStash Linen,Natural,0.400,0.100,0.300,9.00\r\n"));
+    EXPECT_TRUE(bytes.endsWith("Total To Buy:,,,,,9.00\r\n"));
+}
+
+TEST_F(StashPagesTest, ADesignChangedAfterATakeIsUndoneBeforeTheTake)
+{
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    Click(m_bill, "CommandTake");
+    ASSERT_NEAR(Pounds(m_cotton), 0.7, 1e-9);
+    {
+        DesignChange change(*m_frame);
+        m_state->Design.ReedWidth = 30;
+    }
+    QAction* undo = MenuAction("MnuEditUndo");
+    undo->trigger();
+    EXPECT_EQ(m_state->Design.ReedWidth, 0) << "the design's change goes back first";
+    EXPECT_NEAR(Pounds(m_cotton), 0.7, 1e-9);
+    undo->trigger();
+    EXPECT_EQ(Pounds(m_cotton), 2.5) << "then the take";
 }
 
 TEST_F(StashPagesTest, TakeFromStashAsksStopsAtZeroAndUndoPutsItBack)
