@@ -52,7 +52,16 @@ bool PrintStashLines(PrintSurface& s, const StashSheet& sheet, const QDate& date
         PutCell(s, sheet, c, sheet.headers[c]);
     s.SetUnderline(false);
     s.EndLine();
-    for (const StashSheet::Line& line : sheet.lines) {
+    for (qsizetype i = 0; i < sheet.lines.size(); ++i) {
+        const StashSheet::Line& line = sheet.lines[i];
+        const bool beforeTotal =
+            i + 1 < sheet.lines.size() && sheet.lines[i + 1].kind == StashSheet::LineKind::Total;
+        // the grand total stands a line apart from the last supplier's
+        if (line.kind == StashSheet::LineKind::Total && i > 0 &&
+            sheet.lines[i - 1].kind == StashSheet::LineKind::Total)
+            s.EndLine();
+        // the line above a total is underlined, as on the specification sheet
+        s.SetUnderline(line.kind == StashSheet::LineKind::Item && beforeTotal);
         switch (line.kind) {
         case StashSheet::LineKind::Heading:
             s.EndLine();
@@ -72,6 +81,7 @@ bool PrintStashLines(PrintSurface& s, const StashSheet& sheet, const QDate& date
                 PutCell(s, sheet, c, line.cells[c]);
             break;
         }
+        s.SetUnderline(false);
         s.EndLine();
         if (!s.Ok())
             return false;

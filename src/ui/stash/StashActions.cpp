@@ -143,7 +143,7 @@ void AddStashMenuItems(MainFrame& frame, QMenu* file)
     QAction* shopping = file->addAction(QStringLiteral("S&hopping List\u2026"));
     shopping->setObjectName(QStringLiteral("MnuFileShoppingList"));
     QObject::connect(shopping, &QAction::triggered, &frame, [&frame] { ShowShoppingList(frame); });
-    QAction* report = file->addAction(QStringLiteral("Stash Re&port\u2026"));
+    QAction* report = file->addAction(QStringLiteral("S&tash Report\u2026"));
     report->setObjectName(QStringLiteral("MnuFileStashReport"));
     QObject::connect(report, &QAction::triggered, &frame, [&frame] { ShowStashReport(frame); });
 }

@@ -118,6 +118,18 @@ TEST_F(StashPagesTest, TheBillShowsWhatToBuyBelowItsOwnList)
     m_frame->show();
     QTest::qWait(50);
     Shot(m_frame.get(), "bill-with-stash.png");
+
+    // the sheet gains a page of its own, after the list and the cloth
+    const QString pdf = m_dir.filePath("sheet.pdf");
+    m_dialogs.SetNextFileName(pdf);
+    Click(m_bill, "CommandPdf");
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Messages().join(" | ").toStdString();
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3)
+        << "the list, the cloth and what to buy";
+    if (const QString folder = qEnvironmentVariable("CARVOLIN_SHOTS"); !folder.isEmpty())
+        QFile::copy(pdf, folder + "/bill-sheet.pdf");
 }
 
 TEST_F(StashPagesTest, TheMaterialsExportEndsWithWhatToBuy)
@@ -199,6 +211,7 @@ TEST_F(StashPagesTest, TheOnHandBoxTakesKilogramsInMetricAndRefusesANegative)
     EXPECT_NEAR(Pounds(m_linen), 2 / 0.45359237, 1e-9);
     EXPECT_EQ(box->text(), "2.000");
 
+    Shot(bank, "yarn-bank-on-hand-metric.png");
     box->setText("-1");
     bank->StoreOnHand();
     EXPECT_TRUE(Messages().last().contains("\"On Hand\"")) << Messages().last().toStdString();
@@ -225,6 +238,17 @@ TEST_F(StashPagesTest, AQuantityCountedElsewhereMeanwhileIsNotOverwritten)
 
 TEST_F(StashPagesTest, TheShoppingListOpensFromTheMenuAndSavesAsPdf)
 {
+    // the cotton runs short too, and its supplier is on file
+    QSqlDatabase db = Db();
+    ASSERT_TRUE(
+        WriteStash(db, {{m_cotton, OnHand{2.5, QDate(2026, 12, 1)}, OnHand{0.5, QDate(2026, 12, 1)}}}));
+    ASSERT_TRUE(InsertSupplier(db,
+                               {{"SupplierName", "Zephyr Yarns"},
+                                {"City", "Taos"},
+                                {"StateOrProvince", "NM"},
+                                {"PhoneNumber", "575-555-0199"},
+                                {"EmailAddress", "shop@zephyr.example"}},
+                               nullptr));
     QAction* item = MenuAction("MnuFileShoppingList");
     ASSERT_NE(item, nullptr);
     item->trigger();
@@ -232,8 +256,15 @@ TEST_F(StashPagesTest, TheShoppingListOpensFromTheMenuAndSavesAsPdf)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     auto* table = window->findChild<QTableWidget*>("StashTable");
-    EXPECT_EQ(Row(table, 0).first(), "No Supplier Recorded") << "only the linen is to buy";
-    EXPECT_EQ(Row(table, 1), (QStringList{"Stash Linen", "Natural", "0.300", "300", "30.00", "9.00"}));
+    EXPECT_EQ(Row(table, 0).first(), "Zephyr Yarns");
+    EXPECT_EQ(Row(table, 1).first(), "Taos, NM");
+    EXPECT_EQ(Row(table, 2).first(), "Phone: 575-555-0199   E-mail: shop@zephyr.example");
+    EXPECT_EQ(Row(table, 3), (QStringList{"Stash Cotton", "Natural", "1.300", "1300", "10.00", "13.00"}));
+    EXPECT_EQ(Row(table, 4).last(), "13.00");
+    EXPECT_EQ(Row(table, 5).first(), "No Supplier Recorded") << "last";
+    EXPECT_EQ(Row(table, 6), (QStringList{"Stash Linen", "Natural", "0.300", "300", "30.00", "9.00"}));
+    EXPECT_EQ(Row(table, 8).first(), "Total To Buy:");
+    EXPECT_EQ(Row(table, 8).last(), "22.00");
     QTest::qWait(50);
     Shot(window, "shopping-list.png");
 
@@ -251,6 +282,22 @@ TEST_F(StashPagesTest, TheShoppingListOpensFromTheMenuAndSavesAsPdf)
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Stash Linen,Natural,0.300,300,30.00,9.00"));
+}
+
+TEST_F(StashPagesTest, TheStashReportValuesEveryYarnOnHand)
+{
+    MenuAction("MnuFileStashReport")->trigger();
+    auto* window = m_frame->findChild<StashWindow*>("StashReport");
+    ASSERT_NE(window, nullptr);
+    auto* table = window->findChild<QTableWidget*>("StashTable");
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(Row(table, 0), (QStringList{"Stash Cotton", "Natural", "2.500", "2500", "25.00", "Zephyr Yarns",
+                                          "2026-12-01"}));
+    EXPECT_EQ(Row(table, 1)[4], "3.00");
+    EXPECT_EQ(Row(table, 2)[0], "Total Value:");
+    EXPECT_EQ(Row(table, 2)[4], "28.00");
+    QTest::qWait(50);
+    Shot(window, "stash-report.png");
 }
 
 } // namespace
