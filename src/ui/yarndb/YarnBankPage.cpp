@@ -142,6 +142,7 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
         if (m_data1->Mode() == RecordNavigator::EditMode::None)
             m_pendingSwatch.reset();
         ShowSwatch();
+        StoreOnHand(); // a count typed for the yarn left is kept, not dropped
         ShowOnHand();
     });
     connect(m_colour, &QLineEdit::textChanged, this, &YarnBankPage::ShowSwatch);
@@ -495,6 +496,8 @@ void YarnBankPage::ShowOnHand()
     const UnitSystem units = State().Units;
     m_onHandLabel->setText(QStringLiteral("On Hand - %1:").arg(WeightWord(units)));
     const qint64 id = StoredYarnId(*m_data1);
+    m_onHandYarn = id;
+    m_onHandYarnName = YarnName();
     m_onHandSeen.reset();
     if (id > 0 && !State().DatabasePath.isEmpty()) {
         QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
@@ -511,7 +514,8 @@ void YarnBankPage::ShowOnHand()
 void YarnBankPage::StoreOnHand()
 {
     const UnitSystem units = State().Units;
-    const qint64 id = StoredYarnId(*m_data1);
+    // the yarn the box was showing, which the navigator may have left already
+    const qint64 id = m_onHandYarn;
     if (m_storingOnHand || id <= 0 || m_onHand->isReadOnly() ||
         m_onHand->text() == OnHandText(m_onHandSeen, units))
         return;
@@ -535,7 +539,7 @@ void YarnBankPage::StoreOnHand()
     if (r.outcome == StashWriteResult::Outcome::ChangedElsewhere) {
         const QString theirs = r.theirs ? OnHandText(r.theirs, units) + u' ' + WeightSymbol(units)
                                         : QStringLiteral("None Recorded");
-        Ask().Message(StashChangedElsewhereMessage(YarnName(), theirs));
+        Ask().Message(StashChangedElsewhereMessage(m_onHandYarnName, theirs));
     } else if (!r) {
         Ask().Message(QStringLiteral("The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again")
                           .arg(r.message));

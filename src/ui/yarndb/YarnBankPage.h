@@ -133,6 +133,8 @@ private:
     QLabel* m_onHandDate = nullptr;
     // the quantity as read, which a store must still find
     std::optional<OnHand> m_onHandSeen;
+    qint64 m_onHandYarn = 0; // the yarn whose count the box shows
+    QString m_onHandYarnName;
     bool m_storingOnHand = false;
 };
 

@@ -6,6 +6,7 @@
 #include "stash/StashActions.h"
 #include "stash/StashStore.h"
 #include "stash/StashWindow.h"
+#include "yarndb/RecordNavigator.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabase.h"
 
@@ -217,6 +218,19 @@ TEST_F(StashPagesTest, TheOnHandBoxTakesKilogramsInMetricAndRefusesANegative)
     EXPECT_TRUE(Messages().last().contains("\"On Hand\"")) << Messages().last().toStdString();
     EXPECT_NEAR(Pounds(m_linen), 2 / 0.45359237, 1e-9) << "nothing stored";
     EXPECT_EQ(box->text(), "2.000");
+}
+
+TEST_F(StashPagesTest, ACountTypedBeforeMovingOnIsStoredForTheYarnItWasTypedFor)
+{
+    YarnBankPage* bank = m_frame->YarnBank();
+    m_frame->ShowYarnBankPage();
+    ASSERT_TRUE(bank->ShowYarn(QVariant(static_cast<qlonglong>(m_cotton))));
+    auto* box = Find<QLineEdit>(bank, "TextOnHand");
+    box->setText("3.25");
+    ASSERT_TRUE(bank->Data1().MoveNext()); // the navigator, without the box losing the focus first
+    EXPECT_EQ(Pounds(m_cotton), 3.25);
+    EXPECT_EQ(Pounds(m_linen), 0.1) << "the next yarn keeps its own";
+    EXPECT_EQ(box->text(), "0.100");
 }
 
 TEST_F(StashPagesTest, AQuantityCountedElsewhereMeanwhileIsNotOverwritten)
