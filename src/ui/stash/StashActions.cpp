@@ -43,6 +43,8 @@ void ShowNewQuantities(MainFrame& frame)
         bank->ShowOnHand();
     if (auto* bill = frame.findChild<MaterialBillPage*>())
         bill->ShowStashNeeds();
+    for (StashWindow* window : frame.findChildren<StashWindow*>())
+        window->Refresh();
 }
 
 QString Listed(const QStringList& names)

@@ -3,6 +3,7 @@
 
 #include "app/MainFrame.h"
 #include "common/Dialogs.h"
+#include "design/AppState.h"
 #include "exchange/CsvFormat.h"
 #include "exchange/ExchangeActions.h"
 #include "materials/PrinterSurface.h"
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace carvolin {
@@ -82,6 +84,16 @@ StashWindow::StashWindow(MainFrame& frame, const QString& objectName, const QStr
     layout->addWidget(m_table);
     layout->addLayout(buttons);
     resize(860, 520);
+    // a design changes in several steps: the list is made again once they are over
+    connect(&frame.State().Changes, &DesignNotifier::DesignChanged, this, [this] {
+        if (m_refreshQueued || !isVisible())
+            return;
+        m_refreshQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_refreshQueued = false;
+            Refresh();
+        });
+    });
 }
 
 bool StashWindow::Open()
@@ -95,6 +107,16 @@ bool StashWindow::Open()
     raise();
     activateWindow();
     return true;
+}
+
+void StashWindow::Refresh()
+{
+    if (!isVisible())
+        return;
+    if (std::optional<StashSheet> sheet = m_maker()) {
+        m_sheet = std::move(*sheet);
+        ShowSheet(*m_table, m_sheet);
+    }
 }
 
 bool StashWindow::LayOut(PrinterSurface& surface)

@@ -31,6 +31,9 @@ public:
 
     // Makes the sheet again and brings the window up; false when it could not be made.
     bool Open();
+    // While the window is on show: the sheet made again in place, as after
+    // a change of the design or a take from the stash.
+    void Refresh();
     const StashSheet& Sheet() const { return m_sheet; }
 
     void Print();
@@ -45,6 +48,7 @@ private:
     SheetMaker m_maker;
     StashSheet m_sheet;
     QTableWidget* m_table = nullptr;
+    bool m_refreshQueued = false;
 };
 
 } // namespace carvolin

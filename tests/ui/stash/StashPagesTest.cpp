@@ -279,6 +279,16 @@ TEST_F(StashPagesTest, TheShoppingListOpensFromTheMenuAndSavesAsPdf)
     EXPECT_EQ(Row(table, 6), (QStringList{"Stash Linen", "Natural", "0.300", "300", "30.00", "9.00"}));
     EXPECT_EQ(Row(table, 8).first(), "Total To Buy:");
     EXPECT_EQ(Row(table, 8).last(), "22.00");
+
+    // a change of the design shows in the open list once it is over
+    m_state->Design.WarpLength = 16;
+    m_state->Changes.Notify();
+    m_state->Changes.Notify();
+    QTest::qWait(20);
+    EXPECT_EQ(Row(table, 3)[2], "3.100") << "3.600 needed for 16 yards, 0.500 on hand";
+    m_state->Design.WarpLength = 8;
+    m_state->Changes.Notify();
+    QTest::qWait(20);
     QTest::qWait(50);
     Shot(window, "shopping-list.png");
 
@@ -312,6 +322,13 @@ TEST_F(StashPagesTest, TheStashReportValuesEveryYarnOnHand)
     EXPECT_EQ(Row(table, 2)[4], "28.00");
     QTest::qWait(50);
     Shot(window, "stash-report.png");
+
+    // a take shows in the open report at once
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    Click(m_bill, "CommandTake");
+    EXPECT_EQ(Row(table, 0)[2], "0.700");
+    ASSERT_EQ(table->rowCount(), 2) << "the linen is used up: " << Row(table, 1).join(",").toStdString();
+    EXPECT_EQ(Row(table, 1)[4], "7.00");
 }
 
 } // namespace
