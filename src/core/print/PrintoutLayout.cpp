@@ -133,7 +133,7 @@ void PreparePrinter(PrintSurface& surface)
 }
 
 bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const GridModel& grid, int rowCount,
-                        const ClothPage* cloth)
+                        const ClothPage* cloth, const std::function<bool(PrintSurface&)>& more)
 {
     s.SetCurrentY(1440);
     HeadLine(s, QStringLiteral("Date: ") + SpecificationDate(head.date));
@@ -180,6 +180,12 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
     if (cloth && cloth->design) {
         PrintCloth(s, *cloth);
         if (!s.Ok())
+            return false;
+    }
+    if (more) {
+        s.BreakPage();
+        s.SetCurrentY(720);
+        if (!more(s))
             return false;
     }
     return s.EndDocument();

@@ -23,6 +23,7 @@
 #include "materials/MaterialBillPage.h"
 #include "planner/PlannerPage.h"
 #include "preview/FabricPreviewWindow.h"
+#include "stash/StashActions.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabaseHealth.h"
@@ -207,6 +208,7 @@ void MainFrame::BuildFileMenu()
     QAction* location = file->addAction(QStringLiteral("Yarn Bank &Location\u2026"));
     location->setObjectName(QStringLiteral("MnuFileYarnBankLocation"));
     connect(location, &QAction::triggered, this, &MainFrame::ShowYarnBankLocation);
+    AddStashMenuItems(*this, file);
     // the recent designs sit between these two, filled by RefreshRecentMenu
     m_recentStart = file->addSeparator();
     m_recentEnd = file->addSeparator();
@@ -540,6 +542,11 @@ void MainFrame::RecordChange(DesignSnapshot before)
 
 void MainFrame::UndoDesign()
 {
+    // a take from the stash since the design was last changed goes back first
+    if (UndoStashTake(*this)) {
+        UpdateEditActions();
+        return;
+    }
     if (!m_state.History.CanUndo())
         return;
     Restore(m_state.History.Undo(Snapshot()));
@@ -557,7 +564,7 @@ void MainFrame::RedoDesign()
 void MainFrame::UpdateEditActions()
 {
     if (m_undo)
-        m_undo->setEnabled(m_state.History.CanUndo());
+        m_undo->setEnabled(m_state.History.CanUndo() || CanUndoStashTake(*this));
     if (m_redo)
         m_redo->setEnabled(m_state.History.CanRedo());
     UpdateTitle();
