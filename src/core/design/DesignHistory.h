@@ -7,9 +7,13 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace carvolin {
+
+struct Draft;
+struct DraftDesignPlan;
 
 // The design as the weaver sees it at one moment: the record, the grids that
 // show it and the texts of the pages' boxes (by "Page.Box").
@@ -21,6 +25,10 @@ struct DesignSnapshot {
     int MaterialRowCount = 0;
     QMap<QString, QString> Boxes;
     QString Path; // the file the design was read from or saved to; empty for a new one
+    // the weaving draft that goes with the design, and the yarns of an
+    // imported draft still waiting for the construction to be completed
+    std::shared_ptr<const Draft> WovenDraft;
+    std::shared_ptr<const DraftDesignPlan> DraftYarnsToAdd;
 
     bool operator==(const DesignSnapshot&) const = default;
 };

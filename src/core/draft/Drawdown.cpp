@@ -121,8 +121,10 @@ QImage DrawDrawdown(const DrawdownCells& cells, const ClothScale& scale, const C
         const double at = x0 + x;
         const double t = std::floor(at / endPixels);
         const double within = at - t * endPixels;
-        const auto end = static_cast<int64_t>(t);
-        columnEnd[static_cast<size_t>(x)] = end >= 0 && end < cells.Ends() ? end : -1;
+        // compared as a double first: a column far past the warp must not
+        // overflow the count it is turned into
+        const bool onWarp = t >= 0 && t < static_cast<double>(cells.Ends());
+        columnEnd[static_cast<size_t>(x)] = onWarp ? static_cast<int64_t>(t) : -1;
         columnEdge[static_cast<size_t>(x)] = shadeEnds && (within < 1 || within >= endPixels - 1);
     }
 
@@ -133,7 +135,7 @@ QImage DrawDrawdown(const DrawdownCells& cells, const ClothScale& scale, const C
         const double at = y0 + (y - top);
         const double t = std::floor(at / pickPixels);
         const double within = at - t * pickPixels;
-        const int64_t pick = std::max<int64_t>(static_cast<int64_t>(t), 0);
+        const int64_t pick = t > 0 ? static_cast<int64_t>(std::min(t, 9.0e18)) : 0;
         const bool edge = shadePicks && (within < 1 || within >= pickPixels - 1);
         if (y > top && pick == lastPick && edge == lastEdge) {
             // every pixel row of a pick is the same as the one above it

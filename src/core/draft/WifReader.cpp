@@ -20,6 +20,10 @@ QString WifProblem::Message() const
 
 namespace {
 
+// The finest sett a draft may give: far past any loom's, short of the
+// counts that would overflow a picture's arithmetic.
+constexpr int MostThreadsPerInch = 1000;
+
 struct Refused {
     WifProblem problem;
 };
@@ -536,7 +540,13 @@ double Reader::PerInch(const QString& sideName) const
             Refuse(units->line, QStringLiteral("Units must be Decipoints, Inches or Centimeters, not \"%1\".")
                                     .arg(units->value));
     }
-    return 1 / (Decimal(*spacing, QStringLiteral("The spacing of [%1]").arg(sideName)) * inchesPerUnit);
+    const double perInch = 1 / (Decimal(*spacing, QStringLiteral("The spacing of [%1]").arg(sideName)) * inchesPerUnit);
+    // no cloth is that fine: a spacing this small is a slip, and would
+    // ask the drawdown for more threads than a picture has pixels
+    if (!(perInch <= MostThreadsPerInch))
+        Refuse(spacing->line, QStringLiteral("The spacing of [%1] is too small: \"%2\" makes more than %3 threads an inch.")
+                                  .arg(sideName, spacing->value, QString::number(MostThreadsPerInch)));
+    return perInch;
 }
 
 Draft Reader::Read()

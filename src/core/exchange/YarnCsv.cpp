@@ -3,6 +3,9 @@
 
 #include "common/NumberText.h"
 #include "preview/YarnColours.h"
+#include "stash/StashStore.h"
+
+#include <QDate>
 
 #include <QHash>
 #include <QSet>
@@ -16,7 +19,7 @@ namespace carvolin {
 
 namespace {
 
-enum class Field { Description, Yield, Cost, Fiber, Supplier, Notes, Color, Swatch, Count };
+enum class Field { Description, Yield, Cost, Fiber, Supplier, Notes, Color, Swatch, OnHand, Count };
 
 // Column names are compared without case and without blanks, so
 // "yarn description", "YarnDescription" and "Yarn  Description" match.
@@ -51,6 +54,8 @@ const QHash<QString, Field>& ColumnNames()
         add(u"Color", Field::Color);
         add(u"Colour", Field::Color);
         add(u"Swatch", Field::Swatch);
+        add(u"On Hand", Field::OnHand);
+        add(u"On Hand - Pounds", Field::OnHand);
         return n;
     }();
     return names;
@@ -109,6 +114,12 @@ std::optional<QList<QStringList>> YarnBankTable(QSqlDatabase& db, QString* error
     std::map<int64_t, QColor> swatches;
     if (!ReadSwatches(db, &swatches, error))
         return std::nullopt;
+    std::map<int64_t, OnHand> stash;
+    if (!ReadStash(db, &stash, error))
+        return std::nullopt;
+    // the quantities go last, and only from a bank that keeps them, so a
+    // file from a bank without a stash has the columns it always had
+    const bool withStash = !stash.empty();
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral(
@@ -118,6 +129,8 @@ std::optional<QList<QStringList>> YarnBankTable(QSqlDatabase& db, QString* error
         return std::nullopt;
     }
     QList<QStringList> table{YarnCsvColumns()};
+    if (withStash)
+        table.front() << OnHandCsvColumn;
     while (q.next()) {
         const QVariant yield = q.value(1);
         const QString costText = q.value(2).toString();
@@ -127,6 +140,10 @@ std::optional<QList<QStringList>> YarnBankTable(QSqlDatabase& db, QString* error
                       cost ? cost->ToFixedText() : costText, q.value(3).toString(), q.value(4).toString(),
                       q.value(5).toString(), q.value(6).toString(),
                       swatch == swatches.end() ? QString() : SwatchText(swatch->second)});
+        if (withStash) {
+            const auto onHand = stash.find(q.value(7).toLongLong());
+            table.back() << (onHand == stash.end() ? QString() : NumberForFile(onHand->second.pounds));
+        }
     }
     return table;
 }
@@ -285,6 +302,16 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
                 continue;
             }
         }
+        const QString onHandText = field(Field::OnHand).trimmed();
+        std::optional<double> onHand;
+        if (!onHandText.isEmpty()) {
+            onHand = StrictNumber(onHandText);
+            if (!onHand || *onHand < 0 || !std::isfinite(*onHand)) {
+                refuse(QStringLiteral("The On Hand \"%1\" Is Not A Weight In Pounds Of 0 Or More.")
+                           .arg(onHandText));
+                continue;
+            }
+        }
         yarn.fiber = field(Field::Fiber).trimmed();
         yarn.supplier = field(Field::Supplier).trimmed();
         yarn.notes = field(Field::Notes);
@@ -300,6 +327,7 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         plan.alreadyPresent.append(present.contains(YarnKey(yarn.description, yarn.color, yarn.supplier)));
         plan.yarns.append(std::move(yarn));
         plan.swatches.append(swatch.value_or(QColor()));
+        plan.onHand.append(onHand);
         plan.rows.append(rowNumber);
     }
     return plan;
@@ -359,6 +387,13 @@ std::optional<YarnImportResult> ApplyYarnImport(QSqlDatabase& db, const YarnImpo
             return abandon(message);
         if (plan.swatches[i].isValid() && !StoreSwatch(*id, plan.swatches[i]))
             return abandon(message);
+        if (const std::optional<double> onHand = plan.onHand.value(i)) {
+            // counted as the file is brought in
+            const StashWriteResult stored =
+                WriteStash(db, {{*id, std::nullopt, OnHand{*onHand, QDate::currentDate()}}}, false);
+            if (!stored)
+                return abandon(stored.message);
+        }
         ++result.yarnsAdded;
     }
     if (!db.commit())

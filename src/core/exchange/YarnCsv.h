@@ -25,6 +25,10 @@ namespace carvolin {
 // the database gives every yarn its own when it is stored, so a file read
 // back into another bank gives the same rows.
 QStringList YarnCsvColumns();
+// After them, from a yarn bank that keeps quantities on hand, one more
+// column: the pounds on hand (empty for a yarn without a count). An import
+// takes it when the file has it; a file without it leaves the stash alone.
+inline const QString OnHandCsvColumn = QStringLiteral("On Hand - Pounds");
 
 // The header row and one row per yarn, in the order they were stored.
 std::optional<QList<QStringList>> YarnBankTable(QSqlDatabase& db, QString* error);
@@ -44,6 +48,7 @@ struct YarnImportPlan {
     TextEncoding encoding = TextEncoding::Utf8;
     QList<YarnRecord> yarns;    // the good rows, in file order
     QList<QColor> swatches;     // the swatch of each good yarn; invalid for none
+    QList<std::optional<double>> onHand; // the pounds on hand of each good yarn, if the file gives them
     QList<int> rows;            // the file row of each good yarn
     QList<bool> alreadyPresent; // a yarn of the same description, colour and supplier is in the bank
     QList<RefusedRow> refused;  // rows that will not be stored, with the reason

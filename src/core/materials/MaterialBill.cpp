@@ -107,7 +107,7 @@ void WriteWeftRow(GridModel& g, int row, const WeftYarnEntry& e, float length, b
     PutFigure(g, row, 4, lbs, last, s.lbs);
     const QString cost = Padded(PictureViaText(e.Cost, u"##0.000"));
     PutFigure(g, row, 5, cost, last, s.cost);
-    PutFigure(g, row, 6, Padded(Picture(NumericValue(lbs) * length, u"##0.000")), last, s.totalLbs);
+    PutFigure(g, row, 6, Padded(WeftLbsForLength(e, length)), last, s.totalLbs);
     PutFigure(g, row, 7, Padded(Picture(NumericValue(cost) * length, u"##0.000")), last, s.totalCost);
 }
 
@@ -123,8 +123,7 @@ void WriteWarpRow(GridModel& g, int row, WarpYarnEntry& e, float length, bool la
     s.count += e.Shots;
     PutFigure(g, row, 4, Padded(PictureViaText(e.Weight, u"##0.000")), last, s.lbs);
     PutFigure(g, row, 5, Padded(PictureViaText(e.Cost, u"##0.000")), last, s.cost);
-    PutFigure(g, row, 6, Padded(PictureViaText(Single(static_cast<double>(e.Weight) * length), u"##0.000")), last,
-              s.totalLbs);
+    PutFigure(g, row, 6, Padded(WarpLbsForLength(e, length)), last, s.totalLbs);
     PutFigure(g, row, 7, Padded(PictureViaText(Single(static_cast<double>(e.Cost) * length), u"##0.000")), last,
               s.totalCost);
 }
@@ -146,6 +145,22 @@ void PutTotals(GridModel& g, int row, const BlockSums& s, QStringView perYard, Q
 
 } // namespace
 
+QString WeftLbsForLength(const WeftYarnEntry& e, float length)
+{
+    // the pounds per yard as the row shows them, times the length
+    return Picture(NumericValue(PictureViaText(e.Weight, u"##0.000")) * length, u"##0.000");
+}
+
+QString WarpLbsForLength(const WarpYarnEntry& e, float length)
+{
+    return PictureViaText(Single(static_cast<double>(e.Weight) * length), u"##0.000");
+}
+
+float BillLength(float wovenLength)
+{
+    return std::isfinite(wovenLength) && wovenLength > 0 ? wovenLength : 0.0f;
+}
+
 void SetUpMaterialGrid(AppState& state)
 {
     GridModel& g = state.MaterialGrid;
@@ -164,7 +179,7 @@ void SetUpMaterialGrid(AppState& state)
 
 MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
 {
-    const float length = std::isfinite(wovenLength) && wovenLength > 0 ? wovenLength : 0.0f;
+    const float length = BillLength(wovenLength);
     GridModel& g = state.MaterialGrid;
     FabricDesign& d = state.Design;
     const int n = d.WeftYarnCount;
@@ -211,6 +226,17 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
     state.MaterialRowCount = n + m + 13;
     return {PlainText(d.WarpLength), PlainText(d.ReedWidth), PlainText(d.PicksPerInch),
             PlainText(d.WeftPatternRepeat), WarpToWind(d)};
+}
+
+void RedrawShownGrids(AppState& state)
+{
+    RefreshWeftGrid(state);
+    RefreshWarpGrid(state);
+    // a bill not yet worked out stays empty
+    if (state.MaterialRowCount > 0) {
+        SetUpMaterialGrid(state);
+        FillMaterialGrid(state, state.Design.WarpLength);
+    }
 }
 
 Refusal WovenLengthRefused(const FabricDesign& d, QStringView yardsWovenText)

@@ -11,6 +11,8 @@ namespace carvolin {
 
 struct AppState;
 struct FabricDesign;
+struct WeftYarnEntry;
+struct WarpYarnEntry;
 
 // Column headers of the material grid and of the printed sheet.
 inline constexpr int MaterialGridCols = 8;
@@ -35,6 +37,21 @@ void SetUpMaterialGrid(AppState& state);
 // form. A length of 0 or below (or one that is not a finite number) is taken
 // as 0, so every length column shows 0.000.
 MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength);
+
+// Draws the weft, warp and material grids again as they stand, for the
+// same design and length: after the weaver changes how figures are shown
+// (units, the currency's sign). The design does not change.
+void RedrawShownGrids(AppState& state);
+
+// The woven length a bill is worked for: 0 for a length of 0 or below or
+// one that is not a finite number.
+float BillLength(float wovenLength);
+
+// The "Total Lbs." figure of one yarn's row for a woven length, exactly as
+// the row shows it (without its padding), for whatever else must agree with
+// the bill.
+QString WeftLbsForLength(const WeftYarnEntry& e, float length);
+QString WarpLbsForLength(const WarpYarnEntry& e, float length);
 
 // The refusal, naming the "Yards Woven" box, of a woven length whose weights
 // or costs would be too large for a single to hold; nothing otherwise.

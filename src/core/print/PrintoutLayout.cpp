@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintoutLayout.h"
 
+#include "units/Regional.h"
+
 #include "common/NumberText.h"
 #include "grid/GridModel.h"
 #include "materials/MaterialBill.h"
@@ -121,7 +123,7 @@ void PrintCloth(PrintSurface& s, const ClothPage& cloth)
 
 QString SpecificationDate(const QDate& date)
 {
-    return QLocale::c().toString(date, u"MMMM/dd/yyyy");
+    return SheetDate(date);
 }
 
 void PreparePrinter(PrintSurface& surface)
@@ -131,7 +133,7 @@ void PreparePrinter(PrintSurface& surface)
 }
 
 bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const GridModel& grid, int rowCount,
-                        const ClothPage* cloth)
+                        const ClothPage* cloth, const std::function<bool(PrintSurface&)>& more)
 {
     s.SetCurrentY(1440);
     HeadLine(s, QStringLiteral("Date: ") + SpecificationDate(head.date));
@@ -178,6 +180,12 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
     if (cloth && cloth->design) {
         PrintCloth(s, *cloth);
         if (!s.Ok())
+            return false;
+    }
+    if (more) {
+        s.BreakPage();
+        s.SetCurrentY(720);
+        if (!more(s))
             return false;
     }
     return s.EndDocument();

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace carvolin {
 
 class GridModel;
@@ -59,7 +61,9 @@ inline constexpr int ClothPictureDpi = 150;
 // above each totals row underlined, then, given a cloth, the cloth on a page
 // of its own, and ends the document. Stops where the surface fails; true
 // when the whole sheet was sent.
+// Given more, it goes on a page of its own after all that (the stash section).
 bool PrintSpecification(PrintSurface& surface, const SpecificationHead& head, const GridModel& grid,
-                        int rowCount, const ClothPage* cloth = nullptr);
+                        int rowCount, const ClothPage* cloth = nullptr,
+                        const std::function<bool(PrintSurface&)>& more = {});
 
 } // namespace carvolin

@@ -1,10 +1,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/Money.h"
 
+#include <QLocale>
+#include <QSettings>
+
+#include <optional>
+
 namespace carvolin {
 
-QString CurrencySymbol() { return QStringLiteral("$"); }
+namespace {
 
-QString WithCurrency(const QString& figure) { return CurrencySymbol() + figure; }
+QString SettingsKey() { return QStringLiteral("view/currency"); }
+
+// Read once: every grid header asks for the sign.
+std::optional<QString>& CachedChoice()
+{
+    static std::optional<QString> choice;
+    return choice;
+}
+
+QString LocaleSymbol() { return SystemCurrencySymbol(); }
+
+} // namespace
+
+QString SystemCurrencySymbol()
+{
+    const QString sign = QLocale().currencySymbol(QLocale::CurrencySymbol);
+    return sign.isEmpty() ? QStringLiteral("$") : sign;
+}
+
+namespace {
+
+// Whether the locale writes its own sign after the figure ("12,50 €").
+bool LocaleSignAfter()
+{
+    const QLocale locale;
+    const QString sample = locale.toCurrencyString(1.0);
+    const QString sign = locale.currencySymbol(QLocale::CurrencySymbol);
+    return !sign.isEmpty() && sample.endsWith(sign) && !sample.startsWith(sign);
+}
+
+} // namespace
+
+QString ChosenCurrency()
+{
+    if (!CachedChoice())
+        CachedChoice() = QSettings().value(SettingsKey()).toString();
+    return *CachedChoice();
+}
+
+bool ChooseCurrency(const QString& symbol)
+{
+    const QString sign = symbol.trimmed();
+    if (sign.size() > 4 || sign.contains(u'\n') || sign.contains(u'\r') || sign.contains(u'\t'))
+        return false;
+    QSettings().setValue(SettingsKey(), sign);
+    CachedChoice() = sign;
+    return true;
+}
+
+QString CurrencySymbol()
+{
+    const QString chosen = ChosenCurrency();
+    return chosen.isEmpty() ? LocaleSymbol() : chosen;
+}
+
+QString WithCurrency(const QString& figure)
+{
+    const QString chosen = ChosenCurrency();
+    if (chosen.isEmpty())
+        return LocaleSignAfter() ? figure + QChar(u' ') + LocaleSymbol() : LocaleSymbol() + figure;
+    // a sign of letters reads apart from the figure; the Scandinavian
+    // crowns follow it, the franc and other codes come before
+    const bool letters = chosen.front().isLetter();
+    if (chosen == QLatin1String("kr"))
+        return figure + QStringLiteral(" kr");
+    if (letters)
+        return chosen + QChar(u' ') + figure;
+    return chosen + figure;
+}
+
+QStringList CommonCurrencySymbols()
+{
+    return {QStringLiteral("$"), QStringLiteral("€"), QStringLiteral("£"), QStringLiteral("kr"),
+            QStringLiteral("CHF"), QStringLiteral("¥")};
+}
 
 } // namespace carvolin

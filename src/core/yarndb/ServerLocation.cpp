@@ -3,6 +3,7 @@
 
 #include "common/Dialogs.h"
 #include "preview/YarnColours.h"
+#include "stash/StashStore.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QHash>
@@ -338,8 +339,8 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
             *empty = true;
         return fail(QStringLiteral("The database holds no yarn bank yet."));
     }
-    // the swatch table is made unquoted, so the server keeps its name in lower case
-    const QStringList own{YarnsTable, SuppliersTable, SwatchTable.toLower()};
+    // the swatch and stash tables are made unquoted, so the server keeps their names in lower case
+    const QStringList own{YarnsTable, SuppliersTable, SwatchTable.toLower(), StashTable.toLower()};
     QStringList others;
     for (const QString& t : tables) {
         if (!own.contains(t))
@@ -468,6 +469,12 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
             QStringLiteral("The Yarn Swatches In This Computer's Yarn Bank %1 Cannot Be Read, So Nothing "
                            "Was Copied: %2")
                 .arg(filePath, problem));
+    std::map<int64_t, OnHand> stash;
+    if (!ReadStash(file, &stash, &problem))
+        return fail(
+            QStringLiteral("The Quantities On Hand In This Computer's Yarn Bank %1 Cannot Be Read, So "
+                           "Nothing Was Copied: %2")
+                .arg(filePath, problem));
     QSqlDatabase server = ServerConnection(serverKey);
     if (!server.isOpen())
         return fail(QStringLiteral("The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again "
@@ -563,6 +570,17 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
         if (!WriteSwatch(server, yarnId, colour, &error, SwatchWrite::CallersTransaction))
             return serverFailed(error);
         ++result.swatches;
+    }
+    // and so do the quantities on hand
+    if (!stash.empty()) {
+        std::vector<StashChange> changes;
+        for (const auto& [yarnId, onHand] : stash)
+            changes.push_back({yarnId, std::nullopt, onHand});
+        const StashWriteResult stored = WriteStash(server, changes, false);
+        if (!stored)
+            return serverFailed(stored.message.isEmpty()
+                                    ? QStringLiteral("a quantity on hand was already there")
+                                    : stored.message);
     }
     if (!server.commit())
         return serverFailed(server.lastError().text());

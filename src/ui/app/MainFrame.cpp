@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFrame.h"
 
+#include "app/CurrencyMenu.h"
 #include "app/InstructionsWindow.h"
 #include "app/MainMenuPage.h"
 #include "app/ProgramLook.h"
@@ -18,9 +19,11 @@
 #include "exchange/ExchangeActions.h"
 #include "file/FabricFileReader.h"
 #include "file/RecoveryFile.h"
+#include "materials/MaterialBill.h"
 #include "materials/MaterialBillPage.h"
 #include "planner/PlannerPage.h"
 #include "preview/FabricPreviewWindow.h"
+#include "stash/StashActions.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabaseHealth.h"
@@ -174,6 +177,7 @@ void MainFrame::BuildMenu()
     table->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     table->setShortcutContext(Qt::ApplicationShortcut);
     connect(table, &QAction::triggered, this, &MainFrame::ShowYarnBankTable);
+    AddCurrencyMenu(view, m_dialogs, [this] { RedrawShownGrids(State()); });
 }
 
 void MainFrame::ShowAbout()
@@ -204,6 +208,7 @@ void MainFrame::BuildFileMenu()
     QAction* location = file->addAction(QStringLiteral("Yarn Bank &Location\u2026"));
     location->setObjectName(QStringLiteral("MnuFileYarnBankLocation"));
     connect(location, &QAction::triggered, this, &MainFrame::ShowYarnBankLocation);
+    AddStashMenuItems(*this, file);
     // the recent designs sit between these two, filled by RefreshRecentMenu
     m_recentStart = file->addSeparator();
     m_recentEnd = file->addSeparator();
@@ -487,6 +492,8 @@ DesignSnapshot MainFrame::Snapshot() const
     s.MaterialGrid = m_state.MaterialGrid.Contents();
     s.MaterialRowCount = m_state.MaterialRowCount;
     s.Path = m_designPath;
+    s.WovenDraft = m_state.WovenDraft;
+    s.DraftYarnsToAdd = m_state.DraftYarnsToAdd;
     for (Page* page : DesignPages())
         for (const QLineEdit* box : page->findChildren<QLineEdit*>())
             if (box->objectName().startsWith(QStringLiteral("Text")))
@@ -501,6 +508,8 @@ void MainFrame::Restore(const DesignSnapshot& s)
     m_state.WarpGrid.Restore(s.WarpGrid);
     m_state.MaterialGrid.Restore(s.MaterialGrid);
     m_state.MaterialRowCount = s.MaterialRowCount;
+    m_state.WovenDraft = s.WovenDraft;
+    m_state.DraftYarnsToAdd = s.DraftYarnsToAdd;
     // each step names its design's file; a save renames the steps of the
     // design it saved, so only undoing a read brings back another name
     m_designPath = s.Path;
@@ -517,14 +526,20 @@ void MainFrame::Restore(const DesignSnapshot& s)
 
 void MainFrame::RecordChange(DesignSnapshot before)
 {
-    // what the file keeps is the design record: only a change to it is a step
-    if (before.Design != m_state.Design)
+    // what the files keep is the design record and its draft: only a change
+    // to them is a step
+    if (before.Design != m_state.Design || before.WovenDraft != m_state.WovenDraft)
         m_state.History.Record(std::move(before));
     UpdateEditActions();
 }
 
 void MainFrame::UndoDesign()
 {
+    // a take from the stash since the design was last changed goes back first
+    if (UndoStashTake(*this)) {
+        UpdateEditActions();
+        return;
+    }
     if (!m_state.History.CanUndo())
         return;
     Restore(m_state.History.Undo(Snapshot()));
@@ -542,7 +557,7 @@ void MainFrame::RedoDesign()
 void MainFrame::UpdateEditActions()
 {
     if (m_undo)
-        m_undo->setEnabled(m_state.History.CanUndo());
+        m_undo->setEnabled(m_state.History.CanUndo() || CanUndoStashTake(*this));
     if (m_redo)
         m_redo->setEnabled(m_state.History.CanRedo());
     UpdateTitle();

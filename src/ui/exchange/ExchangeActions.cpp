@@ -14,6 +14,7 @@
 #include "exchange/YarnCsv.h"
 #include "file/FileFolders.h"
 #include "preview/YarnColours.h"
+#include "stash/StashLists.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
@@ -32,6 +33,53 @@ namespace {
 
 // How many refused rows the question lists itself; the rest are under its details.
 constexpr int RefusedRowsShown = 10;
+
+bool ExportTable(MainFrame& frame, const QString& title, const QString& what,
+                 std::optional<QList<QStringList>> (*table)(QSqlDatabase&, QString*))
+{
+    std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
+    if (!db)
+        return false;
+    const QString path = ChooseFileToWrite(frame, FileKind::Csv, title, QStringLiteral("CSV Files (*.csv)"),
+                                           QStringLiteral(".csv"));
+    if (path.isEmpty())
+        return false;
+    QString error;
+    const std::optional<QList<QStringList>> rows = table(*db, &error);
+    if (!rows) {
+        frame.Ask().Message(
+            QStringLiteral("%1 Could Not Be Read From The Yarn Database (%2).").arg(what, error));
+        return false;
+    }
+    return WriteWhole(frame, path, WriteCsvRecords(*rows), what);
+}
+
+// "1 Yarn", "5 Yarns"
+QString Count(int n, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+QString RefusedLine(const RefusedRow& r)
+{
+    // a line break inside a field or an empty line puts the file's line
+    // further on than the spreadsheet's row: name both then
+    if (r.line != r.row)
+        return QStringLiteral("Row %1 (Line %2 Of The File): %3").arg(r.row).arg(r.line).arg(r.reason);
+    return QStringLiteral("Row %1: %2").arg(r.row).arg(r.reason);
+}
+
+// Every page that shows yarns or suppliers reads them again.
+void ReloadYarnLists(MainFrame& frame)
+{
+    frame.YarnBank()->Data1().Refresh();
+    frame.YarnBank()->LoadSupplierChoices();
+    frame.Supplier()->Data1().Refresh();
+    frame.Warp()->LoadWarpChoices();
+    frame.Filling()->LoadWeftChoices();
+}
+
+} // namespace
 
 // Asks for the file to write, with the extension added when the user left it
 // out and the question about an existing file; empty when cancelled.
@@ -83,53 +131,6 @@ std::optional<QSqlDatabase> OpenYarnDatabase(MainFrame& frame)
     return db;
 }
 
-bool ExportTable(MainFrame& frame, const QString& title, const QString& what,
-                 std::optional<QList<QStringList>> (*table)(QSqlDatabase&, QString*))
-{
-    std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
-    if (!db)
-        return false;
-    const QString path = ChooseFileToWrite(frame, FileKind::Csv, title, QStringLiteral("CSV Files (*.csv)"),
-                                           QStringLiteral(".csv"));
-    if (path.isEmpty())
-        return false;
-    QString error;
-    const std::optional<QList<QStringList>> rows = table(*db, &error);
-    if (!rows) {
-        frame.Ask().Message(
-            QStringLiteral("%1 Could Not Be Read From The Yarn Database (%2).").arg(what, error));
-        return false;
-    }
-    return WriteWhole(frame, path, WriteCsvRecords(*rows), what);
-}
-
-// "1 Yarn", "5 Yarns"
-QString Count(int n, const QString& one, const QString& many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
-}
-
-QString RefusedLine(const RefusedRow& r)
-{
-    // a line break inside a field or an empty line puts the file's line
-    // further on than the spreadsheet's row: name both then
-    if (r.line != r.row)
-        return QStringLiteral("Row %1 (Line %2 Of The File): %3").arg(r.row).arg(r.line).arg(r.reason);
-    return QStringLiteral("Row %1: %2").arg(r.row).arg(r.reason);
-}
-
-// Every page that shows yarns or suppliers reads them again.
-void ReloadYarnLists(MainFrame& frame)
-{
-    frame.YarnBank()->Data1().Refresh();
-    frame.YarnBank()->LoadSupplierChoices();
-    frame.Supplier()->Data1().Refresh();
-    frame.Warp()->LoadWarpChoices();
-    frame.Filling()->LoadWeftChoices();
-}
-
-} // namespace
-
 void AddExchangeMenuItems(MainFrame& frame, QMenu* file)
 {
     auto add = [&](const QString& name, const QString& caption, bool (*run)(MainFrame&)) {
@@ -165,8 +166,10 @@ bool ExportMaterials(MainFrame& frame)
                                            QStringLiteral("CSV Files (*.csv)"), QStringLiteral(".csv"));
     if (path.isEmpty())
         return false;
-    return WriteWhole(frame, path, WriteCsvRecords(MaterialTable(frame.State())),
-                      QStringLiteral("The List Of Materials"));
+    // the list as it always was, then what to buy, in a section of its own
+    QList<QStringList> rows = MaterialTable(frame.State());
+    rows << QStringList{} << SheetTable(NeedsSheet(StashNeedsOf(frame.State())));
+    return WriteWhole(frame, path, WriteCsvRecords(rows), QStringLiteral("The List Of Materials"));
 }
 
 bool ImportYarns(MainFrame& frame)

@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "file/FileFolders.h"
 #include "preview/ClothThreads.h"
+
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
 
 class QMenu;
 
@@ -13,6 +20,16 @@ class MainFrame;
 // CSV for a spreadsheet, yarn lists brought in from CSV, and the design as a
 // WIF file for weaving programs.
 void AddExchangeMenuItems(MainFrame& frame, QMenu* file);
+
+// Asks for the file to write, with the extension added when the user left it
+// out and the question about an existing file; empty when cancelled.
+QString ChooseFileToWrite(MainFrame& frame, FileKind kind, const QString& title, const QString& filter,
+                          const QString& extension);
+// Writes the whole file or, when that fails, leaves any file that was there
+// as it was and tells the user (what names the contents).
+bool WriteWhole(MainFrame& frame, const QString& path, const QByteArray& bytes, const QString& what);
+// The yarn database, or nothing when it cannot be reached (the user has been told).
+std::optional<QSqlDatabase> OpenYarnDatabase(MainFrame& frame);
 
 // Each asks for a file, tells the user what went wrong if anything did, and
 // changes nothing else; true when a file was written or yarns were stored.

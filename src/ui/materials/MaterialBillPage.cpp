@@ -16,16 +16,21 @@
 #include "materials/MaterialBill.h"
 #include "materials/PrinterSurface.h"
 #include "print/PrintoutLayout.h"
+#include "stash/StashActions.h"
+#include "stash/StashPrint.h"
+#include "stash/StashWindow.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QDate>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
 
 namespace carvolin {
 
@@ -99,6 +104,21 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
         AddButton(this, QStringLiteral("CommandCsv"), QStringLiteral("Export Materials…"), 7560, 4560, 1935, 495);
     connect(csv, &QPushButton::clicked, this, [this] { ExportMaterials(Frame()); });
 
+    // what to buy, in the strip below the other pages' buttons, so that the
+    // list and every control of the page stay where they are
+    m_stashGrid = new QTableWidget(this);
+    m_stashGrid->setObjectName(QStringLiteral("StashGrid"));
+    m_stashGrid->setAccessibleName(QStringLiteral("Yarn To Buy"));
+    m_stashGrid->setGeometry(TwipsRect(360, 7995, 7080, 975));
+    m_stashGrid->verticalHeader()->hide();
+    m_stashGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QPushButton* shopping = AddButton(this, QStringLiteral("CommandShopping"),
+                                      QStringLiteral("Shopping List…"), 7560, 7995, 1935, 435);
+    QPushButton* take = AddButton(this, QStringLiteral("CommandTake"), QStringLiteral("Take From Stash"),
+                                  7560, 8535, 1935, 435);
+    connect(shopping, &QPushButton::clicked, this, [this] { ShowShoppingList(Frame()); });
+    connect(take, &QPushButton::clicked, this, [this] { TakeFromStash(Frame()); });
+
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 6720, 6735, 1215);
     frame1->setAccessibleName(QStringLiteral("Other Pages"));
     FillPanel(frame1, 0x808000u); // teal
@@ -110,7 +130,7 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
         UseDialogFont(l);
         FitOnOneLine(l);
     }
-    for (QPushButton* b : {calculate, print, pdf, csv, weft, warp, main})
+    for (QPushButton* b : {calculate, print, pdf, csv, weft, warp, main, shopping, take})
         UseDialogFont(b);
     SetAltKey(calculate, 'C');
     SetAltKey(print, 'P');
@@ -119,6 +139,8 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     SetAltKey(warp, 'A');
     SetAltKey(main, 'M');
     SetAltKey(csv, 'X');
+    SetAltKey(shopping, 'L');
+    SetAltKey(take, 'K');
     PressOnEnter(yards, calculate);
     // the usual print key prints the sheet where there is one to print
     auto* printKey = new QShortcut(QKeySequence::Print, print);
@@ -160,6 +182,22 @@ void MaterialBillPage::CalculateNewWovenLength()
     SetBox(QStringLiteral("WarpToWind"), boxes.warp.toWind);
     SetBox(QStringLiteral("TotalEnds"), boxes.warp.totalEnds);
     SetBox(QStringLiteral("Sett"), boxes.warp.sett);
+    ShowStashNeeds();
+}
+
+void MaterialBillPage::Opened()
+{
+    ShowStashNeeds();
+}
+
+void MaterialBillPage::ShowStashNeeds()
+{
+    ShowSheet(*m_stashGrid, NeedsSheet(StashNeedsOf(State())));
+    // tight rows, so that two yarns and the total fit the strip
+    const int rowHeight = m_stashGrid->fontMetrics().height() + 2;
+    m_stashGrid->horizontalHeader()->setFixedHeight(rowHeight + 2);
+    for (int r = 0; r < m_stashGrid->rowCount(); ++r)
+        m_stashGrid->setRowHeight(r, rowHeight);
 }
 
 SpecificationHead MaterialBillPage::Head() const
@@ -187,8 +225,12 @@ bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
         ReadSwatches(db, &swatches, nullptr);
         cloth.colours = YarnColours(std::move(swatches));
     }
-    return surface.Begin()
-        && carvolin::PrintSpecification(surface, Head(), State().MaterialGrid, State().MaterialRowCount, &cloth);
+    return surface.Begin() &&
+           carvolin::PrintSpecification(surface, Head(), State().MaterialGrid, State().MaterialRowCount,
+                                        &cloth, [this](PrintSurface& s) {
+                                            return PrintStashLines(s, NeedsSheet(StashNeedsOf(State())),
+                                                                   QDate::currentDate());
+                                        });
 }
 
 void MaterialBillPage::PrintSpecification()

@@ -3,6 +3,8 @@
 
 #include "app/Page.h"
 
+class QTableWidget;
+
 namespace carvolin {
 
 class GridView;
@@ -26,11 +28,20 @@ public:
 
     GridView* Grid3() const { return m_grid; }
 
+    // The section below the list: what each yarn needs at the woven length,
+    // what is on hand, what is to buy and its cost, read afresh from the
+    // yarn bank.
+    void ShowStashNeeds();
+    QTableWidget* StashGrid() const { return m_stashGrid; }
+
+    void Opened() override;
+
 private:
     SpecificationHead Head() const;
     bool LayOutSheet(PrinterSurface& surface);
 
     GridView* m_grid = nullptr;
+    QTableWidget* m_stashGrid = nullptr;
 };
 
 } // namespace carvolin

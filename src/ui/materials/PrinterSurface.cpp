@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrinterSurface.h"
 
+#include "units/Regional.h"
+
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPrinter>
@@ -9,7 +11,11 @@
 
 namespace carvolin {
 
-PrinterSurface::PrinterSurface(QPrinter& printer) : m_printer(printer) {}
+PrinterSurface::PrinterSurface(QPrinter& printer) : m_printer(printer)
+{
+    // the weaver's usual paper; a printer dialog shown after may change it
+    m_printer.setPageSize(QPageSize(DefaultPaper()));
+}
 
 PrinterSurface::~PrinterSurface()
 {

@@ -5,11 +5,15 @@
 #include "app/MainMenuPage.h"
 #include "app/Twips.h"
 #include "common/Dialogs.h"
+#include "common/NumberText.h"
 #include "converter/ConverterPage.h"
 #include "design/AppState.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "preview/YarnColours.h"
+#include "stash/StashLists.h"
+#include "stash/StashStore.h"
+#include "units/Units.h"
 #include "yarndb/BoundFields.h"
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"
@@ -78,6 +82,12 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
                            1815, 315, right);
     m_pickList = AddComboBox(frame1, QStringLiteral("Combo1"), 2040, 3600, 2535, 315, m_pickLabel);
     m_fields->Bind(m_pickList, QStringLiteral("supplier"));
+    // what the weaver has of the yarn, kept apart from the yarn's columns and
+    // stored as soon as it is typed (Enter, or leaving the box)
+    m_onHandLabel = AddLabel(frame1, QStringLiteral("LabelOnHand"), QString(), 120, 4080, 1815, 285, right);
+    m_onHand = AddTextBox(frame1, QStringLiteral("TextOnHand"), 2040, 4080, 1095, 285, m_onHandLabel);
+    m_onHandDate = AddLabel(frame1, QStringLiteral("LabelOnHandDate"), QString(), 3240, 4080, 1935, 285);
+    connect(m_onHand, &QLineEdit::editingFinished, this, &YarnBankPage::StoreOnHand);
 
     // the identifier is bound but never shown
     QLineEdit* id = AddTextBox(this, QStringLiteral("Text6"), 120, 240, 855, 285);
@@ -132,6 +142,8 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
         if (m_data1->Mode() == RecordNavigator::EditMode::None)
             m_pendingSwatch.reset();
         ShowSwatch();
+        StoreOnHand(); // a count typed for the yarn left is kept, not dropped
+        ShowOnHand();
     });
     connect(m_colour, &QLineEdit::textChanged, this, &YarnBankPage::ShowSwatch);
     connect(main, &QPushButton::clicked, this, [this] {
@@ -186,6 +198,7 @@ void YarnBankPage::Opened()
     } else if (IsServerLocation(State().DatabasePath)) {
         Reread();
     }
+    ShowOnHand();
 }
 
 void YarnBankPage::ShowReadOnly()
@@ -348,8 +361,9 @@ void YarnBankPage::DeleteYarn()
     m_pendingSwatch.reset();
     if (stored && id > 0) {
         QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
-        // a swatch left behind belongs to no yarn and is never shown
+        // a swatch or a quantity left behind belongs to no yarn and is never shown
         RemoveSwatch(db, id, nullptr);
+        RemoveOnHand(db, id, nullptr);
     }
     ShowSwatch();
     m_data1->MoveFirst();
@@ -461,6 +475,77 @@ void YarnBankPage::ShowSwatch()
     m_swatch->setToolTip(
         what + QStringLiteral(". Click, or press Enter or Space, to choose the yarn's colour (Alt+O)."));
     m_swatch->setAccessibleDescription(what);
+}
+
+namespace {
+qint64 StoredYarnId(RecordNavigator& yarns)
+{
+    if (yarns.Mode() == RecordNavigator::EditMode::Adding || !yarns.HasCurrent())
+        return 0;
+    return yarns.Field(QStringLiteral("YARNID")).toLongLong();
+}
+
+QString OnHandText(const std::optional<OnHand>& onHand, UnitSystem units)
+{
+    return onHand ? ThousandthsText(ThousandthsOf(ShownWeight(onHand->pounds, units))) : QString();
+}
+} // namespace
+
+void YarnBankPage::ShowOnHand()
+{
+    const UnitSystem units = State().Units;
+    m_onHandLabel->setText(QStringLiteral("On Hand - %1:").arg(WeightWord(units)));
+    const qint64 id = StoredYarnId(*m_data1);
+    m_onHandYarn = id;
+    m_onHandYarnName = YarnName();
+    m_onHandSeen.reset();
+    if (id > 0 && !State().DatabasePath.isEmpty()) {
+        QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
+        m_onHandSeen = ReadOnHand(db, id);
+    }
+    m_onHand->setEnabled(id > 0);
+    m_onHand->setText(OnHandText(m_onHandSeen, units));
+    m_onHandDate->setText(m_onHandSeen && m_onHandSeen->date.isValid()
+                              ? QStringLiteral("Counted ") +
+                                    m_onHandSeen->date.toString(QStringLiteral("yyyy-MM-dd"))
+                              : QString());
+}
+
+void YarnBankPage::StoreOnHand()
+{
+    const UnitSystem units = State().Units;
+    // the yarn the box was showing, which the navigator may have left already
+    const qint64 id = m_onHandYarn;
+    if (m_storingOnHand || id <= 0 || m_onHand->isReadOnly() ||
+        m_onHand->text() == OnHandText(m_onHandSeen, units))
+        return;
+    m_storingOnHand = true; // a message box takes the focus, which ends the typing again
+    const QString typed = m_onHand->text().trimmed();
+    std::optional<OnHand> wanted;
+    if (!typed.isEmpty()) {
+        const std::optional<double> shown = StrictNumber(typed);
+        if (!shown || *shown < 0) {
+            Ask().Message(QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, 0 Or More, "
+                                         "Like 2.5 - \"%2\" Was Not Stored")
+                              .arg(WeightWord(units), typed));
+            ShowOnHand();
+            m_storingOnHand = false;
+            return;
+        }
+        wanted = OnHand{PoundsFromShown(*shown, units), QDate::currentDate()};
+    }
+    QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
+    const StashWriteResult r = WriteStash(db, {{id, m_onHandSeen, wanted}});
+    if (r.outcome == StashWriteResult::Outcome::ChangedElsewhere) {
+        const QString theirs = r.theirs ? OnHandText(r.theirs, units) + u' ' + WeightSymbol(units)
+                                        : QStringLiteral("None Recorded");
+        Ask().Message(StashChangedElsewhereMessage(m_onHandYarnName, theirs));
+    } else if (!r) {
+        Ask().Message(QStringLiteral("The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again")
+                          .arg(r.message));
+    }
+    ShowOnHand();
+    m_storingOnHand = false;
 }
 
 void YarnBankPage::ChooseSwatch()

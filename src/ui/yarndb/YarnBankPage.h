@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Page.h"
+#include "stash/StashStore.h"
 #include "yarndb/TypedEdit.h"
 
 #include <QColor>
@@ -73,6 +74,13 @@ public:
     // name; guessed tells which.
     QColor ShownSwatch(bool* guessed = nullptr);
 
+    // The quantity on hand of the yarn on show, read afresh, in the units on
+    // show, with the day it was counted.
+    void ShowOnHand();
+    // The typed quantity stored for the yarn on show (while it is still the
+    // one read); tells the user when it cannot be.
+    void StoreOnHand();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -120,6 +128,14 @@ private:
     // chosen in the colour dialog, stored when the yarn is saved
     std::optional<QColor> m_pendingSwatch;
     YarnBankTableWindow* m_table = nullptr;
+    QLabel* m_onHandLabel = nullptr;
+    QLineEdit* m_onHand = nullptr;
+    QLabel* m_onHandDate = nullptr;
+    // the quantity as read, which a store must still find
+    std::optional<OnHand> m_onHandSeen;
+    qint64 m_onHandYarn = 0; // the yarn whose count the box shows
+    QString m_onHandYarnName;
+    bool m_storingOnHand = false;
 };
 
 } // namespace carvolin

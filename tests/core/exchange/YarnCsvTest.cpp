@@ -2,6 +2,7 @@
 #include "exchange/YarnCsv.h"
 #include "exchange/CsvFormat.h"
 #include "preview/YarnColours.h"
+#include "stash/StashStore.h"
 #include "support/TestSupport.h"
 
 #include <QSqlQuery>
@@ -221,6 +222,34 @@ TEST_F(YarnCsvTest, SwatchesComeInWithTheirYarnsAndABadSwatchRefusesItsRow)
     EXPECT_EQ(ReadSwatch(db, 3), QColor(0, 255, 0));
 }
 
+TEST_F(YarnCsvTest, QuantitiesOnHandGoOutAndComeBackInAColumnOfTheirOwnAfterTheOthers)
+{
+    QSqlDatabase first = Database(QStringLiteral("first.db"), {Yarn("Counted Not", 3360, "1", "", "", "", ""),
+                                                               Yarn("Counted", 2400, "2", "", "", "", "")});
+    ASSERT_TRUE(WriteStash(first, {{2, std::nullopt, OnHand{1.75, QDate(2026, 12, 1)}}}));
+    QString error;
+    const std::optional<QList<QStringList>> table = YarnBankTable(first, &error);
+    ASSERT_TRUE(table) << error.toStdString();
+    EXPECT_EQ(table->at(0), YarnCsvColumns() << "On Hand - Pounds") << "the columns before it as they were";
+    EXPECT_EQ(table->at(1).last(), "");
+    EXPECT_EQ(table->at(2).last(), "1.75");
+
+    QSqlDatabase second = Database(QStringLiteral("second.db"), {});
+    ASSERT_TRUE(ApplyYarnImport(second, Plan(second, WriteCsvRecords(*table)), false, &error))
+        << error.toStdString();
+    EXPECT_EQ(ReadOnHand(second, 1), std::nullopt);
+    ASSERT_TRUE(ReadOnHand(second, 2));
+    EXPECT_EQ(ReadOnHand(second, 2)->pounds, 1.75);
+
+    // a file without the column leaves the quantities as they are
+    ASSERT_TRUE(
+        ApplyYarnImport(second, Plan(second, "Yarn Description,Yield\r\nNew,100\r\n"), false, &error));
+    std::map<int64_t, OnHand> stash;
+    ASSERT_TRUE(ReadStash(second, &stash, &error));
+    EXPECT_EQ(stash.size(), 1u);
+    EXPECT_EQ(stash[2].pounds, 1.75);
+}
+
 TEST_F(YarnCsvTest, AFailureWhileStoringLeavesTheBankAsItWas)
 {
     QSqlDatabase db = Database(QStringLiteral("bank.db"), {Yarn("Kept", 100, "1", "", "", "", "")},
@@ -294,6 +323,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadRowCase{"UnquotedCommaInTheDescription",
                    QByteArray("Yarn Description,Yield,Cost\r\nCotton, 8/2,3360,5\r\n\r\nGood,3360,5\r\n"), 2,
                    2, "It Has 4 Fields, But The First Row Names 3 Columns."},
+        BadRowCase{"OnHandBelowZero",
+                   QByteArray("Yarn Description,Yield,On Hand\r\nGood,3360,2\r\nOdd,3360,-1\r\n"), 3, 3,
+                   "The On Hand \"-1\" Is Not A Weight In Pounds Of 0 Or More."},
         BadRowCase{"YieldAWordAfterAnEmptyLine",
                    QByteArray("Yarn Description,Yield\r\n\r\nGood,3360\r\nOdd,3360 yds\r\n"), 3, 4,
                    "The Yield \"3360 yds\" Is Not A Number."}),

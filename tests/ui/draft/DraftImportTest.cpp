@@ -107,6 +107,45 @@ TEST_F(DraftImportTest, PointTwillMakesTheConstructionAndItsYarnsComeInOnNext)
     EXPECT_GT(d.WarpWeightTotal, 0.0f);
 }
 
+TEST_F(DraftImportTest, UndoOfAnImportBringsBackTheDraftBeforeItAndRedoTheImportedOne)
+{
+    // over the empty design of a fresh start the draft alone is the change
+    DraftYarnsWindow* window = Import("point-twill.wif");
+    ASSERT_NE(window, nullptr);
+    window->Choose(0, 0);
+    window->Choose(1, 1);
+    ASSERT_TRUE(window->UseTheseYarns());
+    ASSERT_NE(m_state->WovenDraft, nullptr);
+    m_frame->UndoDesign();
+    EXPECT_EQ(m_state->WovenDraft, nullptr);
+    EXPECT_EQ(m_state->DraftYarnsToAdd, nullptr);
+    m_frame->RedoDesign();
+    ASSERT_NE(m_state->WovenDraft, nullptr);
+    Type("Text5", QStringLiteral("3"));
+    Type("Text2", QStringLiteral("18"));
+    Click(m_frame->Construct(), QStringLiteral("Command2"));
+    const std::shared_ptr<const Draft> first = m_state->WovenDraft;
+    ASSERT_EQ(m_state->Design.WarpYarnCount, 2);
+
+    // a second import: undo brings back the design with the draft it was made from
+    m_dialogs.SetNextAnswer(MessageAnswer::No); // the first design is not saved
+    window = Import("point-twill.wif");
+    ASSERT_NE(window, nullptr);
+    for (int row = 0; row < window->Rows(); ++row)
+        window->Choose(row, 0);
+    ASSERT_TRUE(window->UseTheseYarns());
+    const std::shared_ptr<const Draft> second = m_state->WovenDraft;
+    ASSERT_NE(second, first);
+    ASSERT_NE(m_state->DraftYarnsToAdd, nullptr);
+    m_frame->UndoDesign();
+    EXPECT_EQ(m_state->WovenDraft, first);
+    EXPECT_EQ(m_state->DraftYarnsToAdd, nullptr);
+    EXPECT_EQ(m_state->Design.WarpYarnCount, 2);
+    m_frame->RedoDesign();
+    EXPECT_EQ(m_state->WovenDraft, second);
+    EXPECT_NE(m_state->DraftYarnsToAdd, nullptr);
+}
+
 TEST_F(DraftImportTest, AFileThatCannotBeReadIsToldByLineAndChangesNothing)
 {
     QByteArray bytes = ReadBytes(QStringLiteral(DRAFT_FIXTURES "/point-twill.wif"));

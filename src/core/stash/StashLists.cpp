@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StashLists.h"
+
+#include "common/NumberText.h"
+#include "common/ProperCase.h"
+#include "design/AppState.h"
+#include "design/FabricDesign.h"
+#include "materials/MaterialBill.h"
+#include "units/Money.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+
+namespace carvolin {
+
+namespace {
+
+QString Shown(const QString& stored)
+{
+    QString text = stored.trimmed(); // trimmed first: a leading blank would take the capital
+    return ProperCase(text);
+}
+
+// thousandths of a weight times ten-thousandths of money per unit, in cents,
+// a half cent going up
+int64_t CentsOf(int64_t thousandths, const Currency& perUnit)
+{
+    const int64_t product = thousandths * perUnit.TenThousandths(); // ten-millionths
+    const int64_t half = 50000;
+    return product >= 0 ? (product + half) / 100000 : -((-product + half) / 100000);
+}
+
+QString SignedFixed(int64_t value, int decimals)
+{
+    int64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const int64_t magnitude = value < 0 ? -value : value;
+    return (value < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / scale) + u'.' +
+           QStringLiteral("%1").arg(magnitude % scale, decimals, 10, QLatin1Char('0'));
+}
+
+QString Key(const QString& name)
+{
+    return name.trimmed().toLower();
+}
+
+QString MoneyHeader(const QString& caption)
+{
+    return caption + QStringLiteral(" - ") + CurrencySymbol();
+}
+
+QString WeightHeader(const QString& caption, UnitSystem units)
+{
+    return caption + QStringLiteral(" - ") + WeightSymbol(units);
+}
+
+QString PerWeightHeader(UnitSystem units)
+{
+    return CurrencySymbol() + u'/' + WeightSymbol(units);
+}
+
+QString ShownCost(const Currency& c)
+{
+    return CentsText(CentsOf(1000, c));
+}
+
+} // namespace
+
+int64_t ThousandthsOf(double value)
+{
+    return std::isfinite(value) ? std::llround(value * 1000.0) : 0;
+}
+
+QString ThousandthsText(int64_t thousandths)
+{
+    return SignedFixed(thousandths, 3);
+}
+
+QString CentsText(int64_t cents)
+{
+    return SignedFixed(cents, 2);
+}
+
+StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHand>& stash, UnitSystem units)
+{
+    StashNeeds needs;
+    needs.units = units;
+    needs.length = BillLength(d.WarpLength);
+    // the pounds of each yarn in thousandths, as the bill's rows show them
+    std::vector<int64_t> pounds;
+    auto add = [&](int64_t yarnId, const QString& description, const QString& color, int32_t yield,
+                   const Currency& cost, const QString& lbsText) {
+        const int64_t lbs = ThousandthsOf(NumericValue(lbsText));
+        auto same = std::find_if(needs.lines.begin(), needs.lines.end(), [&](const StashNeed& n) {
+            // a yarn without a number is the same yarn only by its name and colour
+            return yarnId > 0 ? n.yarnId == yarnId
+                              : n.yarnId == 0 && Key(n.description) == Key(description) &&
+                                    Key(n.color) == Key(color);
+        });
+        if (same != needs.lines.end()) {
+            pounds[static_cast<size_t>(same - needs.lines.begin())] += lbs;
+            return;
+        }
+        StashNeed n;
+        n.yarnId = yarnId;
+        n.description = description;
+        n.color = color;
+        n.yield = yield;
+        n.costPerPound = cost;
+        needs.lines.push_back(n);
+        pounds.push_back(lbs);
+    };
+    for (int i = 1; i <= d.WeftYarnCount; ++i) {
+        const WeftYarnEntry& e = d.Weft(i);
+        add(e.YarnId, e.Description.Text().trimmed(), Shown(e.Color.Text()), e.Yield, e.CostPerPound,
+            WeftLbsForLength(e, needs.length));
+    }
+    for (int j = 1; j <= d.WarpYarnCount; ++j) {
+        const WarpYarnEntry& e = d.Warp(j);
+        add(e.YarnId, Shown(e.Description.Text()), Shown(e.Color.Text()), e.Yield, e.CostPerPound,
+            WarpLbsForLength(e, needs.length));
+    }
+    for (size_t k = 0; k < needs.lines.size(); ++k) {
+        StashNeed& n = needs.lines[k];
+        n.neededPounds = static_cast<double>(pounds[k]) / 1000.0;
+        n.needed =
+            units == UnitSystem::Imperial ? pounds[k] : ThousandthsOf(ShownWeight(n.neededPounds, units));
+        if (n.yarnId > 0) {
+            if (const auto found = stash.find(n.yarnId); found != stash.end())
+                n.onHand = ThousandthsOf(ShownWeight(found->second.pounds, units));
+        }
+        n.toBuy = std::max<int64_t>(0, n.needed - n.onHand.value_or(0));
+        n.costPerShown = ShownCostPerWeight(n.costPerPound, units).value_or(n.costPerPound);
+        n.costToBuyCents = CentsOf(n.toBuy, n.costPerShown);
+        needs.totalToBuyCents += n.costToBuyCents;
+    }
+    return needs;
+}
+
+StashNeeds StashNeedsOf(AppState& state)
+{
+    std::map<int64_t, OnHand> stash;
+    if (!state.DatabasePath.isEmpty()) {
+        QSqlDatabase db = YarnDatabaseConnection(state.DatabasePath);
+        ReadStash(db, &stash, nullptr);
+    }
+    return WorkOutStashNeeds(state.Design, stash, state.Units);
+}
+
+bool ReadSupplierBook(QSqlDatabase& db, SupplierBook* book, QString* error)
+{
+    *book = {};
+    auto fail = [&](const QSqlQuery& q) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    };
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT YARNID, \"Supplier\" FROM \"Yarns\"")))
+        return fail(q);
+    while (q.next())
+        book->supplierOfYarn[q.value(0).toLongLong()] = q.value(1).toString().trimmed();
+    if (!q.exec(QStringLiteral("SELECT \"SupplierName\", \"Address\", \"City\", \"StateOrProvince\", "
+                               "\"PostalCode\", \"PhoneNumber\", \"EmailAddress\" FROM \"Suppliers\"")))
+        return fail(q);
+    while (q.next()) {
+        SupplierContact c;
+        c.name = q.value(0).toString().trimmed();
+        QStringList place;
+        for (int i = 1; i <= 4; ++i)
+            if (const QString part = q.value(i).toString().trimmed(); !part.isEmpty())
+                place << part;
+        c.address = place.join(QStringLiteral(", "));
+        c.phone = q.value(5).toString().trimmed();
+        c.email = q.value(6).toString().trimmed();
+        // the first of two suppliers of one name is the one the yarn bank shows
+        book->contacts.emplace(Key(c.name), c);
+    }
+    return true;
+}
+
+ShoppingList MakeShoppingList(const StashNeeds& needs, const SupplierBook& book)
+{
+    ShoppingList list;
+    list.units = needs.units;
+    std::map<QString, ShoppingGroup> named; // by lower-cased name, so in order of the name
+    ShoppingGroup none;
+    none.supplier.name = NoSupplierRecorded;
+    for (const StashNeed& n : needs.lines) {
+        if (n.toBuy <= 0)
+            continue;
+        QString supplier;
+        if (const auto found = book.supplierOfYarn.find(n.yarnId);
+            n.yarnId > 0 && found != book.supplierOfYarn.end())
+            supplier = found->second;
+        ShoppingGroup* group = &none;
+        if (!supplier.isEmpty()) {
+            group = &named[Key(supplier)];
+            if (group->supplier.name.isEmpty()) {
+                const auto contact = book.contacts.find(Key(supplier));
+                group->supplier =
+                    contact != book.contacts.end() ? contact->second : SupplierContact{supplier, {}, {}, {}};
+            }
+        }
+        ShoppingLine line;
+        line.description = n.description;
+        line.color = n.color;
+        line.toBuy = n.toBuy;
+        line.length = std::llround(static_cast<double>(n.toBuy) / 1000.0 * ShownYield(n.yield, needs.units));
+        line.costPerShown = n.costPerShown;
+        line.cents = n.costToBuyCents;
+        group->lines.push_back(line);
+        group->totalCents += line.cents;
+        list.totalCents += line.cents;
+    }
+    for (auto& [key, group] : named)
+        list.groups.push_back(std::move(group));
+    if (!none.lines.empty())
+        list.groups.push_back(std::move(none));
+    return list;
+}
+
+bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QString* error)
+{
+    *report = {};
+    report->units = units;
+    std::map<int64_t, OnHand> stash;
+    if (!ReadStash(db, &stash, error))
+        return false;
+    if (stash.empty())
+        return true;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral(
+            "SELECT YARNID, \"Yarn Description\", \"Yield\", \"Cost\", \"Supplier\", \"Color\" "
+            "FROM \"Yarns\" ORDER BY YARNID"))) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    while (q.next()) {
+        const auto found = stash.find(q.value(0).toLongLong());
+        if (found == stash.end())
+            continue;
+        StashReportLine line;
+        line.quantity = ThousandthsOf(ShownWeight(found->second.pounds, units));
+        if (line.quantity <= 0)
+            continue;
+        line.description = q.value(1).toString().trimmed();
+        line.color = Shown(q.value(5).toString());
+        line.length = std::llround(static_cast<double>(line.quantity) / 1000.0 *
+                                   ShownYield(q.value(2).toDouble(), units));
+        const Currency perPound = Currency::FromText(q.value(3).toString().trimmed()).value_or(Currency());
+        line.valueCents = CentsOf(line.quantity, ShownCostPerWeight(perPound, units).value_or(perPound));
+        line.supplier = q.value(4).toString().trimmed();
+        line.date = found->second.date;
+        report->totalValueCents += line.valueCents;
+        report->lines.push_back(line);
+    }
+    return true;
+}
+
+StashSheet NeedsSheet(const StashNeeds& needs)
+{
+    const UnitSystem u = needs.units;
+    StashSheet sheet;
+    sheet.title =
+        QStringLiteral("Yarn Needed For %1 %2").arg(PlainText(ShownLength(needs.length, u)), LengthWord(u));
+    sheet.headers = {QStringLiteral("Yarn"),
+                     QStringLiteral("Color"),
+                     WeightHeader(QStringLiteral("Needed"), u),
+                     WeightHeader(QStringLiteral("On Hand"), u),
+                     WeightHeader(QStringLiteral("To Buy"), u),
+                     MoneyHeader(QStringLiteral("Cost To Buy"))};
+    for (const StashNeed& n : needs.lines)
+        sheet.lines.append({StashSheet::LineKind::Item,
+                            {n.description, n.color, ThousandthsText(n.needed),
+                             n.onHand ? ThousandthsText(*n.onHand) : QString(), ThousandthsText(n.toBuy),
+                             CentsText(n.costToBuyCents)}});
+    sheet.lines.append({StashSheet::LineKind::Total,
+                        {QStringLiteral("Total To Buy:"), QString(), QString(), QString(), QString(),
+                         CentsText(needs.totalToBuyCents)}});
+    return sheet;
+}
+
+StashSheet ShoppingSheet(const ShoppingList& list)
+{
+    const UnitSystem u = list.units;
+    StashSheet sheet;
+    sheet.title = QStringLiteral("Shopping List");
+    sheet.headers = {
+        QStringLiteral("Yarn"), QStringLiteral("Color"), WeightHeader(QStringLiteral("To Buy"), u),
+        LengthWord(u),          PerWeightHeader(u),      MoneyHeader(QStringLiteral("Cost"))};
+    for (const ShoppingGroup& g : list.groups) {
+        sheet.lines.append({StashSheet::LineKind::Heading, {g.supplier.name}});
+        if (!g.supplier.address.isEmpty())
+            sheet.lines.append({StashSheet::LineKind::Detail, {g.supplier.address}});
+        QStringList reach;
+        if (!g.supplier.phone.isEmpty())
+            reach << QStringLiteral("Phone: ") + g.supplier.phone;
+        if (!g.supplier.email.isEmpty())
+            reach << QStringLiteral("E-mail: ") + g.supplier.email;
+        if (!reach.isEmpty())
+            sheet.lines.append({StashSheet::LineKind::Detail, {reach.join(QStringLiteral("   "))}});
+        for (const ShoppingLine& l : g.lines)
+            sheet.lines.append({StashSheet::LineKind::Item,
+                                {l.description, l.color, ThousandthsText(l.toBuy), QString::number(l.length),
+                                 ShownCost(l.costPerShown), CentsText(l.cents)}});
+        sheet.lines.append({StashSheet::LineKind::Total,
+                            {QStringLiteral("Total For %1:").arg(g.supplier.name), QString(), QString(),
+                             QString(), QString(), CentsText(g.totalCents)}});
+    }
+    sheet.lines.append({StashSheet::LineKind::Total,
+                        {QStringLiteral("Total To Buy:"), QString(), QString(), QString(), QString(),
+                         CentsText(list.totalCents)}});
+    return sheet;
+}
+
+StashSheet ReportSheet(const StashReport& report)
+{
+    const UnitSystem u = report.units;
+    StashSheet sheet;
+    sheet.title = QStringLiteral("Stash Report");
+    sheet.headers = {QStringLiteral("Yarn"),
+                     QStringLiteral("Color"),
+                     WeightHeader(QStringLiteral("On Hand"), u),
+                     LengthWord(u),
+                     MoneyHeader(QStringLiteral("Value")),
+                     QStringLiteral("Supplier"),
+                     QStringLiteral("Counted")};
+    for (const StashReportLine& l : report.lines)
+        sheet.lines.append({StashSheet::LineKind::Item,
+                            {l.description, l.color, ThousandthsText(l.quantity), QString::number(l.length),
+                             CentsText(l.valueCents), l.supplier,
+                             l.date.isValid() ? l.date.toString(QStringLiteral("yyyy-MM-dd")) : QString()}});
+    sheet.lines.append({StashSheet::LineKind::Total,
+                        {QStringLiteral("Total Value:"), QString(), QString(), QString(),
+                         CentsText(report.totalValueCents), QString(), QString()}});
+    return sheet;
+}
+
+QList<QStringList> SheetTable(const StashSheet& sheet)
+{
+    QList<QStringList> rows{{sheet.title}, sheet.headers};
+    for (const StashSheet::Line& line : sheet.lines)
+        rows.append(line.cells);
+    return rows;
+}
+
+StashTake PlanStashTake(const StashNeeds& needs, const std::map<int64_t, OnHand>& stash, const QDate& today)
+{
+    StashTake take;
+    const QString symbol = WeightSymbol(needs.units);
+    for (const StashNeed& n : needs.lines) {
+        if (n.neededPounds <= 0)
+            continue;
+        const QString name = (n.description + u' ' + n.color).trimmed();
+        const auto found = n.yarnId > 0 ? stash.find(n.yarnId) : stash.end();
+        if (found == stash.end()) {
+            take.unrecorded << name;
+            continue;
+        }
+        const OnHand before = found->second;
+        OnHand after{std::max(0.0, before.pounds - n.neededPounds), today};
+        // what is left of the count, not a trace of the subtraction
+        if (after.pounds < 1e-9)
+            after.pounds = 0;
+        take.changes.push_back({n.yarnId, before, after});
+        take.lines << QStringLiteral("%1: %2 %3").arg(name, ThousandthsText(n.needed), symbol);
+        if (before.pounds < n.neededPounds)
+            take.stopped << name;
+    }
+    return take;
+}
+
+std::vector<StashChange> ReversedChanges(const std::vector<StashChange>& changes)
+{
+    std::vector<StashChange> back;
+    for (const StashChange& c : changes)
+        back.push_back({c.yarnId, c.wanted, c.seen});
+    return back;
+}
+
+} // namespace carvolin

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/Currency.h"
+#include "stash/StashStore.h"
+#include "units/Units.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace carvolin {
+
+struct AppState;
+struct FabricDesign;
+
+// Every weight here is in the units on show, in thousandths (the three
+// decimals the bill shows), and every sum is the sum of the figures shown,
+// so what the weaver reads adds up. Money is in cents.
+
+// What one yarn of the cloth needs against what is on hand. A yarn in the
+// weft and in the warp (the same yarn number) is one line.
+struct StashNeed {
+    int64_t yarnId = 0; // 0 for a yarn typed in without a number
+    QString description;
+    QString color;
+    int32_t yield = 0;       // yards per pound
+    Currency costPerPound;   // as the cloth's yarns carry it
+    double neededPounds = 0; // the bill's own figures added, in pounds
+    int64_t needed = 0;
+    std::optional<int64_t> onHand; // nothing when no quantity is recorded
+    int64_t toBuy = 0;             // needed - on hand, never below 0
+    Currency costPerShown;         // per pound or per kilogram
+    int64_t costToBuyCents = 0;
+};
+
+struct StashNeeds {
+    UnitSystem units = UnitSystem::Imperial;
+    float length = 0; // the woven length the bill is worked for, in yards
+    std::vector<StashNeed> lines;
+    int64_t totalToBuyCents = 0;
+};
+
+// The needs of the design at the bill's woven length (its warp length),
+// from the bill's own "Total Lbs." figures, against the stash.
+StashNeeds WorkOutStashNeeds(const FabricDesign& design, const std::map<int64_t, OnHand>& stash,
+                             UnitSystem units);
+
+// The same for the design on hand, against the stash of the state's yarn
+// bank, in the units on show. A yarn bank that cannot be read leaves every
+// quantity unrecorded: the pages that read it say why, and the bill, its
+// sheet and its export are not held up.
+StashNeeds StashNeedsOf(AppState& state);
+
+// A weight in thousandths as the pages show it ("2.500"), money in cents ("12.34").
+QString ThousandthsText(int64_t thousandths);
+QString CentsText(int64_t cents);
+int64_t ThousandthsOf(double value);
+
+// A supplier as the suppliers table keeps it.
+struct SupplierContact {
+    QString name;
+    QString address; // street, city, state and postal code on one line
+    QString phone;
+    QString email;
+};
+
+// The yarns' suppliers and the suppliers' contacts, read from the yarn bank.
+struct SupplierBook {
+    std::map<int64_t, QString> supplierOfYarn;
+    std::map<QString, SupplierContact> contacts; // by name, without regard to case (lower-cased key)
+};
+bool ReadSupplierBook(QSqlDatabase& db, SupplierBook* book, QString* error);
+
+inline const QString NoSupplierRecorded = QStringLiteral("No Supplier Recorded");
+
+struct ShoppingLine {
+    QString description;
+    QString color;
+    int64_t toBuy = 0;  // thousandths of the units on show
+    int64_t length = 0; // whole yards or metres of it
+    Currency costPerShown;
+    int64_t cents = 0;
+};
+
+struct ShoppingGroup {
+    SupplierContact supplier; // the name is NoSupplierRecorded for yarns without one
+    std::vector<ShoppingLine> lines;
+    int64_t totalCents = 0;
+};
+
+struct ShoppingList {
+    UnitSystem units = UnitSystem::Imperial;
+    std::vector<ShoppingGroup> groups; // by supplier name; the yarns without one last
+    int64_t totalCents = 0;
+};
+
+// The yarns with something to buy, grouped by their supplier in the yarn bank.
+ShoppingList MakeShoppingList(const StashNeeds& needs, const SupplierBook& book);
+
+// One yarn of the stash report.
+struct StashReportLine {
+    QString description;
+    QString color;
+    int64_t quantity = 0; // thousandths of the units on show
+    int64_t length = 0;   // whole yards or metres
+    int64_t valueCents = 0;
+    QString supplier;
+    QDate date;
+};
+
+struct StashReport {
+    UnitSystem units = UnitSystem::Imperial;
+    std::vector<StashReportLine> lines;
+    int64_t totalValueCents = 0;
+};
+
+// Every yarn of the bank with something on hand, in the order of the bank.
+bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QString* error);
+
+// A list as a window, a printout and a CSV file show it: a title, the column
+// headers, and lines of cells; a heading line (a supplier) has its text in
+// the first cell, a totals line its label in the first cell.
+struct StashSheet {
+    enum class LineKind { Heading, Detail, Item, Total };
+    struct Line {
+        LineKind kind = LineKind::Item;
+        QStringList cells;
+    };
+    QString title;
+    QStringList headers;
+    QList<Line> lines;
+};
+
+StashSheet NeedsSheet(const StashNeeds& needs);
+StashSheet ShoppingSheet(const ShoppingList& list);
+StashSheet ReportSheet(const StashReport& report);
+
+// The sheet as spreadsheet rows: the title, the headers, then every line.
+QList<QStringList> SheetTable(const StashSheet& sheet);
+
+// What Take From Stash would do: one change per yarn with a recorded
+// quantity, and the yarns where it stops at 0 (less on hand than needed).
+struct StashTake {
+    std::vector<StashChange> changes;
+    QStringList lines;      // "8/2 Cotton Natural: 1.250 lb", for the question
+    QStringList stopped;    // the yarns that run out
+    QStringList unrecorded; // needed, with no quantity recorded: nothing taken
+};
+StashTake PlanStashTake(const StashNeeds& needs, const std::map<int64_t, OnHand>& stash, const QDate& today);
+
+// The changes that put a take back: each yarn from what was stored by the
+// take to what it was before.
+std::vector<StashChange> ReversedChanges(const std::vector<StashChange>& changes);
+
+} // namespace carvolin

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StashStore.h"
+
+#include "yarndb/YarnDatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace carvolin {
+
+namespace {
+
+bool HasStashTable(QSqlDatabase& db)
+{
+    return db.tables().contains(StashTable, Qt::CaseInsensitive);
+}
+
+void SetError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+
+OnHand FromRow(const QSqlQuery& q, int first)
+{
+    return {q.value(first).toDouble(), QDate::fromString(q.value(first + 1).toString(), DateFormat)};
+}
+
+} // namespace
+
+bool ReadStash(QSqlDatabase& db, std::map<int64_t, OnHand>* stash, QString* error)
+{
+    stash->clear();
+    if (!db.isOpen() || !HasStashTable(db))
+        return true;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT YarnId, Quantity, OnHandDate FROM YarnStash"))) {
+        SetError(error, q.lastError().text());
+        return false;
+    }
+    while (q.next())
+        (*stash)[q.value(0).toLongLong()] = FromRow(q, 1);
+    return true;
+}
+
+std::optional<OnHand> ReadOnHand(QSqlDatabase& db, int64_t yarnId)
+{
+    if (!db.isOpen() || !HasStashTable(db))
+        return std::nullopt;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT Quantity, OnHandDate FROM YarnStash WHERE YarnId = ?"));
+    q.addBindValue(static_cast<qlonglong>(yarnId));
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return FromRow(q, 0);
+}
+
+StashWriteResult WriteStash(QSqlDatabase& db, const std::vector<StashChange>& changes, bool own)
+{
+    StashWriteResult result;
+    if (!db.isOpen()) {
+        result.outcome = StashWriteResult::Outcome::Failed;
+        result.message = db.lastError().text();
+        return result;
+    }
+    const bool mine = own && db.transaction();
+    auto fail = [&](const QString& why) {
+        if (mine)
+            db.rollback();
+        result.outcome = StashWriteResult::Outcome::Failed;
+        result.message = why;
+        return result;
+    };
+    const bool server = IsServerYarnBank(db);
+    QSqlQuery q(db);
+    if (!HasStashTable(db) &&
+        !q.exec(QStringLiteral("CREATE TABLE YarnStash (YarnId BIGINT PRIMARY KEY, Quantity DOUBLE PRECISION "
+                               "NOT NULL, OnHandDate VARCHAR(10))")))
+        return fail(q.lastError().text());
+    for (const StashChange& change : changes) {
+        // the row as it is kept now, held on a server until the commit
+        q.prepare(QStringLiteral("SELECT Quantity, OnHandDate FROM YarnStash WHERE YarnId = ?") +
+                  (server ? QStringLiteral(" FOR UPDATE") : QString()));
+        q.addBindValue(static_cast<qlonglong>(change.yarnId));
+        if (!q.exec())
+            return fail(q.lastError().text());
+        std::optional<OnHand> stored;
+        if (q.next())
+            stored = FromRow(q, 0);
+        q.finish();
+        if (stored != change.seen) {
+            if (mine)
+                db.rollback();
+            result.outcome = StashWriteResult::Outcome::ChangedElsewhere;
+            result.yarnId = change.yarnId;
+            result.theirs = stored;
+            return result;
+        }
+        q.prepare(QStringLiteral("DELETE FROM YarnStash WHERE YarnId = ?"));
+        q.addBindValue(static_cast<qlonglong>(change.yarnId));
+        if (!q.exec())
+            return fail(q.lastError().text());
+        if (!change.wanted)
+            continue;
+        q.prepare(QStringLiteral("INSERT INTO YarnStash (YarnId, Quantity, OnHandDate) VALUES (?, ?, ?)"));
+        q.addBindValue(static_cast<qlonglong>(change.yarnId));
+        q.addBindValue(change.wanted->pounds);
+        q.addBindValue(change.wanted->date.isValid() ? change.wanted->date.toString(DateFormat) : QString());
+        if (!q.exec())
+            return fail(q.lastError().text());
+    }
+    if (mine && !db.commit())
+        return fail(db.lastError().text());
+    return result;
+}
+
+bool RemoveOnHand(QSqlDatabase& db, int64_t yarnId, QString* error)
+{
+    if (!db.isOpen() || !HasStashTable(db))
+        return true;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM YarnStash WHERE YarnId = ?"));
+    q.addBindValue(static_cast<qlonglong>(yarnId));
+    if (!q.exec()) {
+        SetError(error, q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+QString StashChangedElsewhereMessage(const QString& yarnName, const QString& theirs)
+{
+    return QStringLiteral("Someone Else Changed The Quantity On Hand Of %1 Since You Read It, So Nothing Was "
+                          "Saved.\n\nTheir Quantity Now: %2\n\nPlease Look At It And Enter Yours Again If It "
+                          "Is Still Right.")
+        .arg(yarnName, theirs);
+}
+
+} // namespace carvolin

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace carvolin {
+
+// What the weaver has of a yarn: a weight in pounds (the yarn bank keeps
+// pounds whatever units the pages speak) and the day it was counted.
+struct OnHand {
+    double pounds = 0;
+    QDate date;
+
+    bool operator==(const OnHand&) const = default;
+};
+
+// The quantities on hand live in a table of their own, YarnStash (YarnId,
+// Quantity in pounds, OnHandDate as yyyy-MM-dd), beside the swatches, so the
+// Yarns table keeps its columns and a yarn bank kept without a stash is read
+// as it is. The SQL is plain enough for a file and for a server, with bound
+// values throughout; the table is made on the first quantity stored.
+inline const QString StashTable = QStringLiteral("YarnStash");
+
+// Every quantity in db; empty when the table is not there. False with a
+// message when the table is there but cannot be read.
+bool ReadStash(QSqlDatabase& db, std::map<int64_t, OnHand>* stash, QString* error);
+
+// The quantity of one yarn, if one is recorded.
+std::optional<OnHand> ReadOnHand(QSqlDatabase& db, int64_t yarnId);
+
+// One change of a yarn's quantity: what the weaver saw before (nothing when
+// no quantity was recorded) and what is to be stored (nothing takes the
+// quantity away).
+struct StashChange {
+    int64_t yarnId = 0;
+    std::optional<OnHand> seen;
+    std::optional<OnHand> wanted;
+};
+
+struct StashWriteResult {
+    enum class Outcome { Stored, ChangedElsewhere, Failed };
+    Outcome outcome = Outcome::Stored;
+    // when someone else changed a quantity since it was read: which yarn,
+    // and what is stored now
+    int64_t yarnId = 0;
+    std::optional<OnHand> theirs;
+    QString message; // the database's own words on failure
+
+    explicit operator bool() const { return outcome == Outcome::Stored; }
+};
+
+// Stores the changes together or not at all. Each is stored only while the
+// quantity kept is still the one the weaver saw (on a server the rows are
+// held until the end, so two people cannot both pass the check): a yarn bank
+// shared by a studio never has one weaver's count overwrite another's
+// unseen. Inside the caller's transaction when own is false.
+StashWriteResult WriteStash(QSqlDatabase& db, const std::vector<StashChange>& changes, bool own = true);
+
+// Takes away the quantity of a removed yarn; true when there was nothing to take.
+bool RemoveOnHand(QSqlDatabase& db, int64_t yarnId, QString* error);
+
+// The sentence the weaver reads when a quantity changed under them.
+// theirs is what is stored now, as the page shows it.
+QString StashChangedElsewhereMessage(const QString& yarnName, const QString& theirs);
+
+} // namespace carvolin

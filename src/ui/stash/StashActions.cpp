@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StashActions.h"
+
+#include "app/MainFrame.h"
+#include "common/Dialogs.h"
+#include "common/NumberText.h"
+#include "design/AppState.h"
+#include "exchange/ExchangeActions.h"
+#include "materials/MaterialBillPage.h"
+#include "stash/StashStore.h"
+#include "stash/StashWindow.h"
+#include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QDate>
+#include <QMenu>
+
+namespace carvolin {
+
+namespace {
+
+// The last take, kept by the frame for as long as the program runs.
+class StashUndoStep final : public QObject {
+public:
+    explicit StashUndoStep(MainFrame& frame) : QObject(&frame) { setObjectName(QStringLiteral("StashUndo")); }
+    std::vector<StashChange> changes;
+    DesignSnapshot design; // the design the yarn was taken for
+    QString bank;
+};
+
+StashUndoStep* UndoStep(MainFrame& frame, bool make)
+{
+    auto* step = frame.findChild<StashUndoStep*>(QStringLiteral("StashUndo"), Qt::FindDirectChildrenOnly);
+    if (!step && make)
+        step = new StashUndoStep(frame);
+    return step;
+}
+
+// The pages that show quantities show them again.
+void ShowNewQuantities(MainFrame& frame)
+{
+    if (auto* bank = frame.findChild<YarnBankPage*>())
+        bank->ShowOnHand();
+    if (auto* bill = frame.findChild<MaterialBillPage*>())
+        bill->ShowStashNeeds();
+    for (StashWindow* window : frame.findChildren<StashWindow*>())
+        window->Refresh();
+}
+
+QString Listed(const QStringList& names)
+{
+    return QStringLiteral("  ") + names.join(QStringLiteral("\n  "));
+}
+
+// Tells the user why the quantities were not stored; nothing changed.
+void TellNotStored(MainFrame& frame, const StashWriteResult& r, const StashNeeds& needs)
+{
+    if (r.outcome == StashWriteResult::Outcome::ChangedElsewhere) {
+        QString name = QStringLiteral("Yarn %1").arg(r.yarnId);
+        for (const StashNeed& n : needs.lines)
+            if (n.yarnId == r.yarnId)
+                name = (n.description + u' ' + n.color).trimmed();
+        const QString theirs =
+            r.theirs ? ThousandthsText(ThousandthsOf(ShownWeight(r.theirs->pounds, needs.units))) + u' ' +
+                           WeightSymbol(needs.units)
+                     : QStringLiteral("None Recorded");
+        frame.Ask().Message(StashChangedElsewhereMessage(name, theirs));
+        return;
+    }
+    frame.Ask().Message(
+        QStringLiteral("The Quantities On Hand Could Not Be Stored (%1), So Nothing Was Changed.")
+            .arg(r.message));
+}
+
+} // namespace
+
+std::optional<StashNeeds> ReadStashNeeds(MainFrame& frame, std::map<int64_t, OnHand>* stash)
+{
+    std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
+    if (!db)
+        return std::nullopt;
+    std::map<int64_t, OnHand> read;
+    QString error;
+    if (!ReadStash(*db, &read, &error)) {
+        frame.Ask().Message(
+            QStringLiteral("The Quantities On Hand Could Not Be Read From The Yarn Bank (%1).").arg(error));
+        return std::nullopt;
+    }
+    StashNeeds needs = WorkOutStashNeeds(frame.State().Design, read, frame.State().Units);
+    if (stash)
+        *stash = std::move(read);
+    return needs;
+}
+
+StashWindow* ShowShoppingList(MainFrame& frame)
+{
+    auto* window = frame.findChild<StashWindow*>(QStringLiteral("ShoppingList"));
+    if (!window)
+        window = new StashWindow(frame, QStringLiteral("ShoppingList"), QStringLiteral("Shopping List"),
+                                 [&frame]() -> std::optional<StashSheet> {
+                                     const std::optional<StashNeeds> needs = ReadStashNeeds(frame);
+                                     if (!needs)
+                                         return std::nullopt;
+                                     QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
+                                     SupplierBook book;
+                                     QString error;
+                                     if (!ReadSupplierBook(db, &book, &error)) {
+                                         frame.Ask().Message(
+                                             QStringLiteral("The Suppliers Could Not Be Read From The Yarn "
+                                                            "Bank (%1).")
+                                                 .arg(error));
+                                         return std::nullopt;
+                                     }
+                                     return ShoppingSheet(MakeShoppingList(*needs, book));
+                                 });
+    window->Open();
+    return window;
+}
+
+StashWindow* ShowStashReport(MainFrame& frame)
+{
+    auto* window = frame.findChild<StashWindow*>(QStringLiteral("StashReport"));
+    if (!window)
+        window = new StashWindow(
+            frame, QStringLiteral("StashReport"), QStringLiteral("Stash Report"),
+            [&frame]() -> std::optional<StashSheet> {
+                std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
+                if (!db)
+                    return std::nullopt;
+                StashReport report;
+                QString error;
+                if (!MakeStashReport(*db, frame.State().Units, &report, &error)) {
+                    frame.Ask().Message(
+                        QStringLiteral("The Stash Could Not Be Read From The Yarn Bank (%1).").arg(error));
+                    return std::nullopt;
+                }
+                return ReportSheet(report);
+            });
+    window->Open();
+    return window;
+}
+
+void AddStashMenuItems(MainFrame& frame, QMenu* file)
+{
+    QAction* shopping = file->addAction(QStringLiteral("S&hopping List\u2026"));
+    shopping->setObjectName(QStringLiteral("MnuFileShoppingList"));
+    QObject::connect(shopping, &QAction::triggered, &frame, [&frame] { ShowShoppingList(frame); });
+    QAction* report = file->addAction(QStringLiteral("S&tash Report\u2026"));
+    report->setObjectName(QStringLiteral("MnuFileStashReport"));
+    QObject::connect(report, &QAction::triggered, &frame, [&frame] { ShowStashReport(frame); });
+}
+
+bool TakeFromStash(MainFrame& frame)
+{
+    std::map<int64_t, OnHand> stash;
+    const std::optional<StashNeeds> needs = ReadStashNeeds(frame, &stash);
+    if (!needs)
+        return false;
+    const StashTake take = PlanStashTake(*needs, stash, QDate::currentDate());
+    if (take.changes.empty()) {
+        frame.Ask().Message(QStringLiteral("Nothing Was Taken From The Stash: No Quantity On Hand Is "
+                                           "Recorded For The Yarns Of This Cloth. Enter "
+                                           "What You Have On The Yarn Bank Page, In \"On Hand\"."));
+        return false;
+    }
+    QString question = QStringLiteral("Take These From The Stash For %1 %2?\n\n%3")
+                           .arg(PlainText(ShownLength(needs->length, needs->units)), LengthWord(needs->units),
+                                Listed(take.lines));
+    if (!take.stopped.isEmpty())
+        question += QStringLiteral("\n\nThere Is Not Enough Of These, So They Will Stop At 0:\n") +
+                    Listed(take.stopped);
+    if (!take.unrecorded.isEmpty())
+        question += QStringLiteral("\n\nNo Quantity Is Recorded For These, So Nothing Is Taken:\n") +
+                    Listed(take.unrecorded);
+    if (frame.Ask().Message(question, MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
+        return false;
+    QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
+    if (const StashWriteResult r = WriteStash(db, take.changes); !r) {
+        TellNotStored(frame, r, *needs);
+        return false;
+    }
+    StashUndoStep* step = UndoStep(frame, true);
+    step->changes = take.changes;
+    step->design = frame.Snapshot();
+    step->bank = frame.State().DatabasePath;
+    frame.RecordChange(frame.Snapshot()); // Undo is offered now
+    ShowNewQuantities(frame);
+    if (!take.stopped.isEmpty())
+        frame.Ask().Message(
+            QStringLiteral("Taken From The Stash. These Stopped At 0, So You Will Need More:\n") +
+            Listed(take.stopped) + QStringLiteral("\n\nEdit > Undo Puts The Quantities Back."));
+    return true;
+}
+
+bool CanUndoStashTake(MainFrame& frame)
+{
+    const StashUndoStep* step = UndoStep(frame, false);
+    return step && !step->changes.empty() && step->bank == frame.State().DatabasePath &&
+           step->design == frame.Snapshot();
+}
+
+bool UndoStashTake(MainFrame& frame)
+{
+    if (!CanUndoStashTake(frame))
+        return false;
+    StashUndoStep* step = UndoStep(frame, false);
+    const std::vector<StashChange> back = ReversedChanges(step->changes);
+    step->changes.clear();
+    QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
+    if (const StashWriteResult r = WriteStash(db, back); !r) {
+        StashNeeds needs = WorkOutStashNeeds(frame.State().Design, {}, frame.State().Units);
+        TellNotStored(frame, r, needs);
+    }
+    ShowNewQuantities(frame);
+    return true;
+}
+
+} // namespace carvolin

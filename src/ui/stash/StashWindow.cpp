@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StashWindow.h"
+
+#include "app/MainFrame.h"
+#include "common/Dialogs.h"
+#include "design/AppState.h"
+#include "exchange/CsvFormat.h"
+#include "exchange/ExchangeActions.h"
+#include "materials/PrinterSurface.h"
+#include "print/PrintoutLayout.h"
+#include "stash/StashPrint.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace carvolin {
+
+void ShowSheet(QTableWidget& table, const StashSheet& sheet)
+{
+    table.clear();
+    table.setColumnCount(static_cast<int>(sheet.headers.size()));
+    table.setHorizontalHeaderLabels(sheet.headers);
+    table.setRowCount(static_cast<int>(sheet.lines.size()));
+    for (int r = 0; r < sheet.lines.size(); ++r) {
+        const StashSheet::Line& line = sheet.lines[r];
+        const bool whole =
+            line.kind == StashSheet::LineKind::Heading || line.kind == StashSheet::LineKind::Detail;
+        for (int c = 0; c < line.cells.size() && c < table.columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(line.cells[c]);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (c >= 2 && !whole && sheet.headers[c] != QStringLiteral("Supplier") &&
+                sheet.headers[c] != QStringLiteral("Counted"))
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (line.kind != StashSheet::LineKind::Item && line.kind != StashSheet::LineKind::Detail) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            table.setItem(r, c, item);
+        }
+        // a supplier's name and contact run across the row
+        table.setSpan(r, 0, 1, whole ? table.columnCount() : 1);
+    }
+    table.resizeColumnsToContents();
+    table.resizeRowsToContents();
+}
+
+StashWindow::StashWindow(MainFrame& frame, const QString& objectName, const QString& title, SheetMaker maker)
+    : QWidget(&frame, Qt::Window), m_frame(frame), m_title(title), m_maker(std::move(maker))
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setAccessibleName(title);
+    m_table = new QTableWidget(this);
+    m_table->setObjectName(QStringLiteral("StashTable"));
+    m_table->setAccessibleName(title);
+    m_table->verticalHeader()->hide();
+    m_table->setWordWrap(false);
+    auto* print = new QPushButton(QStringLiteral("&Print…"), this);
+    print->setObjectName(QStringLiteral("StashPrint"));
+    auto* pdf = new QPushButton(QStringLiteral("Save As P&DF…"), this);
+    pdf->setObjectName(QStringLiteral("StashPdf"));
+    auto* csv = new QPushButton(QStringLiteral("E&xport CSV…"), this);
+    csv->setObjectName(QStringLiteral("StashCsv"));
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("StashClose"));
+    connect(print, &QPushButton::clicked, this, &StashWindow::Print);
+    connect(pdf, &QPushButton::clicked, this, &StashWindow::SaveAsPdf);
+    connect(csv, &QPushButton::clicked, this, &StashWindow::ExportCsv);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(print);
+    buttons->addWidget(pdf);
+    buttons->addWidget(csv);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addLayout(buttons);
+    resize(860, 520);
+    // a design changes in several steps: the list is made again once they are over
+    connect(&frame.State().Changes, &DesignNotifier::DesignChanged, this, [this] {
+        if (m_refreshQueued || !isVisible())
+            return;
+        m_refreshQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_refreshQueued = false;
+            Refresh();
+        });
+    });
+}
+
+bool StashWindow::Open()
+{
+    std::optional<StashSheet> sheet = m_maker();
+    if (!sheet)
+        return false;
+    m_sheet = std::move(*sheet);
+    ShowSheet(*m_table, m_sheet);
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+void StashWindow::Refresh()
+{
+    if (!isVisible())
+        return;
+    if (std::optional<StashSheet> sheet = m_maker()) {
+        m_sheet = std::move(*sheet);
+        ShowSheet(*m_table, m_sheet);
+    }
+}
+
+bool StashWindow::LayOut(PrinterSurface& surface)
+{
+    return surface.Begin() && PrintStashSheet(surface, m_sheet, QDate::currentDate());
+}
+
+void StashWindow::Print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrinterSurface surface(printer);
+    PreparePrinter(surface);
+    if (!m_frame.Ask().ChoosePrinter(printer))
+        return;
+    if (!LayOut(surface))
+        m_frame.Ask().Message(
+            QStringLiteral(
+                "The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, Then "
+                "Print Again, Or Use \"Save As PDF\"")
+                .arg(m_title));
+}
+
+void StashWindow::SaveAsPdf()
+{
+    const QString path =
+        ChooseFileToWrite(m_frame, FileKind::Pdf, QStringLiteral("Save %1 As PDF").arg(m_title),
+                          QStringLiteral("PDF Files (*.pdf)"), QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PrinterSurface surface(printer);
+    PreparePrinter(surface);
+    if (!LayOut(surface)) {
+        m_frame.Ask().Message(
+            QStringLiteral("The %1 Could Not Be Written To:\n%2\n\nPlease Choose Another Folder "
+                           "Or File Name And Save Again")
+                .arg(m_title, path));
+        return;
+    }
+    m_frame.ShowFileWritten(path);
+}
+
+void StashWindow::ExportCsv()
+{
+    const QString path = ChooseFileToWrite(m_frame, FileKind::Csv, QStringLiteral("Export %1").arg(m_title),
+                                           QStringLiteral("CSV Files (*.csv)"), QStringLiteral(".csv"));
+    if (path.isEmpty())
+        return;
+    WriteWhole(m_frame, path, WriteCsvRecords(SheetTable(m_sheet)), QStringLiteral("The ") + m_title);
+}
+
+} // namespace carvolin

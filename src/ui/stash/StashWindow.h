@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "stash/StashLists.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QTableWidget;
+
+namespace carvolin {
+
+class MainFrame;
+
+// Fills a table widget with a stash sheet: headings and totals in bold, the
+// figures at the right.
+void ShowSheet(QTableWidget& table, const StashSheet& sheet);
+
+// A window of its own for the shopping list or the stash report: the sheet
+// as a table, and Print…, Save As PDF… and Export CSV… for it. The sheet is
+// made afresh each time the window is opened, from what the yarn bank holds
+// then; nothing when it cannot be made (the user has been told).
+class StashWindow final : public QWidget {
+    Q_OBJECT
+public:
+    using SheetMaker = std::function<std::optional<StashSheet>()>;
+    StashWindow(MainFrame& frame, const QString& objectName, const QString& title, SheetMaker maker);
+
+    // Makes the sheet again and brings the window up; false when it could not be made.
+    bool Open();
+    // While the window is on show: the sheet made again in place, as after
+    // a change of the design or a take from the stash.
+    void Refresh();
+    const StashSheet& Sheet() const { return m_sheet; }
+
+    void Print();
+    void SaveAsPdf();
+    void ExportCsv();
+
+private:
+    bool LayOut(class PrinterSurface& surface);
+
+    MainFrame& m_frame;
+    QString m_title;
+    SheetMaker m_maker;
+    StashSheet m_sheet;
+    QTableWidget* m_table = nullptr;
+    bool m_refreshQueued = false;
+};
+
+} // namespace carvolin

@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/TestSupport.h"
+
+#include "common/NumberText.h"
+#include "design/AppState.h"
+#include "exchange/CsvFormat.h"
+#include "materials/MaterialBill.h"
+#include "print/PrintoutLayout.h"
+#include "print/RecordingPrintSurface.h"
+#include "stash/StashLists.h"
+#include "stash/StashPrint.h"
+#include "stash/StashStore.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+void AddWeft(FabricDesign& d, int16_t id, const char* description, const char* color, const char* cost,
+             float weight)
+{
+    WeftYarnEntry& e = d.Weft(++d.WeftYarnCount);
+    e.YarnId = id;
+    e.Description = QString::fromUtf8(description);
+    e.Color = QString::fromUtf8(color);
+    e.Yield = 1000;
+    e.CostPerPound = *Currency::FromText(QString::fromUtf8(cost));
+    e.Weight = weight;
+}
+
+void AddWarp(FabricDesign& d, int16_t id, const char* description, const char* color, const char* cost,
+             float weight)
+{
+    WarpYarnEntry& e = d.Warp(++d.WarpYarnCount);
+    e.YarnId = id;
+    e.Description = QString::fromUtf8(description);
+    e.Color = QString::fromUtf8(color);
+    e.Yield = 1000;
+    e.CostPerPound = *Currency::FromText(QString::fromUtf8(cost));
+    e.Weight = weight;
+}
+
+// Yarn 1 in the weft and the warp, yarn 2 in the weft, yarns 3 and 4 in the
+// warp, for 8 yards: yarn 1 needs 1.000 + 0.800 lb, yarn 2 1.600, yarn 3
+// 0.400, yarn 4 0.016.
+FabricDesign Cloth()
+{
+    FabricDesign d;
+    d.WarpLength = 8;
+    AddWeft(d, 1, "8/2 Cotton", "natural", "10", 0.125f);
+    AddWeft(d, 2, "Wool Singles", "red", "20", 0.2f);
+    AddWarp(d, 1, "8/2 cotton", "natural", "10", 0.1f);
+    AddWarp(d, 3, "Linen 20/2", "flax", "30", 0.05f);
+    AddWarp(d, 4, "Silk Noil", "gold", "50", 0.002f);
+    return d;
+}
+
+// 2.5 lb of yarn 1 (more than needed), 1.6 of yarn 2 (just enough), 0.1
+// of yarn 3 (too little), nothing recorded of yarn 4.
+std::map<int64_t, OnHand> Stash()
+{
+    return {{1, {2.5, QDate(2026, 12, 1)}}, {2, {1.6, QDate(2026, 12, 1)}}, {3, {0.1, QDate(2026, 12, 2)}}};
+}
+
+struct NeedCase {
+    const char* name;
+    UnitSystem units;
+    int64_t yarnId;
+    const char* needed;
+    const char* onHand; // "" when none is recorded
+    const char* toBuy;
+    const char* costToBuy;
+};
+
+class StashNeedTest : public ::testing::TestWithParam<NeedCase> {};
+
+TEST_P(StashNeedTest, NeededOnHandAndToBuy)
+{
+    const NeedCase& c = GetParam();
+    const StashNeeds needs = WorkOutStashNeeds(Cloth(), Stash(), c.units);
+    ASSERT_EQ(needs.lines.size(), 4u) << "yarn 1 of the weft and the warp is one line";
+    const auto line = std::find_if(needs.lines.begin(), needs.lines.end(),
+                                   [&](const StashNeed& n) { return n.yarnId == c.yarnId; });
+    ASSERT_NE(line, needs.lines.end());
+    EXPECT_EQ(ThousandthsText(line->needed), c.needed);
+    EXPECT_EQ(line->onHand ? ThousandthsText(*line->onHand) : QString(), c.onHand);
+    EXPECT_EQ(ThousandthsText(line->toBuy), c.toBuy);
+    EXPECT_EQ(CentsText(line->costToBuyCents), c.costToBuy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Yarns, StashNeedTest,
+    ::testing::Values(
+        NeedCase{"WeftAndWarpAddedMoreOnHand", UnitSystem::Imperial, 1, "1.800", "2.500", "0.000", "0.00"},
+        NeedCase{"JustEnoughOnHand", UnitSystem::Imperial, 2, "1.600", "1.600", "0.000", "0.00"},
+        NeedCase{"TooLittleOnHand", UnitSystem::Imperial, 3, "0.400", "0.100", "0.300", "9.00"},
+        NeedCase{"NothingRecorded", UnitSystem::Imperial, 4, "0.016", "", "0.016", "0.80"},
+        // 1.8 lb = 0.816 kg; 2.5 lb = 1.134 kg
+        NeedCase{"MetricMoreOnHand", UnitSystem::Metric, 1, "0.816", "1.134", "0.000", "0.00"},
+        NeedCase{"MetricJustEnough", UnitSystem::Metric, 2, "0.726", "0.726", "0.000", "0.00"},
+        // 0.181 - 0.045 kg at 66.1387 a kilogram
+        NeedCase{"MetricTooLittle", UnitSystem::Metric, 3, "0.181", "0.045", "0.136", "8.99"},
+        // 0.007 kg at 110.2311 a kilogram
+        NeedCase{"MetricNothingRecorded", UnitSystem::Metric, 4, "0.007", "", "0.007", "0.77"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StashNeeds, AgreeWithTheFiguresOfTheBill)
+{
+    AppState state;
+    state.Design = Cloth();
+    SetUpMaterialGrid(state);
+    FillMaterialGrid(state, state.Design.WarpLength);
+    // yarn 1 is weft row 1 (grid row 3) and warp row 1 (grid row 2 + 5 + 1)
+    const double weft = NumericValue(state.MaterialGrid.TextAt(3, 6));
+    const double warp = NumericValue(state.MaterialGrid.TextAt(8, 6));
+    const StashNeeds needs = WorkOutStashNeeds(state.Design, {}, UnitSystem::Imperial);
+    EXPECT_EQ(needs.lines[0].needed, ThousandthsOf(weft) + ThousandthsOf(warp));
+    EXPECT_EQ(needs.totalToBuyCents, 1800 + 3200 + 1200 + 80) << "the total is the sum of the lines";
+}
+
+TEST(StashNeeds, TheTotalToBuyIsTheSumOfTheLinesShown)
+{
+    const StashNeeds needs = WorkOutStashNeeds(Cloth(), Stash(), UnitSystem::Imperial);
+    EXPECT_EQ(needs.totalToBuyCents, 980);
+    const StashSheet sheet = NeedsSheet(needs);
+    EXPECT_EQ(sheet.title, "Yarn Needed For 8 Yards");
+    EXPECT_EQ(sheet.headers[2], "Needed - lb");
+    EXPECT_EQ(sheet.lines.last().cells.last(), "9.80");
+}
+
+TEST(StashPrint, TheBillsSheetCarriesWhatToBuyOnAPageAfterItsOwnLines)
+{
+    AppState state;
+    state.Design = Cloth();
+    SetUpMaterialGrid(state);
+    FillMaterialGrid(state, 8);
+    const StashSheet needs = NeedsSheet(WorkOutStashNeeds(state.Design, Stash(), UnitSystem::Imperial));
+    RecordingPrintSurface s;
+    ASSERT_TRUE(
+        PrintSpecification(s, SpecificationHead{}, state.MaterialGrid, state.MaterialRowCount, nullptr,
+                           [&](PrintSurface& p) { return PrintStashLines(p, needs, QDate(2027, 1, 3)); }));
+    EXPECT_TRUE(s.Ended());
+    EXPECT_EQ(s.Pages(), 2);
+    QStringList first;
+    QStringList second;
+    for (const auto& piece : s.Pieces())
+        (piece.page == 1 ? first : second) << piece.text;
+    EXPECT_TRUE(first.contains("Fabric Totals:")) << "the list comes first, as it always has";
+    EXPECT_FALSE(first.contains("Total To Buy:"));
+    EXPECT_EQ(second.first(), "Yarn Needed For 8 Yards");
+    for (const char* text :
+         {"Needed - lb", "On Hand - lb", "To Buy - lb", "Linen 20/2", "0.300", "Total To Buy:", "9.80"})
+        EXPECT_TRUE(second.contains(QString::fromUtf8(text))) << text;
+    // a figure ends where its column does, under its header's end
+    int linenToBuyEnd = 0;
+    for (const auto& piece : s.Pieces())
+        if (piece.text == "0.300")
+            linenToBuyEnd = piece.endX;
+    EXPECT_EQ(linenToBuyEnd, StashPrintColumnX[5] - 200);
+}
+
+// ---- a yarn bank file with three suppliers ----
+
+class StashBankTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_path = m_dir.filePath("myyarn.db");
+        auto yarn = [](const char* description, const char* supplier) {
+            YarnRecord r;
+            r.description = QString::fromUtf8(description);
+            r.yield = 1000;
+            r.cost = *Currency::FromText(QStringLiteral("10"));
+            r.supplier = QString::fromUtf8(supplier);
+            r.color = "Natural";
+            return r;
+        };
+        // numbers 1 to 5, in this order
+        MakeYarnDatabase(m_path, {yarn("8/2 Cotton", "Zephyr Yarns"), yarn("Wool Singles", "apple fibers"),
+                                  yarn("Linen 20/2", "Maple Mill"), yarn("Silk Noil", ""),
+                                  yarn("Tencel", "Zephyr Yarns")});
+        QSqlDatabase db = Db();
+        QString error;
+        ASSERT_TRUE(InsertSupplier(db,
+                                   {{"SupplierName", "Apple Fibers"},
+                                    {"Address", "12 Orchard Lane"},
+                                    {"City", "Hood River"},
+                                    {"StateOrProvince", "OR"},
+                                    {"PhoneNumber", "541-555-0101"},
+                                    {"EmailAddress", "orders@apple.example"}},
+                                   &error))
+            << error.toStdString();
+        ASSERT_TRUE(InsertSupplier(db, {{"SupplierName", "Maple Mill"}}, &error));
+        ASSERT_TRUE(InsertSupplier(db, {{"SupplierName", "Zephyr Yarns"}, {"City", "Taos"}}, &error));
+    }
+    void TearDown() override { CloseYarnDatabase(m_path); }
+    QSqlDatabase Db() { return YarnDatabaseConnection(m_path); }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+TEST_F(StashBankTest, TheShoppingListGroupsByTheSupplierAndTotalsEach)
+{
+    FabricDesign d = Cloth();
+    AddWarp(d, 5, "Tencel", "natural", "12.5", 0.1f);  // 0.800 lb, Zephyr's second yarn
+    AddWarp(d, 2, "Wool Singles", "red", "20", 0.05f); // yarn 2 again: 1.600 + 0.400
+    const StashNeeds needs = WorkOutStashNeeds(d, Stash(), UnitSystem::Imperial);
+    SupplierBook book;
+    QString error;
+    QSqlDatabase db = Db();
+    ASSERT_TRUE(ReadSupplierBook(db, &book, &error)) << error.toStdString();
+    const ShoppingList list = MakeShoppingList(needs, book);
+
+    // yarn 1 has enough and is not on the list; the yarn without a supplier is last
+    ASSERT_EQ(list.groups.size(), 4u);
+    EXPECT_EQ(list.groups[0].supplier.name, "Apple Fibers") << "the name as the suppliers table has it";
+    EXPECT_EQ(list.groups[0].supplier.address, "12 Orchard Lane, Hood River, OR");
+    EXPECT_EQ(list.groups[0].supplier.phone, "541-555-0101");
+    EXPECT_EQ(list.groups[0].supplier.email, "orders@apple.example");
+    EXPECT_EQ(list.groups[1].supplier.name, "Maple Mill");
+    EXPECT_EQ(list.groups[2].supplier.name, "Zephyr Yarns");
+    EXPECT_EQ(list.groups[3].supplier.name, "No Supplier Recorded");
+
+    ASSERT_EQ(list.groups[0].lines.size(), 1u);
+    EXPECT_EQ(ThousandthsText(list.groups[0].lines[0].toBuy), "0.400"); // 2.000 needed, 1.600 on hand
+    EXPECT_EQ(list.groups[0].lines[0].length, 400);
+    EXPECT_EQ(list.groups[0].totalCents, 800);
+    EXPECT_EQ(list.groups[1].totalCents, 900); // 0.300 lb at 30
+    ASSERT_EQ(list.groups[2].lines.size(), 1u) << "yarn 1, Zephyr's other yarn, has enough on hand";
+    EXPECT_EQ(list.groups[2].lines[0].description, "Tencel");
+    EXPECT_EQ(list.groups[2].totalCents, 1000); // 0.800 lb at 12.50
+    EXPECT_EQ(list.groups[3].lines[0].description, "Silk Noil");
+    EXPECT_EQ(list.groups[3].totalCents, 80);
+    EXPECT_EQ(list.totalCents, 800 + 900 + 1000 + 80);
+
+    const StashSheet sheet = ShoppingSheet(list);
+    EXPECT_EQ(sheet.headers, (QStringList{"Yarn", "Color", "To Buy - lb", "Yards", "$/lb", "Cost - $"}));
+    EXPECT_EQ(sheet.lines[0].cells, QStringList{"Apple Fibers"});
+    EXPECT_EQ(sheet.lines[1].cells, QStringList{"12 Orchard Lane, Hood River, OR"});
+    EXPECT_EQ(sheet.lines[2].cells, QStringList{"Phone: 541-555-0101   E-mail: orders@apple.example"});
+    EXPECT_EQ(sheet.lines[3].cells, (QStringList{"Wool Singles", "Red", "0.400", "400", "20.00", "8.00"}));
+    EXPECT_EQ(sheet.lines[4].cells.first(), "Total For Apple Fibers:");
+    EXPECT_EQ(sheet.lines.last().cells, (QStringList{"Total To Buy:", "", "", "", "", "27.80"}));
+}
+
+TEST_F(StashBankTest, TheExportedListKeepsAFormulaFromRunning)
+{
+    FabricDesign d;
+    d.WarpLength = 1;
+    AddWeft(d, 4, "=HYPERLINK(\"x\")", "red", "10", 1.0f);
+    SupplierBook book;
+    QSqlDatabase db = Db();
+    ASSERT_TRUE(ReadSupplierBook(db, &book, nullptr));
+    const QByteArray csv = WriteCsvRecords(
+        SheetTable(ShoppingSheet(MakeShoppingList(WorkOutStashNeeds(d, {}, UnitSystem::Imperial), book))));
+    EXPECT_TRUE(csv.contains("'=HYPERLINK")) << csv.constData();
+    EXPECT_TRUE(csv.contains("No Supplier Recorded"));
+}
+
+TEST_F(StashBankTest, TheStashReportValuesWhatIsOnHand)
+{
+    QSqlDatabase db = Db();
+    std::vector<StashChange> counts;
+    for (const auto& [id, onHand] : Stash())
+        counts.push_back({id, std::nullopt, onHand});
+    counts.push_back({5, std::nullopt, OnHand{0, QDate(2026, 12, 3)}}); // used up: not listed
+    ASSERT_TRUE(WriteStash(db, counts));
+    StashReport report;
+    QString error;
+    ASSERT_TRUE(MakeStashReport(db, UnitSystem::Imperial, &report, &error)) << error.toStdString();
+    ASSERT_EQ(report.lines.size(), 3u);
+    EXPECT_EQ(report.lines[0].description, "8/2 Cotton");
+    EXPECT_EQ(report.lines[0].length, 2500);
+    EXPECT_EQ(report.lines[0].valueCents, 2500);
+    EXPECT_EQ(report.lines[0].supplier, "Zephyr Yarns");
+    EXPECT_EQ(report.totalValueCents, 2500 + 1600 + 100);
+    ASSERT_TRUE(MakeStashReport(db, UnitSystem::Metric, &report, &error));
+    // 2.5 lb = 1.134 kg, at 22.0462 a kilogram; 2286 m
+    EXPECT_EQ(ThousandthsText(report.lines[0].quantity), "1.134");
+    EXPECT_EQ(report.lines[0].length, 2286);
+    EXPECT_EQ(report.lines[0].valueCents, 2500);
+    EXPECT_EQ(ReportSheet(report).headers[2], "On Hand - kg");
+}
+
+TEST_F(StashBankTest, TakingFromTheStashStopsAtZeroAndIsPutBack)
+{
+    QSqlDatabase db = Db();
+    std::vector<StashChange> counts;
+    for (const auto& [id, onHand] : Stash())
+        counts.push_back({id, std::nullopt, onHand});
+    ASSERT_TRUE(WriteStash(db, counts));
+    std::map<int64_t, OnHand> stash;
+    ASSERT_TRUE(ReadStash(db, &stash, nullptr));
+    EXPECT_EQ(stash, Stash());
+
+    const QDate today(2027, 1, 3);
+    const StashTake take =
+        PlanStashTake(WorkOutStashNeeds(Cloth(), stash, UnitSystem::Imperial), stash, today);
+    EXPECT_EQ(take.lines, (QStringList{"8/2 Cotton Natural: 1.800 lb", "Wool Singles Red: 1.600 lb",
+                                       "Linen 20/2 Flax: 0.400 lb"}));
+    EXPECT_EQ(take.stopped, QStringList{"Linen 20/2 Flax"});
+    EXPECT_EQ(take.unrecorded, QStringList{"Silk Noil Gold"});
+    ASSERT_TRUE(WriteStash(db, take.changes));
+    std::map<int64_t, OnHand> after;
+    ASSERT_TRUE(ReadStash(db, &after, nullptr));
+    EXPECT_NEAR(after[1].pounds, 0.7, 1e-9);
+    EXPECT_EQ(after[1].date, today);
+    EXPECT_EQ(after[2].pounds, 0) << "just enough leaves 0";
+    EXPECT_EQ(after[3].pounds, 0) << "never below 0";
+    EXPECT_EQ(after.count(4), 0u);
+
+    ASSERT_TRUE(WriteStash(db, ReversedChanges(take.changes)));
+    ASSERT_TRUE(ReadStash(db, &after, nullptr));
+    EXPECT_EQ(after, Stash()) << "undo gives back the quantities and their dates";
+}
+
+TEST_F(StashBankTest, AQuantityChangedSinceItWasReadIsNotOverwritten)
+{
+    QSqlDatabase db = Db();
+    ASSERT_TRUE(WriteStash(db, {{3, std::nullopt, OnHand{0.1, QDate(2026, 12, 2)}}}));
+    // someone counts again after the weaver read 0.1
+    ASSERT_TRUE(WriteStash(db, {{3, OnHand{0.1, QDate(2026, 12, 2)}, OnHand{4, QDate(2026, 12, 5)}}}));
+    const StashWriteResult r = WriteStash(
+        db, {{1, std::nullopt, OnHand{9, {}}}, {3, OnHand{0.1, QDate(2026, 12, 2)}, OnHand{0, {}}}});
+    ASSERT_EQ(r.outcome, StashWriteResult::Outcome::ChangedElsewhere);
+    EXPECT_EQ(r.yarnId, 3);
+    EXPECT_EQ(r.theirs, (OnHand{4, QDate(2026, 12, 5)}));
+    std::map<int64_t, OnHand> stash;
+    ASSERT_TRUE(ReadStash(db, &stash, nullptr));
+    EXPECT_EQ(stash.size(), 1u) << "all or nothing: yarn 1 was not stored either";
+    EXPECT_EQ(stash[3].pounds, 4);
+}
+
+} // namespace

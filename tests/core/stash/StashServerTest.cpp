@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/TestCluster.h"
+#include "support/TestSupport.h"
+
+#include "common/ScriptedDialogs.h"
+#include "stash/StashStore.h"
+#include "yarndb/ServerLocation.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+class StashServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestCluster& cluster = TestCluster::Shared();
+        ASSERT_TRUE(cluster.Running()) << cluster.Problem().toStdString();
+        m_where = {cluster.Host(), cluster.Port(), cluster.NewDatabase(), TestCluster::Weaver(), "disable"};
+        m_key = m_where.ToUri();
+        KeepServerPassword(m_key, TestCluster::WeaverPassword());
+        const ServerCheck check = ConnectToServer(m_where, m_dialogs, true);
+        ASSERT_TRUE(check) << check.message.toStdString();
+    }
+    void TearDown() override
+    {
+        CloseYarnDatabase(m_key);
+        ForgetServerPassword(m_key);
+    }
+    QSqlDatabase Admin() { return TestCluster::Shared().Admin(m_where.database); }
+
+    ServerLocation m_where;
+    QString m_key;
+    ScriptedDialogs m_dialogs;
+};
+
+TEST_F(StashServerTest, AQuantityChangedByAnotherWeaverIsCaughtAndKept)
+{
+    QSqlDatabase db = YarnDatabaseConnection(m_key);
+    ASSERT_TRUE(WriteStash(db, {{1, std::nullopt, OnHand{2.5, QDate(2026, 12, 1)}}}));
+    const std::optional<OnHand> seen = ReadOnHand(db, 1);
+    ASSERT_EQ(seen, (OnHand{2.5, QDate(2026, 12, 1)}));
+
+    // another weaver of the studio counts the yarn again
+    QSqlQuery other(Admin());
+    ASSERT_TRUE(
+        other.exec("UPDATE yarnstash SET quantity = 1.25, onhanddate = '2026-12-20' WHERE yarnid = 1"))
+        << other.lastError().text().toStdString();
+
+    const StashWriteResult r = WriteStash(db, {{1, seen, OnHand{0.5, QDate(2027, 1, 3)}}});
+    ASSERT_EQ(r.outcome, StashWriteResult::Outcome::ChangedElsewhere);
+    EXPECT_EQ(r.theirs, (OnHand{1.25, QDate(2026, 12, 20)}));
+    QSqlQuery check(Admin());
+    ASSERT_TRUE(check.exec("SELECT quantity FROM yarnstash WHERE yarnid = 1") && check.next());
+    EXPECT_EQ(check.value(0).toDouble(), 1.25) << "their count stands";
+
+    // saving again, knowing their count, goes through
+    ASSERT_TRUE(WriteStash(db, {{1, r.theirs, OnHand{0.5, QDate(2027, 1, 3)}}}));
+    EXPECT_EQ(ReadOnHand(db, 1), (OnHand{0.5, QDate(2027, 1, 3)}));
+}
+
+TEST_F(StashServerTest, AYarnBankWithAStashIsStillAYarnBank)
+{
+    QSqlDatabase db = YarnDatabaseConnection(m_key);
+    ASSERT_TRUE(WriteStash(db, {{7, std::nullopt, OnHand{3, {}}}}));
+    QString problem;
+    EXPECT_TRUE(CheckServerYarnSchema(db, &problem)) << problem.toStdString();
+}
+
+TEST_F(StashServerTest, TheCopyOfAFileYarnBankTakesItsStash)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("myyarn.db");
+    YarnRecord a;
+    a.description = "8/2 Cotton";
+    a.yield = 3360;
+    MakeYarnDatabase(file, {a}, {"Riverbend"});
+    {
+        QSqlDatabase f = YarnDatabaseConnection(file);
+        ASSERT_TRUE(WriteStash(f, {{1, std::nullopt, OnHand{1.75, QDate(2026, 11, 30)}}}));
+    }
+    const CopyResult copied = CopyFileYarnBankToServer(file, m_key);
+    ASSERT_TRUE(copied.ok) << copied.message.toStdString();
+    QSqlDatabase db = YarnDatabaseConnection(m_key);
+    EXPECT_EQ(ReadOnHand(db, 1), (OnHand{1.75, QDate(2026, 11, 30)}));
+    CloseYarnDatabase(file);
+}
+
+} // namespace

@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/FrameFixture.h"
+
+#include "materials/MaterialBill.h"
+#include "materials/MaterialBillPage.h"
+#include "stash/StashActions.h"
+#include "stash/StashStore.h"
+#include "stash/StashWindow.h"
+#include "yarndb/RecordNavigator.h"
+#include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+// A cloth of two yarns of the frame's own yarn bank: the cotton in the weft
+// (0.125 lb a yard) and the warp (0.100), the linen in the warp (0.050).
+class StashPagesTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        m_frame->OpenYarnBank();
+        QSqlDatabase db = Db();
+        auto add = [&](const char* description, const char* cost, const char* supplier) {
+            YarnRecord r;
+            r.description = QString::fromUtf8(description);
+            r.yield = 1000;
+            r.cost = *Currency::FromText(QString::fromUtf8(cost));
+            r.supplier = QString::fromUtf8(supplier);
+            r.color = "Natural";
+            QString error;
+            const std::optional<qint64> id = InsertYarn(db, r, &error);
+            EXPECT_TRUE(id) << error.toStdString();
+            return static_cast<int16_t>(id.value_or(0));
+        };
+        m_cotton = add("Stash Cotton", "10", "Zephyr Yarns");
+        m_linen = add("Stash Linen", "30", "");
+        FabricDesign& d = m_state->Design;
+        d.WeftYarnCount = 1;
+        d.Weft(1) = Entry<WeftYarnEntry>(m_cotton, "Stash Cotton", "10", 0.125f);
+        d.WarpYarnCount = 2;
+        d.Warp(1) = Entry<WarpYarnEntry>(m_cotton, "Stash Cotton", "10", 0.1f);
+        d.Warp(2) = Entry<WarpYarnEntry>(m_linen, "Stash Linen", "30", 0.05f);
+        ASSERT_TRUE(WriteStash(db, {{m_cotton, std::nullopt, OnHand{2.5, QDate(2026, 12, 1)}},
+                                    {m_linen, std::nullopt, OnHand{0.1, QDate(2026, 12, 1)}}}));
+        m_bill = m_frame->MaterialBill();
+        m_frame->ShowPage(m_bill);
+        // the bill as it stands for 8 yards (a calculation would work the
+        // warp's weights out again from a construction this cloth has not got)
+        d.WarpLength = 8;
+        SetUpMaterialGrid(*m_state);
+        FillMaterialGrid(*m_state, 8);
+        m_bill->ShowStashNeeds();
+    }
+
+    template <typename E> static E Entry(int16_t id, const char* description, const char* cost, float weight)
+    {
+        E e;
+        e.YarnId = id;
+        e.Description = QString::fromUtf8(description);
+        e.Color = QStringLiteral("Natural");
+        e.Yield = 1000;
+        e.CostPerPound = *Currency::FromText(QString::fromUtf8(cost));
+        e.Weight = weight;
+        return e;
+    }
+
+    QSqlDatabase Db() { return YarnDatabaseConnection(m_state->DatabasePath); }
+    double Pounds(int16_t id)
+    {
+        QSqlDatabase db = Db();
+        return ReadOnHand(db, id).value_or(OnHand{-1, {}}).pounds;
+    }
+
+    QStringList Row(QTableWidget* table, int row)
+    {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(row, c) ? table->item(row, c)->text() : QString());
+        return cells;
+    }
+
+    QAction* MenuAction(const QString& name) { return m_frame->menuBar()->findChild<QAction*>(name); }
+
+    // Saves a picture of the widget when CARVOLIN_SHOTS names a folder (the walk under xvfb).
+    static void Shot(QWidget* w, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("CARVOLIN_SHOTS");
+        if (!folder.isEmpty())
+            w->grab().save(folder + u'/' + QString::fromUtf8(name));
+    }
+
+    int16_t m_cotton = 0;
+    int16_t m_linen = 0;
+    MaterialBillPage* m_bill = nullptr;
+};
+
+TEST_F(StashPagesTest, TheBillShowsWhatToBuyBelowItsOwnList)
+{
+    QTableWidget* grid = m_bill->StashGrid();
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(Row(grid, 0), (QStringList{"Stash Cotton", "Natural", "1.800", "2.500", "0.000", "0.00"}));
+    EXPECT_EQ(Row(grid, 1), (QStringList{"Stash Linen", "Natural", "0.400", "0.100", "0.300", "9.00"}));
+    EXPECT_EQ(Row(grid, 2).first(), "Total To Buy:");
+    EXPECT_EQ(Row(grid, 2).last(), "9.00");
+    EXPECT_EQ(m_state->MaterialGrid.TextAt(0, 6), "Total Lbs. ") << "the list keeps its columns";
+    m_frame->show();
+    QTest::qWait(50);
+    Shot(m_frame.get(), "bill-with-stash.png");
+
+    // the sheet gains a page of its own, after the list and the cloth
+    const QString pdf = m_dir.filePath("sheet.pdf");
+    m_dialogs.SetNextFileName(pdf);
+    Click(m_bill, "CommandPdf");
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Messages().join(" | ").toStdString();
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3)
+        << "the list, the cloth and what to buy";
+    if (const QString folder = qEnvironmentVariable("CARVOLIN_SHOTS"); !folder.isEmpty())
+        QFile::copy(pdf, folder + "/bill-sheet.pdf");
+}
+
+TEST_F(StashPagesTest, TheMaterialsExportEndsWithWhatToBuy)
+{
+    const QString path = m_dir.filePath("materials.csv");
+    m_dialogs.SetNextFileName(path);
+    Click(m_bill, "CommandCsv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const qsizetype fabric = bytes.indexOf("Fabric Totals,");
+    const qsizetype section = bytes.indexOf("\r\n\r\nYarn Needed For 8 Yards\r\nYarn,Color,Needed - lb,");
+    ASSERT_GT(fabric, 0) << bytes.toStdString();
+    EXPECT_GT(section, fabric) << "after the list, as a section of its own: " << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\nStash Linen,Natural,0.400,0.100,0.300,9.00\r\n"));
+    EXPECT_TRUE(bytes.endsWith("Total To Buy:,,,,,9.00\r\n"));
+}
+
+TEST_F(StashPagesTest, ADesignChangedAfterATakeIsUndoneBeforeTheTake)
+{
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    Click(m_bill, "CommandTake");
+    ASSERT_NEAR(Pounds(m_cotton), 0.7, 1e-9);
+    {
+        DesignChange change(*m_frame);
+        m_state->Design.ReedWidth = 30;
+    }
+    QAction* undo = MenuAction("MnuEditUndo");
+    undo->trigger();
+    EXPECT_EQ(m_state->Design.ReedWidth, 0) << "the design's change goes back first";
+    EXPECT_NEAR(Pounds(m_cotton), 0.7, 1e-9);
+    undo->trigger();
+    EXPECT_EQ(Pounds(m_cotton), 2.5) << "then the take";
+}
+
+TEST_F(StashPagesTest, TakeFromStashAsksStopsAtZeroAndUndoPutsItBack)
+{
+    // No changes nothing
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    Click(m_bill, "CommandTake");
+    EXPECT_EQ(Pounds(m_cotton), 2.5);
+    const QString question = Messages().value(0);
+    EXPECT_TRUE(question.contains("Stash Cotton Natural: 1.800 lb")) << question.toStdString();
+    EXPECT_TRUE(question.contains("Stash Linen Natural: 0.400 lb"));
+    EXPECT_TRUE(question.contains("They Will Stop At 0:\n  Stash Linen Natural")) << question.toStdString();
+
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    Click(m_bill, "CommandTake");
+    EXPECT_NEAR(Pounds(m_cotton), 0.7, 1e-9);
+    EXPECT_EQ(Pounds(m_linen), 0);
+    EXPECT_TRUE(Messages().last().contains("These Stopped At 0")) << Messages().last().toStdString();
+    EXPECT_EQ(Row(m_bill->StashGrid(), 0)[3], "0.700") << "the bill shows the new quantity";
+
+    YarnBankPage* bank = m_frame->YarnBank();
+    ASSERT_TRUE(bank->ShowYarn(QVariant(static_cast<qlonglong>(m_cotton))));
+    EXPECT_EQ(Find<QLineEdit>(bank, "TextOnHand")->text(), "0.700");
+
+    QAction* undo = MenuAction("MnuEditUndo");
+    ASSERT_TRUE(undo && undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(Pounds(m_cotton), 2.5);
+    EXPECT_EQ(Pounds(m_linen), 0.1);
+    EXPECT_EQ(Find<QLineEdit>(bank, "TextOnHand")->text(), "2.500") << "the yarn bank page shows it back";
+    EXPECT_EQ(Row(m_bill->StashGrid(), 0)[3], "2.500");
+    EXPECT_FALSE(undo->isEnabled()) << "the take was the only step";
+}
+
+TEST_F(StashPagesTest, TheOnHandBoxTakesKilogramsInMetricAndRefusesANegative)
+{
+    m_state->Units = UnitSystem::Metric;
+    YarnBankPage* bank = m_frame->YarnBank();
+    m_frame->ShowYarnBankPage();
+    ASSERT_TRUE(bank->ShowYarn(QVariant(static_cast<qlonglong>(m_linen))));
+    auto* box = Find<QLineEdit>(bank, "TextOnHand");
+    EXPECT_EQ(box->text(), "0.045");
+    EXPECT_EQ(Find<QLabel>(bank, "LabelOnHand")->text(), "On Hand - Kilograms:");
+    box->setText("2");
+    bank->StoreOnHand();
+    EXPECT_NEAR(Pounds(m_linen), 2 / 0.45359237, 1e-9);
+    EXPECT_EQ(box->text(), "2.000");
+
+    Shot(bank, "yarn-bank-on-hand-metric.png");
+    box->setText("-1");
+    bank->StoreOnHand();
+    EXPECT_TRUE(Messages().last().contains("\"On Hand\"")) << Messages().last().toStdString();
+    EXPECT_NEAR(Pounds(m_linen), 2 / 0.45359237, 1e-9) << "nothing stored";
+    EXPECT_EQ(box->text(), "2.000");
+}
+
+TEST_F(StashPagesTest, ACountTypedBeforeMovingOnIsStoredForTheYarnItWasTypedFor)
+{
+    YarnBankPage* bank = m_frame->YarnBank();
+    m_frame->ShowYarnBankPage();
+    ASSERT_TRUE(bank->ShowYarn(QVariant(static_cast<qlonglong>(m_cotton))));
+    auto* box = Find<QLineEdit>(bank, "TextOnHand");
+    box->setText("3.25");
+    ASSERT_TRUE(bank->Data1().MoveNext()); // the navigator, without the box losing the focus first
+    EXPECT_EQ(Pounds(m_cotton), 3.25);
+    EXPECT_EQ(Pounds(m_linen), 0.1) << "the next yarn keeps its own";
+    EXPECT_EQ(box->text(), "0.100");
+}
+
+TEST_F(StashPagesTest, AQuantityCountedElsewhereMeanwhileIsNotOverwritten)
+{
+    YarnBankPage* bank = m_frame->YarnBank();
+    m_frame->ShowYarnBankPage();
+    ASSERT_TRUE(bank->ShowYarn(QVariant(static_cast<qlonglong>(m_cotton))));
+    QSqlDatabase db = Db();
+    ASSERT_TRUE(WriteStash(db, {{m_cotton, OnHand{2.5, QDate(2026, 12, 1)}, OnHand{4, QDate(2026, 12, 9)}}}));
+    auto* box = Find<QLineEdit>(bank, "TextOnHand");
+    box->setText("1");
+    bank->StoreOnHand();
+    EXPECT_TRUE(Messages().last().contains("Someone Else Changed The Quantity On Hand"))
+        << Messages().last().toStdString();
+    EXPECT_TRUE(Messages().last().contains("4.000 lb"));
+    EXPECT_EQ(Pounds(m_cotton), 4);
+    EXPECT_EQ(box->text(), "4.000");
+}
+
+TEST_F(StashPagesTest, TheShoppingListOpensFromTheMenuAndSavesAsPdf)
+{
+    // the cotton runs short too, and its supplier is on file
+    QSqlDatabase db = Db();
+    ASSERT_TRUE(
+        WriteStash(db, {{m_cotton, OnHand{2.5, QDate(2026, 12, 1)}, OnHand{0.5, QDate(2026, 12, 1)}}}));
+    ASSERT_TRUE(InsertSupplier(db,
+                               {{"SupplierName", "Zephyr Yarns"},
+                                {"City", "Taos"},
+                                {"StateOrProvince", "NM"},
+                                {"PhoneNumber", "575-555-0199"},
+                                {"EmailAddress", "shop@zephyr.example"}},
+                               nullptr));
+    QAction* item = MenuAction("MnuFileShoppingList");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    auto* window = m_frame->findChild<StashWindow*>("ShoppingList");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    auto* table = window->findChild<QTableWidget*>("StashTable");
+    EXPECT_EQ(Row(table, 0).first(), "Zephyr Yarns");
+    EXPECT_EQ(Row(table, 1).first(), "Taos, NM");
+    EXPECT_EQ(Row(table, 2).first(), "Phone: 575-555-0199   E-mail: shop@zephyr.example");
+    EXPECT_EQ(Row(table, 3), (QStringList{"Stash Cotton", "Natural", "1.300", "1300", "10.00", "13.00"}));
+    EXPECT_EQ(Row(table, 4).last(), "13.00");
+    EXPECT_EQ(Row(table, 5).first(), "No Supplier Recorded") << "last";
+    EXPECT_EQ(Row(table, 6), (QStringList{"Stash Linen", "Natural", "0.300", "300", "30.00", "9.00"}));
+    EXPECT_EQ(Row(table, 8).first(), "Total To Buy:");
+    EXPECT_EQ(Row(table, 8).last(), "22.00");
+
+    // a change of the design shows in the open list once it is over
+    m_state->Design.WarpLength = 16;
+    m_state->Changes.Notify();
+    m_state->Changes.Notify();
+    QTest::qWait(20);
+    EXPECT_EQ(Row(table, 3)[2], "3.100") << "3.600 needed for 16 yards, 0.500 on hand";
+    m_state->Design.WarpLength = 8;
+    m_state->Changes.Notify();
+    QTest::qWait(20);
+    QTest::qWait(50);
+    Shot(window, "shopping-list.png");
+
+    const QString pdf = m_dir.filePath("list.pdf");
+    m_dialogs.SetNextFileName(pdf);
+    Click(window, "StashPdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << Messages().join(" | ").toStdString();
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    if (const QString folder = qEnvironmentVariable("CARVOLIN_SHOTS"); !folder.isEmpty())
+        QFile::copy(pdf, folder + "/shopping-list.pdf");
+
+    const QString csv = m_dir.filePath("list.csv");
+    m_dialogs.SetNextFileName(csv);
+    Click(window, "StashCsv");
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Stash Linen,Natural,0.300,300,30.00,9.00"));
+}
+
+TEST_F(StashPagesTest, TheStashReportValuesEveryYarnOnHand)
+{
+    MenuAction("MnuFileStashReport")->trigger();
+    auto* window = m_frame->findChild<StashWindow*>("StashReport");
+    ASSERT_NE(window, nullptr);
+    auto* table = window->findChild<QTableWidget*>("StashTable");
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(Row(table, 0), (QStringList{"Stash Cotton", "Natural", "2.500", "2500", "25.00", "Zephyr Yarns",
+                                          "2026-12-01"}));
+    EXPECT_EQ(Row(table, 1)[4], "3.00");
+    EXPECT_EQ(Row(table, 2)[0], "Total Value:");
+    EXPECT_EQ(Row(table, 2)[4], "28.00");
+    QTest::qWait(50);
+    Shot(window, "stash-report.png");
+
+    // a take shows in the open report at once
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    Click(m_bill, "CommandTake");
+    EXPECT_EQ(Row(table, 0)[2], "0.700");
+    ASSERT_EQ(table->rowCount(), 2) << "the linen is used up: " << Row(table, 1).join(",").toStdString();
+    EXPECT_EQ(Row(table, 1)[4], "7.00");
+}
+
+} // namespace
