@@ -84,24 +84,42 @@ QList<QRect> GrownPlaces(QSize designed, QSize now, const QList<GrowingPlace>& p
             result.append(grown(r));
             continue;
         }
-        // under or over a growing control: centred against the nearest one
+        // under or over a growing control: centred against it, the nearest
+        // one above before any below, as the controls under a grid belong
+        // to it
         std::optional<int> centred;
-        int nearest = 0;
+        std::pair<bool, int> nearest; // (below it, distance)
         for (const GrowingPlace& g : places) {
             const QRect& d = g.designed;
             if (!g.grows || !Overlap(r.left(), r.left() + r.width(), d.left(), d.left() + d.width()) ||
                 Overlap(r.top(), r.top() + r.height(), d.top(), d.top() + d.height()))
                 continue;
-            const int distance = r.top() >= d.top() + d.height() ? r.top() - (d.top() + d.height())
-                                                                 : d.top() - (r.top() + r.height());
-            if (centred && distance >= nearest)
+            const bool under = r.top() >= d.top() + d.height();
+            const std::pair<bool, int> rank(!under, under ? r.top() - (d.top() + d.height())
+                                                          : d.top() - (r.top() + r.height()));
+            if (centred && rank >= nearest)
                 continue;
             const QRect moved = grown(d);
             centred = (moved.left() + moved.right() - d.left() - d.right()) / 2;
-            nearest = distance;
+            nearest = rank;
         }
-        const int dx = centred ? *centred : x.Map(r.left()) - r.left();
-        result.append(r.translated(dx, y.Map(r.top()) - r.top()));
+        int dx = centred ? *centred : x.Map(r.left()) - r.left();
+        // beside a growing control: level with it as designed, so the
+        // buttons beside a list stay together at its side, and never over
+        // it: right of one, at least as far as its right edge goes; left of
+        // one, no further than its left
+        std::optional<int> level;
+        for (const GrowingPlace& g : places) {
+            const QRect& d = g.designed;
+            if (!g.grows || !Overlap(r.top(), r.top() + r.height(), d.top(), d.top() + d.height()))
+                continue;
+            level = std::max(level.value_or(0), y.Map(d.top()) - d.top());
+            if (r.left() >= d.left() + d.width())
+                dx = std::max(dx, x.Map(d.left() + d.width()) - (d.left() + d.width()));
+            else if (r.left() + r.width() <= d.left())
+                dx = std::min(dx, x.Map(d.left()) - d.left());
+        }
+        result.append(r.translated(dx, level ? *level : y.Map(r.top()) - r.top()));
     }
     return result;
 }

@@ -20,8 +20,10 @@ struct GrowingPlace {
 // their designed heights where they stand one above another, and so does the
 // extra width; a control below a growing one moves down with its lower edge,
 // one right of it moves right with its right edge. A control under or over
-// a growing one keeps its place against the growing one's middle, so the
-// controls below a grid stay together, centred under it as designed. A page
+// a growing one keeps its place against the growing one's middle (the one
+// above it first), so the controls below a grid stay together, centred under
+// it as designed; one beside a growing one stays level with its top and
+// never comes to lie over it. A page
 // with nothing that grows keeps its controls together in the middle. At the
 // designed size, or smaller, every control stays exactly where it is.
 QList<QRect> GrownPlaces(QSize designed, QSize now, const QList<GrowingPlace>& places);

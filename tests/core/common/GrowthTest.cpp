@@ -80,6 +80,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {QRect(300, 0, 100, 400), true},
                     {QRect(450, 100, 100, 30), false}},
                    {QRect(0, 0, 400, 400), QRect(500, 0, 200, 400), QRect(750, 100, 100, 30)}},
+        // a narrower list under the grid, with two buttons beside it and a
+        // label between the two: the label stays under the grid's middle,
+        // the buttons move on with the list's right edge and stay together
+        // level with its top
+        GrowthCase{"a grid with a narrower list below it",
+                   QSize(800, 600),
+                   {{QRect(0, 0, 600, 300), true},
+                    {QRect(0, 400, 300, 100), true},
+                    {QRect(100, 320, 100, 30), false},
+                    {QRect(320, 400, 100, 30), false},
+                    {QRect(320, 460, 100, 30), false}},
+                   {QRect(0, 0, 800, 375), QRect(0, 475, 400, 125), QRect(200, 395, 100, 30),
+                    QRect(420, 475, 100, 30), QRect(420, 535, 100, 30)}},
         GrowthCase{"nothing grows: the page stays whole in the middle",
                    QSize(800, 700),
                    {{Button, false}, {Panel, false}},

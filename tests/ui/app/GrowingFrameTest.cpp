@@ -8,8 +8,11 @@
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
 
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QScrollBar>
+
+#include <algorithm>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -117,8 +120,16 @@ TEST_P(GrowingFrameTest, EnlargedTheGridsShowMoreRowsAndTheRestKeepsItsArrangeme
             }
         if (Page::Grows(w))
             continue;
-        // every other control keeps its size and moves with the rest
+        // every other control keeps its size and moves with the rest, but
+        // for those beside a grid or list, which move on with its edge
         EXPECT_EQ(place.size(), designed[i].second.size()) << name;
+        const QRect& was = designed[i].second;
+        const bool beside = std::any_of(designed.begin(), designed.end(), [&](const auto& other) {
+            return Page::Grows(other.first) && other.second.top() <= was.bottom() &&
+                   was.top() <= other.second.bottom();
+        });
+        if (beside)
+            continue;
         const QPoint by = place.topLeft() - designed[i].second.topLeft();
         if (!moved)
             moved = by;
@@ -126,8 +137,15 @@ TEST_P(GrowingFrameTest, EnlargedTheGridsShowMoreRowsAndTheRestKeepsItsArrangeme
     }
     for (qsizetype i = 0; i < grids.size(); ++i) {
         GridView* grid = grids[i];
+        // the grid takes its share of the extra height, the whole of it
+        // where it is the page's only grid or list
+        const int taller = Page::Growth(grid).height();
+        if (page->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly).size() == 1) {
+            EXPECT_EQ(taller, Extra.height());
+        }
+        EXPECT_GT(taller, Extra.height() / 2);
         EXPECT_GE(RowsInView(grid),
-                  rowsBefore[i] + Extra.height() / grid->verticalHeader()->defaultSectionSize() - 1);
+                  rowsBefore[i] + taller / grid->verticalHeader()->defaultSectionSize() - 1);
         // the extra width goes to the columns, all still in view
         const int room = grid->width() - 2 * grid->frameWidth();
         EXPECT_LE(Columns(grid), room);
