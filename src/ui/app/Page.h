@@ -20,8 +20,8 @@ struct AppState;
 class Dialogs;
 
 // A full-size borderless child of the frame's client area. A page is shown
-// at Left 0 and hidden at HiddenLeft, outside the visible client area; a
-// hidden page is also taken out of the focus chain so it takes no input.
+// at Left 0 and hidden at HiddenLeft, out of sight; a hidden page is also
+// taken out of the focus chain so it takes no input.
 // A page fills the client area: enlarged past its designed size, its grids
 // and lists take the extra room and the rest keeps its arrangement.
 class Page : public QWidget {
