@@ -110,11 +110,18 @@ std::optional<QString> RecoveryFile::Write(const FabricDesign& design, const QSt
     if (!m_lock) {
         if (!QDir().mkpath(m_folder))
             return QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(m_folder));
-        // the time and the process make a name no other program uses
-        const QString base = m_folder + QStringLiteral("/design-%1-%2")
+        // the time and the process make a name no other program uses; a
+        // second one of this process in the same millisecond counts on
+        const QString stem = m_folder + QStringLiteral("/design-%1-%2")
                                             .arg(QDateTime::currentMSecsSinceEpoch())
                                             .arg(QCoreApplication::applicationPid());
-        m_lock = TakeLock(base + kLockExtension);
+        QString base;
+        for (int more = 1; !m_lock && more <= 100; ++more) {
+            base = more == 1 ? stem : stem + QStringLiteral("-%1").arg(more);
+            if (QFileInfo::exists(base + kLockExtension) || QFileInfo::exists(base + kDataExtension))
+                continue;
+            m_lock = TakeLock(base + kLockExtension);
+        }
         if (!m_lock)
             return QStringLiteral("The recovery file in %1 could not be locked.")
                 .arg(QDir::toNativeSeparators(m_folder));

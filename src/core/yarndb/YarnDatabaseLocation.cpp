@@ -162,11 +162,13 @@ QString CannotUse(const QString& path, const QString& why)
 } // namespace
 
 YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
-                                        std::optional<bool> programFolderWritable)
+                                        std::optional<bool> programFolderWritable, ProgramFolder kind)
 {
     YarnDatabaseLocation result;
     QString folder = QDir(programFolder).absolutePath();
-    const bool writable = programFolderWritable ? *programFolderWritable : FolderIsWritable(folder);
+    const bool build = kind == ProgramFolder::Build;
+    const bool writable =
+        !build && (programFolderWritable ? *programFolderWritable : FolderIsWritable(folder));
     if (!writable) {
         // an installed program: the user's own data folder
         const QString besideProgram = QDir(folder).absoluteFilePath(DatabaseFileName);
@@ -189,21 +191,30 @@ YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
                 QFile::setPermissions(own, QFile::permissions(own) | QFileDevice::ReadOwner |
                                                QFileDevice::WriteOwner);
                 result.notice =
-                    QStringLiteral(
-                        "Your Yarn Database %1 Is In A Folder Where Carvolin May Not Make Changes, "
-                        "So It Has Been Copied To %2.\n"
-                        "Carvolin Uses The Copy From Now On; The File Beside The Program Is Left As "
-                        "It Was. Keep Your Backups Of The Copy.")
+                    (build ? QStringLiteral(
+                                 "Your Yarn Database %1 Is In The Build Folder, Where Cleaning Or Removing "
+                                 "The Build Would Take It, So It Has Been Copied To %2.\n"
+                                 "Carvolin Uses The Copy From Now On; The File In The Build Folder Is Left "
+                                 "As It Was. Keep Your Backups Of The Copy.")
+                           : QStringLiteral(
+                                 "Your Yarn Database %1 Is In A Folder Where Carvolin May Not Make Changes, "
+                                 "So It Has Been Copied To %2.\n"
+                                 "Carvolin Uses The Copy From Now On; The File Beside The Program Is Left "
+                                 "As It Was. Keep Your Backups Of The Copy."))
                         .arg(QDir::toNativeSeparators(besideProgram), QDir::toNativeSeparators(own));
             } else {
                 // read it where it lies; a change then says why it fails
                 QFile::remove(own);
                 folder = QDir(programFolder).absolutePath();
                 result.notice =
-                    QStringLiteral("Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Reads "
-                                   "It Where It Is And Cannot Save Changes To It.\n"
-                                   "Make Room In %3 Or Make The Program's Folder Writable, Then "
-                                   "Start Carvolin Again.")
+                    (build ? QStringLiteral("Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin "
+                                            "Uses It Where It Is, In The Build Folder, Where Cleaning Or "
+                                            "Removing The Build Would Take It.\n"
+                                            "Make Room In %3, Then Start Carvolin Again.")
+                           : QStringLiteral("Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin "
+                                            "Reads It Where It Is And Cannot Save Changes To It.\n"
+                                            "Make Room In %3 Or Make The Program's Folder Writable, Then "
+                                            "Start Carvolin Again."))
                         .arg(QDir::toNativeSeparators(besideProgram), QDir::toNativeSeparators(own),
                              QDir::toNativeSeparators(QFileInfo(own).absolutePath()));
             }

@@ -33,8 +33,15 @@ struct YarnDatabaseLocation {
 // for the run (YarnDatabaseHealth.h).
 //
 // programFolderWritable overrides the check of the folder (tests).
+//
+// A program run from its build folder is kept there only for the build's
+// sake: it keeps the yarn bank in the user's data folder as an installed one
+// does (its folder taken as not writable), and whatever it has to say of a
+// myyarn.db left in the build folder names the build folder as the reason.
+enum class ProgramFolder { Checked, Build };
 YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
-                                        std::optional<bool> programFolderWritable = std::nullopt);
+                                        std::optional<bool> programFolderWritable = std::nullopt,
+                                        ProgramFolder kind = ProgramFolder::Checked);
 
 // One table read from a comma-separated text with a header line of column
 // names. Fields may be quoted with "..." (a doubled "" inside stands for one

@@ -11,14 +11,34 @@
 namespace carvolin
 {
 
+namespace
+{
+
+// A program run from its build folder (scripts/run.sh says so) keeps the
+// yarn bank in the user's data folder, as an installed one does, so that
+// cleaning or removing the build cannot take the weaver's yarns with it.
+bool RunFromBuildFolder()
+{
+    return qEnvironmentVariableIntValue("CARVOLIN_YARN_BANK_IN_DATA_FOLDER") == 1;
+}
+
+YarnDatabaseLocation LocateFileYarnBank(const QString& programFolder)
+{
+    return carvolin::LocateYarnDatabase(programFolder, std::nullopt,
+                                        RunFromBuildFolder() ? ProgramFolder::Build : ProgramFolder::Checked);
+}
+
+} // namespace
+
+QString MainFrame::FileYarnBankPath()
+{
+    return LocateFileYarnBank(ProgramFolder()).path;
+}
+
 void MainFrame::LocateYarnDatabase()
 {
-    // A program run from its build folder (scripts/run.sh says so) keeps the
-    // yarn bank in the user's data folder, as an installed one does, so that
-    // cleaning or removing the build cannot take the weaver's yarns with it.
-    const bool inDataFolder = qEnvironmentVariableIntValue("CARVOLIN_YARN_BANK_IN_DATA_FOLDER") == 1;
-    YarnDatabaseLocation found = carvolin::LocateYarnDatabase(
-        ProgramFolder(), inDataFolder ? std::optional<bool>(false) : std::nullopt);
+    const bool inDataFolder = RunFromBuildFolder();
+    YarnDatabaseLocation found = LocateFileYarnBank(ProgramFolder());
     if (inDataFolder && found.created && found.notice.isEmpty())
         found.notice = QStringLiteral("Your Yarn Bank Has Been Made, With A Few Starter Yarns, At:\n%1\n\n"
                                       "Copy This File To Keep A Backup Of Your Yarns.")

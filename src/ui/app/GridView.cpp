@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridView.h"
 
+#include "app/Page.h"
 #include "app/Twips.h"
 
 #include <QAbstractButton>
@@ -245,6 +246,15 @@ void GridView::FitColumns()
             for (int c = 0; c < count; ++c)
                 widths[c] = needed[c] + (designed[c] - needed[c]) * spare / std::max(1, lost);
         }
+    } else if (const int grown = std::min(Page::Growth(this).width(), room - wanted); grown > 0 && wanted > 0) {
+        // a grid enlarged with its page gives the extra width to its columns
+        // in proportion to their designed widths, the last taking what is left
+        int given = 0;
+        for (int c = 0; c < count; ++c) {
+            const int share = c + 1 < count ? designed[c] * grown / wanted : grown - given;
+            widths[c] += share;
+            given += share;
+        }
     }
     if (fixed > 0)
         verticalHeader()->setFixedWidth(std::accumulate(widths.begin(), widths.begin() + fixed, 0));
@@ -252,16 +262,21 @@ void GridView::FitColumns()
         setColumnWidth(c - fixed, widths[c]);
 }
 
+QString GridView::CornerText() const
+{
+    const GridModel& g = m_model.Grid();
+    return g.FixedRows() > 0 && g.FixedCols() > 0 ? g.At(0, 0).text.trimmed() : QString();
+}
+
 void GridView::UpdateCorner()
 {
     if (!m_corner)
         return;
     const GridModel& g = m_model.Grid();
-    const bool shown = g.FixedRows() > 0 && g.FixedCols() > 0;
     const GridCell& cell = g.At(0, 0);
-    m_corner->setText(shown ? cell.text : QString());
-    // the corner is a button of its own to a screen reader
-    m_corner->parentWidget()->setAccessibleName(shown ? cell.text.trimmed() : QString());
+    m_corner->setText(CornerText().isEmpty() ? QString() : cell.text);
+    // the corner is a button of its own too, named the same
+    m_corner->parentWidget()->setAccessibleName(CornerText());
     QFont f = font();
     f.setBold(cell.bold);
     f.setUnderline(cell.underline);

@@ -50,6 +50,10 @@ public:
     // there is room for that. Runs by itself after the grid changes.
     void FitColumns();
 
+    // The heading of the fixed column, shown in the corner where the header
+    // row meets it; empty when the grid has no fixed column or header row.
+    QString CornerText() const;
+
     // The model row and column shown at a view index.
     int ModelRow(const QModelIndex& index) const;
     int ModelCol(const QModelIndex& index) const;

@@ -71,11 +71,11 @@ MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFo
     // where the files just written went, said without a box to click away
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(true);
-    // Maximised or enlarged, the page stays whole in the middle of the
-    // workspace; the frame never gets smaller than a page.
+    // Maximised or enlarged, the pages fill the workspace and give the room
+    // to their grids; the frame never gets smaller than a page.
     m_stage = new QWidget(m_client);
     m_stage->setObjectName(QStringLiteral("Stage"));
-    m_stage->setFixedSize(TwipsToPixelsX(PageWidth), TwipsToPixelsY(PageHeight));
+    m_stage->resize(TwipsToPixelsX(PageWidth), TwipsToPixelsY(PageHeight));
     m_client->setMinimumSize(m_stage->size());
     m_client->installEventFilter(this);
     m_shield = new QWidget(m_stage);
@@ -224,7 +224,7 @@ void MainFrame::BuildFileMenu()
 bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_client && event->type() == QEvent::Resize)
-        CenterStage();
+        m_stage->resize(m_client->size().expandedTo(m_client->minimumSize()));
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         // the window is painted while this event is handled; the yarn bank
         // is opened as soon as that is done
@@ -240,13 +240,6 @@ void MainFrame::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_yarnBankOpened && m_yarnBankOpening == YarnBankOpening::AfterWindowShown && windowHandle())
         windowHandle()->installEventFilter(this);
-}
-
-void MainFrame::CenterStage()
-{
-    const QSize room = m_client->size();
-    m_stage->move(std::max(0, (room.width() - m_stage->width()) / 2),
-                  std::max(0, (room.height() - m_stage->height()) / 2));
 }
 
 void MainFrame::OpenYarnBank()

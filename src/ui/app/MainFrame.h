@@ -190,7 +190,6 @@ private:
 
     void BuildMenu();
     void BuildFileMenu();
-    void CenterStage();
     void Startup();
     void LocateYarnDatabase();
     template <typename P> P* Made(P*& page);
@@ -207,7 +206,7 @@ private:
     YarnBankOpening m_yarnBankOpening;
     bool m_yarnBankOpened = false;
     QWidget* m_client = nullptr;
-    QWidget* m_stage = nullptr; // the page-sized area the pages share, centred in the client area
+    QWidget* m_stage = nullptr; // the area the pages share: the client area, at least a page's size
     QWidget* m_shield = nullptr;
     MainMenuPage* m_main1 = nullptr;
     ConstructionPage* m_construct = nullptr;

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Page.h"
 
+#include "app/GridAccessible.h"
+#include "app/GridView.h"
 #include "app/InstructionsWindow.h"
 #include "app/MainFrame.h"
 #include "app/Twips.h"
 #include "common/Dialogs.h"
 #include "common/Geometry.h"
+#include "common/Growth.h"
 #include "design/AppState.h"
 #include "preview/FabricPreviewWindow.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -20,6 +24,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -39,6 +44,73 @@ Page::Page(const QString& name, MainFrame& frame, QWidget* parent) : QWidget(par
     setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
     setGeometry(TwipsRect(0, 0, PageWidth, PageHeight));
+    // the page is as large as the area it is shown in, and never smaller
+    // than designed
+    if (parent) {
+        parent->installEventFilter(this);
+        resize(size().expandedTo(parent->size()));
+    }
+}
+
+namespace {
+
+// Set on a control of a page: whether it grows, when told; and how far the
+// page has moved and grown it from its designed place, as a rectangle of
+// (right, down, wider, taller), so the designed place is always known again
+// (also after the page itself has moved or sized the control).
+constexpr char GrowsProperty[] = "carvolinGrows";
+constexpr char PlacementProperty[] = "carvolinPlacement";
+
+} // namespace
+
+void Page::SetGrows(QWidget* control, bool grows)
+{
+    control->setProperty(GrowsProperty, grows);
+}
+
+bool Page::Grows(const QWidget* control)
+{
+    const QVariant told = control->property(GrowsProperty);
+    return told.isValid() ? told.toBool() : qobject_cast<const QAbstractItemView*>(control) != nullptr;
+}
+
+QSize Page::Growth(const QWidget* control)
+{
+    return control->property(PlacementProperty).toRect().size();
+}
+
+bool Page::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        resize(TwipsRect(0, 0, PageWidth, PageHeight).size().expandedTo(parentWidget()->size()));
+    return QWidget::eventFilter(watched, event);
+}
+
+void Page::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitToSize();
+}
+
+void Page::FitToSize()
+{
+    QList<QWidget*> controls;
+    QList<GrowingPlace> places;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow())
+            continue;
+        const QRect applied = w->property(PlacementProperty).toRect();
+        const QRect now = w->geometry();
+        controls.append(w);
+        places.append({QRect(now.topLeft() - applied.topLeft(), now.size() - applied.size()), Grows(w)});
+    }
+    const QList<QRect> placed = GrownPlaces(TwipsRect(0, 0, PageWidth, PageHeight).size(), size(), places);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QRect& designed = places[i].designed;
+        controls[i]->setProperty(PlacementProperty, QRect(placed[i].topLeft() - designed.topLeft(),
+                                                          placed[i].size() - designed.size()));
+        controls[i]->setGeometry(placed[i]);
+    }
 }
 
 void Page::SetLeft(int twips)
@@ -301,6 +373,9 @@ QAccessibleInterface* ProgramAccessible(const QString&, QObject* object)
         return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* window = qobject_cast<FabricPreviewWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
+    // a grid's corner is read out as the heading of its fixed column
+    if (auto* grid = qobject_cast<GridView*>(object))
+        return new GridAccessible(grid);
     return nullptr;
 }
 

@@ -20,8 +20,10 @@ struct AppState;
 class Dialogs;
 
 // A full-size borderless child of the frame's client area. A page is shown
-// at Left 0 and hidden at HiddenLeft, outside the visible client area; a
-// hidden page is also taken out of the focus chain so it takes no input.
+// at Left 0 and hidden at HiddenLeft, out of sight; a hidden page is also
+// taken out of the focus chain so it takes no input.
+// A page fills the client area: enlarged past its designed size, its grids
+// and lists take the extra room and the rest keeps its arrangement.
 class Page : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +52,14 @@ public:
     // The frame's caption while this page is on show, set whenever it is
     // shown, so no page is left under the caption of the one before.
     const QString& OwnCaption() const { return m_ownCaption; }
+
+    // Whether a control of a page takes a share of the room the page has
+    // past its designed size. Grids and lists (item views) grow unless told
+    // otherwise; anything else may be told to.
+    static void SetGrows(QWidget* control, bool grows);
+    static bool Grows(const QWidget* control);
+    // How much wider and taller than designed a control of a page is shown.
+    static QSize Growth(const QWidget* control);
 
 protected:
     MainFrame& Frame() { return m_frame; }
@@ -86,7 +96,13 @@ protected:
     // Enter in the box presses the button, the page's main one for that box.
     void PressOnEnter(QLineEdit* box, QPushButton* button);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Places the page's controls for its size from where the design put them.
+    void FitToSize();
+
     MainFrame& m_frame;
     int m_left = 0;
     QString m_ownCaption;

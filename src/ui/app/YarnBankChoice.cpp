@@ -8,7 +8,6 @@
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankLocationDialog.h"
 #include "yarndb/YarnBankPage.h"
-#include "yarndb/YarnDatabaseLocation.h"
 
 #include <QSettings>
 
@@ -37,11 +36,6 @@ QString MainFrame::ServerChosenAtStartup()
                       QStringLiteral("\n\nThe Yarn Bank Shows No Yarns Until The Server Answers; "
                                      "File > Yarn Bank Location\u2026 Chooses Another Place."));
     return where->ToUri();
-}
-
-QString MainFrame::FileYarnBankPath()
-{
-    return carvolin::LocateYarnDatabase(ProgramFolder()).path;
 }
 
 void MainFrame::ShowYarnBankLocation()

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace carvolin {
 
 YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent)
@@ -52,8 +54,10 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent)
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     const int character = m_view->fontMetrics().averageCharWidth();
     const int widths[] = {7, 24, 16, 16, 6, 10, 9, 24, 40};
+    // never narrower than the column's heading, so every heading reads whole
     for (int column = 0; column < YarnBankModel::ColumnCount; ++column)
-        m_view->setColumnWidth(column, widths[column] * character + 12);
+        m_view->setColumnWidth(column, std::max(widths[column] * character + 12,
+                                                m_view->horizontalHeader()->sectionSizeHint(column)));
 
     auto* top = new QHBoxLayout;
     top->addWidget(findLabel);

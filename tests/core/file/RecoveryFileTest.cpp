@@ -43,6 +43,23 @@ TEST_F(RecoveryFileTest, TwoProgramsNeverShareAFileAndNeitherIsLeftWhileTheyRun)
     EXPECT_TRUE(FindLeftRecoveries(Folder()).empty());
 }
 
+// Made one after another, many within the same millisecond, each still
+// gets a file of its own.
+TEST_F(RecoveryFileTest, ManyMadeAtOnceEachGetAFileOfTheirOwn)
+{
+    std::vector<std::unique_ptr<RecoveryFile>> programs;
+    QStringList paths;
+    for (int i = 0; i < 20; ++i) {
+        programs.push_back(std::make_unique<RecoveryFile>(Folder()));
+        ASSERT_FALSE(programs.back()->Write(Scarf(), QString())) << i;
+        paths << programs.back()->Path();
+    }
+    paths.removeDuplicates();
+    EXPECT_EQ(paths.size(), 20);
+    EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("*.txt")}, QDir::Files).size(), 20);
+    EXPECT_TRUE(FindLeftRecoveries(Folder()).empty());
+}
+
 // A path with blanks, accents, a percent sign and the words that open a
 // section comes back whole, and the design with it.
 TEST_F(RecoveryFileTest, ALeftFileGivesBackTheDesignAndItsFileName)

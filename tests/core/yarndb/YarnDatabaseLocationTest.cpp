@@ -128,6 +128,68 @@ TEST_F(LocateTest, AnInstalledProgramKeepsItsDatabaseInTheUsersDataFolder)
     QStandardPaths::setTestModeEnabled(false);
 }
 
+// A weaver's myyarn.db beside a program that keeps its yarn bank in the
+// data folder is copied there once, and the notice says why in the words of
+// the case: an installed program's folder, or a build folder.
+struct CopyCase {
+    const char* name;
+    ProgramFolder kind;
+    const char* reason;
+};
+
+class CopiedDatabaseTest : public LocateTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(CopiedDatabaseTest, IsCopiedOnceWithANoticeNamingWhy)
+{
+    // a data folder of this test's own, as other tests run beside it
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + "/data"));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(data.startsWith(m_dir.path())) << data.toStdString();
+    const QString beside = m_program + "/myyarn.db";
+    YarnRecord yarn;
+    yarn.description = "Cotton 8/2 of the weaver's own";
+    yarn.yield = 3360;
+    MakeYarnDatabase(beside, {yarn});
+    CloseYarnDatabase(beside);
+    const QByteArray bytes = ReadBytes(beside);
+
+    const YarnDatabaseLocation found = LocateYarnDatabase(
+        m_program, GetParam().kind == ProgramFolder::Build ? std::nullopt : std::optional<bool>(false),
+        GetParam().kind);
+    EXPECT_TRUE(found.problem.isEmpty()) << found.problem.toStdString();
+    EXPECT_FALSE(found.created);
+    EXPECT_EQ(found.path, QDir(data).absoluteFilePath("myyarn.db"));
+    EXPECT_EQ(ReadBytes(found.path), bytes);
+    EXPECT_EQ(ReadBytes(beside), bytes) << "the file beside the program is left as it was";
+    EXPECT_TRUE(
+        found.notice.startsWith("Your Yarn Database " + QDir::toNativeSeparators(beside) + GetParam().reason))
+        << found.notice.toStdString();
+    EXPECT_TRUE(found.notice.contains("So It Has Been Copied To " + QDir::toNativeSeparators(found.path)));
+    CloseYarnDatabase(found.path);
+
+    // once: the copy is used from then on, without a word
+    const YarnDatabaseLocation again =
+        LocateYarnDatabase(m_program, std::optional<bool>(false), GetParam().kind);
+    EXPECT_EQ(again.path, found.path);
+    EXPECT_TRUE(again.notice.isEmpty()) << again.notice.toStdString();
+    CloseYarnDatabase(again.path);
+    QDir::setCurrent(m_savedCurrent);
+    if (savedDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedDataHome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, CopiedDatabaseTest,
+    ::testing::Values(CopyCase{"Installed", ProgramFolder::Checked,
+                               " Is In A Folder Where Carvolin May Not Make Changes, "},
+                      CopyCase{
+                          "Build", ProgramFolder::Build,
+                          " Is In The Build Folder, Where Cleaning Or Removing The Build Would Take It, "}),
+    [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+
 // Files that are there but cannot serve as the yarn database.
 struct UnusableCase {
     const char* name;

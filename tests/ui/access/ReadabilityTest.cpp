@@ -104,6 +104,26 @@ TEST_F(ReadabilityTest, TheCornerCellAndTheEmptiedWeftGridAreReadOut)
     auto* cornerButton = bill->findChild<QWidget*>(QStringLiteral("CornerButton"));
     ASSERT_NE(cornerButton, nullptr);
     EXPECT_EQ(Accessible(cornerButton)->text(QAccessible::Name), corner);
+    // and so it is where a screen reader walking the table meets it: the
+    // first cell, the header of the fixed column, which heads its rows
+    QAccessibleInterface* billTable = Accessible(bill);
+    ASSERT_NE(billTable, nullptr);
+    QAccessibleInterface* cornerCell = billTable->child(0);
+    ASSERT_NE(cornerCell, nullptr);
+    EXPECT_EQ(cornerCell->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(cornerCell->text(QAccessible::Name), corner);
+    EXPECT_EQ(billTable->indexOfChild(cornerCell), 0);
+    QAccessibleTableInterface* cells = billTable->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_GT(cells->rowCount(), 1);
+    QAccessibleTableCellInterface* cell = cells->cellAt(1, 0)->tableCellInterface();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->rowHeaderCells().size(), 1);
+    EXPECT_EQ(cell->rowHeaderCells()[0]->role(), QAccessible::RowHeader);
+    EXPECT_EQ(cell->rowHeaderCells()[0]->text(QAccessible::Name),
+              bill->model()->headerData(1, Qt::Vertical).toString());
+    EXPECT_EQ(cell->columnHeaderCells()[0]->text(QAccessible::Name),
+              bill->model()->headerData(0, Qt::Horizontal).toString());
 
     // a new fabric empties the weft grid, but its columns keep their names
     Click(m_frame->MaterialBill(), QStringLiteral("Command5"));
@@ -590,7 +610,9 @@ TEST_F(GridReadingTest, EveryColumnHeaderOfTheGridsHasAName)
                     << page->objectName().toStdString() << " header " << i;
             }
         }
-        EXPECT_EQ(headers.size(), grid->model()->columnCount()) << page->objectName().toStdString();
+        // the corner heads the fixed column, where a grid has one
+        const int fixedColumn = grid->verticalHeader()->isVisible() ? 1 : 0;
+        EXPECT_EQ(headers.size(), grid->model()->columnCount() + fixedColumn) << page->objectName().toStdString();
     }
 }
 

@@ -264,6 +264,41 @@ TEST_F(UndoKeysTest, TheStandardKeysWalkBackAndForthThroughSeveralSteps)
     EXPECT_EQ(m_frame->Filling()->Box(QStringLiteral("Text2")), QStringLiteral("15"));
 }
 
+// The keys the guide names: Ctrl+Z takes the last change back, and both
+// Ctrl+Y and the desktop's Ctrl+Shift+Z make it again.
+struct RedoKeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const RedoKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RedoKeyTest : public DesignOperationsTest, public ::testing::WithParamInterface<RedoKeyCase> {};
+
+TEST_P(RedoKeyTest, TheKeysUndoAndRedoTheLastChangeOfTheDesign)
+{
+    const FabricDesign added = m_state->Design; // the warp yarn just added
+    // on a button: in a text box the keys undo the typing instead
+    auto* add = Find<QPushButton>(m_frame->Warp(), QStringLiteral("Command2"));
+    add->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), add);
+    QTest::keyClick(add, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_NE(m_state->Design, added) << "Ctrl+Z undid nothing";
+    EXPECT_EQ(m_state->Design.WarpYarnCount, 0);
+    QTest::keyClick(QApplication::focusWidget(), GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(m_state->Design, added);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RedoKeyTest,
+    ::testing::Values(RedoKeyCase{"CtrlY", Qt::Key_Y, Qt::ControlModifier},
+                      RedoKeyCase{"CtrlShiftZ", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}),
+    [](const ::testing::TestParamInfo<RedoKeyCase>& info) { return std::string(info.param.name); });
+
 TEST(UndoStartTest, AProgramStartsWithNothingToUndo)
 {
     QTemporaryDir dir;

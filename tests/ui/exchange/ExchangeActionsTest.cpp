@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "app/Twips.h"
+#include "file/FileFolders.h"
 #include "materials/MaterialBillPage.h"
 #include "preview/FabricPreviewWindow.h"
 #include "yarndb/RecordNavigator.h"
@@ -18,6 +19,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSqlQuery>
+#include <QStandardPaths>
+#include <QStatusBar>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -276,5 +279,116 @@ TEST_F(ExchangeActionsTest, WifExportWritesThePreviewsWeaveAndThePricesOfADesign
     EXPECT_FALSE(read.contains("Cost Per Pound=0.0000")) << read.toStdString();
     EXPECT_TRUE(read.contains("\r\nShafts=4\r\n"));
 }
+
+// Every file the program writes besides the design itself: the status bar
+// names it once written, and a file already there is replaced only after a
+// question whose default answer keeps it.
+struct WriteCase {
+    const char* name;
+    const char* chosen;  // the name typed in the save dialog
+    const char* written; // the file that comes of it
+    void (*write)(MainFrame&, ScriptedDialogs&);
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void OnTheBill(MainFrame& frame, const char* button)
+{
+    MaterialBillPage* page = frame.MaterialBill();
+    page->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("10"));
+    page->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    page->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+}
+
+void FromTheMenu(MainFrame& frame, const char* action)
+{
+    frame.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+}
+
+class WrittenFileTest : public ExchangeActionsTest, public ::testing::WithParamInterface<WriteCase> {
+protected:
+    void SetUp() override
+    {
+        ExchangeActionsTest::SetUp();
+        TwoWeftThreeWarp(m_state->Design);
+    }
+
+    QString StatusText() const { return m_frame->statusBar()->currentMessage(); }
+};
+
+TEST_P(WrittenFileTest, TheStatusBarNamesTheFileWritten)
+{
+    const WriteCase& c = GetParam();
+    m_dialogs.SetNextFileName(Out(c.chosen));
+    c.write(*m_frame, m_dialogs);
+    ASSERT_TRUE(QFileInfo(Out(c.written)).size() > 0) << c.written;
+    EXPECT_EQ(StatusText(), QStringLiteral("Written To ") + QDir::toNativeSeparators(Out(c.written)));
+}
+
+TEST_P(WrittenFileTest, AFileAlreadyThereIsKeptUnlessTheUserSaysYes)
+{
+    const WriteCase& c = GetParam();
+    ASSERT_TRUE(WriteBytes(Out(c.written), "keep me"));
+    m_dialogs.SetNextFileName(Out(c.chosen));
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    c.write(*m_frame, m_dialogs);
+    QList<ScriptedDialogs::Question> asked = m_dialogs.AskedOf(Kind::Message);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.contains(Out(c.written))) << asked[0].text.toStdString();
+    // Enter alone keeps the file
+    EXPECT_EQ(asked[0].buttons, MessageButtons::YesNoDefaultNo);
+    EXPECT_EQ(ReadBytes(Out(c.written)), "keep me");
+    EXPECT_TRUE(StatusText().isEmpty()) << StatusText().toStdString();
+
+    m_dialogs.SetNextFileName(Out(c.chosen));
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    c.write(*m_frame, m_dialogs);
+    EXPECT_NE(ReadBytes(Out(c.written)), "keep me");
+    EXPECT_TRUE(StatusText().endsWith(QDir::toNativeSeparators(Out(c.written))));
+}
+
+// The next dialog for a file of the same kind opens where this one went,
+// the first one in the Documents folder (or the home folder without one).
+TEST_P(WrittenFileTest, TheNextDialogOfTheKindOpensWhereTheFileWent)
+{
+    const WriteCase& c = GetParam();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const QString folder = Out("kept");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    m_dialogs.SetNextFileName(folder + "/" + QString::fromLatin1(c.chosen));
+    c.write(*m_frame, m_dialogs);
+    ASSERT_TRUE(QFileInfo::exists(folder + "/" + QString::fromLatin1(c.written)));
+    c.write(*m_frame, m_dialogs); // and cancelled
+    const QList<ScriptedDialogs::Question> asked = m_dialogs.AskedOf(Kind::SaveFile);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].file.startFolder, first);
+    EXPECT_EQ(asked[1].file.startFolder, folder);
+    EXPECT_NE(StartFolder(FileKind::Design), folder) << "a design's folder is its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, WrittenFileTest,
+    ::testing::Values(
+        WriteCase{"SaveAsPdf", "sheet", "sheet.pdf",
+                  [](MainFrame& f, ScriptedDialogs&) { OnTheBill(f, "CommandPdf"); }},
+        WriteCase{"ExportMaterials", "materials", "materials.csv",
+                  [](MainFrame& f, ScriptedDialogs&) { OnTheBill(f, "CommandCsv"); }},
+        WriteCase{"ExportYarnBank", "bank", "bank.csv",
+                  [](MainFrame& f, ScriptedDialogs&) { FromTheMenu(f, "MnuExportYarnBank"); }},
+        WriteCase{"ExportSuppliers", "suppliers.csv", "suppliers.csv",
+                  [](MainFrame& f, ScriptedDialogs&) { FromTheMenu(f, "MnuExportSuppliers"); }},
+        WriteCase{"ExportWif", "towel", "towel.wif",
+                  [](MainFrame& f, ScriptedDialogs&) { FromTheMenu(f, "MnuExportWif"); }},
+        WriteCase{"SavePicture", "towel", "towel.png",
+                  [](MainFrame& f, ScriptedDialogs& d) {
+                      f.ShowFabricPreview();
+                      d.SetNextInput(QStringLiteral("300 x 200"));
+                      f.FabricPreview()->findChild<QPushButton*>(QStringLiteral("SavePicture"))->click();
+                  }}),
+    [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -66,6 +66,9 @@ TEST_F(DataFolderStartupTest, TheYarnBankIsMadeInTheDataFolderAndTheFirstStartSa
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].startsWith("Your Yarn Bank Has Been Made")) << Messages()[0].toStdString();
     EXPECT_TRUE(Messages()[0].contains(QDir::toNativeSeparators(path)));
+    // and File > Yarn Bank Location's file on this computer is the same one
+    EXPECT_EQ(m_frame->FileYarnBankPath(), path);
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_programFolder).absoluteFilePath("myyarn.db")));
 
     m_frame.reset();
     CloseYarnDatabase(path);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 
@@ -70,6 +71,18 @@ protected:
     QTableView* m_view = nullptr;
     QLineEdit* m_find = nullptr;
 };
+
+// Every heading of the table reads whole ("Yield - Yards/Pound" was cut
+// at both ends in its narrow column).
+TEST_F(YarnBankTableTest, EveryHeadingShowsWhole)
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int column = 0; column < m_view->model()->columnCount(); ++column) {
+        const QString heading = m_view->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_LE(header->fontMetrics().horizontalAdvance(heading) + 8, m_view->columnWidth(column))
+            << heading.toStdString();
+    }
+}
 
 TEST_F(YarnBankTableTest, TwoWordsFindAYarnAndEnterOpensItOnThePage)
 {
