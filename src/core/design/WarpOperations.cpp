@@ -150,19 +150,21 @@ bool RecomputeWarpYarns(FabricDesign& d)
     return true;
 }
 
-WarpToWindTexts WarpToWind(const FabricDesign& d)
+WarpToWindTexts WarpToWind(const FabricDesign& d, UnitSystem units)
 {
     WarpToWindTexts t;
     const double toWind = static_cast<double>(d.WarpLength) + d.WarpWaste / 36.0;
     if (d.WarpLength > 0 && std::isfinite(toWind))
-        t.toWind = Picture(toWind, u"##0.000");
+        t.toWind = Picture(ShownLength(toWind, units), u"##0.000");
     // the ends of the yarns chosen, extra ends among them, and the ends of
     // the pattern repeat that have no yarn yet
     const double unchosen = std::max(0.0, static_cast<double>(d.WarpPatternRepeat) - d.RepeatEndsUsed);
     const double ends = static_cast<double>(d.WarpEndsTotal) + unchosen * d.WarpRepeats;
     t.totalEnds = PlainText(ends);
-    if (d.ReedWidth > 0 && std::isfinite(ends / d.ReedWidth))
-        t.sett = Picture(ends / d.ReedWidth, u"##0.00");
+    if (d.ReedWidth > 0 && std::isfinite(ends / d.ReedWidth)) {
+        const double perInch = ends / d.ReedWidth;
+        t.sett = Picture(units == UnitSystem::Metric ? perInch / CentimetresPerInch : perInch, u"##0.00");
+    }
     return t;
 }
 

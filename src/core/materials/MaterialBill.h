@@ -38,7 +38,13 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength);
 
 // The refusal, naming the "Yards Woven" box, of a woven length whose weights
 // or costs would be too large for a single to hold; nothing otherwise.
-Refusal WovenLengthRefused(const FabricDesign& design, QStringView yardsWovenText);
+Refusal WovenLengthRefused(const FabricDesign& design, QStringView yardsWovenText,
+                           UnitSystem units = UnitSystem::Imperial);
+
+// The weft, warp and material grids redrawn in the state's units, each as
+// far as it was drawn: a header stays a header, a filled list is filled
+// again for the length it was made for.
+void RedrawInUnits(AppState& state);
 
 // "Calculate New Woven Length": the woven length is the number at the start
 // of the typed text, it becomes the design's warp length, and the grid is set

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintoutLayout.h"
 
+#include "units/ShownFigures.h"
+
 #include "common/NumberText.h"
 #include "grid/GridModel.h"
 #include "materials/MaterialBill.h"
@@ -135,21 +137,22 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
 {
     s.SetCurrentY(1440);
     HeadLine(s, QStringLiteral("Date: ") + SpecificationDate(head.date));
-    HeadLine(s, LabelAndValue(QStringLiteral("Reed Width - Inches"), head.reedWidth));
+    const UnitSystem u = head.units;
+    HeadLine(s, LabelAndValue(QStringLiteral("Reed Width - ") + WidthWord(u), head.reedWidth));
     HeadLine(s, LabelAndValue(QStringLiteral("Weft Repeat: "), head.weftRepeat));
-    HeadLine(s, LabelAndValue(QStringLiteral("Weft Shots / Inch: "), head.picksPerInch));
-    HeadLine(s, LabelAndValue(QStringLiteral("Warp Waste - Inches:"), head.warpWaste));
+    HeadLine(s, LabelAndValue(QStringLiteral("Weft Shots / %1: ").arg(PerWidthWord(u)), head.picksPerInch));
+    HeadLine(s, LabelAndValue(QStringLiteral("Warp Waste - %1:").arg(WidthWord(u)), head.warpWaste));
     // the length to wind and the ends to sley, which the weaver works from
     if (!head.warpToWind.isEmpty())
-        HeadLine(s, LabelAndValue(QStringLiteral("Warp To Wind - Yards: "), head.warpToWind));
+        HeadLine(s, LabelAndValue(QStringLiteral("Warp To Wind - %1: ").arg(LengthWord(u)), head.warpToWind));
     if (!head.totalEnds.isEmpty())
         HeadLine(s, LabelAndValue(QStringLiteral("Total Warp Ends: "), head.totalEnds));
     if (!head.sett.isEmpty())
-        HeadLine(s, LabelAndValue(QStringLiteral("Sett - Ends Per Inch: "), head.sett));
+        HeadLine(s, LabelAndValue(QStringLiteral("Sett - Ends Per %1: ").arg(PerWidthWord(u)), head.sett));
     s.EndLine();
     PrintAt(s, PrintColumnX[6],
-            QStringLiteral("Wt & Cost For ") + SignSpaced(NumericValue(head.yardsWoven)) +
-                QStringLiteral(" Yards"));
+            QStringLiteral("Wt & Cost For ") + SignSpaced(NumericValue(head.yardsWoven)) + u' ' +
+                LengthWord(u));
     s.EndLine();
     if (!s.Ok())
         return false;

@@ -26,6 +26,9 @@ public:
 
     GridView* Grid3() const { return m_grid; }
 
+protected:
+    void ShowUnits() override;
+
 private:
     SpecificationHead Head() const;
     bool LayOutSheet(PrinterSurface& surface);
