@@ -69,6 +69,14 @@ QString Page::ShownBox(const QString& name) const
     return box ? box->text() : QString();
 }
 
+void Page::SetShownBox(const QString& name, const QString& text)
+{
+    auto* box = findChild<QLineEdit*>(name);
+    Q_ASSERT_X(box, "Page::SetShownBox", qPrintable(name));
+    if (box)
+        box->setText(text);
+}
+
 void Page::SetBox(const QString& name, const QString& text)
 {
     auto* box = findChild<QLineEdit*>(name);

@@ -48,8 +48,10 @@ public:
     // and converts here.
     QString Box(const QString& name) const;
     void SetBox(const QString& name, const QString& text);
-    // What the box shows, in the units on show.
+    // What the box shows, in the units on show, and a text for it in those
+    // units, as if the weaver had typed it.
     QString ShownBox(const QString& name) const;
+    void SetShownBox(const QString& name, const QString& text);
 
     // The units have changed from `from` to the state's: every box that
     // holds a measure shows its figure in the new units, and the page's

@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
 #include "common/Geometry.h"
+#include "common/NumberText.h"
 #include "converter/YarnSizeConversion.h"
 #include "design/AppState.h"
 #include "yarndb/YarnBankPage.h"
@@ -163,8 +164,17 @@ void ConverterPage::UseYield()
 {
     // Only a yarn being added or edited takes the yield: checking a count on
     // the converter must never change a stored yarn.
-    if (Frame().YarnBank()->IsAddingOrEditing())
-        Frame().YarnBank()->SetBox(QStringLiteral("Text3"), Box(QStringLiteral("Text5")));
+    // In Metric the yarn bank takes the metres per kilogram the converter
+    // worked out, as if typed.
+    if (Frame().YarnBank()->IsAddingOrEditing()) {
+        const bool metric = State().Units == UnitSystem::Metric;
+        const QString perKilogram = Box(QStringLiteral("Text11"));
+        QString yield = Box(QStringLiteral("Text5"));
+        if (metric)
+            yield = BeginsWithNumber(perKilogram) ? PlainText(NumericValueSkippingGroups(perKilogram))
+                                                  : perKilogram;
+        Frame().YarnBank()->SetBox(QStringLiteral("Text3"), yield);
+    }
     Frame().ShowPage(Frame().YarnBank());
     Frame().HidePage(this);
 }

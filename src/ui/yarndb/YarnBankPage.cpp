@@ -72,6 +72,20 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
                     2160, QStringLiteral("Yield"));
     m_cost = field(QStringLiteral("Text4"), QStringLiteral("Label4"), QStringLiteral("Cost Per Pound:"), 2640,
                    QStringLiteral("Cost"));
+    // the bank keeps yards per pound and the price of a pound; in Metric the
+    // boxes show and take metres per kilogram and the price of a kilogram
+    auto convert = [this](const QString& column, Quantity quantity) {
+        m_fields->SetConversion(
+            column,
+            [this, quantity](const QString& stored) {
+                return ShownBoxText(stored, quantity, State().Units, State().Typed);
+            },
+            [this, quantity](const QString& shown) {
+                return StoredBoxText(shown, quantity, State().Units, State().Typed);
+            });
+    };
+    convert(QStringLiteral("Yield"), Quantity::Yield);
+    convert(QStringLiteral("Cost"), Quantity::CostPerWeight);
     m_supplier = field(QStringLiteral("Text5"), QStringLiteral("Label5"), QStringLiteral("Supplier:"), 3120,
                        QStringLiteral("Supplier"), &m_supplierLabel);
     m_pickLabel = AddLabel(frame1, QStringLiteral("Label6"), QStringLiteral("Select Supplier:"), 120, 3600,
@@ -167,6 +181,16 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
 
     ShowBrowsingLayout();
     m_pickLabel->hide();
+    ShowUnits();
+}
+
+void YarnBankPage::ShowUnits()
+{
+    const UnitSystem u = State().Units;
+    Recaption(QStringLiteral("Label3"), u == UnitSystem::Metric ? QStringLiteral("Yield - Metres/Kilogram:")
+                                                                : QStringLiteral("Yield - Yards/Pound:"));
+    Recaption(QStringLiteral("Label4"), QStringLiteral("Cost Per %1:").arg(WeightSingular(u)));
+    m_fields->Show(); // what is typed and not saved is shown again in the new units
 }
 
 bool YarnBankPage::IsAddingOrEditing() const

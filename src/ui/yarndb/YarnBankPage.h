@@ -75,6 +75,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowUnits() override;
 
 private:
     void AddNewYarn();
