@@ -55,17 +55,17 @@ QStringView FigurePicture(Figure figure, UnitSystem units)
 }
 
 // A row's figure, counted into the total below it as it is shown. A metric
-// figure is the stored single converted.
+// figure is the imperial one as shown converted, so it is the figure the
+// fabric file keeps and reads the same after a save and a read.
 void PutFigure(GridModel& g, int col, float value, Figure figure, UnitSystem units, ShownSum& total)
 {
-    QString shown;
-    if (units == UnitSystem::Imperial)
-        shown = ThreeDecimals(value);
-    else if (figure == Figure::WeightPerLength)
-        shown =
-            QStringLiteral(" ") + Picture(ShownWeightPerLength(value, units), FigurePicture(figure, units));
-    else
-        shown = QStringLiteral(" ") + Picture(ShownCostPerLength(value, units), FigurePicture(figure, units));
+    QString shown = ThreeDecimals(value);
+    if (units == UnitSystem::Metric) {
+        const double kept = NumericValue(shown);
+        const double metric = figure == Figure::WeightPerLength ? ShownWeightPerLength(kept, units)
+                                                                : ShownCostPerLength(kept, units);
+        shown = QStringLiteral(" ") + Picture(metric, FigurePicture(figure, units));
+    }
     Put(g, col, shown);
     total.Add(shown);
 }

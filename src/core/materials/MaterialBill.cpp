@@ -57,19 +57,23 @@ QString ShownYield(int32_t yield, UnitSystem units)
 }
 
 // Per length of fabric: pounds per yard to three decimals through the
-// single's text, or grams per metre to a tenth.
+// single's text, or grams per metre to a tenth converted from those three
+// decimals, the figure the fabric file keeps, as the weft and warp grids
+// show it.
 QString WeightPerLengthText(float poundsPerYard, UnitSystem units)
 {
+    const QString imperial = PictureViaText(poundsPerYard, u"##0.000");
     if (units == UnitSystem::Metric)
-        return Picture(ShownWeightPerLength(poundsPerYard, units), u"##0.0");
-    return PictureViaText(poundsPerYard, u"##0.000");
+        return Picture(ShownWeightPerLength(NumericValue(imperial), units), u"##0.0");
+    return imperial;
 }
 
 QString CostPerLengthText(float costPerYard, UnitSystem units)
 {
+    const QString imperial = PictureViaText(costPerYard, u"##0.000");
     if (units == UnitSystem::Metric)
-        return Picture(ShownCostPerLength(costPerYard, units), u"##0.000");
-    return PictureViaText(costPerYard, u"##0.000");
+        return Picture(ShownCostPerLength(NumericValue(imperial), units), u"##0.000");
+    return imperial;
 }
 
 const QString Blank = QStringLiteral(" ");
@@ -158,7 +162,10 @@ void WriteWeftRow(GridModel& g, int row, const WeftYarnEntry& e, const RowUnits&
     PutFigure(g, row, 5, cost, last, s.cost);
     const double weight = NumericValue(lbs) * u.shownLength / (u.Metric() ? 1000.0 : 1.0);
     PutFigure(g, row, 6, Padded(Picture(weight, u"##0.000")), last, s.totalLbs);
-    PutFigure(g, row, 7, Padded(Picture(NumericValue(cost) * u.shownLength, u"##0.000")), last, s.totalCost);
+    // the money for the length is the same in either units: the price of a
+    // yard as the imperial list shows it, times the yards
+    const double perYard = NumericValue(PictureViaText(e.Cost, u"##0.000"));
+    PutFigure(g, row, 7, Padded(Picture(perYard * u.yards, u"##0.000")), last, s.totalCost);
 }
 
 // The warp figures are per yard of warp and carry the share of the loom

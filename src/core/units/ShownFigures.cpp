@@ -123,6 +123,9 @@ QString ConvertedBoxText(QStringView shownText, Quantity quantity, UnitSystem fr
     if (from == to)
         return shownText.toString();
     const QString stored = StoredBoxText(shownText, quantity, from, typed);
+    // an imperial box shows its figure as the imperial pages always have
+    if (to == UnitSystem::Imperial && quantity != Quantity::Count && BeginsWithNumber(stored))
+        return CanonicalText(NumericValue(stored), quantity);
     return ShownBoxText(stored, quantity, to, typed);
 }
 
