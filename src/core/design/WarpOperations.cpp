@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "design/AppState.h"
 #include "design/DesignGrids.h"
+#include "units/ShownFigures.h"
 
 #include <algorithm>
 #include <array>
@@ -26,14 +27,15 @@ WarpAddResult AddWarpYarn(AppState& state, const QString& description, const QSt
         return {QStringLiteral("The Warp Already Holds 30 Yarns - Please Remove One Before Adding Another"),
                 {}};
     if (yield == 0)
-        return {QStringLiteral(
-                    "This Yarn Has A Yield Of 0 Yards Per Pound - Please Correct Its Yield In The Yarn "
-                    "Information First"),
+        return {QStringLiteral("This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn "
+                               "Information First")
+                    .arg(YieldWords(state.Units)),
                 {}};
     if (d.WarpLength == 0)
         return {QStringLiteral(
-                    "The Length Of Warp Is 0 - Please Enter The \"Yards Woven\" On The List Of Materials "
-                    "Page, Or Start Again With Make New Fabric (Which Clears Every Yarn Of This Design)"),
+                    "The Length Of Warp Is 0 - Please Enter The \"%1 Woven\" On The List Of Materials "
+                    "Page, Or Start Again With Make New Fabric (Which Clears Every Yarn Of This Design)")
+                    .arg(LengthWord(state.Units)),
                 {}};
 
     int16_t repeatEnds = 0;

@@ -45,9 +45,9 @@ Refusal AddWeftYarn(AppState& state, const QString& description, const QString& 
             "The Weft Pattern Repeat Is 0 - Please Enter The Shots Of One Weft Repeat With \"Change "
             "Weft Repeat\" First");
     if (yield == 0)
-        return QStringLiteral(
-            "This Yarn Has A Yield Of 0 Yards Per Pound - Please Correct Its Yield In The Yarn "
-            "Information First");
+        return QStringLiteral("This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn "
+                              "Information First")
+            .arg(YieldWords(state.Units));
 
     // yards of this yarn per yard of fabric, left to right
     const float yards =

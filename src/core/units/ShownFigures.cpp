@@ -146,6 +146,11 @@ QString WeightSingular(UnitSystem units)
     return Metric(units) ? QStringLiteral("Kilogram") : QStringLiteral("Pound");
 }
 
+QString YieldWords(UnitSystem units)
+{
+    return LengthWord(units) + QStringLiteral(" Per ") + WeightSingular(units);
+}
+
 double ShownWeightPerLength(double poundsPerYard, UnitSystem units)
 {
     return Metric(units) ? poundsPerYard * KilogramsPerPound * 1000 / MetresPerYard : poundsPerYard;

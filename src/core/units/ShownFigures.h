@@ -70,6 +70,7 @@ QString WidthWord(UnitSystem units);      // "Inches" / "Centimetres"
 QString PerWidthWord(UnitSystem units);   // "Inch" / "Centimetre"
 QString LengthSingular(UnitSystem units); // "Yard" / "Metre"
 QString WeightSingular(UnitSystem units); // "Pound" / "Kilogram"
+QString YieldWords(UnitSystem units);     // "Yards Per Pound" / "Metres Per Kilogram"
 
 // Weights per length of fabric as the grids show them: pounds per yard or
 // grams per metre.

@@ -4,7 +4,6 @@
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
 #include "common/Geometry.h"
-#include "common/NumberText.h"
 #include "converter/YarnSizeConversion.h"
 #include "design/AppState.h"
 #include "yarndb/YarnBankPage.h"
@@ -164,15 +163,11 @@ void ConverterPage::UseYield()
 {
     // Only a yarn being added or edited takes the yield: checking a count on
     // the converter must never change a stored yarn.
-    // In Metric the yarn bank takes the metres per kilogram the converter
-    // worked out, as if typed.
+    // In Metric the yarn bank takes the yards per pound in metres per
+    // kilogram, as if typed.
     if (Frame().YarnBank()->IsAddingOrEditing()) {
-        const bool metric = State().Units == UnitSystem::Metric;
-        const QString perKilogram = Box(QStringLiteral("Text11"));
-        QString yield = Box(QStringLiteral("Text5"));
-        if (metric)
-            yield = BeginsWithNumber(perKilogram) ? PlainText(NumericValueSkippingGroups(perKilogram))
-                                                  : perKilogram;
+        const QString yield =
+            ShownBoxText(Box(QStringLiteral("Text5")), Quantity::Yield, State().Units, State().Typed);
         Frame().YarnBank()->SetBox(QStringLiteral("Text3"), yield);
     }
     Frame().ShowPage(Frame().YarnBank());
