@@ -191,6 +191,8 @@ void YarnBankPage::ShowUnits()
                                                                 : QStringLiteral("Yield - Yards/Pound:"));
     Recaption(QStringLiteral("Label4"), QStringLiteral("Cost Per %1:").arg(WeightSingular(u)));
     m_fields->Show(); // what is typed and not saved is shown again in the new units
+    if (m_table)
+        m_table->ShowUnits();
 }
 
 bool YarnBankPage::IsAddingOrEditing() const
@@ -530,7 +532,7 @@ bool YarnBankPage::eventFilter(QObject* watched, QEvent* event)
 void YarnBankPage::ShowTable()
 {
     if (!m_table) {
-        m_table = new YarnBankTableWindow(Ask(), this);
+        m_table = new YarnBankTableWindow(Ask(), this, &State());
         connect(m_table, &YarnBankTableWindow::OpenYarn, this, [this](const QVariant& key) {
             if (!ShowYarn(key))
                 return;

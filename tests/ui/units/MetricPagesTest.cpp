@@ -6,11 +6,14 @@
 #include "converter/ConverterPage.h"
 #include "design/ConstructionPage.h"
 #include "planner/PlannerPage.h"
+#include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnBankTableWindow.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QTableView>
 
 namespace carvolin::test {
 
@@ -123,6 +126,31 @@ TEST_F(MetricYarnBankTest, TheConstructionPageAsksInCentimetresAndMetres)
     EXPECT_EQ(Find<QLabel>(construct, "Label6")->text(), "Reed Width - Width of Yarn In Reed - Inches:");
     EXPECT_EQ(Find<QLineEdit>(construct, "Text3")->accessibleName(),
               "Reed Width - Width of Yarn In Reed - Inches:");
+}
+
+TEST_F(MetricYarnBankTest, TheYarnBankTableShowsAndTakesMetresPerKilogramAndThePriceOfAKilogram)
+{
+    m_frame->findChild<QAction*>("MnuViewYarnBankTable")->trigger();
+    YarnBankTableWindow* table = m_frame->YarnBank()->Table();
+    ASSERT_NE(table, nullptr);
+    QAbstractItemModel* shown = table->View()->model();
+    EXPECT_EQ(shown->headerData(YarnBankModel::YieldColumn, Qt::Horizontal).toString(),
+              "Yield - Metres/Kilogram");
+    EXPECT_EQ(shown->headerData(YarnBankModel::CostColumn, Qt::Horizontal).toString(), "Cost Per Kilogram");
+    const QModelIndex yield = shown->index(0, YarnBankModel::YieldColumn);
+    const QModelIndex cost = shown->index(0, YarnBankModel::CostColumn);
+    EXPECT_EQ(yield.data().toString(), "6773");
+    EXPECT_EQ(cost.data().toString(), "40.7855");
+    // a cell's editor stores through the view's model, as typed
+    ASSERT_TRUE(shown->setData(yield, QStringLiteral("4838"), Qt::EditRole));
+    ASSERT_TRUE(shown->setData(cost, QStringLiteral("42.00"), Qt::EditRole));
+    EXPECT_EQ(Stored("Yield").first(), "2400");
+    EXPECT_EQ(Stored("Cost").first(), "19.0509");
+    EXPECT_EQ(shown->index(0, YarnBankModel::YieldColumn).data().toString(), "4838");
+    m_frame->SetUnits(UnitSystem::Imperial);
+    EXPECT_EQ(shown->headerData(YarnBankModel::YieldColumn, Qt::Horizontal).toString(),
+              "Yield - Yards/Pound");
+    EXPECT_EQ(shown->index(0, YarnBankModel::YieldColumn).data().toString(), "2400");
 }
 
 // A metric construction page takes the planner's figures in its own units,
