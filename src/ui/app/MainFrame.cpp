@@ -211,6 +211,9 @@ void MainFrame::SetUnits(UnitSystem units)
     RedrawInUnits(m_state);
     if (m_warp)
         m_warp->ShowBalance();
+    // the pick lists name each yarn's yield in the units on show
+    if (m_pickListsRead)
+        ReloadPickLists();
 }
 
 void MainFrame::ShowAbout()

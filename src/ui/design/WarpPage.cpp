@@ -168,8 +168,9 @@ void WarpPage::ShowUnits()
     const UnitSystem u = State().Units;
     FitOnOneLine(Recaption(QStringLiteral("WarpToWindLabel"),
                            QStringLiteral("Warp To Wind - %1:").arg(LengthWord(u))));
-    FitOnOneLine(
-        Recaption(QStringLiteral("SettLabel"), QStringLiteral("Sett - Ends Per %1:").arg(PerWidthWord(u))));
+    FitOnOneLine(Recaption(QStringLiteral("SettLabel"), u == UnitSystem::Metric
+                                                            ? QStringLiteral("Sett - Ends Per cm:")
+                                                            : QStringLiteral("Sett - Ends Per Inch:")));
     ShowWarpToWind();
 }
 

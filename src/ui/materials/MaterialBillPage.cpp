@@ -159,8 +159,9 @@ void MaterialBillPage::ShowUnits()
                            metric ? QStringLiteral("Warp Waste - cm:") : QStringLiteral("Warp Waste:")));
     FitOnOneLine(Recaption(QStringLiteral("WarpToWindLabel"),
                            QStringLiteral("Warp To Wind - %1:").arg(LengthWord(u))));
-    FitOnOneLine(
-        Recaption(QStringLiteral("SettLabel"), QStringLiteral("Sett - Ends Per %1:").arg(PerWidthWord(u))));
+    FitOnOneLine(Recaption(QStringLiteral("SettLabel"), u == UnitSystem::Metric
+                                                            ? QStringLiteral("Sett - Ends Per cm:")
+                                                            : QStringLiteral("Sett - Ends Per Inch:")));
     // the figures worked out from the design are worked again in the new units
     if (!ShownBox(QStringLiteral("WarpToWind")).trimmed().isEmpty() ||
         !ShownBox(QStringLiteral("Sett")).trimmed().isEmpty()) {

@@ -129,7 +129,14 @@ PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLitera
 
 void PlannerPage::Open()
 {
-    SetTexts(LoadPlan());
+    PlanTexts plan = LoadPlan();
+    // a plan not begun yet starts in the units the pages show
+    bool begun = false;
+    for (const PlanBox& b : Boxes)
+        begun = begun || !(plan.*b.member).trimmed().isEmpty();
+    if (!begun)
+        plan.Units = State().Units == UnitSystem::Metric ? PlanUnits::Centimetres : PlanUnits::Inches;
+    SetTexts(plan);
     Frame().SetCaption(QStringLiteral("Plan From Finished Size"));
     for (Page* page : Frame().Pages())
         if (page != this && page->IsShown())

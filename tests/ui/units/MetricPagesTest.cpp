@@ -25,7 +25,7 @@ protected:
     {
         YarnPagesFixture::SetUp();
         m_page = m_frame->YarnBank();
-        Click(m_frame->Main1(), "Command1"); // the yarn bank
+        Click(m_frame->Main1(), "Command8"); // Yarn Information
     }
 
     Page* m_page = nullptr;
@@ -161,7 +161,8 @@ TEST_F(MetricYarnBankTest, ThePlannerHandsAMetricConstructionPageItsFiguresInCen
     Click(m_frame->Main1(), "PlanButton");
     auto* planner = m_frame->findChild<PlannerPage*>();
     ASSERT_NE(planner, nullptr);
-    Find<QComboBox>(planner, "Units")->setCurrentIndex(1);
+    // a plan not begun starts in the units the pages show
+    EXPECT_EQ(Find<QComboBox>(planner, "Units")->currentIndex(), 1);
     for (const auto& [box, text] :
          std::initializer_list<std::pair<const char*, const char*>>{{"Pieces", "1"},
                                                                     {"FinishedLength", "70"},
