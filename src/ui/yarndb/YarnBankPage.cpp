@@ -17,6 +17,7 @@
 #include "yarndb/TypedEdit.h"
 #include "yarndb/YarnBankTableWindow.h"
 #include "yarndb/YarnDatabase.h"
+#include "yarndb/YarnUnitsProxy.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -81,7 +82,7 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
                 return ShownBoxText(stored, quantity, State().Units, State().Typed);
             },
             [this, quantity](const QString& shown) {
-                return StoredBoxText(shown, quantity, State().Units, State().Typed);
+                return StoredYarnText(shown, quantity, State().Units, State().Typed);
             });
     };
     convert(QStringLiteral("Yield"), Quantity::Yield);
@@ -316,7 +317,7 @@ void YarnBankPage::AddNewYarn()
     m_save->show();
     State().YarnBankEditing = true;
     if (const NavigatorResult r = m_data1->AddNew(); !r) {
-        Ask().Message(r.message);
+        Ask().Message(YarnMessageInUnits(r.message, State().Units));
         return;
     }
     m_yield->setText(QString());
@@ -332,7 +333,7 @@ void YarnBankPage::SaveYarn()
     const std::optional<QColor> swatch = m_pendingSwatch;
     if (const NavigatorResult r = m_data1->Update(); !r) {
         if (!r.message.isEmpty())
-            Ask().Message(r.message);
+            Ask().Message(YarnMessageInUnits(r.message, State().Units));
         return;
     }
     m_pendingSwatch.reset();
@@ -368,7 +369,7 @@ void YarnBankPage::DeleteYarn()
     const qint64 id = m_data1->Field(QStringLiteral("YARNID")).toLongLong();
     if (const NavigatorResult r = m_data1->Delete(); !r) {
         if (!r.message.isEmpty())
-            Ask().Message(r.message);
+            Ask().Message(YarnMessageInUnits(r.message, State().Units));
         return;
     }
     m_pendingSwatch.reset();
@@ -424,7 +425,7 @@ void YarnBankPage::EditYarn()
 {
     if (const NavigatorResult r = m_data1->Edit(); !r) {
         if (!r.message.isEmpty())
-            Ask().Message(r.message);
+            Ask().Message(YarnMessageInUnits(r.message, State().Units));
         return;
     }
     m_cancel->show();

@@ -175,7 +175,7 @@ bool YarnBankTableWindow::MayLeave()
                 m_model->StoreText(m_units->mapToSource(index), m_units->StoredText(index, editor->text()));
             !r) {
             if (!r.message.isEmpty())
-                m_dialogs.Message(r.message);
+                m_dialogs.Message(m_units->MessageInUnits(r.message));
             return false;
         }
         editor->setText(index.data(Qt::EditRole).toString());
@@ -205,7 +205,7 @@ void YarnBankTableWindow::Refused(const QPersistentModelIndex& index, const QStr
                                   const QString& message)
 {
     if (!message.isEmpty())
-        m_dialogs.Message(message);
+        m_dialogs.Message(m_units->MessageInUnits(message));
     if (!index.isValid())
         return;
     // what was typed comes back into the cell, to be mended or let go with Esc

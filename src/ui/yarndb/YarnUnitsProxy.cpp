@@ -1,10 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "yarndb/YarnUnitsProxy.h"
 
+#include "common/NumberText.h"
 #include "design/AppState.h"
 #include "yarndb/YarnBankModel.h"
 
 namespace carvolin {
+
+QString YarnMessageInUnits(const QString& message, UnitSystem units)
+{
+    if (units != UnitSystem::Metric)
+        return message;
+    QString text = message;
+    text.replace(QStringLiteral("Yield - Yards/Pound"), QStringLiteral("Yield - Metres/Kilogram"))
+        .replace(QStringLiteral("Type The Yards Per Pound (Such As 3360)"),
+                 QStringLiteral("Type The Metres Per Kilogram (Such As 6773)"))
+        .replace(QStringLiteral("yield (yards per pound) must be a number, such as 3360"),
+                 QStringLiteral("yield (metres per kilogram) must be a number, such as 6773"))
+        .replace(QStringLiteral("yield (yards per pound)"), QStringLiteral("yield (metres per kilogram)"))
+        .replace(QStringLiteral("cost per pound"), QStringLiteral("cost per kilogram"));
+    return text;
+}
+
+QString StoredYarnText(const QString& shown, Quantity quantity, UnitSystem units, TypedFigures& typed)
+{
+    return StrictNumber(shown) ? StoredBoxText(shown, quantity, units, typed) : shown;
+}
 
 YarnUnitsProxy::YarnUnitsProxy(const AppState* state, TypedFigures* typed, QObject* parent)
     : QIdentityProxyModel(parent), m_state(state), m_typed(typed)
@@ -35,7 +56,7 @@ QString YarnUnitsProxy::ShownText(const QModelIndex& index, const QString& store
 QString YarnUnitsProxy::StoredText(const QModelIndex& index, const QString& shown)
 {
     const auto quantity = QuantityOf(index);
-    return quantity ? StoredBoxText(shown, *quantity, Units(), *m_typed) : shown;
+    return quantity ? StoredYarnText(shown, *quantity, Units(), *m_typed) : shown;
 }
 
 QVariant YarnUnitsProxy::data(const QModelIndex& index, int role) const

@@ -71,6 +71,26 @@ TEST_F(MetricYarnBankTest, AYieldAndPriceTypedInMetricAreStoredInImperialAndShow
     EXPECT_EQ(Stored("Yield").last(), "2400");
 }
 
+TEST_F(MetricYarnBankTest, AYieldThatIsNoNumberOrNoneIsRefusedInMetricWords)
+{
+    Click(m_page, "Command1"); // Add New Yarn
+    Type(m_page, "Text1", "Mystery");
+    Type(m_page, "Text3", "4838x");
+    Click(m_page, "Command2");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0],
+              "The yield (metres per kilogram) must be a number, such as 6773; \"4838x\" is not a number.");
+    EXPECT_EQ(Text(m_page, "Text3"), "4838x"); // the typing is kept, to be mended
+    Type(m_page, "Text3", "");
+    Click(m_page, "Command2");
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_TRUE(Messages()[1].startsWith("The Yield - Metres/Kilogram Box Is Empty."))
+        << Messages()[1].toStdString();
+    EXPECT_TRUE(Messages()[1].contains("Type The Metres Per Kilogram (Such As 6773)"))
+        << Messages()[1].toStdString();
+    EXPECT_EQ(Stored("Yield").size(), 2); // nothing stored
+}
+
 TEST_F(MetricYarnBankTest, UseYieldOfTheConverterFillsTheYarnBankInMetresPerKilogram)
 {
     Click(m_page, "Command1"); // Add New Yarn
