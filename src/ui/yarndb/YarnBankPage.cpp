@@ -168,6 +168,8 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     m_typedEdit = std::make_unique<TypedEdit>(*m_data1, *this, *m_save, *m_cancel);
     connect(m_fields, &BoundFields::Changed, this, [this] { m_typedEdit->Begin(); });
     m_bar1->SetMoveCheck([this] { return MayLeaveYarn(); });
+    m_bar1->SetMessageWords(
+        [this](const QString& message) { return YarnMessageInUnits(message, State().Units); });
     m_yield->installEventFilter(this);
     m_supplier->installEventFilter(this);
 
