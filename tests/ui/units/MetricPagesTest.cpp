@@ -6,6 +6,7 @@
 #include "converter/ConverterPage.h"
 #include "design/ConstructionPage.h"
 #include "planner/PlannerPage.h"
+#include "preview/FabricPreviewWindow.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnBankTableWindow.h"
@@ -124,6 +125,11 @@ TEST_F(MetricYarnBankTest, TheUnitsChosenInTheViewMenuAreRememberedAndCheck)
     metric->trigger();
     EXPECT_EQ(RememberedUnits(), UnitSystem::Metric);
     EXPECT_EQ(m_state->Units, UnitSystem::Metric);
+    // the preview's ruler starts in the same units
+    m_frame->ShowFabricPreview();
+    auto* ruler = m_frame->FabricPreview()->findChild<QComboBox*>("RulerUnits");
+    ASSERT_NE(ruler, nullptr);
+    EXPECT_EQ(ruler->currentText(), "Centimetres");
 }
 
 TEST_F(MetricYarnBankTest, TheConstructionPageAsksInCentimetresAndMetres)
