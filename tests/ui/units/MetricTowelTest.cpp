@@ -287,6 +287,30 @@ TEST_P(MetricTowelTest, TheSheetAndTheMaterialsExportSpeakTheUnitsOnShow)
     EXPECT_EQ(table[1].last(), metric ? QStringLiteral("3") : QStringLiteral("3.28084"));
 }
 
+// The weft page's input box asks in the units on show and its answer goes
+// into every box that shows the reed width.
+TEST_P(MetricTowelTest, ChangeReedWidthAsksAndShowsTheUnitsOnShow)
+{
+    const bool metric = GetParam().units == UnitSystem::Metric;
+    EnterTowel(GetParam());
+    m_dialogs.SetNextInput(metric ? QStringLiteral("55") : QStringLiteral("21.65354331"));
+    Click(m_frame->Filling(), QStringLiteral("Command1"));
+    const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Input);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].title, metric ? QStringLiteral("Current Reed Width =  50 cm")
+                                     : QStringLiteral("Current Reed Width =  19.68504"));
+    const QString shown = metric ? QStringLiteral("55") : QStringLiteral("21.65354");
+    EXPECT_EQ(m_frame->Filling()->ShownBox(QStringLiteral("Text2")), shown);
+    EXPECT_EQ(m_frame->Construct()->ShownBox(QStringLiteral("Text3")), shown);
+    EXPECT_EQ(m_frame->MaterialBill()->ShownBox(QStringLiteral("Text2")), shown);
+    // 55 cm is 21.65354 inches, whichever units it was typed in
+    EXPECT_EQ(m_state->Design.ReedWidth, static_cast<float>(55 / 2.54));
+    // a reply that is no number changes nothing
+    m_dialogs.SetNextInput(QStringLiteral("wide"));
+    Click(m_frame->Filling(), QStringLiteral("Command1"));
+    EXPECT_EQ(m_frame->Filling()->ShownBox(QStringLiteral("Text2")), shown);
+}
+
 INSTANTIATE_TEST_SUITE_P(Towel, MetricTowelTest, ::testing::ValuesIn(Towels),
                          [](const ::testing::TestParamInfo<TowelCase>& info) {
                              return std::string(info.param.name);
