@@ -27,7 +27,7 @@ QString HeaderText(int col, UnitSystem units)
     case 1:
         return QStringLiteral("Color ");
     case 2:
-        return metric ? QStringLiteral("Yield m/kg ") : QStringLiteral("Yield ");
+        return metric ? QStringLiteral("m/kg ") : QStringLiteral("Yield ");
     case 3:
         return QStringLiteral("Shots/Ends ");
     case 4:

@@ -68,7 +68,8 @@ int NextColumnX(int c)
 // One grid row on one line. A totals label goes where the colour column
 // starts, figures end at their column's edge, everything else starts at its
 // column's left edge.
-void PrintRow(PrintSurface& s, const GridModel& grid, int row)
+// Grams per metre are printed to the tenth the list shows them with.
+void PrintRow(PrintSurface& s, const GridModel& grid, int row, UnitSystem units)
 {
     for (int c = 0; c < MaterialGridCols; ++c) {
         const QString t = grid.TextAt(row, c);
@@ -80,7 +81,8 @@ void PrintRow(PrintSurface& s, const GridModel& grid, int row)
         }
         const double value = NumericValue(t);
         if (c >= 4 && value > 0) {
-            const QString figure = Picture(value, u"##0.000");
+            const bool grams = c == 4 && units == UnitSystem::Metric;
+            const QString figure = Picture(value, grams ? u"##0.0" : u"##0.000");
             PrintAt(s, PrintColumnX[c] + NumberEdge - s.TextWidth(figure), figure);
         } else {
             PrintClipped(s, PrintColumnX[c], NextColumnX(c), t.trimmed());
@@ -172,7 +174,7 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
     for (int r = 1; r < rowCount; ++r) {
         if (r < rowCount - 1 && grid.TextAt(r + 1, 0).contains(TotalsMark))
             s.SetUnderline(true);
-        PrintRow(s, grid, r);
+        PrintRow(s, grid, r, head.units);
         s.SetUnderline(false);
         s.EndLine();
         if (!s.Ok())

@@ -65,7 +65,7 @@ const TowelCase Towels[] = {
       {"", "400", "99.7", "4.180", "0.299", "12.540"},
       {"", "", "192.0", "7.688", "0.576", "23.064"}},
      {"3", "50", "10", "60", "3.600", "8.00"},
-     {"Yield m/kg", "g/Metre", "$/Metre", "Total kg", "Total Cost"}},
+     {"m/kg", "g/Metre", "$/Metre", "Total kg", "Total Cost"}},
     {"Imperial",
      UnitSystem::Imperial,
      "23.62204724",
