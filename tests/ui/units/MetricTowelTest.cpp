@@ -275,6 +275,12 @@ TEST_P(MetricTowelTest, TheSheetAndTheMaterialsExportSpeakTheUnitsOnShow)
                : QStringList{QStringLiteral("Centimetre"), QStringLiteral("Metre"), QStringLiteral("kg")};
     for (const QString& other : otherWords)
         EXPECT_FALSE(text.contains(other)) << other.toStdString() << " in\n" << text.toStdString();
+    // grams per metre to the tenth the list shows: 62.5, not 62.500
+    if (metric) {
+        for (const char* grams : {"62\\.5(?![0-9])", "192\\.0(?![0-9])"})
+            EXPECT_TRUE(text.contains(QRegularExpression(QString::fromLatin1(grams)))) << grams << " not in\n"
+                                                                                       << text.toStdString();
+    }
     EXPECT_TRUE(text.contains(QRegularExpression(metric ? QStringLiteral("Wt & Cost For +3 Metres")
                                                         : QStringLiteral("Wt & Cost For +3.28084 Yards"))));
 
