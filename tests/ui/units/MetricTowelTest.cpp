@@ -206,6 +206,7 @@ TEST_P(MetricTowelTest, SavedAndReadInEitherUnitsShowsTheSameFigures)
     ASSERT_TRUE(QFileInfo::exists(path));
     const FabricDesign saved = m_state->Design;
     const qsizetype told = Messages().size(); // where the file went
+    m_state->Typed = TypedFigures();          // read as a later run would, which never saw the typing
     for (const TowelCase& other : Towels) {
         m_frame->SetUnits(other.units);
         Click(m_frame->MaterialBill(), QStringLiteral("Command5")); // to the main menu
