@@ -23,6 +23,7 @@ void FrameFixture::SetUp()
 
 void FrameFixture::StartFrame()
 {
+    RememberUnits(m_units);
     m_frame = std::make_unique<MainFrame>(*m_state, m_dialogs, m_programFolder, m_yarnBankOpening);
 }
 

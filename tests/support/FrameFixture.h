@@ -50,6 +50,9 @@ protected:
     bool m_autoStart = true;
     // how StartFrame's frame opens its yarn bank
     YarnBankOpening m_yarnBankOpening = YarnBankOpening::AtOnce;
+    // the units the frame starts in, whatever this computer's locale
+    // measures in: a test of the metric pages asks for Metric
+    UnitSystem m_units = UnitSystem::Imperial;
     std::unique_ptr<AppState> m_state;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<MainFrame> m_frame;

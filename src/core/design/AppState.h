@@ -7,6 +7,7 @@
 #include "design/DesignNotifier.h"
 #include "design/FabricDesign.h"
 #include "grid/GridModel.h"
+#include "units/ShownFigures.h"
 #include "units/Units.h"
 
 #include <QString>
@@ -64,6 +65,8 @@ struct AppState {
     // The units the pages show and take; what is stored stays imperial.
     // The frame sets it from the weaver's remembered choice at start.
     UnitSystem Units = UnitSystem::Imperial;
+    // What the weaver typed in metric this run, shown again as typed.
+    TypedFigures Typed;
 
     AppState();
     AppState(const AppState&) = delete;

@@ -6,6 +6,7 @@
 #include "design/DesignGrids.h"
 #include "design/DesignText.h"
 #include "design/WarpOperations.h"
+#include "units/ShownFigures.h"
 
 #include <cmath>
 
@@ -27,18 +28,21 @@ ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& t
         const char16_t* box;
         const char16_t* message;
     };
+    const QString perWidth = PerWidthWord(state.Units);
     const Required required[] = {
         {texts.Text1, u"Text1", u"Please Enter Warp Pattern Repeat"},
         {texts.Text5, u"Text5", u"Please Enter Length Of Warp"},
         {texts.Text2, u"Text2", u"Please Enter Warp Waste"},
         {texts.Text3, u"Text3", u"Please Enter Width of Yarn In Reed"},
-        {texts.Text4, u"Text4", u"Please Enter Weft Yarns / Inch"},
+        {texts.Text4, u"Text4", u"Please Enter Weft Yarns / %1"},
         {texts.Text6, u"Text6", u"Please Enter Pattern Repeat Of Weft"},
     };
     ConstructionResult result;
     for (const Required& r : required) {
         if (IsEmptyBox(r.text)) {
-            result.refusal = ConstructionRefusal{QString::fromUtf16(r.box), QString::fromUtf16(r.message)};
+            result.refusal =
+                ConstructionRefusal{QString::fromUtf16(r.box),
+                                    QString::fromUtf16(r.message).replace(QStringLiteral("%1"), perWidth)};
             return result;
         }
     }
@@ -56,13 +60,15 @@ ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& t
         {texts.Text5, u"Text5", u"Please Enter A Smaller Length Of Warp"},
         {texts.Text2, u"Text2", u"Please Enter A Smaller Warp Waste"},
         {texts.Text3, u"Text3", u"Please Enter A Smaller Width of Yarn In Reed"},
-        {texts.Text4, u"Text4", u"Please Enter A Smaller Number Of Weft Yarns / Inch"},
+        {texts.Text4, u"Text4", u"Please Enter A Smaller Number Of Weft Yarns / %1"},
         {texts.Text6, u"Text6", u"Please Enter A Smaller Pattern Repeat Of Weft"},
         {texts.Text8, u"Text8", u"Please Enter A Smaller Warp Pattern Repeat"},
     };
     for (const Required& r : singles) {
         if (!std::isfinite(Single(NumericValue(r.text)))) {
-            result.refusal = ConstructionRefusal{QString::fromUtf16(r.box), QString::fromUtf16(r.message)};
+            result.refusal =
+                ConstructionRefusal{QString::fromUtf16(r.box),
+                                    QString::fromUtf16(r.message).replace(QStringLiteral("%1"), perWidth)};
             return result;
         }
     }
@@ -117,26 +123,31 @@ ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& t
     return result;
 }
 
-std::optional<ConstructionRefusal> ImplausibleConstruction(const FabricDesign& d)
+std::optional<ConstructionRefusal> ImplausibleConstruction(const FabricDesign& d, UnitSystem units)
 {
     struct Limit {
         double value;
         double most;
-        const char16_t* what;
+        Quantity quantity;
+        QString what;
         const char16_t* box;
     };
     const double endsPerInch = d.ReedWidth > 0 ? static_cast<double>(d.WarpEnds) / d.ReedWidth : 0.0;
+    const QString perWidth = PerWidthWord(units);
     const Limit limits[] = {
-        {endsPerInch, 200, u"Ends Per Inch", u"Text8"},
-        {d.PicksPerInch, 200, u"Picks Per Inch", u"Text4"},
-        {d.ReedWidth, 200, u"Inches In The Reed", u"Text3"},
-        {d.WarpLength, 1000, u"Yards Of Warp", u"Text5"},
+        {endsPerInch, 200, Quantity::PerWidth, QStringLiteral("Ends Per ") + perWidth, u"Text8"},
+        {d.PicksPerInch, 200, Quantity::PerWidth, QStringLiteral("Picks Per ") + perWidth, u"Text4"},
+        {d.ReedWidth, 200, Quantity::Width, WidthWord(units) + QStringLiteral(" In The Reed"), u"Text3"},
+        {d.WarpLength, 1000, Quantity::Length, LengthWord(units) + QStringLiteral(" Of Warp"), u"Text5"},
     };
     for (const Limit& l : limits)
-        if (l.value > l.most)
-            return ConstructionRefusal{QString::fromUtf16(l.box),
-                                       QStringLiteral("%1 %2: Is That Right?")
-                                           .arg(Picture(l.value, u"##,##0"), QString::fromUtf16(l.what))};
+        if (l.value > l.most) {
+            const double shown =
+                units == UnitSystem::Metric ? l.value * MetricPerImperial(l.quantity) : l.value;
+            return ConstructionRefusal{
+                QString::fromUtf16(l.box),
+                QStringLiteral("%1 %2: Is That Right?").arg(Picture(shown, u"##,##0"), l.what)};
+        }
     return std::nullopt;
 }
 

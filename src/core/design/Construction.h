@@ -51,12 +51,14 @@ struct ConstructionResult {
 ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& texts);
 
 struct FabricDesign;
+enum class UnitSystem;
 
 // A construction far outside any hand loom is more likely a slip of the
 // keyboard than a cloth: more than 200 ends or picks per inch, a reed wider
 // than 200 inches or a warp longer than 1,000 yards. The question for the
-// first such figure ("4,012 Ends Per Inch: Is That Right?") and the box that
-// holds it; nothing for a construction a loom could weave.
-std::optional<ConstructionRefusal> ImplausibleConstruction(const FabricDesign& design);
+// first such figure ("4,012 Ends Per Inch: Is That Right?", in Metric "1,580
+// Ends Per Centimetre: Is That Right?") and the box that holds it; nothing
+// for a construction a loom could weave.
+std::optional<ConstructionRefusal> ImplausibleConstruction(const FabricDesign& design, UnitSystem units);
 
 } // namespace carvolin

@@ -5,13 +5,15 @@
 #include "common/ProperCase.h"
 #include "design/AppState.h"
 #include "design/DesignText.h"
+#include "units/Money.h"
+#include "units/ShownFigures.h"
 
 namespace carvolin {
 
 namespace {
 
 struct HeaderColumn {
-    const char16_t* text;
+    QString text;
     int width; // twips; -1 keeps the grid's default
 };
 
@@ -25,7 +27,7 @@ void DrawHeader(GridModel& g, std::initializer_list<HeaderColumn> columns)
         g.SetCol(col);
         if (c.width >= 0)
             g.SetColWidth(col, c.width);
-        g.SetText(QString::fromUtf16(c.text));
+        g.SetText(c.text);
         ++col;
     }
 }
@@ -43,19 +45,51 @@ QString ThreeDecimals(float value)
     return QStringLiteral(" ") + PictureViaText(value, u"##0.000");
 }
 
-// A row's figure, counted into the total below it as it is shown.
-void PutFigure(GridModel& g, int col, float value, ShownSum& total)
+// What a weight or cost column holds.
+enum class Figure { WeightPerLength, CostPerLength };
+
+// Grams per metre are shown to a tenth of a gram, finer than any scale.
+QStringView FigurePicture(Figure figure, UnitSystem units)
 {
-    const QString shown = ThreeDecimals(value);
+    return figure == Figure::WeightPerLength && units == UnitSystem::Metric ? u"##0.0" : u"##0.000";
+}
+
+// A row's figure, counted into the total below it as it is shown. A metric
+// figure is the imperial one as shown converted, so it is the figure the
+// fabric file keeps and reads the same after a save and a read.
+void PutFigure(GridModel& g, int col, float value, Figure figure, UnitSystem units, ShownSum& total)
+{
+    QString shown = ThreeDecimals(value);
+    if (units == UnitSystem::Metric) {
+        const double kept = NumericValue(shown);
+        const double metric = figure == Figure::WeightPerLength ? ShownWeightPerLength(kept, units)
+                                                                : ShownCostPerLength(kept, units);
+        shown = QStringLiteral(" ") + Picture(metric, FigurePicture(figure, units));
+    }
     Put(g, col, shown);
     total.Add(shown);
 }
 
 // A total is the sum of the figures shown above it, not the running total
 // the design keeps, whose unrounded parts can tip the last decimal.
-QString ShownTotal(const ShownSum& total)
+QString ShownTotal(const ShownSum& total, Figure figure, UnitSystem units)
 {
-    return QStringLiteral(" ") + Picture(total.Value(), u"##0.000");
+    return QStringLiteral(" ") + Picture(total.Value(), FigurePicture(figure, units));
+}
+
+QString WeightPerLengthHeader(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? QStringLiteral("g/Metre") : QStringLiteral("Lbs/Yard");
+}
+
+QString CostPerLengthHeader(UnitSystem units)
+{
+    return CurrencySymbol() + u'/' + LengthSingular(units);
+}
+
+QString YieldHeader(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? QStringLiteral("Yield m/kg") : QStringLiteral("Yield");
 }
 
 // A colour proper-cased from its first letter, its leading blanks kept:
@@ -74,25 +108,27 @@ QString ProperCaseColor(const QString& color)
 
 void DrawWeftGridHeader(AppState& state)
 {
-    DrawHeader(state.WeftGrid, {{u"Yarn Description", 2600},
-                                {u"Color", 2000},
-                                {u"Yield", 1200},
-                                {u"Shots/Repeat", 1200},
-                                {u"Lbs/Yard", 1200},
-                                {u"$/Yard", 1200},
-                                {u"YID", 1200}});
+    const UnitSystem u = state.Units;
+    DrawHeader(state.WeftGrid, {{QStringLiteral("Yarn Description"), 2600},
+                                {QStringLiteral("Color"), 2000},
+                                {YieldHeader(u), 1200},
+                                {QStringLiteral("Shots/Repeat"), 1200},
+                                {WeightPerLengthHeader(u), 1200},
+                                {CostPerLengthHeader(u), 1200},
+                                {QStringLiteral("YID"), 1200}});
 }
 
 void DrawWarpGridHeader(AppState& state)
 {
-    DrawHeader(state.WarpGrid, {{u"Yarn Description", 2600},
-                                {u"Color", 2000},
-                                {u"Ends/Repeat", 1200},
-                                {u"Yield", 1200},
-                                {u"Warp Ends", 1200},
-                                {u"Lbs/Yard", 1200},
-                                {u"$/Yard", 1200},
-                                {u"", -1}});
+    const UnitSystem u = state.Units;
+    DrawHeader(state.WarpGrid, {{QStringLiteral("Yarn Description"), 2600},
+                                {QStringLiteral("Color"), 2000},
+                                {QStringLiteral("Ends/Repeat"), 1200},
+                                {YieldHeader(u), 1200},
+                                {QStringLiteral("Warp Ends"), 1200},
+                                {WeightPerLengthHeader(u), 1200},
+                                {CostPerLengthHeader(u), 1200},
+                                {QString(), -1}});
 }
 
 void RefreshWeftGrid(AppState& state)
@@ -100,6 +136,7 @@ void RefreshWeftGrid(AppState& state)
     DrawWeftGridHeader(state);
     GridModel& g = state.WeftGrid;
     FabricDesign& d = state.Design;
+    const UnitSystem u = state.Units;
     const QString twoBlanks = QStringLiteral("  ");
     ShownSum weights, costs;
     for (int i = 1; i <= d.WeftYarnCount; ++i) {
@@ -108,17 +145,18 @@ void RefreshWeftGrid(AppState& state)
         WeftYarnEntry& e = d.Weft(i);
         Put(g, 0, QStringLiteral(" ") + ProperCase(e.Description));
         Put(g, 1, QStringLiteral(" ") + ProperCaseColor(e.Color.Text())); // kept as stored
-        Put(g, 2, SignSpaced(e.Yield) + twoBlanks);
+        Put(g, 2,
+            (u == UnitSystem::Metric ? u' ' + ShownYieldText(e.Yield, u) : SignSpaced(e.Yield)) + twoBlanks);
         Put(g, 3, SignSpaced(e.Shots) + twoBlanks);
-        PutFigure(g, 4, e.Weight, weights);
-        PutFigure(g, 5, e.Cost, costs);
+        PutFigure(g, 4, e.Weight, Figure::WeightPerLength, u, weights);
+        PutFigure(g, 5, e.Cost, Figure::CostPerLength, u, costs);
         Put(g, 6, PlainText(e.YarnId));
     }
     g.SetRow(g.Row() + 1);
     Put(g, 2, QStringLiteral("Totals = "));
     Put(g, 3, SignSpaced(d.WeftShotsTotal) + twoBlanks);
-    Put(g, 4, ShownTotal(weights));
-    Put(g, 5, ShownTotal(costs));
+    Put(g, 4, ShownTotal(weights, Figure::WeightPerLength, u));
+    Put(g, 5, ShownTotal(costs, Figure::CostPerLength, u));
     // every change of the weft ends in this redraw
     state.Changes.Notify();
 }
@@ -129,6 +167,7 @@ void RefreshWarpGrid(AppState& state)
     g.Clear();
     DrawWarpGridHeader(state);
     FabricDesign& d = state.Design;
+    const UnitSystem u = state.Units;
     ShownSum weights, costs;
     for (int i = 1; i <= d.WarpYarnCount; ++i) {
         g.SetRows(i + 2);
@@ -139,18 +178,18 @@ void RefreshWarpGrid(AppState& state)
         e.Color = color; // stored back proper-cased
         Put(g, 1, QStringLiteral(" ") + color);
         Put(g, 2, PlainText(e.RepeatEnds));
-        Put(g, 3, PlainText(e.Yield));
+        Put(g, 3, ShownYieldText(e.Yield, u));
         Put(g, 4, PlainText(e.Shots));
-        PutFigure(g, 5, e.Weight, weights);
-        PutFigure(g, 6, e.Cost, costs);
+        PutFigure(g, 5, e.Weight, Figure::WeightPerLength, u, weights);
+        PutFigure(g, 6, e.Cost, Figure::CostPerLength, u, costs);
         Put(g, 7, PlainText(e.YarnId));
     }
     g.SetRow(g.Row() + 1);
     Put(g, 1, QStringLiteral("Totals = "));
     Put(g, 2, PlainText(d.RepeatEndsUsed));
     Put(g, 4, PlainText(d.WarpEndsTotal));
-    Put(g, 5, ShownTotal(weights));
-    Put(g, 6, ShownTotal(costs));
+    Put(g, 5, ShownTotal(weights, Figure::WeightPerLength, u));
+    Put(g, 6, ShownTotal(costs, Figure::CostPerLength, u));
     state.Changes.Notify();
 }
 

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "design/AppState.h"
 #include "design/DesignText.h"
+#include "units/ShownFigures.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QMetaType>
@@ -116,8 +117,15 @@ public:
         const QLatin1Char blank(' ');
         m_tail.resize(0);
         m_tail += blank;
-        AppendSpacedWholeOrNot(m_tail, *yield);
-        m_tail += QLatin1String(" yds/lb  ID:");
+        // the yield in the units on show; what a design takes stays yd/lb
+        if (m_state.Units == UnitSystem::Metric) {
+            m_tail += blank;
+            m_tail += ShownYieldText(*yards, m_state.Units);
+            m_tail += QLatin1String(" m/kg  ID:");
+        } else {
+            AppendSpacedWholeOrNot(m_tail, *yield);
+            m_tail += QLatin1String(" yds/lb  ID:");
+        }
         AppendSpacedWholeOrNot(m_tail, *id);
         // each item is made in one allocation
         if (m_weftItems)

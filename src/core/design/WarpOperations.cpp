@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "design/AppState.h"
 #include "design/DesignGrids.h"
+#include "units/ShownFigures.h"
 
 #include <algorithm>
 #include <array>
@@ -26,14 +27,15 @@ WarpAddResult AddWarpYarn(AppState& state, const QString& description, const QSt
         return {QStringLiteral("The Warp Already Holds 30 Yarns - Please Remove One Before Adding Another"),
                 {}};
     if (yield == 0)
-        return {QStringLiteral(
-                    "This Yarn Has A Yield Of 0 Yards Per Pound - Please Correct Its Yield In The Yarn "
-                    "Information First"),
+        return {QStringLiteral("This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn "
+                               "Information First")
+                    .arg(YieldWords(state.Units)),
                 {}};
     if (d.WarpLength == 0)
         return {QStringLiteral(
-                    "The Length Of Warp Is 0 - Please Enter The \"Yards Woven\" On The List Of Materials "
-                    "Page, Or Start Again With Make New Fabric (Which Clears Every Yarn Of This Design)"),
+                    "The Length Of Warp Is 0 - Please Enter The \"%1 Woven\" On The List Of Materials "
+                    "Page, Or Start Again With Make New Fabric (Which Clears Every Yarn Of This Design)")
+                    .arg(LengthWord(state.Units)),
                 {}};
 
     int16_t repeatEnds = 0;
@@ -150,19 +152,21 @@ bool RecomputeWarpYarns(FabricDesign& d)
     return true;
 }
 
-WarpToWindTexts WarpToWind(const FabricDesign& d)
+WarpToWindTexts WarpToWind(const FabricDesign& d, UnitSystem units)
 {
     WarpToWindTexts t;
     const double toWind = static_cast<double>(d.WarpLength) + d.WarpWaste / 36.0;
     if (d.WarpLength > 0 && std::isfinite(toWind))
-        t.toWind = Picture(toWind, u"##0.000");
+        t.toWind = Picture(ShownLength(toWind, units), u"##0.000");
     // the ends of the yarns chosen, extra ends among them, and the ends of
     // the pattern repeat that have no yarn yet
     const double unchosen = std::max(0.0, static_cast<double>(d.WarpPatternRepeat) - d.RepeatEndsUsed);
     const double ends = static_cast<double>(d.WarpEndsTotal) + unchosen * d.WarpRepeats;
     t.totalEnds = PlainText(ends);
-    if (d.ReedWidth > 0 && std::isfinite(ends / d.ReedWidth))
-        t.sett = Picture(ends / d.ReedWidth, u"##0.00");
+    if (d.ReedWidth > 0 && std::isfinite(ends / d.ReedWidth)) {
+        const double perInch = ends / d.ReedWidth;
+        t.sett = Picture(units == UnitSystem::Metric ? perInch / CentimetresPerInch : perInch, u"##0.00");
+    }
     return t;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "units/Units.h"
+
 #include "common/Currency.h"
 #include "design/DesignText.h"
 #include "design/WeftOperations.h"
@@ -73,7 +75,8 @@ struct WarpToWindTexts {
     QString totalEnds;
     QString sett;
 };
-WarpToWindTexts WarpToWind(const FabricDesign& design);
+// In Metric the length to wind is in metres and the sett per centimetre.
+WarpToWindTexts WarpToWind(const FabricDesign& design, UnitSystem units = UnitSystem::Imperial);
 
 // Takes entry `row` out of the totals, RepeatEndsUsed and the table, moves the
 // later entries up one and redraws. A row that holds no yarn changes nothing.

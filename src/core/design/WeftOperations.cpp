@@ -45,9 +45,9 @@ Refusal AddWeftYarn(AppState& state, const QString& description, const QString& 
             "The Weft Pattern Repeat Is 0 - Please Enter The Shots Of One Weft Repeat With \"Change "
             "Weft Repeat\" First");
     if (yield == 0)
-        return QStringLiteral(
-            "This Yarn Has A Yield Of 0 Yards Per Pound - Please Correct Its Yield In The Yarn "
-            "Information First");
+        return QStringLiteral("This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn "
+                              "Information First")
+            .arg(YieldWords(state.Units));
 
     // yards of this yarn per yard of fabric, left to right
     const float yards =
@@ -116,8 +116,28 @@ std::optional<AddYarnRefusal> AddChosenWeftYarn(AppState& state, QStringView sho
     return std::nullopt;
 }
 
-ChangeQuestion AskWeftChange(const FabricDesign& design, WeftChange which)
+ChangeQuestion AskWeftChange(const FabricDesign& design, WeftChange which, UnitSystem units,
+                             const TypedFigures* typed)
 {
+    if (units == UnitSystem::Metric) {
+        const TypedFigures none;
+        auto shown = [&](float value, Quantity quantity) {
+            return QStringLiteral(" ") +
+                   ShownBoxText(PlainText(value), quantity, units, typed ? *typed : none);
+        };
+        switch (which) {
+        case WeftChange::ReedWidth:
+            return {QStringLiteral("Enter New Reed Width In Centimetres"),
+                    QStringLiteral("Current Reed Width = ") + shown(design.ReedWidth, Quantity::Width) +
+                        QStringLiteral(" cm")};
+        case WeftChange::PatternRepeat:
+            break;
+        case WeftChange::PicksPerInch:
+            return {QStringLiteral("Enter New Shots / Centimetre"),
+                    QStringLiteral("Current Weft Shots / Centimetre = ") +
+                        shown(design.PicksPerInch, Quantity::PerWidth)};
+        }
+    }
     switch (which) {
     case WeftChange::ReedWidth:
         return {QStringLiteral("Enter New Reed Width"),
@@ -132,7 +152,7 @@ ChangeQuestion AskWeftChange(const FabricDesign& design, WeftChange which)
             QStringLiteral("Current Weft Shots / Inch = ") + SignSpaced(design.PicksPerInch)};
 }
 
-Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which)
+Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which, UnitSystem units)
 {
     // The old value divides every weight and cost of the rescale. Without
     // weft yarns nothing is rescaled, so any old value may be replaced.
@@ -154,10 +174,12 @@ Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which)
         break;
     case WeftChange::PicksPerInch:
         if (design.PicksPerInch == 0)
-            return QStringLiteral(
-                "The Weft Shots / Inch Are 0, So The Weft Yarns Cannot Be Rescaled To A New Value - Please "
-                "Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Shots / Inch And Add "
-                "Them Again");
+            return QStringLiteral("The Weft Shots / %1 Are 0, So The Weft Yarns Cannot Be Rescaled To A New "
+                                  "Value - Please "
+                                  "Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Shots "
+                                  "/ %1 And Add "
+                                  "Them Again")
+                .arg(PerWidthWord(units));
         break;
     }
     return std::nullopt;
@@ -166,7 +188,7 @@ Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which)
 ChangeResult ChangeWeft(AppState& state, WeftChange which, QStringView reply)
 {
     FabricDesign& d = state.Design;
-    if (Refusal refused = WeftChangeRefused(d, which))
+    if (Refusal refused = WeftChangeRefused(d, which, state.Units))
         return {refused, QString()};
     const float replied = ReplyValue(reply);
 

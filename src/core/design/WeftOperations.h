@@ -3,6 +3,7 @@
 
 #include "common/Currency.h"
 #include "design/DesignText.h"
+#include "units/ShownFigures.h"
 
 #include <QString>
 #include <QStringView>
@@ -51,8 +52,12 @@ struct ChangeQuestion {
 // The input box a change asks, and the refusal when it cannot run at all
 // because the old value, the divisor of the rescale, is 0 while weft yarns
 // are there to be rescaled. Without weft yarns every change may run.
-ChangeQuestion AskWeftChange(const FabricDesign& design, WeftChange which);
-Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which);
+// In Metric the box asks in centimetres, the current value shown as the
+// pages show it (as typed, when it was typed).
+ChangeQuestion AskWeftChange(const FabricDesign& design, WeftChange which,
+                             UnitSystem units = UnitSystem::Imperial, const TypedFigures* typed = nullptr);
+Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which,
+                          UnitSystem units = UnitSystem::Imperial);
 
 // The result of a change: the plain text of the value now stored, for the
 // boxes that show it.

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "design/AppState.h"
 #include "materials/MaterialBill.h"
+#include "units/ShownFigures.h"
 
 namespace carvolin {
 
@@ -29,14 +30,15 @@ QList<QStringList> MaterialTable(const AppState& state)
     QStringList header{QStringLiteral("Row")};
     for (int c = 0; c < MaterialGridCols; ++c)
         header << (g.Cols() > c && g.Rows() > 0 ? g.TextAt(0, c).trimmed() : QString());
-    header << QStringLiteral("Yards Woven");
+    header << LengthWord(state.Units) + QStringLiteral(" Woven");
     QList<QStringList> table{header};
 
     const int n = state.Design.WeftYarnCount;
     const int m = state.Design.WarpYarnCount;
     if (state.MaterialRowCount != n + m + 13 || g.Rows() < n + m + 9 || g.Cols() < MaterialGridCols)
         return table;
-    const QString length = PlainText(state.Design.WarpLength);
+    const QString length =
+        ShownBoxText(PlainText(state.Design.WarpLength), Quantity::Length, state.Units, state.Typed);
 
     auto add = [&](const QString& kind, int row, bool yarn) {
         QStringList line{kind};

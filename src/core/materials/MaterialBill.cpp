@@ -6,6 +6,8 @@
 #include "design/AppState.h"
 #include "design/DesignGrids.h"
 #include "design/WarpOperations.h"
+#include "units/Money.h"
+#include "units/ShownFigures.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,15 +16,65 @@ namespace carvolin {
 
 namespace {
 
-struct HeaderColumn {
-    const char16_t* text;
-    int width; // twips
+constexpr int HeaderWidths[MaterialGridCols] = {3200, 1300, 1200, 1200, 1200, 1200, 1200, 1200};
+
+QString HeaderText(int col, UnitSystem units)
+{
+    const bool metric = units == UnitSystem::Metric;
+    switch (col) {
+    case 0:
+        return QStringLiteral("Yarn Description");
+    case 1:
+        return QStringLiteral("Color ");
+    case 2:
+        return metric ? QStringLiteral("m/kg ") : QStringLiteral("Yield ");
+    case 3:
+        return QStringLiteral("Shots/Ends ");
+    case 4:
+        return metric ? QStringLiteral("g/Metre ") : QStringLiteral("Lbs/Yard ");
+    case 5:
+        return CurrencySymbol() + u'/' + LengthSingular(units) + u' ';
+    case 6:
+        return metric ? QStringLiteral("Total kg ") : QStringLiteral("Total Lbs. ");
+    default:
+        return QStringLiteral("Total Cost ");
+    }
+}
+
+// How the rows show their figures: in the units on show, for the woven
+// length in those units.
+struct RowUnits {
+    UnitSystem units;
+    float yards;        // the woven length as the design keeps it
+    double shownLength; // yards or metres
+    bool Metric() const { return units == UnitSystem::Metric; }
 };
 
-constexpr HeaderColumn Headers[MaterialGridCols] = {
-    {u"Yarn Description", 3200}, {u"Color ", 1300},     {u"Yield ", 1200},       {u"Shots/Ends ", 1200},
-    {u"Lbs/Yard ", 1200},        {u"$/Yard ", 1200},    {u"Total Lbs. ", 1200}, {u"Total Cost ", 1200},
-};
+QString ShownYield(int32_t yield, UnitSystem units)
+{
+    return units == UnitSystem::Metric ? QStringLiteral(" ") + ShownYieldText(yield, units)
+                                       : SignSpaced(yield);
+}
+
+// Per length of fabric: pounds per yard to three decimals through the
+// single's text, or grams per metre to a tenth converted from those three
+// decimals, the figure the fabric file keeps, as the weft and warp grids
+// show it.
+QString WeightPerLengthText(float poundsPerYard, UnitSystem units)
+{
+    const QString imperial = PictureViaText(poundsPerYard, u"##0.000");
+    if (units == UnitSystem::Metric)
+        return Picture(ShownWeightPerLength(NumericValue(imperial), units), u"##0.0");
+    return imperial;
+}
+
+QString CostPerLengthText(float costPerYard, UnitSystem units)
+{
+    const QString imperial = PictureViaText(costPerYard, u"##0.000");
+    if (units == UnitSystem::Metric)
+        return Picture(ShownCostPerLength(NumericValue(imperial), units), u"##0.000");
+    return imperial;
+}
 
 const QString Blank = QStringLiteral(" ");
 
@@ -95,37 +147,43 @@ void PutFigure(GridModel& g, int row, int col, const QString& text, bool last, S
 }
 
 // The figures taken from a cell's text are the rounded ones the cell shows.
-void WriteWeftRow(GridModel& g, int row, const WeftYarnEntry& e, float length, bool last, BlockSums& s)
+// In Metric the grams per metre shown, times the metres, are the kilograms.
+void WriteWeftRow(GridModel& g, int row, const WeftYarnEntry& e, const RowUnits& u, bool last, BlockSums& s)
 {
     Put(g, row, 0, QStringLiteral("  ") + e.Description.Text().trimmed() + Blank, last);
     Put(g, row, 1, Padded(ShownColor(e.Color)), last);
-    Put(g, row, 2, Padded(SignSpaced(e.Yield)), last);
+    Put(g, row, 2, Padded(ShownYield(e.Yield, u.units)), last);
     const QString shots = Padded(SignSpaced(e.Shots));
     Put(g, row, 3, shots, last);
     s.count += ToInt32(NumericValue(shots)).value_or(0);
-    const QString lbs = Padded(PictureViaText(e.Weight, u"##0.000"));
+    const QString lbs = Padded(WeightPerLengthText(e.Weight, u.units));
     PutFigure(g, row, 4, lbs, last, s.lbs);
-    const QString cost = Padded(PictureViaText(e.Cost, u"##0.000"));
+    const QString cost = Padded(CostPerLengthText(e.Cost, u.units));
     PutFigure(g, row, 5, cost, last, s.cost);
-    PutFigure(g, row, 6, Padded(WeftLbsForLength(e, length)), last, s.totalLbs);
-    PutFigure(g, row, 7, Padded(Picture(NumericValue(cost) * length, u"##0.000")), last, s.totalCost);
+    PutFigure(g, row, 6, Padded(WeftWeightForLength(e, u.yards, u.units)), last, s.totalLbs);
+    // the money for the length is the same in either units: the price of a
+    // yard as the imperial list shows it, times the yards
+    const double perYard = NumericValue(PictureViaText(e.Cost, u"##0.000"));
+    PutFigure(g, row, 7, Padded(Picture(perYard * u.yards, u"##0.000")), last, s.totalCost);
 }
 
 // The warp figures are per yard of warp and carry the share of the loom
 // waste for the warp length the bill is worked for; the lengths are single
 // products of the stored figures.
-void WriteWarpRow(GridModel& g, int row, WarpYarnEntry& e, float length, bool last, BlockSums& s)
+// In Metric the pounds of the length are the kilograms, and the cost of
+// the length is the same money whatever it is measured in.
+void WriteWarpRow(GridModel& g, int row, WarpYarnEntry& e, const RowUnits& u, bool last, BlockSums& s)
 {
     Put(g, row, 0, QStringLiteral("  ") + ProperCase(e.Description), last);
     Put(g, row, 1, Padded(ShownColor(e.Color)), last);
-    Put(g, row, 2, Padded(SignSpaced(e.Yield)), last);
+    Put(g, row, 2, Padded(ShownYield(e.Yield, u.units)), last);
     Put(g, row, 3, Padded(SignSpaced(e.Shots)), last);
     s.count += e.Shots;
-    PutFigure(g, row, 4, Padded(PictureViaText(e.Weight, u"##0.000")), last, s.lbs);
-    PutFigure(g, row, 5, Padded(PictureViaText(e.Cost, u"##0.000")), last, s.cost);
-    PutFigure(g, row, 6, Padded(WarpLbsForLength(e, length)), last, s.totalLbs);
-    PutFigure(g, row, 7, Padded(PictureViaText(Single(static_cast<double>(e.Cost) * length), u"##0.000")), last,
-              s.totalCost);
+    PutFigure(g, row, 4, Padded(WeightPerLengthText(e.Weight, u.units)), last, s.lbs);
+    PutFigure(g, row, 5, Padded(CostPerLengthText(e.Cost, u.units)), last, s.cost);
+    PutFigure(g, row, 6, Padded(WarpWeightForLength(e, u.yards, u.units)), last, s.totalLbs);
+    PutFigure(g, row, 7, Padded(PictureViaText(Single(static_cast<double>(e.Cost) * u.yards), u"##0.000")),
+              last, s.totalCost);
 }
 
 QString Figure(const ShownSum& sum, QStringView picture)
@@ -133,11 +191,12 @@ QString Figure(const ShownSum& sum, QStringView picture)
     return Picture(sum.Value(), picture) + Blank;
 }
 
-// The figures of a totals row: per yard and for the woven length.
-void PutTotals(GridModel& g, int row, const BlockSums& s, QStringView perYard, QStringView lbsForLength,
-               QStringView costForLength)
+// The figures of a totals row: per yard and for the woven length; grams
+// per metre to a tenth.
+void PutTotals(GridModel& g, int row, const BlockSums& s, UnitSystem units, QStringView perYard,
+               QStringView lbsForLength, QStringView costForLength)
 {
-    Put(g, row, 4, Figure(s.lbs, perYard));
+    Put(g, row, 4, Figure(s.lbs, units == UnitSystem::Metric ? QStringView(u"##0.0") : perYard));
     Put(g, row, 5, Figure(s.cost, perYard));
     Put(g, row, 6, Figure(s.totalLbs, lbsForLength));
     Put(g, row, 7, Figure(s.totalCost, costForLength));
@@ -145,15 +204,22 @@ void PutTotals(GridModel& g, int row, const BlockSums& s, QStringView perYard, Q
 
 } // namespace
 
-QString WeftLbsForLength(const WeftYarnEntry& e, float length)
+QString WeftWeightForLength(const WeftYarnEntry& e, float yards, UnitSystem units)
 {
-    // the pounds per yard as the row shows them, times the length
-    return Picture(NumericValue(PictureViaText(e.Weight, u"##0.000")) * length, u"##0.000");
+    // the weight per length as the row shows it (pounds per yard, or grams
+    // per metre), times the length in the same units
+    const double shownLength = ShownLength(yards, units);
+    const double perLength = NumericValue(WeightPerLengthText(e.Weight, units));
+    return Picture(perLength * shownLength / (units == UnitSystem::Metric ? 1000.0 : 1.0), u"##0.000");
 }
 
-QString WarpLbsForLength(const WarpYarnEntry& e, float length)
+QString WarpWeightForLength(const WarpYarnEntry& e, float yards, UnitSystem units)
 {
-    return PictureViaText(Single(static_cast<double>(e.Weight) * length), u"##0.000");
+    // the single product of the stored pounds a yard and the yards, in
+    // kilograms where those are shown
+    const float pounds = Single(static_cast<double>(e.Weight) * yards);
+    return units == UnitSystem::Metric ? Picture(ShownWeight(pounds, units), u"##0.000")
+                                       : PictureViaText(pounds, u"##0.000");
 }
 
 float BillLength(float wovenLength)
@@ -168,11 +234,11 @@ void SetUpMaterialGrid(AppState& state)
     g.SetCols(MaterialGridCols);
     g.SetRow(0);
     for (int c = 0; c < MaterialGridCols; ++c) {
-        g.SetColWidth(c, Headers[c].width);
+        g.SetColWidth(c, HeaderWidths[c]);
         if (c > 0)
             g.SetColAlignment(c, AlignRightTop);
         g.SetCol(c);
-        g.SetText(QString::fromUtf16(Headers[c].text));
+        g.SetText(HeaderText(c, state.Units));
         g.SetCellFontBold(true);
     }
 }
@@ -184,6 +250,7 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
     FabricDesign& d = state.Design;
     const int n = d.WeftYarnCount;
     const int m = d.WarpYarnCount;
+    const RowUnits u{state.Units, length, ShownLength(length, state.Units)};
 
     state.MaterialRowCount = 0;
     g.SetRows(3);
@@ -191,28 +258,28 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
     BlockSums weft;
     for (int i = 1; i <= n; ++i) {
         g.SetRows(i + 3);
-        WriteWeftRow(g, i + 2, d.Weft(i), length, i == n, weft);
+        WriteWeftRow(g, i + 2, d.Weft(i), u, i == n, weft);
     }
 
     g.SetRows(n + 5);
     const int weftTotals = n + 3;
     PutTotalsLabel(g, weftTotals, QStringLiteral("Weft Totals:"));
     Put(g, weftTotals, 3, SignSpaced(weft.count) + Blank);
-    PutTotals(g, weftTotals, weft, u"#0.000", u"#0.000", u"#0.000");
+    PutTotals(g, weftTotals, weft, u.units, u"#0.000", u"#0.000", u"#0.000");
 
     g.SetRows(n + 8);
     PutLabel(g, n + 5, QStringLiteral("Warp Yarns:"));
     BlockSums warp;
     for (int j = 1; j <= m; ++j) {
         g.SetRows(n + j + 8);
-        WriteWarpRow(g, n + 5 + j, d.Warp(j), length, j == m, warp);
+        WriteWarpRow(g, n + 5 + j, d.Warp(j), u, j == m, warp);
     }
 
     g.SetRows(n + m + 9);
     const int warpTotals = n + m + 6;
     PutTotalsLabel(g, warpTotals, QStringLiteral("Warp Totals:"));
     Put(g, warpTotals, 3, SignSpaced(warp.count) + Blank);
-    PutTotals(g, warpTotals, warp, u"#0.000", u"##0.000", u"####0.000");
+    PutTotals(g, warpTotals, warp, u.units, u"#0.000", u"##0.000", u"####0.000");
 
     // the fabric is its two blocks, figure by figure as they are shown
     g.SetRows(n + m + 13);
@@ -221,25 +288,14 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
     BlockSums fabric;
     fabric.Add(weft);
     fabric.Add(warp);
-    PutTotals(g, fabricTotals, fabric, u"##0.000", u"##0.000", u"##0.000");
+    PutTotals(g, fabricTotals, fabric, u.units, u"##0.000", u"##0.000", u"##0.000");
 
     state.MaterialRowCount = n + m + 13;
     return {PlainText(d.WarpLength), PlainText(d.ReedWidth), PlainText(d.PicksPerInch),
-            PlainText(d.WeftPatternRepeat), WarpToWind(d)};
+            PlainText(d.WeftPatternRepeat), WarpToWind(d, state.Units)};
 }
 
-void RedrawShownGrids(AppState& state)
-{
-    RefreshWeftGrid(state);
-    RefreshWarpGrid(state);
-    // a bill not yet worked out stays empty
-    if (state.MaterialRowCount > 0) {
-        SetUpMaterialGrid(state);
-        FillMaterialGrid(state, state.Design.WarpLength);
-    }
-}
-
-Refusal WovenLengthRefused(const FabricDesign& d, QStringView yardsWovenText)
+Refusal WovenLengthRefused(const FabricDesign& d, QStringView yardsWovenText, UnitSystem units)
 {
     const double typed = NumericValue(yardsWovenText);
     const float length = Single(typed);
@@ -256,8 +312,28 @@ Refusal WovenLengthRefused(const FabricDesign& d, QStringView yardsWovenText)
     if (std::isfinite(length) && std::isfinite(Single(bound * length)))
         return std::nullopt;
     return QStringLiteral(
-        "The Weights And Costs Of So Many Yards Are Too Large To Compute - Please Enter Fewer \"Yards "
-        "Woven\"");
+               "The Weights And Costs Of So Many %1 Are Too Large To Compute - Please Enter Fewer \"%1 "
+               "Woven\"")
+        .arg(LengthWord(units));
+}
+
+void RedrawInUnits(AppState& state)
+{
+    FabricDesign& d = state.Design;
+    if (d.WeftYarnCount > 0)
+        RefreshWeftGrid(state);
+    else if (state.WeftGrid.Cols() > 0)
+        DrawWeftGridHeader(state);
+    if (d.WarpYarnCount > 0)
+        RefreshWarpGrid(state);
+    else if (state.WarpGrid.Cols() > 0)
+        DrawWarpGridHeader(state);
+    if (state.MaterialGrid.Cols() > 0) {
+        const bool filled = state.MaterialRowCount > 0;
+        SetUpMaterialGrid(state);
+        if (filled)
+            FillMaterialGrid(state, d.WarpLength);
+    }
 }
 
 MaterialBoxTexts CalculateWovenLength(AppState& state, QStringView yardsWovenText)

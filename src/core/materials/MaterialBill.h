@@ -38,24 +38,26 @@ void SetUpMaterialGrid(AppState& state);
 // as 0, so every length column shows 0.000.
 MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength);
 
-// Draws the weft, warp and material grids again as they stand, for the
-// same design and length: after the weaver changes how figures are shown
-// (units, the currency's sign). The design does not change.
-void RedrawShownGrids(AppState& state);
-
 // The woven length a bill is worked for: 0 for a length of 0 or below or
 // one that is not a finite number.
 float BillLength(float wovenLength);
 
-// The "Total Lbs." figure of one yarn's row for a woven length, exactly as
-// the row shows it (without its padding), for whatever else must agree with
-// the bill.
-QString WeftLbsForLength(const WeftYarnEntry& e, float length);
-QString WarpLbsForLength(const WarpYarnEntry& e, float length);
+// The "Total Lbs." (or "Total kg") figure of one yarn's row for a woven
+// length in yards, exactly as the row shows it in those units (without its
+// padding), for whatever else must agree with the bill.
+QString WeftWeightForLength(const WeftYarnEntry& e, float yards, UnitSystem units);
+QString WarpWeightForLength(const WarpYarnEntry& e, float yards, UnitSystem units);
 
 // The refusal, naming the "Yards Woven" box, of a woven length whose weights
 // or costs would be too large for a single to hold; nothing otherwise.
-Refusal WovenLengthRefused(const FabricDesign& design, QStringView yardsWovenText);
+Refusal WovenLengthRefused(const FabricDesign& design, QStringView yardsWovenText,
+                           UnitSystem units = UnitSystem::Imperial);
+
+// The weft, warp and material grids redrawn in the state's units and the
+// weaver's currency sign, each as far as it was drawn: a header stays a
+// header, a filled list is filled again for the length it was made for.
+// The design does not change.
+void RedrawInUnits(AppState& state);
 
 // "Calculate New Woven Length": the woven length is the number at the start
 // of the typed text, it becomes the design's warp length, and the grid is set

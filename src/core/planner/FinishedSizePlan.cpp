@@ -11,7 +11,6 @@ namespace carvolin {
 
 namespace {
 
-constexpr double CentimetresPerInch = 2.54;
 constexpr double InchesPerYard = 36;
 constexpr double CentimetresPerMetre = 100;
 constexpr int32_t MostEnds = 32767;
@@ -199,12 +198,21 @@ PlanResult ComputePlan(const PlanTexts& t)
     return result;
 }
 
-PlanConstruction ConstructionFromPlan(const PlanFigures& f, PlanUnits units)
+PlanConstruction ConstructionFromPlan(const PlanFigures& f, PlanUnits units, UnitSystem shown)
 {
-    const double toInches = units == PlanUnits::Centimetres ? 1 / CentimetresPerInch : 1;
     PlanConstruction c;
     c.WarpPatternRepeat = PlainText(static_cast<int64_t>(f.PatternRepeat));
     c.Repeats = PlainText(static_cast<int64_t>(f.Repeats));
+    if (shown == UnitSystem::Metric) {
+        const double toCentimetres = units == PlanUnits::Centimetres ? 1 : CentimetresPerInch;
+        c.WarpWasteInches = PlanNumber(f.LoomWaste * toCentimetres, 2);
+        c.WarpLengthYards = PlanNumber(f.LengthToWeave * toCentimetres / CentimetresPerMetre, 3);
+        c.ReedWidthInches = PlanNumber(f.ReedWidthForEnds() * toCentimetres, 4);
+        if (f.Picks)
+            c.PicksPerInch = PlanNumber(*f.Picks / toCentimetres, 2);
+        return c;
+    }
+    const double toInches = units == PlanUnits::Centimetres ? 1 / CentimetresPerInch : 1;
     c.WarpWasteInches = PlanNumber(f.LoomWaste * toInches, 2);
     c.WarpLengthYards = PlanNumber(f.LengthToWeave * toInches / InchesPerYard, 3);
     // four decimals, so the sett the construction works out is the plan's

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "units/Units.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -94,7 +96,11 @@ struct PlanConstruction {
     QString ReedWidthInches;   // Text3
     QString PicksPerInch;      // Text4, blank when the plan has none
 };
-PlanConstruction ConstructionFromPlan(const PlanFigures& figures, PlanUnits units);
+// The texts are in the units the construction page shows: inches, yards
+// and per inch, or in Metric centimetres, metres and per centimetre, each
+// rounded in its own units, so a metric page shows the plan's own figures.
+PlanConstruction ConstructionFromPlan(const PlanFigures& figures, PlanUnits units,
+                                      UnitSystem shown = UnitSystem::Imperial);
 
 // The boxes converted when the weaver switches units: lengths by 2.54 cm to
 // the inch, setts the other way; counts and percentages stay. A box that is

@@ -2,6 +2,7 @@
 #include "PrintoutLayout.h"
 
 #include "units/Regional.h"
+#include "units/ShownFigures.h"
 
 #include "common/NumberText.h"
 #include "grid/GridModel.h"
@@ -68,7 +69,8 @@ int NextColumnX(int c)
 // One grid row on one line. A totals label goes where the colour column
 // starts, figures end at their column's edge, everything else starts at its
 // column's left edge.
-void PrintRow(PrintSurface& s, const GridModel& grid, int row)
+// Grams per metre are printed to the tenth the list shows them with.
+void PrintRow(PrintSurface& s, const GridModel& grid, int row, UnitSystem units)
 {
     for (int c = 0; c < MaterialGridCols; ++c) {
         const QString t = grid.TextAt(row, c);
@@ -80,7 +82,8 @@ void PrintRow(PrintSurface& s, const GridModel& grid, int row)
         }
         const double value = NumericValue(t);
         if (c >= 4 && value > 0) {
-            const QString figure = Picture(value, u"##0.000");
+            const bool grams = c == 4 && units == UnitSystem::Metric;
+            const QString figure = Picture(value, grams ? u"##0.0" : u"##0.000");
             PrintAt(s, PrintColumnX[c] + NumberEdge - s.TextWidth(figure), figure);
         } else {
             PrintClipped(s, PrintColumnX[c], NextColumnX(c), t.trimmed());
@@ -137,21 +140,22 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
 {
     s.SetCurrentY(1440);
     HeadLine(s, QStringLiteral("Date: ") + SpecificationDate(head.date));
-    HeadLine(s, LabelAndValue(QStringLiteral("Reed Width - Inches"), head.reedWidth));
+    const UnitSystem u = head.units;
+    HeadLine(s, LabelAndValue(QStringLiteral("Reed Width - ") + WidthWord(u), head.reedWidth));
     HeadLine(s, LabelAndValue(QStringLiteral("Weft Repeat: "), head.weftRepeat));
-    HeadLine(s, LabelAndValue(QStringLiteral("Weft Shots / Inch: "), head.picksPerInch));
-    HeadLine(s, LabelAndValue(QStringLiteral("Warp Waste - Inches:"), head.warpWaste));
+    HeadLine(s, LabelAndValue(QStringLiteral("Weft Shots / %1: ").arg(PerWidthWord(u)), head.picksPerInch));
+    HeadLine(s, LabelAndValue(QStringLiteral("Warp Waste - %1:").arg(WidthWord(u)), head.warpWaste));
     // the length to wind and the ends to sley, which the weaver works from
     if (!head.warpToWind.isEmpty())
-        HeadLine(s, LabelAndValue(QStringLiteral("Warp To Wind - Yards: "), head.warpToWind));
+        HeadLine(s, LabelAndValue(QStringLiteral("Warp To Wind - %1: ").arg(LengthWord(u)), head.warpToWind));
     if (!head.totalEnds.isEmpty())
         HeadLine(s, LabelAndValue(QStringLiteral("Total Warp Ends: "), head.totalEnds));
     if (!head.sett.isEmpty())
-        HeadLine(s, LabelAndValue(QStringLiteral("Sett - Ends Per Inch: "), head.sett));
+        HeadLine(s, LabelAndValue(QStringLiteral("Sett - Ends Per %1: ").arg(PerWidthWord(u)), head.sett));
     s.EndLine();
     PrintAt(s, PrintColumnX[6],
-            QStringLiteral("Wt & Cost For ") + SignSpaced(NumericValue(head.yardsWoven)) +
-                QStringLiteral(" Yards"));
+            QStringLiteral("Wt & Cost For ") + SignSpaced(NumericValue(head.yardsWoven)) + u' ' +
+                LengthWord(u));
     s.EndLine();
     if (!s.Ok())
         return false;
@@ -171,7 +175,7 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
     for (int r = 1; r < rowCount; ++r) {
         if (r < rowCount - 1 && grid.TextAt(r + 1, 0).contains(TotalsMark))
             s.SetUnderline(true);
-        PrintRow(s, grid, r);
+        PrintRow(s, grid, r, head.units);
         s.SetUnderline(false);
         s.EndLine();
         if (!s.Ok())

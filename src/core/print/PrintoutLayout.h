@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "units/Units.h"
+
 #include "preview/ClothThreads.h"
 #include "preview/YarnColours.h"
 
@@ -34,6 +36,8 @@ struct SpecificationHead {
     QString warpToWind;   // yards, the loom waste included
     QString totalEnds;    // with the extra ends
     QString sett;         // ends per inch
+    // the units the texts are in, which the captions name
+    UnitSystem units = UnitSystem::Imperial;
 };
 
 // The date as the sheet shows it: full month name, day and year ("March/05/2024").

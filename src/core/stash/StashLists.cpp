@@ -91,11 +91,12 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
     StashNeeds needs;
     needs.units = units;
     needs.length = BillLength(d.WarpLength);
-    // the pounds of each yarn in thousandths, as the bill's rows show them
-    std::vector<int64_t> pounds;
+    // what each yarn needs in thousandths of the units shown (pounds or
+    // kilograms), as the bill's rows show them, so the two agree
+    std::vector<int64_t> shown;
     auto add = [&](int64_t yarnId, const QString& description, const QString& color, int32_t yield,
-                   const Currency& cost, const QString& lbsText) {
-        const int64_t lbs = ThousandthsOf(NumericValue(lbsText));
+                   const Currency& cost, const QString& weightText) {
+        const int64_t weight = ThousandthsOf(NumericValue(weightText));
         auto same = std::find_if(needs.lines.begin(), needs.lines.end(), [&](const StashNeed& n) {
             // a yarn without a number is the same yarn only by its name and colour
             return yarnId > 0 ? n.yarnId == yarnId
@@ -103,7 +104,7 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
                                     Key(n.color) == Key(color);
         });
         if (same != needs.lines.end()) {
-            pounds[static_cast<size_t>(same - needs.lines.begin())] += lbs;
+            shown[static_cast<size_t>(same - needs.lines.begin())] += weight;
             return;
         }
         StashNeed n;
@@ -113,23 +114,22 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
         n.yield = yield;
         n.costPerPound = cost;
         needs.lines.push_back(n);
-        pounds.push_back(lbs);
+        shown.push_back(weight);
     };
     for (int i = 1; i <= d.WeftYarnCount; ++i) {
         const WeftYarnEntry& e = d.Weft(i);
         add(e.YarnId, e.Description.Text().trimmed(), Shown(e.Color.Text()), e.Yield, e.CostPerPound,
-            WeftLbsForLength(e, needs.length));
+            WeftWeightForLength(e, needs.length, units));
     }
     for (int j = 1; j <= d.WarpYarnCount; ++j) {
         const WarpYarnEntry& e = d.Warp(j);
         add(e.YarnId, Shown(e.Description.Text()), Shown(e.Color.Text()), e.Yield, e.CostPerPound,
-            WarpLbsForLength(e, needs.length));
+            WarpWeightForLength(e, needs.length, units));
     }
     for (size_t k = 0; k < needs.lines.size(); ++k) {
         StashNeed& n = needs.lines[k];
-        n.neededPounds = static_cast<double>(pounds[k]) / 1000.0;
-        n.needed =
-            units == UnitSystem::Imperial ? pounds[k] : ThousandthsOf(ShownWeight(n.neededPounds, units));
+        n.needed = shown[k];
+        n.neededPounds = PoundsFromShown(static_cast<double>(shown[k]) / 1000.0, units);
         if (n.yarnId > 0) {
             if (const auto found = stash.find(n.yarnId); found != stash.end())
                 n.onHand = ThousandthsOf(ShownWeight(found->second.pounds, units));
@@ -367,13 +367,15 @@ StashTake PlanStashTake(const StashNeeds& needs, const std::map<int64_t, OnHand>
             continue;
         }
         const OnHand before = found->second;
-        OnHand after{std::max(0.0, before.pounds - n.neededPounds), today};
-        // what is left of the count, not a trace of the subtraction
-        if (after.pounds < 1e-9)
+        // short or not as the weaver sees the figures, and what is left of
+        // the count rather than a trace of the subtraction or of the units
+        const bool stops = n.onHand.value_or(0) < n.needed;
+        OnHand after{before.pounds - n.neededPounds, today};
+        if (stops || ShownWeight(after.pounds, needs.units) < 0.0005)
             after.pounds = 0;
         take.changes.push_back({n.yarnId, before, after});
         take.lines << QStringLiteral("%1: %2 %3").arg(name, ThousandthsText(n.needed), symbol);
-        if (before.pounds < n.neededPounds)
+        if (stops)
             take.stopped << name;
     }
     return take;

@@ -29,6 +29,7 @@
 #include "yarndb/YarnDatabaseHealth.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -62,6 +63,7 @@ MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFo
     connect(m_recoveryTimer, &QTimer::timeout, this, &MainFrame::KeepRecovery);
     SetCaption(AppTitle());
     setWindowIcon(ProgramIcon());
+    m_state.Units = RememberedUnits();
     BuildMenu();
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("ClientArea"));
@@ -177,7 +179,53 @@ void MainFrame::BuildMenu()
     table->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     table->setShortcutContext(Qt::ApplicationShortcut);
     connect(table, &QAction::triggered, this, &MainFrame::ShowYarnBankTable);
-    AddCurrencyMenu(view, m_dialogs, [this] { RedrawShownGrids(State()); });
+    QMenu* units = view->addMenu(QStringLiteral("&Units"));
+    units->setObjectName(QStringLiteral("MnuViewUnits"));
+    auto* unitChoice = new QActionGroup(units);
+    const std::pair<const char16_t*, UnitSystem> choices[] = {
+        {u"&Imperial - Inches, Yards And Pounds", UnitSystem::Imperial},
+        {u"&Metric - Centimetres, Metres And Kilograms", UnitSystem::Metric},
+    };
+    for (const auto& [caption, system] : choices) {
+        QAction* choice = units->addAction(QString::fromUtf16(caption));
+        choice->setObjectName(system == UnitSystem::Metric ? QStringLiteral("MnuViewUnitsMetric")
+                                                           : QStringLiteral("MnuViewUnitsImperial"));
+        choice->setCheckable(true);
+        choice->setChecked(m_state.Units == system);
+        unitChoice->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, system] { SetUnits(system); });
+    }
+    AddCurrencyMenu(view, m_dialogs, [this] { RedrawFigures(); });
+}
+
+void MainFrame::RedrawFigures()
+{
+    RedrawInUnits(m_state);
+    if (m_warp)
+        m_warp->ShowBalance();
+    if (m_materialBill)
+        m_materialBill->ShowStashNeeds();
+    // the preview and the open stash lists follow the design's notice
+    m_state.Changes.Notify();
+}
+
+void MainFrame::SetUnits(UnitSystem units)
+{
+    if (auto* choice =
+            findChild<QAction*>(units == UnitSystem::Metric ? QStringLiteral("MnuViewUnitsMetric")
+                                                            : QStringLiteral("MnuViewUnitsImperial")))
+        choice->setChecked(true);
+    RememberUnits(units);
+    if (units == m_state.Units)
+        return;
+    const UnitSystem from = m_state.Units;
+    m_state.Units = units;
+    for (Page* page : Pages())
+        page->ConvertBoxes(from);
+    RedrawFigures();
+    // the pick lists name each yarn's yield in the units on show
+    if (m_pickListsRead)
+        ReloadPickLists();
 }
 
 void MainFrame::ShowAbout()
@@ -497,7 +545,7 @@ DesignSnapshot MainFrame::Snapshot() const
     for (Page* page : DesignPages())
         for (const QLineEdit* box : page->findChildren<QLineEdit*>())
             if (box->objectName().startsWith(QStringLiteral("Text")))
-                s.Boxes.insert(page->objectName() + u'.' + box->objectName(), box->text());
+                s.Boxes.insert(page->objectName() + u'.' + box->objectName(), page->Box(box->objectName()));
     return s;
 }
 

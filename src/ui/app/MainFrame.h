@@ -4,6 +4,7 @@
 #include "design/DesignHistory.h"
 #include "file/RecentDesigns.h"
 #include "preview/ClothThreads.h"
+#include "units/Units.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -150,6 +151,13 @@ public:
     void ShowYarnBankLocation();
     void UseYarnBank(const QString& key);
     QString FileYarnBankPath();
+    // View, Units: the units every page, grid, sheet and export speak. The
+    // boxes' figures are converted, the grids redrawn, the choice remembered.
+    void SetUnits(UnitSystem units);
+    // Every figure on show drawn again in the units and the currency sign
+    // chosen: the grids, the warp balance, the bill's stash list, the
+    // preview and the open stash windows. The design does not change.
+    void RedrawFigures();
 
     // The quit prompt, asked only when something would be lost: typing on
     // the yarn bank or supplier page not yet saved, and a design with

@@ -124,15 +124,61 @@ QString Page::Box(const QString& name) const
 {
     const auto* box = findChild<QLineEdit*>(name);
     Q_ASSERT_X(box, "Page::Box", qPrintable(name));
+    if (!box)
+        return QString();
+    const auto quantity = m_quantities.constFind(name);
+    if (quantity == m_quantities.constEnd())
+        return box->text();
+    // the typed text is remembered, so it shows again as typed
+    AppState& state = m_frame.State();
+    return StoredBoxText(box->text(), *quantity, state.Units, state.Typed);
+}
+
+QString Page::ShownBox(const QString& name) const
+{
+    const auto* box = findChild<QLineEdit*>(name);
+    Q_ASSERT_X(box, "Page::ShownBox", qPrintable(name));
     return box ? box->text() : QString();
+}
+
+void Page::SetShownBox(const QString& name, const QString& text)
+{
+    auto* box = findChild<QLineEdit*>(name);
+    Q_ASSERT_X(box, "Page::SetShownBox", qPrintable(name));
+    if (box)
+        box->setText(text);
 }
 
 void Page::SetBox(const QString& name, const QString& text)
 {
     auto* box = findChild<QLineEdit*>(name);
     Q_ASSERT_X(box, "Page::SetBox", qPrintable(name));
-    if (box)
-        box->setText(text);
+    if (!box)
+        return;
+    const auto quantity = m_quantities.constFind(name);
+    box->setText(quantity == m_quantities.constEnd()
+                     ? text
+                     : ShownBoxText(text, *quantity, State().Units, State().Typed));
+}
+
+QLabel* Page::Recaption(const QString& labelName, const QString& caption)
+{
+    auto* label = findChild<QLabel*>(labelName);
+    Q_ASSERT_X(label, "Page::Recaption", qPrintable(labelName));
+    if (!label)
+        return nullptr;
+    label->setText(caption);
+    if (QWidget* box = label->buddy())
+        box->setAccessibleName(caption.simplified());
+    return label;
+}
+
+void Page::ConvertBoxes(UnitSystem from)
+{
+    for (auto it = m_quantities.constBegin(); it != m_quantities.constEnd(); ++it)
+        if (auto* box = findChild<QLineEdit*>(it.key()))
+            box->setText(ConvertedBoxText(box->text(), it.value(), from, State().Units, State().Typed));
+    ShowUnits();
 }
 
 void Page::FocusFirstInput()
@@ -194,6 +240,11 @@ void Page::PressOnEnter(QLineEdit* box, QPushButton* button)
 }
 
 AppState& Page::State()
+{
+    return m_frame.State();
+}
+
+const AppState& Page::State() const
 {
     return m_frame.State();
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "units/ShownFigures.h"
+
 #include <QFont>
+#include <QHash>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -41,9 +44,21 @@ public:
     virtual void Opened() {}
 
     // The text of one of this page's text boxes (a QLineEdit) by objectName;
-    // the pages write each other's display boxes through these.
+    // the pages write each other's display boxes through these. The texts
+    // are imperial whatever the units on show: a box that holds a width,
+    // length, sett, yield or price shows and takes it in the chosen units
+    // and converts here.
     QString Box(const QString& name) const;
     void SetBox(const QString& name, const QString& text);
+    // What the box shows, in the units on show, and a text for it in those
+    // units, as if the weaver had typed it.
+    QString ShownBox(const QString& name) const;
+    void SetShownBox(const QString& name, const QString& text);
+
+    // The units have changed from `from` to the state's: every box that
+    // holds a measure shows its figure in the new units, and the page's
+    // captions follow.
+    void ConvertBoxes(UnitSystem from);
 
     // Puts the keyboard focus on the page's first input, or on its first
     // button where it has none.
@@ -65,6 +80,13 @@ protected:
     MainFrame& Frame() { return m_frame; }
     void SetOwnCaption(const QString& caption) { m_ownCaption = caption; }
     AppState& State();
+    const AppState& State() const;
+    // Names what a box holds, so Box and SetBox convert it.
+    void SetBoxQuantity(const QString& name, Quantity quantity) { m_quantities.insert(name, quantity); }
+    // Brings the captions that name units up to the state's units.
+    virtual void ShowUnits() {}
+    // A label's new caption, and the name its box is announced by.
+    QLabel* Recaption(const QString& labelName, const QString& caption);
     Dialogs& Ask();
     // Shows what the yarn database has to report that the user has not seen
     // yet (damage, once; another program's lock).
@@ -106,6 +128,7 @@ private:
     MainFrame& m_frame;
     int m_left = 0;
     QString m_ownCaption;
+    QHash<QString, Quantity> m_quantities;
 };
 
 // A push button whose caption wraps at its blanks inside a narrow button,

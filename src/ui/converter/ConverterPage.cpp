@@ -163,8 +163,13 @@ void ConverterPage::UseYield()
 {
     // Only a yarn being added or edited takes the yield: checking a count on
     // the converter must never change a stored yarn.
-    if (Frame().YarnBank()->IsAddingOrEditing())
-        Frame().YarnBank()->SetBox(QStringLiteral("Text3"), Box(QStringLiteral("Text5")));
+    // In Metric the yarn bank takes the yards per pound in metres per
+    // kilogram, as if typed.
+    if (Frame().YarnBank()->IsAddingOrEditing()) {
+        const QString yield =
+            ShownBoxText(Box(QStringLiteral("Text5")), Quantity::Yield, State().Units, State().Typed);
+        Frame().YarnBank()->SetBox(QStringLiteral("Text3"), yield);
+    }
     Frame().ShowPage(Frame().YarnBank());
     Frame().HidePage(this);
 }

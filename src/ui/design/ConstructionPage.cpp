@@ -91,6 +91,23 @@ ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
         Frame().ShowPage(Frame().Main1());
     });
     connect(next, &QPushButton::clicked, this, &ConstructionPage::Next);
+    SetBoxQuantity(QStringLiteral("Text2"), Quantity::Width);
+    SetBoxQuantity(QStringLiteral("Text5"), Quantity::Length);
+    SetBoxQuantity(QStringLiteral("Text3"), Quantity::Width);
+    SetBoxQuantity(QStringLiteral("Text4"), Quantity::PerWidth);
+    ShowUnits();
+}
+
+void ConstructionPage::ShowUnits()
+{
+    const UnitSystem u = State().Units;
+    Recaption(QStringLiteral("Label4"),
+              QStringLiteral("Estimate of Warp Waste -  Yarn That Cannot Be Woven - ") + WidthWord(u));
+    Recaption(QStringLiteral("Label5"), QStringLiteral("Length of Warp - %1:").arg(LengthWord(u)));
+    Recaption(QStringLiteral("Label6"),
+              QStringLiteral("Reed Width - Width of Yarn In Reed - %1:").arg(WidthWord(u)));
+    Recaption(QStringLiteral("Label8"),
+              QStringLiteral("Number Of Weft Shots / %1 - Picks / %1:").arg(PerWidthWord(u)));
 }
 
 void ConstructionPage::Next()
@@ -114,7 +131,8 @@ void ConstructionPage::Next()
     // a figure no hand loom weaves is asked about once; No goes back to its box
     const QString asked = texts.Text1 + u'|' + texts.Text2 + u'|' + texts.Text3 + u'|' + texts.Text4 + u'|' +
                           texts.Text5 + u'|' + texts.Text6 + u'|' + texts.Text8;
-    if (const auto odd = ImplausibleConstruction(State().Design); odd && asked != m_confirmed) {
+    if (const auto odd = ImplausibleConstruction(State().Design, State().Units);
+        odd && asked != m_confirmed) {
         if (Ask().Message(odd->message, MessageButtons::YesNo, QStringLiteral("Check The Construction")) !=
             MessageAnswer::Yes) {
             Frame().Restore(change.Before());

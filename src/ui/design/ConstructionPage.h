@@ -14,6 +14,9 @@ class ConstructionPage final : public Page
 public:
     ConstructionPage(MainFrame& frame, QWidget* parent);
 
+protected:
+    void ShowUnits() override;
+
 private:
     void Next();
 

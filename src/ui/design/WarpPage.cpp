@@ -127,6 +127,7 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     PressOnEnter(ends, add);
 
     connect(m_grid, &GridView::DblClick, this, &WarpPage::RemoveYarn);
+    ShowUnits();
     // the balance follows the pattern repeat it is counted from
     connect(repeat, &QLineEdit::textChanged, this, &WarpPage::ShowBalance);
     connect(add, &QPushButton::clicked, this, &WarpPage::AddYarn);
@@ -162,9 +163,20 @@ void WarpPage::ShowChoices(const QStringList& items)
     ReportYarnDatabase();
 }
 
+void WarpPage::ShowUnits()
+{
+    const UnitSystem u = State().Units;
+    FitOnOneLine(Recaption(QStringLiteral("WarpToWindLabel"),
+                           QStringLiteral("Warp To Wind - %1:").arg(LengthWord(u))));
+    FitOnOneLine(Recaption(QStringLiteral("SettLabel"), u == UnitSystem::Metric
+                                                            ? QStringLiteral("Sett - Ends Per cm:")
+                                                            : QStringLiteral("Sett - Ends Per Inch:")));
+    ShowWarpToWind();
+}
+
 void WarpPage::ShowWarpToWind()
 {
-    const WarpToWindTexts figures = WarpToWind(State().Design);
+    const WarpToWindTexts figures = WarpToWind(State().Design, State().Units);
     SetBox(QStringLiteral("WarpToWind"), figures.toWind);
     SetBox(QStringLiteral("TotalEnds"), figures.totalEnds);
     SetBox(QStringLiteral("Sett"), figures.sett);

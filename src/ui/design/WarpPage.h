@@ -35,6 +35,9 @@ public:
     // every change of the design.
     void ShowWarpToWind();
 
+protected:
+    void ShowUnits() override;
+
 private:
     void AddYarn();
     void RemoveYarn();

@@ -6,6 +6,7 @@
 #include "app/MainMenuPage.h"
 #include "app/Twips.h"
 #include "common/Dialogs.h"
+#include "common/NumberText.h"
 #include "design/AppState.h"
 #include "design/ConstructionPage.h"
 #include "design/DesignGrids.h"
@@ -127,12 +128,30 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
         Frame().ShowPage(Frame().Main1());
     });
     connect(warp, &QPushButton::clicked, this, &WeftPage::GoToWarp);
+    SetBoxQuantity(QStringLiteral("Text2"), Quantity::Width);
+    SetBoxQuantity(QStringLiteral("Text4"), Quantity::PerWidth);
+    ShowUnits();
     connect(materials, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Bill Of Material Form - Make Selection To Proceed"));
         Frame().HidePage(this);
         Frame().MaterialBill()->CalculateNewWovenLength();
         Frame().ShowPage(Frame().MaterialBill());
     });
+}
+
+void WeftPage::ShowUnits()
+{
+    const bool metric = State().Units == UnitSystem::Metric;
+    FitOnOneLine(Recaption(QStringLiteral("Label4"),
+                           metric ? QStringLiteral("Reed Width - cm:") : QStringLiteral("Reed Width:")));
+    FitOnOneLine(Recaption(QStringLiteral("Label6"),
+                           metric ? QStringLiteral("Shots/cm:") : QStringLiteral("Shots/inch:")));
+    if (auto* picks = findChild<QPushButton*>(QStringLiteral("Command4"))) {
+        const QString caption =
+            metric ? QStringLiteral("Change Weft Shots/cm") : QStringLiteral("Change Weft Shots/Inch");
+        picks->setText(caption);
+        picks->setAccessibleName(caption);
+    }
 }
 
 void WeftPage::LoadWeftChoices()
@@ -187,14 +206,20 @@ void WeftPage::AddYarn()
 void WeftPage::RunChange(WeftChange which)
 {
     const DesignChange change(Frame());
-    if (const Refusal refused = WeftChangeRefused(State().Design, which)) {
+    const UnitSystem units = State().Units;
+    if (const Refusal refused = WeftChangeRefused(State().Design, which, units)) {
         Ask().Message(*refused);
         return;
     }
-    const ChangeQuestion question = AskWeftChange(State().Design, which);
+    const ChangeQuestion question = AskWeftChange(State().Design, which, units, &State().Typed);
     // a title bar may cut the current value short; the prompt shows it whole
-    const QString reply =
+    QString reply =
         Ask().Input(question.prompt + QStringLiteral("\n") + question.title.trimmed(), question.title);
+    // a metric reply is kept in inches; one that is no number stays as it
+    // is, so it changes nothing
+    if (which != WeftChange::PatternRepeat && StrictNumber(reply))
+        reply = StoredBoxText(reply, which == WeftChange::ReedWidth ? Quantity::Width : Quantity::PerWidth,
+                              units, State().Typed);
     const ChangeResult result = ChangeWeft(State(), which, reply);
     if (result.refusal) {
         Ask().Message(*result.refusal);

@@ -28,6 +28,9 @@ public:
     // The same, keeping the yarn shown in the list when it is still there.
     void RereadWeftChoices();
 
+protected:
+    void ShowUnits() override;
+
 private:
     void AddYarn();
     void RunChange(WeftChange which);

@@ -11,6 +11,7 @@
 #include "draft/WifReader.h"
 #include "file/FileFolders.h"
 #include "preview/YarnColours.h"
+#include "units/ShownFigures.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QComboBox>
@@ -40,10 +41,13 @@ QIcon Swatch(const QColor& colour)
     return QIcon(pixmap);
 }
 
-// Threads per inch the file does not give, asked of the weaver; 0 when the
-// weaver cancels or types something that is not such a number (told).
-double AskPerInch(MainFrame& frame, const QString& what)
+// Threads per inch the file does not give, asked of the weaver (per
+// centimetre in Metric); 0 when the weaver cancels or types something that
+// is not such a number (told).
+double AskPerInch(MainFrame& frame, const QString& threads)
 {
+    const UnitSystem units = frame.State().Units;
+    const QString what = threads + QStringLiteral(" Per ") + PerWidthWord(units);
     const QString reply = frame.Ask().Input(
         QStringLiteral("The WIF File Does Not Give The %1 Of The Draft.\r\nPlease Enter The %1:").arg(what),
         QStringLiteral("Import WIF"));
@@ -56,7 +60,7 @@ double AskPerInch(MainFrame& frame, const QString& what)
                                 .arg(what, reply));
         return 0;
     }
-    return *n;
+    return units == UnitSystem::Metric ? *n * CentimetresPerInch : *n;
 }
 
 } // namespace
@@ -94,10 +98,10 @@ DraftYarnsWindow* ImportWif(MainFrame& frame)
         return nullptr;
     }
     double endsPerInch = draft->endsPerInch;
-    if (endsPerInch <= 0 && (endsPerInch = AskPerInch(frame, QStringLiteral("Ends Per Inch"))) <= 0)
+    if (endsPerInch <= 0 && (endsPerInch = AskPerInch(frame, QStringLiteral("Ends"))) <= 0)
         return nullptr;
     double picksPerInch = draft->picksPerInch;
-    if (picksPerInch <= 0 && (picksPerInch = AskPerInch(frame, QStringLiteral("Picks Per Inch"))) <= 0)
+    if (picksPerInch <= 0 && (picksPerInch = AskPerInch(frame, QStringLiteral("Picks"))) <= 0)
         return nullptr;
     auto* window = new DraftYarnsWindow(frame, std::move(draft), endsPerInch, picksPerInch, &frame);
     window->show();
@@ -260,19 +264,25 @@ bool DraftYarnsWindow::AddToYarnBank()
     record.color = y.colourName.isEmpty() ? SwatchText(y.colour) : y.colourName;
     record.yield = y.yardsPerPound;
     if (record.yield <= 0) {
-        const QString reply = m_frame.Ask().Input(
-            QStringLiteral("The Draft Does Not Give The Yards Per Pound Of %1.\r\nPlease Enter "
-                           "Its Yards Per Pound:")
-                .arg(record.description),
-            QStringLiteral("Add To Yarn Bank"));
+        // asked in metres per kilogram in Metric, kept in whole yards per pound
+        AppState& state = m_frame.State();
+        const QString words = YieldWords(state.Units);
+        const QString reply =
+            m_frame.Ask().Input(QStringLiteral("The Draft Does Not Give The %2 Of %1.\r\nPlease Enter "
+                                               "Its %2:")
+                                    .arg(record.description, words),
+                                QStringLiteral("Add To Yarn Bank"));
         if (reply.isEmpty())
             return false;
-        const std::optional<double> yards = StrictNumber(reply);
-        if (!yards || *yards < 1 || *yards > 2147483647 || *yards != std::floor(*yards)) {
-            m_frame.Ask().Message(
-                QStringLiteral("The Yards Per Pound Must Be A Whole Number Above 0, Not \"%1\".\r\n"
-                               "The Yarn Was Not Added.")
-                    .arg(reply));
+        const std::optional<double> typed = StrictNumber(reply);
+        const std::optional<double> yards =
+            typed ? StrictNumber(StoredBoxText(reply, Quantity::Yield, state.Units, state.Typed))
+                  : std::nullopt;
+        if (!typed || *typed < 1 || *typed > 2147483647 || *typed != std::floor(*typed) || !yards ||
+            *yards < 1 || *yards > 2147483647) {
+            m_frame.Ask().Message(QStringLiteral("The %2 Must Be A Whole Number Above 0, Not \"%1\".\r\n"
+                                                 "The Yarn Was Not Added.")
+                                      .arg(reply, words));
             return false;
         }
         record.yield = *yards;

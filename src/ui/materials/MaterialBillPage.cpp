@@ -153,6 +153,11 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
         Frame().HidePage(this);
         Frame().ShowPage(Frame().Filling());
     });
+    SetBoxQuantity(QStringLiteral("Text1"), Quantity::Length);
+    SetBoxQuantity(QStringLiteral("Text2"), Quantity::Width);
+    SetBoxQuantity(QStringLiteral("Text3"), Quantity::PerWidth);
+    SetBoxQuantity(QStringLiteral("Text4"), Quantity::Width);
+    ShowUnits();
     connect(warp, &QPushButton::clicked, this, [this] {
         Frame().HidePage(this);
         Frame().ShowPage(Frame().Warp());
@@ -163,9 +168,35 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     });
 }
 
+void MaterialBillPage::ShowUnits()
+{
+    const UnitSystem u = State().Units;
+    const bool metric = u == UnitSystem::Metric;
+    FitOnOneLine(Recaption(QStringLiteral("Label1"), LengthWord(u) + QStringLiteral(" Woven:")));
+    FitOnOneLine(Recaption(QStringLiteral("Label2"),
+                           metric ? QStringLiteral("Reed Width - cm:") : QStringLiteral("Reed Width:")));
+    FitOnOneLine(Recaption(QStringLiteral("Label3"), metric ? QStringLiteral("Weft Shots / cm:")
+                                                            : QStringLiteral("Weft Shots / Inch:")));
+    FitOnOneLine(Recaption(QStringLiteral("Label5"),
+                           metric ? QStringLiteral("Warp Waste - cm:") : QStringLiteral("Warp Waste:")));
+    FitOnOneLine(Recaption(QStringLiteral("WarpToWindLabel"),
+                           QStringLiteral("Warp To Wind - %1:").arg(LengthWord(u))));
+    FitOnOneLine(Recaption(QStringLiteral("SettLabel"), u == UnitSystem::Metric
+                                                            ? QStringLiteral("Sett - Ends Per cm:")
+                                                            : QStringLiteral("Sett - Ends Per Inch:")));
+    // the figures worked out from the design are worked again in the new units
+    if (!ShownBox(QStringLiteral("WarpToWind")).trimmed().isEmpty() ||
+        !ShownBox(QStringLiteral("Sett")).trimmed().isEmpty()) {
+        const WarpToWindTexts warp = WarpToWind(State().Design, u);
+        SetBox(QStringLiteral("WarpToWind"), warp.toWind);
+        SetBox(QStringLiteral("Sett"), warp.sett);
+    }
+}
+
 void MaterialBillPage::CalculateNewWovenLength()
 {
-    if (const Refusal refused = WovenLengthRefused(State().Design, Box(QStringLiteral("Text1")))) {
+    if (const Refusal refused =
+            WovenLengthRefused(State().Design, Box(QStringLiteral("Text1")), State().Units)) {
         Ask().Message(*refused);
         findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();
         return;
@@ -202,15 +233,17 @@ void MaterialBillPage::ShowStashNeeds()
 
 SpecificationHead MaterialBillPage::Head() const
 {
+    // the sheet says what the page shows, in the units it shows
     return {.date = QDate::currentDate(),
-            .reedWidth = Box(QStringLiteral("Text2")),
-            .weftRepeat = Box(QStringLiteral("Text5")),
-            .picksPerInch = Box(QStringLiteral("Text3")),
-            .warpWaste = Box(QStringLiteral("Text4")),
-            .yardsWoven = Box(QStringLiteral("Text1")),
-            .warpToWind = Box(QStringLiteral("WarpToWind")),
-            .totalEnds = Box(QStringLiteral("TotalEnds")),
-            .sett = Box(QStringLiteral("Sett"))};
+            .reedWidth = ShownBox(QStringLiteral("Text2")),
+            .weftRepeat = ShownBox(QStringLiteral("Text5")),
+            .picksPerInch = ShownBox(QStringLiteral("Text3")),
+            .warpWaste = ShownBox(QStringLiteral("Text4")),
+            .yardsWoven = ShownBox(QStringLiteral("Text1")),
+            .warpToWind = ShownBox(QStringLiteral("WarpToWind")),
+            .totalEnds = ShownBox(QStringLiteral("TotalEnds")),
+            .sett = ShownBox(QStringLiteral("Sett")),
+            .units = State().Units};
 }
 
 bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)

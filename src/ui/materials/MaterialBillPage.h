@@ -36,6 +36,9 @@ public:
 
     void Opened() override;
 
+protected:
+    void ShowUnits() override;
+
 private:
     SpecificationHead Head() const;
     bool LayOutSheet(PrinterSurface& surface);

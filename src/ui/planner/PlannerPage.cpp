@@ -129,7 +129,14 @@ PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLitera
 
 void PlannerPage::Open()
 {
-    SetTexts(LoadPlan());
+    PlanTexts plan = LoadPlan();
+    // a plan not begun yet starts in the units the pages show
+    bool begun = false;
+    for (const PlanBox& b : Boxes)
+        begun = begun || !(plan.*b.member).trimmed().isEmpty();
+    if (!begun)
+        plan.Units = State().Units == UnitSystem::Metric ? PlanUnits::Centimetres : PlanUnits::Inches;
+    SetTexts(plan);
     Frame().SetCaption(QStringLiteral("Plan From Finished Size"));
     for (Page* page : Frame().Pages())
         if (page != this && page->IsShown())
@@ -232,13 +239,14 @@ bool PlannerPage::UseTheseFigures()
         return false;
 
     ConstructionPage* construct = Frame().Construct();
-    const PlanConstruction c = ConstructionFromPlan(result.figures, texts.Units);
-    construct->SetBox(QStringLiteral("Text8"), c.WarpPatternRepeat);
-    construct->SetBox(QStringLiteral("Text1"), c.Repeats);
-    construct->SetBox(QStringLiteral("Text2"), c.WarpWasteInches);
-    construct->SetBox(QStringLiteral("Text5"), c.WarpLengthYards);
-    construct->SetBox(QStringLiteral("Text3"), c.ReedWidthInches);
-    construct->SetBox(QStringLiteral("Text4"), c.PicksPerInch);
+    // the figures come in the units the construction page shows, as if typed
+    const PlanConstruction c = ConstructionFromPlan(result.figures, texts.Units, State().Units);
+    construct->SetShownBox(QStringLiteral("Text8"), c.WarpPatternRepeat);
+    construct->SetShownBox(QStringLiteral("Text1"), c.Repeats);
+    construct->SetShownBox(QStringLiteral("Text2"), c.WarpWasteInches);
+    construct->SetShownBox(QStringLiteral("Text5"), c.WarpLengthYards);
+    construct->SetShownBox(QStringLiteral("Text3"), c.ReedWidthInches);
+    construct->SetShownBox(QStringLiteral("Text4"), c.PicksPerInch);
     if (auto* repeat = construct->findChild<QLineEdit*>(QStringLiteral("Text8")))
         repeat->setFocus();
     return true;

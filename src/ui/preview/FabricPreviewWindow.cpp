@@ -160,6 +160,9 @@ FabricPreviewWindow::FabricPreviewWindow(MainFrame& frame, QWidget* parent) : QW
     connect(m_units, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_canvas->SetUnits(i == 1 ? ClothCanvas::Units::Centimetres : ClothCanvas::Units::Inches);
     });
+    // the ruler starts in the units the pages show
+    if (m_frame.State().Units == UnitSystem::Metric)
+        m_units->setCurrentIndex(1);
     connect(fit, &QPushButton::clicked, m_canvas, &ClothCanvas::FitWidth);
     connect(actual, &QPushButton::clicked, this, &FabricPreviewWindow::ShowActualSize);
     connect(zoomIn, &QPushButton::clicked, this, [this] { Zoom(1.25); });

@@ -20,8 +20,20 @@ void BoundFields::Bind(QLineEdit* edit, const QString& column)
     m_edits.append({edit, column});
     connect(edit, &QLineEdit::textChanged, this, [this, column](const QString& text) { Take(column, text); });
     m_showing = true;
-    edit->setText(m_navigator.FieldText(column));
+    edit->setText(Shown(column));
     m_showing = false;
+}
+
+void BoundFields::SetConversion(const QString& column, Conversion toShown, Conversion toStored)
+{
+    m_conversions.insert(column, {std::move(toShown), std::move(toStored)});
+}
+
+QString BoundFields::Shown(const QString& column) const
+{
+    const QString stored = m_navigator.FieldText(column);
+    const auto conversion = m_conversions.constFind(column);
+    return conversion == m_conversions.constEnd() ? stored : conversion->first(stored);
 }
 
 void BoundFields::Bind(QComboBox* combo, const QString& column)
@@ -41,7 +53,13 @@ void BoundFields::Take(const QString& column, const QString& text)
 {
     if (m_showing)
         return;
-    m_navigator.SetFieldText(column, text);
+    const auto conversion = m_conversions.constFind(column);
+    if (conversion == m_conversions.constEnd())
+        m_navigator.SetFieldText(column, text);
+    else if (text == Shown(column))
+        m_navigator.SetFieldText(column, m_navigator.FieldText(column)); // the same figure: nothing typed
+    else
+        m_navigator.SetFieldText(column, conversion->second(text));
     emit Changed();
 }
 
@@ -51,7 +69,7 @@ void BoundFields::Show()
     for (const auto& [edit, column] : m_edits) {
         if (!edit)
             continue;
-        edit->setText(m_navigator.FieldText(column));
+        edit->setText(Shown(column));
         edit->setCursorPosition(0); // a long name shows its beginning
     }
     for (const auto& [combo, column] : m_combos) {

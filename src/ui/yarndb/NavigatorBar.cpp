@@ -40,8 +40,9 @@ NavigatorBar::NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const Q
                 if (r) {
                     emit Moved();
                 } else if (!r.message.isEmpty()) {
-                    m_dialogs.Message(r.message);
-                    emit Error(r.message);
+                    const QString message = m_words ? m_words(r.message) : r.message;
+                    m_dialogs.Message(message);
+                    emit Error(message);
                 }
             });
         }

@@ -28,6 +28,8 @@ public:
 
     // Asked before every move; false keeps the record where it is.
     void SetMoveCheck(std::function<bool()> check) { m_moveCheck = std::move(check); }
+    // How a refusal of a move is worded for the weaver (the units on show).
+    void SetMessageWords(std::function<QString(const QString&)> words) { m_words = std::move(words); }
     QString Caption() const;
 
     // The caption tells a screen reader which record of how many is shown,
@@ -48,6 +50,7 @@ private:
     Dialogs& m_dialogs;
     QLabel* m_caption = nullptr;
     std::function<bool()> m_moveCheck;
+    std::function<QString(const QString&)> m_words;
     QString m_recordName;
 };
 

@@ -21,6 +21,7 @@
 #include "yarndb/TypedEdit.h"
 #include "yarndb/YarnBankTableWindow.h"
 #include "yarndb/YarnDatabase.h"
+#include "yarndb/YarnUnitsProxy.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -76,6 +77,20 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
                     2160, QStringLiteral("Yield"));
     m_cost = field(QStringLiteral("Text4"), QStringLiteral("Label4"), QStringLiteral("Cost Per Pound:"), 2640,
                    QStringLiteral("Cost"));
+    // the bank keeps yards per pound and the price of a pound; in Metric the
+    // boxes show and take metres per kilogram and the price of a kilogram
+    auto convert = [this](const QString& column, Quantity quantity) {
+        m_fields->SetConversion(
+            column,
+            [this, quantity](const QString& stored) {
+                return ShownBoxText(stored, quantity, State().Units, State().Typed);
+            },
+            [this, quantity](const QString& shown) {
+                return StoredYarnText(shown, quantity, State().Units, State().Typed);
+            });
+    };
+    convert(QStringLiteral("Yield"), Quantity::Yield);
+    convert(QStringLiteral("Cost"), Quantity::CostPerWeight);
     m_supplier = field(QStringLiteral("Text5"), QStringLiteral("Label5"), QStringLiteral("Supplier:"), 3120,
                        QStringLiteral("Supplier"), &m_supplierLabel);
     m_pickLabel = AddLabel(frame1, QStringLiteral("Label6"), QStringLiteral("Select Supplier:"), 120, 3600,
@@ -165,6 +180,8 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     m_typedEdit = std::make_unique<TypedEdit>(*m_data1, *this, *m_save, *m_cancel);
     connect(m_fields, &BoundFields::Changed, this, [this] { m_typedEdit->Begin(); });
     m_bar1->SetMoveCheck([this] { return MayLeaveYarn(); });
+    m_bar1->SetMessageWords(
+        [this](const QString& message) { return YarnMessageInUnits(message, State().Units); });
     m_yield->installEventFilter(this);
     m_supplier->installEventFilter(this);
 
@@ -179,6 +196,18 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
 
     ShowBrowsingLayout();
     m_pickLabel->hide();
+    ShowUnits();
+}
+
+void YarnBankPage::ShowUnits()
+{
+    const UnitSystem u = State().Units;
+    Recaption(QStringLiteral("Label3"), u == UnitSystem::Metric ? QStringLiteral("Yield - Metres/Kilogram:")
+                                                                : QStringLiteral("Yield - Yards/Pound:"));
+    Recaption(QStringLiteral("Label4"), QStringLiteral("Cost Per %1:").arg(WeightSingular(u)));
+    m_fields->Show(); // what is typed and not saved is shown again in the new units
+    if (m_table)
+        m_table->ShowUnits();
 }
 
 bool YarnBankPage::IsAddingOrEditing() const
@@ -303,7 +332,7 @@ void YarnBankPage::AddNewYarn()
     m_save->show();
     State().YarnBankEditing = true;
     if (const NavigatorResult r = m_data1->AddNew(); !r) {
-        Ask().Message(r.message);
+        Ask().Message(YarnMessageInUnits(r.message, State().Units));
         return;
     }
     m_yield->setText(QString());
@@ -319,7 +348,7 @@ void YarnBankPage::SaveYarn()
     const std::optional<QColor> swatch = m_pendingSwatch;
     if (const NavigatorResult r = m_data1->Update(); !r) {
         if (!r.message.isEmpty())
-            Ask().Message(r.message);
+            Ask().Message(YarnMessageInUnits(r.message, State().Units));
         return;
     }
     m_pendingSwatch.reset();
@@ -355,7 +384,7 @@ void YarnBankPage::DeleteYarn()
     const qint64 id = m_data1->Field(QStringLiteral("YARNID")).toLongLong();
     if (const NavigatorResult r = m_data1->Delete(); !r) {
         if (!r.message.isEmpty())
-            Ask().Message(r.message);
+            Ask().Message(YarnMessageInUnits(r.message, State().Units));
         return;
     }
     m_pendingSwatch.reset();
@@ -412,7 +441,7 @@ void YarnBankPage::EditYarn()
 {
     if (const NavigatorResult r = m_data1->Edit(); !r) {
         if (!r.message.isEmpty())
-            Ask().Message(r.message);
+            Ask().Message(YarnMessageInUnits(r.message, State().Units));
         return;
     }
     m_cancel->show();
@@ -591,7 +620,7 @@ bool YarnBankPage::eventFilter(QObject* watched, QEvent* event)
 void YarnBankPage::ShowTable()
 {
     if (!m_table) {
-        m_table = new YarnBankTableWindow(Ask(), this);
+        m_table = new YarnBankTableWindow(Ask(), this, &State());
         connect(m_table, &YarnBankTableWindow::OpenYarn, this, [this](const QVariant& key) {
             if (!ShowYarn(key))
                 return;

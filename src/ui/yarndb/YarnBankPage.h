@@ -83,6 +83,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowUnits() override;
 
 private:
     void AddNewYarn();

@@ -2,7 +2,9 @@
 #include "YarnBankTableWindow.h"
 
 #include "common/Dialogs.h"
+#include "design/AppState.h"
 #include "yarndb/YarnBankModel.h"
+#include "yarndb/YarnUnitsProxy.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -18,13 +20,15 @@
 
 namespace carvolin {
 
-YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent)
+YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppState* state)
     : QWidget(parent, Qt::Window), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("YarnBankTable"));
     setWindowTitle(QStringLiteral("Yarn Bank Table"));
     setAccessibleName(QStringLiteral("Yarn Bank Table"));
     m_model = new YarnBankModel(this);
+    m_units = new YarnUnitsProxy(state, state ? &state->Typed : nullptr, this);
+    m_units->setSourceModel(m_model);
 
     auto* findLabel = new QLabel(QStringLiteral("&Find:"), this);
     m_find = new QLineEdit(this);
@@ -39,7 +43,7 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent)
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("YarnTable"));
     m_view->setAccessibleName(QStringLiteral("Yarns"));
-    m_view->setModel(m_model);
+    m_view->setModel(m_units);
     // no sort until a heading is chosen: the yarns come in the order of
     // their numbers, read as they are scrolled to
     m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -81,11 +85,17 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent)
     // told after the cell's editor has closed, so it can be opened again
     connect(m_model, &YarnBankModel::EditRefused, this,
             [this](const QModelIndex& index, const QString& typed, const QString& message) {
-                const QPersistentModelIndex cell(index);
-                QTimer::singleShot(0, this, [this, cell, typed, message] { Refused(cell, typed, message); });
+                const QPersistentModelIndex cell(m_units->mapFromSource(index));
+                const QString shown = m_units->ShownText(cell, typed);
+                QTimer::singleShot(0, this, [this, cell, shown, message] { Refused(cell, shown, message); });
             });
     m_find->installEventFilter(this);
     m_view->installEventFilter(this);
+}
+
+void YarnBankTableWindow::ShowUnits()
+{
+    m_units->UnitsChanged();
 }
 
 void YarnBankTableWindow::Open(const QString& path)
@@ -123,7 +133,7 @@ bool YarnBankTableWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == m_find && key->key() == Qt::Key_Down && m_model->rowCount() > 0) {
             m_view->setFocus();
             if (!m_view->currentIndex().isValid())
-                m_view->setCurrentIndex(m_model->index(0, YarnBankModel::DescriptionColumn));
+                m_view->setCurrentIndex(m_units->index(0, YarnBankModel::DescriptionColumn));
             return true;
         }
         if (watched == m_find && enter) {
@@ -165,9 +175,11 @@ bool YarnBankTableWindow::MayLeave()
                               MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes: {
         // a refusal leaves the typing in its cell, to be mended
-        if (const NavigatorResult r = m_model->StoreText(index, editor->text()); !r) {
+        if (const NavigatorResult r =
+                m_model->StoreText(m_units->mapToSource(index), m_units->StoredText(index, editor->text()));
+            !r) {
             if (!r.message.isEmpty())
-                m_dialogs.Message(r.message);
+                m_dialogs.Message(m_units->MessageInUnits(r.message));
             return false;
         }
         editor->setText(index.data(Qt::EditRole).toString());
@@ -197,7 +209,7 @@ void YarnBankTableWindow::Refused(const QPersistentModelIndex& index, const QStr
                                   const QString& message)
 {
     if (!message.isEmpty())
-        m_dialogs.Message(message);
+        m_dialogs.Message(m_units->MessageInUnits(message));
     if (!index.isValid())
         return;
     // what was typed comes back into the cell, to be mended or let go with Esc

@@ -12,6 +12,8 @@ namespace carvolin {
 
 class Dialogs;
 class YarnBankModel;
+class YarnUnitsProxy;
+struct AppState;
 
 // "Yarn Bank Table": every yarn of the bank in one table, in a window of its
 // own beside the frame. Words typed into "Find:" keep only the yarns that
@@ -21,7 +23,10 @@ class YarnBankModel;
 class YarnBankTableWindow final : public QWidget {
     Q_OBJECT
 public:
-    YarnBankTableWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+    // With the program's state the yields and costs follow its units.
+    YarnBankTableWindow(Dialogs& dialogs, QWidget* parent = nullptr, AppState* state = nullptr);
+    // The units have changed: the yields, costs and their headers again.
+    void ShowUnits();
 
     // Reads the yarn bank at path afresh (the first rows, the rest as they
     // are scrolled to); a failure is told.
@@ -51,6 +56,7 @@ private:
 
     Dialogs& m_dialogs;
     YarnBankModel* m_model = nullptr;
+    YarnUnitsProxy* m_units = nullptr; // what the view shows of the model
     QLineEdit* m_find = nullptr;
     QTableView* m_view = nullptr;
     QLabel* m_count = nullptr;

@@ -100,8 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         NeedCase{"JustEnoughOnHand", UnitSystem::Imperial, 2, "1.600", "1.600", "0.000", "0.00"},
         NeedCase{"TooLittleOnHand", UnitSystem::Imperial, 3, "0.400", "0.100", "0.300", "9.00"},
         NeedCase{"NothingRecorded", UnitSystem::Imperial, 4, "0.016", "", "0.016", "0.80"},
-        // 1.8 lb = 0.816 kg; 2.5 lb = 1.134 kg
-        NeedCase{"MetricMoreOnHand", UnitSystem::Metric, 1, "0.816", "1.134", "0.000", "0.00"},
+        // the bill's kilograms added: the weft's 62.0 g/m for 7.3152 m is
+        // 0.454 kg, the warp's 0.8 lb is 0.363 kg; 2.5 lb = 1.134 kg
+        NeedCase{"MetricMoreOnHand", UnitSystem::Metric, 1, "0.817", "1.134", "0.000", "0.00"},
         NeedCase{"MetricJustEnough", UnitSystem::Metric, 2, "0.726", "0.726", "0.000", "0.00"},
         // 0.181 - 0.045 kg at 66.1387 a kilogram
         NeedCase{"MetricTooLittle", UnitSystem::Metric, 3, "0.181", "0.045", "0.136", "8.99"},
@@ -109,19 +110,26 @@ INSTANTIATE_TEST_SUITE_P(
         NeedCase{"MetricNothingRecorded", UnitSystem::Metric, 4, "0.007", "", "0.007", "0.77"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StashNeeds, AgreeWithTheFiguresOfTheBill)
+class StashAgreesWithTheBill : public ::testing::TestWithParam<UnitSystem> {};
+
+TEST_P(StashAgreesWithTheBill, EachYarnNeedsTheTotalsItsRowsShow)
 {
     AppState state;
+    state.Units = GetParam();
     state.Design = Cloth();
     SetUpMaterialGrid(state);
     FillMaterialGrid(state, state.Design.WarpLength);
     // yarn 1 is weft row 1 (grid row 3) and warp row 1 (grid row 2 + 5 + 1)
     const double weft = NumericValue(state.MaterialGrid.TextAt(3, 6));
     const double warp = NumericValue(state.MaterialGrid.TextAt(8, 6));
-    const StashNeeds needs = WorkOutStashNeeds(state.Design, {}, UnitSystem::Imperial);
+    const StashNeeds needs = WorkOutStashNeeds(state.Design, {}, state.Units);
     EXPECT_EQ(needs.lines[0].needed, ThousandthsOf(weft) + ThousandthsOf(warp));
-    EXPECT_EQ(needs.totalToBuyCents, 1800 + 3200 + 1200 + 80) << "the total is the sum of the lines";
+    if (state.Units == UnitSystem::Imperial) {
+        EXPECT_EQ(needs.totalToBuyCents, 1800 + 3200 + 1200 + 80) << "the total is the sum of the lines";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, StashAgreesWithTheBill, ::testing::Values(UnitSystem::Imperial, UnitSystem::Metric));
 
 TEST(StashNeeds, TheTotalToBuyIsTheSumOfTheLinesShown)
 {

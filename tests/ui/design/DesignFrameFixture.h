@@ -27,7 +27,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace carvolin::test {
 
-// The whole program over a yarn bank of three yarns, both pick lists loaded
+// The whole program over a yarn bank of three yarns (or the test's own), both pick lists loaded
 // in the order of start-up (weft, then warp), the frame on screen so that
 // focus and mouse clicks behave as for a user.
 class DesignFrameFixture : public FrameFixture
@@ -39,9 +39,10 @@ protected:
     {
         FrameFixture::SetUp();
         m_databasePath = m_programFolder + QStringLiteral("/myyarn.db");
-        MakeYarnDatabase(m_databasePath, {Yarn("8/2", 2400, 185000, "Cotton", "Blue"),
-                                          Yarn("2/8", 1200, 90000, "Wool", "navy "),
-                                          Yarn("20/2", 5000, 300000, "Silk", "Gold")});
+        if (m_yarns.isEmpty())
+            m_yarns = {Yarn("8/2", 2400, 185000, "Cotton", "Blue"), Yarn("2/8", 1200, 90000, "Wool", "navy "),
+                       Yarn("20/2", 5000, 300000, "Silk", "Gold")};
+        MakeYarnDatabase(m_databasePath, m_yarns);
         StartFrame();
         m_state->DatabasePath = m_databasePath;
         m_frame->Filling()->LoadWeftChoices();
@@ -138,6 +139,8 @@ protected:
     }
 
     QString m_databasePath;
+    // the yarn bank's yarns; a test that needs others sets them first
+    QList<YarnRecord> m_yarns;
 };
 
 } // namespace carvolin::test

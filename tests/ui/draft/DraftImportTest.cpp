@@ -262,4 +262,44 @@ TEST_F(DraftImportTest, ThePreviewDrawsTheDraftAndTheWeavesWaitForOtherDesigns)
     EXPECT_TRUE(Find<QComboBox>(preview, QStringLiteral("WeaveChoice"))->isEnabled());
 }
 
+// In Metric the questions are per centimetre and in metres per kilogram;
+// the design and the yarn bank keep inches and yards per pound.
+class MetricDraftImportTest : public DraftImportTest {
+protected:
+    MetricDraftImportTest() { m_units = UnitSystem::Metric; }
+};
+
+TEST_F(MetricDraftImportTest, ThreadsAndYieldsTheFileLeavesOutAreAskedInMetricUnits)
+{
+    m_dialogs.SetNextInput(QStringLiteral("10"));
+    m_dialogs.SetNextInput(QStringLiteral("8"));
+    DraftYarnsWindow* window = Import("sinking.wif");
+    ASSERT_NE(window, nullptr);
+    const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Input);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].text.contains(QStringLiteral("Ends Per Centimetre"))) << asked[0].text.toStdString();
+    EXPECT_TRUE(asked[1].text.contains(QStringLiteral("Picks Per Centimetre")))
+        << asked[1].text.toStdString();
+    ASSERT_TRUE(window->UseTheseYarns());
+    EXPECT_EQ(Box("Text3"), QStringLiteral("0.4")); // 4 ends at 10 a centimetre
+    EXPECT_EQ(Box("Text4"), QStringLiteral("8"));
+    EXPECT_EQ(m_state->Units, UnitSystem::Metric);
+
+    m_dialogs.SetNextAnswer(MessageAnswer::No); // the first draft is not saved
+    DraftYarnsWindow* twill = Import("point-twill.wif");
+    ASSERT_NE(twill, nullptr);
+    Find<QTableWidget>(twill, QStringLiteral("DraftYarnTable"))->selectRow(1);
+    // 2,419 m/kg / 2.015907 = 1,199.96: kept as 1,200 yd/lb
+    m_dialogs.SetNextInput(QStringLiteral("2419"));
+    ASSERT_TRUE(twill->AddToYarnBank());
+    EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::Input)
+                    .last()
+                    .text.contains(QStringLiteral("Metres Per Kilogram")));
+    QSqlQuery q(YarnDatabaseConnection(m_state->DatabasePath));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT Yield FROM Yarns WHERE \"Yarn Description\" = 'Natural Linen'")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1200);
+}
+
 } // namespace

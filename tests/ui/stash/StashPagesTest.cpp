@@ -9,6 +9,7 @@
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabase.h"
+#include "units/Money.h"
 
 #include <QAction>
 #include <QFile>
@@ -131,6 +132,40 @@ TEST_F(StashPagesTest, TheBillShowsWhatToBuyBelowItsOwnList)
         << "the list, the cloth and what to buy";
     if (const QString folder = qEnvironmentVariable("CARVOLIN_SHOTS"); !folder.isEmpty())
         QFile::copy(pdf, folder + "/bill-sheet.pdf");
+}
+
+TEST_F(StashPagesTest, TheUnitsAndTheCurrencyChosenRedrawTheBillAndWhatToBuy)
+{
+    QTableWidget* grid = m_bill->StashGrid();
+    auto header = [grid](int c) { return grid->horizontalHeaderItem(c)->text(); };
+    // View > Units > Metric: the list and what to buy both in kilograms, and agreeing
+    m_frame->SetUnits(UnitSystem::Metric);
+    EXPECT_EQ(m_state->MaterialGrid.TextAt(0, 6), "Total kg ");
+    EXPECT_EQ(header(2), "Needed - kg");
+    // the weft's 62.0 g/m for 7.3152 m and the warp's 0.8 lb, as the list shows them
+    EXPECT_EQ(m_state->MaterialGrid.TextAt(3, 6).trimmed(), "0.454");
+    EXPECT_EQ(Row(grid, 0).at(2), "0.817");
+    m_frame->SetUnits(UnitSystem::Imperial);
+    EXPECT_EQ(Row(grid, 0).at(2), "1.800");
+
+    // View > Currency > €: the headers take the sign, the figures stay
+    QAction* euro = MenuAction(QStringLiteral("MnuViewCurrency_€"));
+    ASSERT_NE(euro, nullptr);
+    euro->trigger();
+    EXPECT_EQ(m_state->MaterialGrid.TextAt(0, 5), "€/Yard ");
+    EXPECT_TRUE(header(5).endsWith(QStringLiteral("€"))) << header(5).toStdString();
+    EXPECT_EQ(Row(grid, 1).at(5), "9.00");
+    EXPECT_TRUE(euro->isChecked());
+    // a sign too long is refused and the one in use stays
+    m_dialogs.SetNextInput(QStringLiteral("Dollars"));
+    MenuAction(QStringLiteral("MnuViewCurrencyOther"))->trigger();
+    EXPECT_TRUE(Messages().last().contains(QStringLiteral("Too Long"))) << Messages().join(" | ").toStdString();
+    EXPECT_EQ(CurrencySymbol(), QStringLiteral("€"));
+    EXPECT_TRUE(euro->isChecked());
+    // and the system's own sign comes back
+    MenuAction(QStringLiteral("MnuViewCurrencySystem"))->trigger();
+    EXPECT_EQ(m_state->MaterialGrid.TextAt(0, 5), "$/Yard ");
+    EXPECT_TRUE(ChosenCurrency().isEmpty());
 }
 
 TEST_F(StashPagesTest, TheMaterialsExportEndsWithWhatToBuy)

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "yarndb/YarnUnitsProxy.h"
+
+#include "common/NumberText.h"
+#include "design/AppState.h"
+#include "yarndb/YarnBankModel.h"
+
+namespace carvolin {
+
+QString YarnMessageInUnits(const QString& message, UnitSystem units)
+{
+    if (units != UnitSystem::Metric)
+        return message;
+    QString text = message;
+    text.replace(QStringLiteral("Yield - Yards/Pound"), QStringLiteral("Yield - Metres/Kilogram"))
+        .replace(QStringLiteral("Type The Yards Per Pound (Such As 3360)"),
+                 QStringLiteral("Type The Metres Per Kilogram (Such As 6773)"))
+        .replace(QStringLiteral("yield (yards per pound) must be a number, such as 3360"),
+                 QStringLiteral("yield (metres per kilogram) must be a number, such as 6773"))
+        .replace(QStringLiteral("yield (yards per pound)"), QStringLiteral("yield (metres per kilogram)"))
+        .replace(QStringLiteral("cost per pound"), QStringLiteral("cost per kilogram"));
+    return text;
+}
+
+QString StoredYarnText(const QString& shown, Quantity quantity, UnitSystem units, TypedFigures& typed)
+{
+    return StrictNumber(shown) ? StoredBoxText(shown, quantity, units, typed) : shown;
+}
+
+YarnUnitsProxy::YarnUnitsProxy(const AppState* state, TypedFigures* typed, QObject* parent)
+    : QIdentityProxyModel(parent), m_state(state), m_typed(typed)
+{}
+
+UnitSystem YarnUnitsProxy::Units() const
+{
+    return m_state ? m_state->Units : UnitSystem::Imperial;
+}
+
+std::optional<Quantity> YarnUnitsProxy::QuantityOf(const QModelIndex& index) const
+{
+    if (!index.isValid() || Units() == UnitSystem::Imperial || !m_typed)
+        return std::nullopt;
+    if (index.column() == YarnBankModel::YieldColumn)
+        return Quantity::Yield;
+    if (index.column() == YarnBankModel::CostColumn)
+        return Quantity::CostPerWeight;
+    return std::nullopt;
+}
+
+QString YarnUnitsProxy::ShownText(const QModelIndex& index, const QString& stored) const
+{
+    const auto quantity = QuantityOf(index);
+    return quantity ? ShownBoxText(stored, *quantity, Units(), *m_typed) : stored;
+}
+
+QString YarnUnitsProxy::StoredText(const QModelIndex& index, const QString& shown)
+{
+    const auto quantity = QuantityOf(index);
+    return quantity ? StoredYarnText(shown, *quantity, Units(), *m_typed) : shown;
+}
+
+QVariant YarnUnitsProxy::data(const QModelIndex& index, int role) const
+{
+    const QVariant value = QIdentityProxyModel::data(index, role);
+    if ((role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) ||
+        !QuantityOf(index) || value.isNull())
+        return value;
+    return ShownText(index, value.toString());
+}
+
+bool YarnUnitsProxy::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !QuantityOf(index))
+        return QIdentityProxyModel::setData(index, value, role);
+    return QIdentityProxyModel::setData(index, StoredText(index, value.toString()), role);
+}
+
+QVariant YarnUnitsProxy::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && Units() == UnitSystem::Metric) {
+        if (section == YarnBankModel::YieldColumn)
+            return QStringLiteral("Yield - Metres/Kilogram");
+        if (section == YarnBankModel::CostColumn)
+            return QStringLiteral("Cost Per Kilogram");
+    }
+    return QIdentityProxyModel::headerData(section, orientation, role);
+}
+
+void YarnUnitsProxy::UnitsChanged()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+} // namespace carvolin

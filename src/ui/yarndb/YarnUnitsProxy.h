@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "units/ShownFigures.h"
+
+#include <QIdentityProxyModel>
+
+#include <optional>
+
+namespace carvolin {
+
+struct AppState;
+
+// A yarn bank's message in the units on show: in Metric the yield and cost
+// it names are metres per kilogram and the price of a kilogram.
+QString YarnMessageInUnits(const QString& message, UnitSystem units);
+
+// What the bank keeps for a yield or cost shown in metric: a whole number
+// converted, anything else left for the bank's own check to name.
+QString StoredYarnText(const QString& shown, Quantity quantity, UnitSystem units, TypedFigures& typed);
+
+// The yarn bank table in the units on show: the yield and cost columns
+// show and take metres per kilogram and the price of a kilogram in Metric,
+// while the bank keeps yards per pound and the price of a pound. Without a
+// state, or in Imperial, every cell is the bank's own.
+class YarnUnitsProxy final : public QIdentityProxyModel {
+    Q_OBJECT
+public:
+    YarnUnitsProxy(const AppState* state, TypedFigures* typed, QObject* parent);
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // A cell's text as the bank keeps it for the text shown, and the other way.
+    QString StoredText(const QModelIndex& index, const QString& shown);
+    QString ShownText(const QModelIndex& index, const QString& stored) const;
+
+    // One of the bank's messages in the units on show.
+    QString MessageInUnits(const QString& message) const { return YarnMessageInUnits(message, Units()); }
+
+    // The units have changed: every yield, cost and their headers again.
+    void UnitsChanged();
+
+private:
+    std::optional<Quantity> QuantityOf(const QModelIndex& index) const;
+    UnitSystem Units() const;
+
+    const AppState* m_state;
+    TypedFigures* m_typed;
+};
+
+} // namespace carvolin

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The yarn bank, the converter, the planner and the View menu in Metric.
+
+#include "ui/yarndb/YarnPagesFixture.h"
+
+#include "converter/ConverterPage.h"
+#include "design/ConstructionPage.h"
+#include "planner/PlannerPage.h"
+#include "preview/FabricPreviewWindow.h"
+#include "yarndb/YarnBankModel.h"
+#include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnBankTableWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+
+namespace carvolin::test {
+
+class MetricYarnBankTest : public YarnPagesFixture {
+protected:
+    MetricYarnBankTest() { m_units = UnitSystem::Metric; }
+
+    void SetUp() override
+    {
+        YarnPagesFixture::SetUp();
+        m_page = m_frame->YarnBank();
+        Click(m_frame->Main1(), "Command8"); // Yarn Information
+    }
+
+    Page* m_page = nullptr;
+};
+
+TEST_F(MetricYarnBankTest, ShowsTheStoredYieldAndPriceInMetresPerKilogramAndPerKilogram)
+{
+    EXPECT_EQ(Find<QLabel>(m_page, "Label3")->text(), "Yield - Metres/Kilogram:");
+    EXPECT_EQ(Find<QLabel>(m_page, "Label4")->text(), "Cost Per Kilogram:");
+    EXPECT_EQ(Find<QLineEdit>(m_page, "Text3")->accessibleName(), "Yield - Metres/Kilogram:");
+    // 3,360 yd/lb * 2.015907 = 6,773.45 m/kg; 18.50 / 0.45359237 = 40.78554 a kilogram
+    EXPECT_EQ(Text(m_page, "Text3"), "6773");
+    EXPECT_EQ(Text(m_page, "Text4"), "40.7855");
+    EXPECT_FALSE(m_state->YarnBankEditing);
+}
+
+TEST_F(MetricYarnBankTest, AYieldAndPriceTypedInMetricAreStoredInImperialAndShownAsTyped)
+{
+    Click(m_page, "Command1"); // Add New Yarn
+    Type(m_page, "Text1", "16/2 Linen");
+    Type(m_page, "Text7", "Natural");
+    Type(m_page, "Text2", "Linen");
+    Type(m_page, "Text3", "4838");
+    Type(m_page, "Text4", "42.00");
+    Click(m_page, "Command2"); // Save/Update
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    // 4,838 / 2.015907 = 2,399.9 yd/lb; 42.00 * 0.45359237 = 19.05088 a pound
+    EXPECT_EQ(Stored("Yield").last(), "2400");
+    EXPECT_EQ(Stored("Cost").last(), "19.0509");
+    EXPECT_EQ(Text(m_page, "Text3"), "4838");
+    EXPECT_EQ(Text(m_page, "Text4"), "42.00");
+
+    // in Imperial the same yarn is the stored figures; back in Metric, as typed
+    m_frame->SetUnits(UnitSystem::Imperial);
+    EXPECT_EQ(Text(m_page, "Text3"), "2400");
+    EXPECT_EQ(Text(m_page, "Text4"), "19.0509");
+    EXPECT_EQ(Find<QLabel>(m_page, "Label3")->text(), "Yield - Yards/Pound:");
+    m_frame->SetUnits(UnitSystem::Metric);
+    EXPECT_EQ(Text(m_page, "Text3"), "4838");
+    EXPECT_EQ(Text(m_page, "Text4"), "42.00");
+    // showing a yarn in other units is no typing: nothing waits to be saved
+    EXPECT_FALSE(m_frame->YarnBank()->IsAddingOrEditing());
+    EXPECT_EQ(Stored("Yield").last(), "2400");
+}
+
+TEST_F(MetricYarnBankTest, AYieldThatIsNoNumberOrNoneIsRefusedInMetricWords)
+{
+    Click(m_page, "Command1"); // Add New Yarn
+    Type(m_page, "Text1", "Mystery");
+    Type(m_page, "Text3", "4838x");
+    Click(m_page, "Command2");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0],
+              "The yield (metres per kilogram) must be a number, such as 6773; \"4838x\" is not a number.");
+    EXPECT_EQ(Text(m_page, "Text3"), "4838x"); // the typing is kept, to be mended
+    Type(m_page, "Text3", "");
+    Click(m_page, "Command2");
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_TRUE(Messages()[1].startsWith("The Yield - Metres/Kilogram Box Is Empty."))
+        << Messages()[1].toStdString();
+    EXPECT_TRUE(Messages()[1].contains("Type The Metres Per Kilogram (Such As 6773)"))
+        << Messages()[1].toStdString();
+    EXPECT_EQ(Stored("Yield").size(), 2); // nothing stored
+}
+
+TEST_F(MetricYarnBankTest, UseYieldOfTheConverterFillsTheYarnBankInMetresPerKilogram)
+{
+    Click(m_page, "Command1"); // Add New Yarn
+    m_frame->HidePage(m_page);
+    Page* converter = m_frame->S();
+    m_frame->ShowPage(converter);
+    Type(converter, "Text1", "10/2");
+    QTest::keyClick(Find<QLineEdit>(converter, "Text1"), Qt::Key_Return);
+    // 10/2 cotton: 4,200 yd/lb of the plied yarn, 4,200 * 2.015907 = 8,467 m/kg
+    ASSERT_EQ(Text(converter, "Text5"), "4200");
+    Click(converter, "Command2"); // Use Yield
+    EXPECT_EQ(Text(m_page, "Text3"), "8467");
+    Type(m_page, "Text1", "10/2 Cotton");
+    Click(m_page, "Command2");
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    EXPECT_EQ(Stored("Yield").last(), "4200");
+}
+
+TEST_F(MetricYarnBankTest, TheUnitsChosenInTheViewMenuAreRememberedAndCheck)
+{
+    auto* metric = m_frame->findChild<QAction*>("MnuViewUnitsMetric");
+    auto* imperial = m_frame->findChild<QAction*>("MnuViewUnitsImperial");
+    ASSERT_NE(metric, nullptr);
+    ASSERT_NE(imperial, nullptr);
+    EXPECT_TRUE(metric->isChecked());
+    imperial->trigger();
+    EXPECT_TRUE(imperial->isChecked());
+    EXPECT_FALSE(metric->isChecked());
+    EXPECT_EQ(m_state->Units, UnitSystem::Imperial);
+    EXPECT_EQ(RememberedUnits(), UnitSystem::Imperial);
+    metric->trigger();
+    EXPECT_EQ(RememberedUnits(), UnitSystem::Metric);
+    EXPECT_EQ(m_state->Units, UnitSystem::Metric);
+    // the preview's ruler starts in the same units
+    m_frame->ShowFabricPreview();
+    auto* ruler = m_frame->FabricPreview()->findChild<QComboBox*>("RulerUnits");
+    ASSERT_NE(ruler, nullptr);
+    EXPECT_EQ(ruler->currentText(), "Centimetres");
+}
+
+TEST_F(MetricYarnBankTest, TheConstructionPageAsksInCentimetresAndMetres)
+{
+    Page* construct = m_frame->Construct();
+    struct Caption {
+        const char* label;
+        const char* box;
+        const char* caption;
+    };
+    for (const Caption& c :
+         {Caption{"Label4", "Text2", "Estimate of Warp Waste -  Yarn That Cannot Be Woven - Centimetres"},
+          Caption{"Label5", "Text5", "Length of Warp - Metres:"},
+          Caption{"Label6", "Text3", "Reed Width - Width of Yarn In Reed - Centimetres:"},
+          Caption{"Label8", "Text4", "Number Of Weft Shots / Centimetre - Picks / Centimetre:"}}) {
+        EXPECT_EQ(Find<QLabel>(construct, c.label)->text(), c.caption);
+        EXPECT_EQ(Find<QLineEdit>(construct, c.box)->accessibleName(), QString(c.caption).simplified());
+    }
+    m_frame->SetUnits(UnitSystem::Imperial);
+    EXPECT_EQ(Find<QLabel>(construct, "Label6")->text(), "Reed Width - Width of Yarn In Reed - Inches:");
+    EXPECT_EQ(Find<QLineEdit>(construct, "Text3")->accessibleName(),
+              "Reed Width - Width of Yarn In Reed - Inches:");
+}
+
+TEST_F(MetricYarnBankTest, TheYarnBankTableShowsAndTakesMetresPerKilogramAndThePriceOfAKilogram)
+{
+    m_frame->findChild<QAction*>("MnuViewYarnBankTable")->trigger();
+    YarnBankTableWindow* table = m_frame->YarnBank()->Table();
+    ASSERT_NE(table, nullptr);
+    QAbstractItemModel* shown = table->View()->model();
+    EXPECT_EQ(shown->headerData(YarnBankModel::YieldColumn, Qt::Horizontal).toString(),
+              "Yield - Metres/Kilogram");
+    EXPECT_EQ(shown->headerData(YarnBankModel::CostColumn, Qt::Horizontal).toString(), "Cost Per Kilogram");
+    const QModelIndex yield = shown->index(0, YarnBankModel::YieldColumn);
+    const QModelIndex cost = shown->index(0, YarnBankModel::CostColumn);
+    EXPECT_EQ(yield.data().toString(), "6773");
+    EXPECT_EQ(cost.data().toString(), "40.7855");
+    // a cell's editor stores through the view's model, as typed
+    ASSERT_TRUE(shown->setData(yield, QStringLiteral("4838"), Qt::EditRole));
+    ASSERT_TRUE(shown->setData(cost, QStringLiteral("42.00"), Qt::EditRole));
+    EXPECT_EQ(Stored("Yield").first(), "2400");
+    EXPECT_EQ(Stored("Cost").first(), "19.0509");
+    EXPECT_EQ(shown->index(0, YarnBankModel::YieldColumn).data().toString(), "4838");
+    m_frame->SetUnits(UnitSystem::Imperial);
+    EXPECT_EQ(shown->headerData(YarnBankModel::YieldColumn, Qt::Horizontal).toString(),
+              "Yield - Yards/Pound");
+    EXPECT_EQ(shown->index(0, YarnBankModel::YieldColumn).data().toString(), "2400");
+}
+
+// A metric construction page takes the planner's figures in its own units,
+// rounded there, not converted from rounded inches.
+TEST_F(MetricYarnBankTest, ThePlannerHandsAMetricConstructionPageItsFiguresInCentimetresAndMetres)
+{
+    Click(m_page, "Command6"); // to the main menu
+    Click(m_frame->Main1(), "PlanButton");
+    auto* planner = m_frame->findChild<PlannerPage*>();
+    ASSERT_NE(planner, nullptr);
+    // a plan not begun starts in the units the pages show
+    EXPECT_EQ(Find<QComboBox>(planner, "Units")->currentIndex(), 1);
+    for (const auto& [box, text] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Pieces", "1"},
+                                                                    {"FinishedLength", "70"},
+                                                                    {"FinishedWidth", "45"},
+                                                                    {"HemAllowance", "5"},
+                                                                    {"LoomWaste", "60"},
+                                                                    {"EndsPerUnit", "8"},
+                                                                    {"PicksPerUnit", "7"},
+                                                                    {"TakeUp", "8"},
+                                                                    {"LengthShrinkage", "7"},
+                                                                    {"DrawIn", "6"},
+                                                                    {"WidthShrinkage", "6"}})
+        Find<QLineEdit>(planner, box)->setText(text);
+    Click(planner, "UseFigures");
+    Page* construct = m_frame->Construct();
+    EXPECT_EQ(construct->ShownBox("Text8"), "408");
+    // the same plan handed to an imperial page is 0.959 yd, 23.62 in, 20.0787 in, 17.78 a inch
+    EXPECT_EQ(construct->ShownBox("Text5"), "0.877");
+    EXPECT_EQ(construct->ShownBox("Text2"), "60");
+    EXPECT_EQ(construct->ShownBox("Text3"), "51");
+    EXPECT_EQ(construct->ShownBox("Text4"), "7");
+}
+
+} // namespace carvolin::test
