@@ -238,6 +238,39 @@ TEST_P(MetricTowelTest, SwitchingTheUnitsShowsTheSameTowelInTheOther)
     }
 }
 
+// The metric towel printed where A4 is the paper, the imperial one where
+// Letter is; each sheet dated as its region writes dates.
+TEST_P(MetricTowelTest, TheSheetIsOnTheRegionsPaperAndDatedAsItWritesDates)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    const TowelCase& c = GetParam();
+    const bool metric = c.units == UnitSystem::Metric;
+    EnterTowel(c);
+    QLocale::setDefault(QLocale(metric ? QStringLiteral("en_GB") : QStringLiteral("en_US")));
+    const QString path = m_dir.path() + QStringLiteral("/towel-paper.pdf");
+    m_dialogs.SetNextFileName(path);
+    Click(m_frame->MaterialBill(), QStringLiteral("CommandPdf"));
+    QLocale::setDefault(QLocale::c());
+    ASSERT_TRUE(QFileInfo::exists(path));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+    // landscape: A4 is 842 x 595 points, Letter 792 x 612
+    EXPECT_TRUE(pages.contains(metric ? QStringLiteral("842 x 595 pts (A4)") : QStringLiteral("792 x 612 pts (letter)")))
+        << pages.toStdString();
+    const QDate today = QDate::currentDate();
+    const QString date = metric ? QLocale(QStringLiteral("en_GB")).toString(today, u"d MMMM yyyy")
+                                : QLocale::c().toString(today, u"MMMM/dd/yyyy");
+    const QString text = PdfText(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("Date: ") + date)) << date.toStdString() << " not in\n"
+                                                                << text.toStdString();
+    if (metric) {
+        EXPECT_TRUE(text.contains(QStringLiteral("Reed Width - Centimetres 50"))) << text.toStdString();
+    }
+}
+
 TEST_P(MetricTowelTest, TheSheetAndTheMaterialsExportSpeakTheUnitsOnShow)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
