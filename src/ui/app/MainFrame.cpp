@@ -596,6 +596,11 @@ void MainFrame::UndoDesign()
 
 void MainFrame::RedoDesign()
 {
+    // a take from the stash just undone comes back before any design step
+    if (RedoStashTake(*this)) {
+        UpdateEditActions();
+        return;
+    }
     if (!m_state.History.CanRedo())
         return;
     Restore(m_state.History.Redo(Snapshot()));
@@ -607,7 +612,7 @@ void MainFrame::UpdateEditActions()
     if (m_undo)
         m_undo->setEnabled(m_state.History.CanUndo() || CanUndoStashTake(*this));
     if (m_redo)
-        m_redo->setEnabled(m_state.History.CanRedo());
+        m_redo->setEnabled(m_state.History.CanRedo() || CanRedoStashTake(*this));
     UpdateTitle();
     if (m_recoveryTimer && !m_recoveryTimer->isActive())
         m_recoveryTimer->start();

@@ -24,7 +24,8 @@ class StashUndoStep final : public QObject {
 public:
     explicit StashUndoStep(MainFrame& frame) : QObject(&frame) { setObjectName(QStringLiteral("StashUndo")); }
     std::vector<StashChange> changes;
-    DesignSnapshot design; // the design the yarn was taken for
+    std::vector<StashChange> undone; // the take again, for Redo
+    DesignSnapshot design;           // the design the yarn was taken for
     QString bank;
 };
 
@@ -181,6 +182,7 @@ bool TakeFromStash(MainFrame& frame)
     }
     StashUndoStep* step = UndoStep(frame, true);
     step->changes = take.changes;
+    step->undone.clear();
     step->design = frame.Snapshot();
     step->bank = frame.State().DatabasePath;
     frame.RecordChange(frame.Snapshot()); // Undo is offered now
@@ -205,11 +207,40 @@ bool UndoStashTake(MainFrame& frame)
         return false;
     StashUndoStep* step = UndoStep(frame, false);
     const std::vector<StashChange> back = ReversedChanges(step->changes);
-    step->changes.clear();
     QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
     if (const StashWriteResult r = WriteStash(db, back); !r) {
         StashNeeds needs = WorkOutStashNeeds(frame.State().Design, {}, frame.State().Units);
         TellNotStored(frame, r, needs);
+        step->changes.clear(); // changed elsewhere: neither undo nor redo can stand on it
+    } else {
+        step->undone = std::move(step->changes);
+        step->changes.clear();
+    }
+    ShowNewQuantities(frame);
+    return true;
+}
+
+bool CanRedoStashTake(MainFrame& frame)
+{
+    const StashUndoStep* step = UndoStep(frame, false);
+    return step && !step->undone.empty() && step->bank == frame.State().DatabasePath &&
+           step->design == frame.Snapshot();
+}
+
+bool RedoStashTake(MainFrame& frame)
+{
+    if (!CanRedoStashTake(frame))
+        return false;
+    StashUndoStep* step = UndoStep(frame, false);
+    QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
+    // the same check as the take: a count changed meanwhile is not overwritten
+    if (const StashWriteResult r = WriteStash(db, step->undone); !r) {
+        StashNeeds needs = WorkOutStashNeeds(frame.State().Design, {}, frame.State().Units);
+        TellNotStored(frame, r, needs);
+        step->undone.clear();
+    } else {
+        step->changes = std::move(step->undone);
+        step->undone.clear();
     }
     ShowNewQuantities(frame);
     return true;

@@ -36,5 +36,9 @@ bool TakeFromStash(MainFrame& frame);
 // (the user has been told why not).
 bool CanUndoStashTake(MainFrame& frame);
 bool UndoStashTake(MainFrame& frame);
+// Edit > Redo after such an undo takes the yarn again, with the same check
+// that nobody changed the counts meanwhile.
+bool CanRedoStashTake(MainFrame& frame);
+bool RedoStashTake(MainFrame& frame);
 
 } // namespace carvolin

@@ -231,6 +231,29 @@ TEST_F(StashPagesTest, TakeFromStashAsksStopsAtZeroAndUndoPutsItBack)
     EXPECT_EQ(Find<QLineEdit>(bank, "TextOnHand")->text(), "2.500") << "the yarn bank page shows it back";
     EXPECT_EQ(Row(m_bill->StashGrid(), 0)[3], "2.500");
     EXPECT_FALSE(undo->isEnabled()) << "the take was the only step";
+
+    // Redo takes it again, and Undo puts it back once more
+    QAction* redo = MenuAction("MnuEditRedo");
+    ASSERT_TRUE(redo && redo->isEnabled());
+    redo->trigger();
+    EXPECT_NEAR(Pounds(m_cotton), 0.7, 1e-9);
+    EXPECT_EQ(Pounds(m_linen), 0);
+    EXPECT_EQ(Row(m_bill->StashGrid(), 0)[3], "0.700");
+    EXPECT_FALSE(redo->isEnabled());
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(Pounds(m_cotton), 2.5);
+
+    // a count changed elsewhere after the undo is not overwritten by a redo
+    QSqlDatabase db = Db();
+    ASSERT_TRUE(WriteStash(db, {{m_cotton, OnHand{2.5, QDate(2026, 12, 1)}, OnHand{4.0, QDate(2027, 1, 2)}}}));
+    ASSERT_TRUE(redo->isEnabled());
+    const qsizetype told = Messages().size();
+    redo->trigger();
+    EXPECT_EQ(Pounds(m_cotton), 4.0);
+    EXPECT_EQ(Pounds(m_linen), 0.1) << "a take is stored whole or not at all";
+    EXPECT_GT(Messages().size(), told) << "the weaver is told why nothing was taken";
+    EXPECT_FALSE(redo->isEnabled());
 }
 
 TEST_F(StashPagesTest, TheOnHandBoxTakesKilogramsInMetricAndRefusesANegative)
