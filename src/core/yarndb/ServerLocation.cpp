@@ -24,6 +24,12 @@ QString ConnectionName(const QString& key)
     return QStringLiteral("carvolin-yarns:") + key;
 }
 
+QHash<QString, bool>& SwatchTablesSeen()
+{
+    static QHash<QString, bool> seen;
+    return seen;
+}
+
 QHash<QString, QString>& Passwords()
 {
     static QHash<QString, QString> passwords;
@@ -340,6 +346,7 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
     }
     // the swatch table is made unquoted, so the server keeps its name in lower case
     const QStringList own{YarnsTable, SuppliersTable, SwatchTable.toLower()};
+    NoteServerSwatchTable(db, tables.contains(SwatchTable.toLower()));
     QStringList others;
     for (const QString& t : tables) {
         if (!own.contains(t))
@@ -360,6 +367,19 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
         return true;
     };
     return check(YarnsTable, YarnColumns()) && check(SuppliersTable, SupplierColumns());
+}
+
+void NoteServerSwatchTable(const QSqlDatabase& db, bool present)
+{
+    SwatchTablesSeen().insert(db.connectionName(), present);
+}
+
+std::optional<bool> ServerSwatchTableSeen(const QSqlDatabase& db)
+{
+    const auto seen = SwatchTablesSeen().constFind(db.connectionName());
+    if (seen == SwatchTablesSeen().constEnd())
+        return std::nullopt;
+    return *seen;
 }
 
 bool CreateServerYarnSchema(QSqlDatabase& db, QString* error)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YarnBankModel.h"
 
+#include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabase.h"
 #include "yarndb/YarnDatabaseHealth.h"
 #include "yarndb/YarnSearch.h"
@@ -66,8 +67,12 @@ NavigatorResult YarnBankModel::Open(const QString& path)
         result = NavigatorResult::Failed(YarnDatabaseErrorMessage(
             path, QStringLiteral("The Yarn Bank Could Not Be Read."), db.lastError()));
     } else {
-        m_swatchTable = db.tables().contains(QStringLiteral("YarnSwatches"), Qt::CaseInsensitive);
-        result = ReadMore(FetchSize);
+        // a file lists its tables at once; a server would take a round trip
+        // for it, so it is told what was seen last, or asked within the read
+        m_swatchTable = IsServerYarnBank(db)
+                            ? ServerSwatchTableSeen(db).value_or(false)
+                            : db.tables().contains(QStringLiteral("YarnSwatches"), Qt::CaseInsensitive);
+        result = ReadMore(db, FetchSize);
     }
     ShowRows();
     endResetModel();
@@ -89,6 +94,12 @@ NavigatorResult YarnBankModel::Reread()
 
 NavigatorResult YarnBankModel::ReadMore(int limit)
 {
+    QSqlDatabase db = YarnDatabaseConnection(m_path);
+    return ReadMore(db, limit);
+}
+
+NavigatorResult YarnBankModel::ReadMore(QSqlDatabase& db, int limit)
+{
     if (m_complete)
         return NavigatorResult::Done();
     // The whole bank is read from the start in one statement: a statement
@@ -98,13 +109,18 @@ NavigatorResult YarnBankModel::ReadMore(int limit)
         m_yarns.clear();
         m_order.clear();
     }
-    QSqlDatabase db = YarnDatabaseConnection(m_path);
     const QString key = QuoteIdentifier(KeyName);
-    // the swatches come with the rows, in the same statement
+    // The swatches come with the rows, in the same statement. A server not
+    // known to have the swatch table is asked within the read whether it
+    // has one now, and read again with them only when it has.
+    const bool server = IsServerYarnBank(db);
+    const bool askForSwatches = server && !m_swatchTable;
     QString sql = m_swatchTable
                       ? QStringLiteral("SELECT y.*, s.Swatch FROM \"Yarns\" y LEFT JOIN YarnSwatches s ON "
                                        "s.YarnId = y.%1")
                             .arg(key)
+                  : askForSwatches
+                      ? QStringLiteral("SELECT y.*, to_regclass('yarnswatches') IS NOT NULL FROM \"Yarns\" y")
                       : QStringLiteral("SELECT y.* FROM \"Yarns\" y");
     if (!m_yarns.empty())
         sql += QStringLiteral(" WHERE y.%1 > ?").arg(key);
@@ -121,6 +137,12 @@ NavigatorResult YarnBankModel::ReadMore(int limit)
         q.addBindValue(m_yarns.back().values.at(KeyPosition));
         done = q.exec();
     }
+    if (!done && server && m_swatchTable) {
+        // someone else took the swatch table away since it was seen
+        NoteServerSwatchTable(db, false);
+        m_swatchTable = false;
+        return ReadMore(db, limit);
+    }
     if (!done) {
         m_complete = true;
         NoteYarnDatabaseError(m_path, q.lastError());
@@ -128,7 +150,7 @@ NavigatorResult YarnBankModel::ReadMore(int limit)
             m_path, QStringLiteral("The Table Yarns Could Not Be Read."), q.lastError()));
     }
     const QSqlRecord record = q.record();
-    const int stored = m_swatchTable ? record.count() - 1 : record.count();
+    const int stored = m_swatchTable || askForSwatches ? record.count() - 1 : record.count();
     if (stored < YarnsColumnCount) {
         m_complete = true;
         return NavigatorResult::Failed(
@@ -146,6 +168,14 @@ NavigatorResult YarnBankModel::ReadMore(int limit)
     }
     int read = 0;
     while (q.next()) {
+        if (askForSwatches && read == 0) {
+            NoteServerSwatchTable(db, q.value(stored).toBool());
+            if (q.value(stored).toBool()) {
+                m_swatchTable = true;
+                q.finish();
+                return ReadMore(db, limit);
+            }
+        }
         Yarn yarn;
         yarn.values.reserve(stored);
         for (int i = 0; i < stored; ++i)
@@ -303,11 +333,22 @@ bool YarnBankModel::canFetchMore(const QModelIndex& parent) const
 
 void YarnBankModel::fetchMore(const QModelIndex& parent)
 {
-    if (parent.isValid() || m_complete)
+    if (!parent.isValid())
+        FetchRows(FetchSize);
+}
+
+void YarnBankModel::ReadAhead()
+{
+    FetchRows(ReadAheadSize);
+}
+
+void YarnBankModel::FetchRows(int count)
+{
+    if (m_complete)
         return;
     // nothing is being found while rows are still being fetched, so every row read is shown
     const size_t before = m_yarns.size();
-    ReadMore(FetchSize);
+    ReadMore(count);
     if (m_yarns.size() == before)
         return;
     beginInsertRows(QModelIndex(), static_cast<int>(m_shown.size()),

@@ -77,6 +77,12 @@ public:
     // Rows read at a time while scrolling.
     static constexpr int FetchSize = 256;
 
+    // Reads the next ReadAheadSize yarns, as scrolling would, so that the
+    // whole bank is held by the time the first word is typed into Find:
+    // called while the program is idle, each call short enough not to be felt.
+    void ReadAhead();
+    static constexpr int ReadAheadSize = 4096;
+
 signals:
     // A change typed into a cell was not stored; message says why.
     void EditRefused(const QModelIndex& index, const QString& typed, const QString& message);
@@ -90,7 +96,9 @@ private:
 
     // Reads the yarns after the last held; all of them when limit is 0.
     NavigatorResult ReadMore(int limit);
+    NavigatorResult ReadMore(QSqlDatabase& db, int limit);
     bool ReadAll();
+    void FetchRows(int count);
     void MakeSearchText(Yarn& yarn) const;
     // The stored column of the Yarns table a column of the table shows; -1 for the size.
     int StoredColumn(int column) const;

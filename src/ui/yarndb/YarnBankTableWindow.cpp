@@ -2,6 +2,7 @@
 #include "YarnBankTableWindow.h"
 
 #include "common/Dialogs.h"
+#include "yarndb/ServerLocation.h"
 #include "yarndb/YarnBankModel.h"
 
 #include <QCloseEvent>
@@ -82,13 +83,27 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent)
             });
     m_find->installEventFilter(this);
     m_view->installEventFilter(this);
+
+    m_readAhead = new QTimer(this);
+    m_readAhead->setInterval(0);
+    connect(m_readAhead, &QTimer::timeout, this, [this] {
+        m_model->ReadAhead();
+        if (m_model->HasReadAll())
+            m_readAhead->stop();
+    });
 }
 
 void YarnBankTableWindow::Open(const QString& path)
 {
+    m_readAhead->stop();
     if (const NavigatorResult r = m_model->Open(path); !r && !r.message.isEmpty())
         m_dialogs.Message(r.message);
     ShowCount();
+    // A file's yarns are read on while the weaver looks, so the first word
+    // typed finds at once; a shared bank is read whole by that first word,
+    // in one statement, rather than in many small ones.
+    if (!m_model->HasReadAll() && !IsServerLocation(path))
+        m_readAhead->start();
 }
 
 void YarnBankTableWindow::ShowCount()

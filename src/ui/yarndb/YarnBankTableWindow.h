@@ -7,6 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QTableView;
+class QTimer;
 
 namespace carvolin {
 
@@ -54,6 +55,7 @@ private:
     QLineEdit* m_find = nullptr;
     QTableView* m_view = nullptr;
     QLabel* m_count = nullptr;
+    QTimer* m_readAhead = nullptr;
 };
 
 } // namespace carvolin
