@@ -11,9 +11,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace carvolin {
 
@@ -53,8 +57,13 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent)
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     const int character = m_view->fontMetrics().averageCharWidth();
     const int widths[] = {7, 24, 16, 16, 6, 10, 9, 24, 40};
-    for (int column = 0; column < YarnBankModel::ColumnCount; ++column)
-        m_view->setColumnWidth(column, widths[column] * character + 12);
+    // never narrower than its heading ("Yield - Yards/Pound" would be cut)
+    int columnsWidth = 0;
+    for (int column = 0; column < YarnBankModel::ColumnCount; ++column) {
+        m_view->setColumnWidth(column, std::max(widths[column] * character + 12,
+                                                m_view->horizontalHeader()->sectionSizeHint(column)));
+        columnsWidth += m_view->columnWidth(column);
+    }
 
     auto* top = new QHBoxLayout;
     top->addWidget(findLabel);
@@ -63,7 +72,11 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_view, 1);
-    resize(1000, 560);
+    // wide enough for every column, notes included, as far as the screen allows
+    const QMargins margins = layout->contentsMargins();
+    const int wanted = columnsWidth + 2 * m_view->frameWidth() +
+                       m_view->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    resize(std::min(wanted, screen()->availableGeometry().width()), 560);
 
     connect(m_find, &QLineEdit::textChanged, this, [this](const QString& typed) {
         m_model->SetFilter(typed);

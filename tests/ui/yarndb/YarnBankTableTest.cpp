@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 
@@ -134,6 +135,44 @@ TEST_F(YarnBankTableTest, ARefusedYieldIsToldAndComesBackIntoItsCell)
     EXPECT_EQ(editor->text(), "lots");
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(m_view->model()->index(0, YarnBankModel::YieldColumn).data().toString(), "3360");
+}
+
+TEST_F(YarnBankTableTest, EveryHeadingFitsItsColumn)
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int column = 0; column < YarnBankModel::ColumnCount; ++column)
+        EXPECT_GE(m_view->columnWidth(column), header->sectionSizeHint(column))
+            << header->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+}
+
+// A bank too large to be read at once is read on while the table is idle,
+// so the first word typed finds among every yarn without reading them then.
+TEST_F(YarnBankTableTest, ALargeBankIsReadWhileTheTableIsIdle)
+{
+    {
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        ASSERT_TRUE(db.transaction());
+        QString error;
+        for (int i = 0; i < YarnBankModel::ReadAheadSize + YarnBankModel::FetchSize; ++i)
+            ASSERT_TRUE(
+                InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error))
+                << error.toStdString();
+        ASSERT_TRUE(db.commit());
+    }
+    const int yarns = 5 + YarnBankModel::ReadAheadSize + YarnBankModel::FetchSize;
+    m_table->Open(m_path);
+    EXPECT_EQ(m_view->model()->rowCount(), YarnBankModel::FetchSize) << "the first rows at once";
+    EXPECT_EQ(m_table->findChild<QLabel*>("YarnCount")->text(),
+              QString("%1 yarns so far").arg(YarnBankModel::FetchSize));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_table->Model().HasReadAll(); }));
+    EXPECT_EQ(m_view->model()->rowCount(), yarns);
+    EXPECT_EQ(m_table->findChild<QLabel*>("YarnCount")->text(), QString("%1 yarns").arg(yarns));
+    QTest::keyClicks(m_find, "shade 4");
+    EXPECT_EQ(m_table->findChild<QLabel*>("YarnCount")->text(),
+              QString("%1 of %2 yarns found").arg(m_view->model()->rowCount()).arg(yarns));
+    EXPECT_EQ(m_view->model()->index(m_view->model()->rowCount() - 1, YarnBankModel::ColourColumn).data(),
+              QString("Shade %1").arg(YarnBankModel::ReadAheadSize + YarnBankModel::FetchSize - 1))
+        << "yarns read on while idle are found";
 }
 
 struct CloseCase {
