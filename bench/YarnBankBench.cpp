@@ -92,10 +92,29 @@ void BM_TableReadAheadStep(benchmark::State& state)
 }
 BENCHMARK(BM_TableReadAheadStep)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The worst case: the first word typed into Find the moment the table has
-// opened, before the reading on has held the bank, so the rest of the bank
-// is read there and then.
-void BM_TableFirstFindKeystroke(benchmark::State& state)
+// A word typed into Find while the table is still reading on: it finds
+// among the yarns held at once (the rest are found as they are read).
+void BM_TableFindKeystrokeWhileReadingOn(benchmark::State& state)
+{
+    const QString& path = BankOf(static_cast<int>(state.range(0)));
+    YarnBankModel model;
+    for (auto _ : state) {
+        state.PauseTiming();
+        model.SetFilter(QString());
+        model.Open(path);
+        model.ReadAhead();
+        state.ResumeTiming();
+        model.SetFilter(QStringLiteral("l"));
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+    state.counters["found"] = model.rowCount();
+}
+BENCHMARK(BM_TableFindKeystrokeWhileReadingOn)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The first word typed into Find when nothing has been read on, as on a
+// shared bank on a server: the rest of the bank is read there and then
+// (the server's round trips come on top).
+void BM_TableFirstFindKeystrokeNothingReadOn(benchmark::State& state)
 {
     const QString& path = BankOf(static_cast<int>(state.range(0)));
     YarnBankModel model;
@@ -109,7 +128,7 @@ void BM_TableFirstFindKeystroke(benchmark::State& state)
     }
     state.counters["found"] = model.rowCount();
 }
-BENCHMARK(BM_TableFirstFindKeystroke)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFirstFindKeystrokeNothingReadOn)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Baseline: reading every row at once, as a table without fetching on
 // demand would before showing anything.

@@ -55,6 +55,7 @@ NavigatorResult YarnBankModel::Open(const QString& path)
     m_order.clear();
     m_shown.clear();
     m_complete = false;
+    m_readingAhead = false;
     m_columnNames.clear();
     if (m_editor) {
         delete m_editor;
@@ -339,6 +340,7 @@ void YarnBankModel::fetchMore(const QModelIndex& parent)
 
 void YarnBankModel::ReadAhead()
 {
+    m_readingAhead = true;
     FetchRows(ReadAheadSize);
 }
 
@@ -346,15 +348,20 @@ void YarnBankModel::FetchRows(int count)
 {
     if (m_complete)
         return;
-    // nothing is being found while rows are still being fetched, so every row read is shown
+    // no sort while rows are still being read (a sort reads them all), so
+    // the rows read come after those on show: the ones that hold the words
+    // typed, if any, join them
     const size_t before = m_yarns.size();
     ReadMore(count);
-    if (m_yarns.size() == before)
+    std::vector<int> found;
+    for (size_t i = before; i < m_yarns.size(); ++i)
+        if (HoldsEveryWord(m_yarns[i].search, m_words))
+            found.push_back(static_cast<int>(i));
+    if (found.empty())
         return;
     beginInsertRows(QModelIndex(), static_cast<int>(m_shown.size()),
-                    static_cast<int>(m_shown.size() + m_yarns.size() - before) - 1);
-    for (size_t i = before; i < m_yarns.size(); ++i)
-        m_shown.push_back(static_cast<int>(i));
+                    static_cast<int>(m_shown.size() + found.size()) - 1);
+    m_shown.insert(m_shown.end(), found.begin(), found.end());
     endInsertRows();
 }
 
@@ -397,9 +404,10 @@ void YarnBankModel::SetFilter(const QString& typed)
 {
     const QStringList words = SearchWords(typed);
     m_filter = typed;
-    if (words == m_words && (words.isEmpty() || m_complete))
+    if (words == m_words && (words.isEmpty() || m_complete || m_readingAhead))
         return;
-    if (!words.isEmpty())
+    // the rows still to come are found as the reading on brings them
+    if (!words.isEmpty() && !m_readingAhead)
         ReadAll();
     beginResetModel();
     m_words = words;

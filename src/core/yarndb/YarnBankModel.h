@@ -50,7 +50,8 @@ public:
     // Only the yarns whose texts hold every word typed (see YarnSearch.h).
     void SetFilter(const QString& typed);
     QString Filter() const { return m_filter; }
-    // Every yarn has been read (after a sort or a filter, or the last fetch).
+    // Every yarn has been read (after a sort, a filter typed before any
+    // reading on, or the last fetch).
     bool HasReadAll() const { return m_complete; }
     // The yarns held, found or not.
     int HeldCount() const { return static_cast<int>(m_yarns.size()); }
@@ -78,8 +79,10 @@ public:
     static constexpr int FetchSize = 256;
 
     // Reads the next ReadAheadSize yarns, as scrolling would, so that the
-    // whole bank is held by the time the first word is typed into Find:
-    // called while the program is idle, each call short enough not to be felt.
+    // whole bank is held soon after the table opens: called while the
+    // program is idle, each call short enough not to be felt. Once it has
+    // begun, words typed find among the yarns held at once, and the yarns
+    // still to come that hold them are added to the rows as they are read.
     void ReadAhead();
     static constexpr int ReadAheadSize = 4096;
 
@@ -113,6 +116,7 @@ private:
     bool m_swatchTable = false;
     std::vector<Yarn> m_yarns; // in the order of their numbers
     bool m_complete = false;
+    bool m_readingAhead = false;
     std::vector<int> m_order; // every yarn, in the order of the sort
     std::vector<int> m_shown; // the rows on show: the found ones, in that order
     int m_sortColumn = -1;

@@ -101,8 +101,10 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent)
     m_readAhead->setInterval(0);
     connect(m_readAhead, &QTimer::timeout, this, [this] {
         m_model->ReadAhead();
-        if (m_model->HasReadAll())
+        if (m_model->HasReadAll()) {
             m_readAhead->stop();
+            ShowCount();
+        }
     });
 }
 
@@ -112,9 +114,10 @@ void YarnBankTableWindow::Open(const QString& path)
     if (const NavigatorResult r = m_model->Open(path); !r && !r.message.isEmpty())
         m_dialogs.Message(r.message);
     ShowCount();
-    // A file's yarns are read on while the weaver looks, so the first word
-    // typed finds at once; a shared bank is read whole by that first word,
-    // in one statement, rather than in many small ones.
+    // A file's yarns are read on while the weaver looks, so a word typed
+    // finds at once among those read and the rest as they come; a shared
+    // bank is read whole by the first word, in one statement, rather than
+    // in many small ones.
     if (!m_model->HasReadAll() && !IsServerLocation(path))
         m_readAhead->start();
 }
@@ -126,7 +129,10 @@ void YarnBankTableWindow::ShowCount()
         m_count->setText(m_model->HasReadAll() ? QStringLiteral("%1 yarns").arg(shown)
                                                : QStringLiteral("%1 yarns so far").arg(shown));
     else
-        m_count->setText(QStringLiteral("%1 of %2 yarns found").arg(shown).arg(m_model->HeldCount()));
+        m_count->setText((m_model->HasReadAll() ? QStringLiteral("%1 of %2 yarns found")
+                                                : QStringLiteral("%1 of %2 yarns found so far"))
+                             .arg(shown)
+                             .arg(m_model->HeldCount()));
 }
 
 void YarnBankTableWindow::OpenCurrent()

@@ -153,26 +153,35 @@ TEST_F(YarnBankTableTest, ALargeBankIsReadWhileTheTableIsIdle)
         QSqlDatabase db = YarnDatabaseConnection(m_path);
         ASSERT_TRUE(db.transaction());
         QString error;
-        for (int i = 0; i < YarnBankModel::ReadAheadSize + YarnBankModel::FetchSize; ++i)
-            ASSERT_TRUE(
-                InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error))
+        // the last yarn read is the one looked for
+        const int made = YarnBankModel::ReadAheadSize + YarnBankModel::FetchSize;
+        for (int i = 0; i < made; ++i)
+            ASSERT_TRUE(InsertYarn(db,
+                                   Yarn("8/2", 3360, "18.5", "Riverbend",
+                                        i + 1 < made ? QString("Shade %1").arg(i) : "Madder Red"),
+                                   &error))
                 << error.toStdString();
         ASSERT_TRUE(db.commit());
     }
     const int yarns = 5 + YarnBankModel::ReadAheadSize + YarnBankModel::FetchSize;
+    QLabel* count = m_table->findChild<QLabel*>("YarnCount");
     m_table->Open(m_path);
     EXPECT_EQ(m_view->model()->rowCount(), YarnBankModel::FetchSize) << "the first rows at once";
-    EXPECT_EQ(m_table->findChild<QLabel*>("YarnCount")->text(),
-              QString("%1 yarns so far").arg(YarnBankModel::FetchSize));
+    EXPECT_EQ(count->text(), QString("%1 yarns so far").arg(YarnBankModel::FetchSize));
+    // a word typed while the rest is still being read finds among the
+    // yarns read, and then among the rest as they come
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_view->model()->rowCount() > YarnBankModel::FetchSize; }));
+    ASSERT_FALSE(m_table->Model().HasReadAll());
+    QTest::keyClicks(m_find, "madder");
+    EXPECT_EQ(m_view->model()->rowCount(), 0);
+    EXPECT_TRUE(count->text().endsWith("yarns found so far")) << count->text().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_table->Model().HasReadAll(); }));
+    ASSERT_EQ(m_view->model()->rowCount(), 1);
+    EXPECT_EQ(m_view->model()->index(0, YarnBankModel::ColourColumn).data().toString(), "Madder Red");
+    EXPECT_EQ(count->text(), QString("1 of %1 yarns found").arg(yarns));
+    m_find->clear();
     EXPECT_EQ(m_view->model()->rowCount(), yarns);
-    EXPECT_EQ(m_table->findChild<QLabel*>("YarnCount")->text(), QString("%1 yarns").arg(yarns));
-    QTest::keyClicks(m_find, "shade 4");
-    EXPECT_EQ(m_table->findChild<QLabel*>("YarnCount")->text(),
-              QString("%1 of %2 yarns found").arg(m_view->model()->rowCount()).arg(yarns));
-    EXPECT_EQ(m_view->model()->index(m_view->model()->rowCount() - 1, YarnBankModel::ColourColumn).data(),
-              QString("Shade %1").arg(YarnBankModel::ReadAheadSize + YarnBankModel::FetchSize - 1))
-        << "yarns read on while idle are found";
+    EXPECT_EQ(count->text(), QString("%1 yarns").arg(yarns));
 }
 
 struct CloseCase {
