@@ -92,9 +92,12 @@ void BM_TableReadAheadStep(benchmark::State& state)
 }
 BENCHMARK(BM_TableReadAheadStep)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A word typed into Find while the table is still reading on: it finds
-// among the yarns held at once (the rest are found as they are read).
-void BM_TableFindKeystrokeWhileReadingOn(benchmark::State& state)
+// The first word typed into Find after the table has opened. With the
+// reading on begun (a yarn bank file), it finds among the yarns held at
+// once and the rest are found as they are read. With nothing read on (a
+// shared bank on a server), the rest of the bank is read there and then;
+// the server's two round trips come on top.
+void FirstFindKeystroke(benchmark::State& state, bool readingOn)
 {
     const QString& path = BankOf(static_cast<int>(state.range(0)));
     YarnBankModel model;
@@ -102,31 +105,22 @@ void BM_TableFindKeystrokeWhileReadingOn(benchmark::State& state)
         state.PauseTiming();
         model.SetFilter(QString());
         model.Open(path);
-        model.ReadAhead();
+        if (readingOn)
+            model.ReadAhead();
         state.ResumeTiming();
         model.SetFilter(QStringLiteral("l"));
         benchmark::DoNotOptimize(model.rowCount());
     }
     state.counters["found"] = model.rowCount();
 }
+void BM_TableFindKeystrokeWhileReadingOn(benchmark::State& state)
+{
+    FirstFindKeystroke(state, true);
+}
 BENCHMARK(BM_TableFindKeystrokeWhileReadingOn)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// The first word typed into Find when nothing has been read on, as on a
-// shared bank on a server: the rest of the bank is read there and then
-// (the server's round trips come on top).
 void BM_TableFirstFindKeystrokeNothingReadOn(benchmark::State& state)
 {
-    const QString& path = BankOf(static_cast<int>(state.range(0)));
-    YarnBankModel model;
-    for (auto _ : state) {
-        state.PauseTiming();
-        model.SetFilter(QString());
-        model.Open(path);
-        state.ResumeTiming();
-        model.SetFilter(QStringLiteral("l"));
-        benchmark::DoNotOptimize(model.rowCount());
-    }
-    state.counters["found"] = model.rowCount();
+    FirstFindKeystroke(state, false);
 }
 BENCHMARK(BM_TableFirstFindKeystrokeNothingReadOn)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -18,14 +18,6 @@ namespace carvolin {
 
 namespace {
 
-constexpr int KeyPosition = 0;
-constexpr int DescriptionPosition = 1;
-constexpr int YieldPosition = 2;
-constexpr int CostPosition = 3;
-constexpr int FibrePosition = 4;
-constexpr int ColourPosition = 7;
-constexpr int YarnsColumnCount = 8;
-
 const QString KeyName = QStringLiteral("YARNID");
 
 // The count a description starts with, as weavers write it: "8/2", "10/2",
@@ -135,7 +127,7 @@ NavigatorResult YarnBankModel::ReadMore(QSqlDatabase& db, int limit)
         done = q.exec(sql);
     } else {
         q.prepare(sql);
-        q.addBindValue(m_yarns.back().values.at(KeyPosition));
+        q.addBindValue(m_yarns.back().values.at(IdYarnColumn));
         done = q.exec();
     }
     if (!done && server && m_swatchTable) {
@@ -152,7 +144,7 @@ NavigatorResult YarnBankModel::ReadMore(QSqlDatabase& db, int limit)
     }
     const QSqlRecord record = q.record();
     const int stored = m_swatchTable || askForSwatches ? record.count() - 1 : record.count();
-    if (stored < YarnsColumnCount) {
+    if (stored < YarnColumnCount) {
         m_complete = true;
         return NavigatorResult::Failed(
             QStringLiteral("The file %1 is not a yarn database: its table Yarns has too few columns.")
@@ -209,8 +201,8 @@ bool YarnBankModel::ReadAll()
 void YarnBankModel::MakeSearchText(Yarn& yarn) const
 {
     QStringList texts;
-    for (int position :
-         {KeyPosition, DescriptionPosition, ColourPosition, FibrePosition, m_supplierColumn, m_notesColumn})
+    for (int position : {IdYarnColumn, DescriptionYarnColumn, ColorYarnColumn, FiberYarnColumn,
+                         m_supplierColumn, m_notesColumn})
         texts << yarn.values.at(position).toString();
     yarn.search = SearchText(texts);
 }
@@ -219,17 +211,17 @@ int YarnBankModel::StoredColumn(int column) const
 {
     switch (column) {
     case NumberColumn:
-        return KeyPosition;
+        return IdYarnColumn;
     case DescriptionColumn:
-        return DescriptionPosition;
+        return DescriptionYarnColumn;
     case ColourColumn:
-        return ColourPosition;
+        return ColorYarnColumn;
     case FibreColumn:
-        return FibrePosition;
+        return FiberYarnColumn;
     case YieldColumn:
-        return YieldPosition;
+        return YieldYarnColumn;
     case CostColumn:
-        return CostPosition;
+        return CostYarnColumn;
     case SupplierColumn:
         return m_supplierColumn;
     case NotesColumn:
@@ -242,7 +234,7 @@ int YarnBankModel::StoredColumn(int column) const
 QString YarnBankModel::CellText(const Yarn& yarn, int column) const
 {
     if (column == SizeColumn)
-        return SizeOf(yarn.values.at(DescriptionPosition).toString());
+        return SizeOf(yarn.values.at(DescriptionYarnColumn).toString());
     const QVariant& value = yarn.values.at(StoredColumn(column));
     if (value.isNull())
         return {};
@@ -277,8 +269,8 @@ QVariant YarnBankModel::data(const QModelIndex& index, int role) const
             return {};
         return yarn.swatch.isValid() ? yarn.swatch
                                      : m_guesses
-                                           .Lookup(yarn.values.at(KeyPosition).toLongLong(),
-                                                   yarn.values.at(ColourPosition).toString())
+                                           .Lookup(yarn.values.at(IdYarnColumn).toLongLong(),
+                                                   yarn.values.at(ColorYarnColumn).toString())
                                            .colour;
     case Qt::TextAlignmentRole:
         if (IsNumberColumn(index.column()))
@@ -428,13 +420,13 @@ QVariant YarnBankModel::KeyAt(int row) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    return m_yarns[size_t(m_shown[size_t(row)])].values.at(KeyPosition);
+    return m_yarns[size_t(m_shown[size_t(row)])].values.at(IdYarnColumn);
 }
 
 int YarnBankModel::RowOfKey(const QVariant& key) const
 {
     for (size_t row = 0; row < m_shown.size(); ++row)
-        if (m_yarns[size_t(m_shown[row])].values.at(KeyPosition) == key)
+        if (m_yarns[size_t(m_shown[row])].values.at(IdYarnColumn) == key)
             return static_cast<int>(row);
     return -1;
 }
@@ -479,7 +471,7 @@ NavigatorResult YarnBankModel::StoreText(const QModelIndex& index, const QString
     QString problem;
     if (!EnsureEditor(&problem))
         return NavigatorResult::Failed(problem);
-    const QVariant key = m_yarns[size_t(held)].values.at(KeyPosition);
+    const QVariant key = m_yarns[size_t(held)].values.at(IdYarnColumn);
     // a yarn added since the editor read the numbers: read them again
     const auto deletedElsewhere = [&] {
         beginRemoveRows(QModelIndex(), index.row(), index.row());

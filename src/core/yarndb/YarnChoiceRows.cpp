@@ -25,15 +25,6 @@ namespace carvolin {
 
 namespace {
 
-// Positions of the columns the lists read in every column of Yarns (the
-// name is quoted: a server keeps it in its own case).
-constexpr int IdColumn = 0;
-constexpr int NameColumn = 1;
-constexpr int YieldColumn = 2;
-constexpr int CostColumn = 3;
-constexpr int FiberColumn = 4;
-constexpr int ColorColumn = 7;
-
 bool IsBlankText(const QVariant& value)
 {
     return value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty();
@@ -71,16 +62,16 @@ void ReadThroughQtSql(QSqlDatabase& db, const QString& path, YarnChoiceRowSink& 
         NoteYarnDatabaseError(path, query.lastError());
         return;
     }
-    if (query.record().count() <= ColorColumn)
+    if (query.record().count() <= ColorYarnColumn)
         return;
     while (query.next()) {
-        const QVariant yield = query.value(YieldColumn);
+        const QVariant yield = query.value(YieldYarnColumn);
         const bool noYield = yield.isNull() || IsBlankText(yield);
-        const QString name = query.value(NameColumn).toString();
-        const QString fiber = query.value(FiberColumn).toString();
-        const QString color = query.value(ColorColumn).toString();
-        sink.Add({NumberOf(query.value(IdColumn)), noYield ? std::optional<double>(0.0) : NumberOf(yield),
-                  CostOf(query.value(CostColumn)), name, fiber, color});
+        const QString name = query.value(DescriptionYarnColumn).toString();
+        const QString fiber = query.value(FiberYarnColumn).toString();
+        const QString color = query.value(ColorYarnColumn).toString();
+        sink.Add({NumberOf(query.value(IdYarnColumn)), noYield ? std::optional<double>(0.0) : NumberOf(yield),
+                  CostOf(query.value(CostYarnColumn)), name, fiber, color});
     }
     // a loop cut short by damage keeps the yarns read so far; the file is
     // noted, so it is reported and never written
@@ -213,11 +204,11 @@ void ReadThroughSqlite(sqlite3* handle, const QString& path, YarnChoiceRowSink& 
     bool first = true;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (std::exchange(first, false) && sqlite3_column_count(statement) <= ColorColumn)
+        if (std::exchange(first, false) && sqlite3_column_count(statement) <= ColorYarnColumn)
             return;
-        sink.Add({row.Number(IdColumn), row.Yield(YieldColumn), row.Cost(CostColumn, cost),
-                  row.TextOf(NameColumn, name), row.TextOf(FiberColumn, fiber),
-                  row.TextOf(ColorColumn, color)});
+        sink.Add({row.Number(IdYarnColumn), row.Yield(YieldYarnColumn), row.Cost(CostYarnColumn, cost),
+                  row.TextOf(DescriptionYarnColumn, name), row.TextOf(FiberYarnColumn, fiber),
+                  row.TextOf(ColorYarnColumn, color)});
     }
     if (step == SQLITE_DONE)
         return;
