@@ -101,6 +101,17 @@ NavigatorResult RecordNavigator::Refresh()
     return NavigatorResult::Done();
 }
 
+void RecordNavigator::OpenOn(RecordSet rows)
+{
+    Close();
+    m_path = rows.path;
+    m_source = rows.table;
+    m_set = std::move(rows);
+    m_open = m_set.keyColumn >= 0;
+    ReadCurrent();
+    emit CurrentChanged();
+}
+
 int RecordNavigator::FieldIndex(const QString& name) const
 {
     for (int i = 0; i < m_set.columns.size(); ++i)

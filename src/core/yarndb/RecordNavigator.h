@@ -46,6 +46,11 @@ public:
     // no rows) when the file cannot be opened or is not a yarn database.
     NavigatorResult Refresh();
     bool IsOpen() const { return m_open; }
+    // Opens the record set on rows another view of the table has read (the
+    // yarn bank table, which reads its own rows), instead of reading them
+    // again; stores then meet the same refusals and checks as after a
+    // Refresh. No row is current until one is moved to.
+    void OpenOn(RecordSet rows);
     // A damaged file is only read: every change is refused with a message
     // that says why.
     bool IsReadOnly() const;

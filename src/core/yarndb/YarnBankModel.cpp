@@ -431,21 +431,23 @@ int YarnBankModel::RowOfKey(const QVariant& key) const
     return -1;
 }
 
-bool YarnBankModel::EnsureEditor(QString* problem)
+void YarnBankModel::OpenEditor()
 {
-    if (m_editor && m_editor->IsOpen())
-        return true;
     if (!m_editor) {
         m_editor = new RecordNavigator(this);
-        m_editor->SetRecordSource(QStringLiteral("Yarns"));
         m_editor->SetRetryAdvice(
             QStringLiteral("Press Enter To Store Yours Over Theirs, Or Esc To Keep Theirs."));
     }
-    m_editor->SetDatabase(m_path);
-    const NavigatorResult r = m_editor->Refresh();
-    if (!r)
-        *problem = r.message;
-    return r.ok;
+    // the editor stands on the rows read here rather than reading the bank again
+    RecordSet rows;
+    rows.path = m_path;
+    rows.table = QStringLiteral("Yarns");
+    rows.columns = m_columnNames;
+    rows.keyColumn = IdYarnColumn;
+    rows.keys.reserve(m_yarns.size());
+    for (const Yarn& yarn : m_yarns)
+        rows.keys.push_back(yarn.values.at(IdYarnColumn));
+    m_editor->OpenOn(std::move(rows));
 }
 
 bool YarnBankModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -468,11 +470,9 @@ NavigatorResult YarnBankModel::StoreText(const QModelIndex& index, const QString
     const int held = m_shown[size_t(index.row())];
     if (CellText(m_yarns[size_t(held)], index.column()) == text)
         return NavigatorResult::Done();
-    QString problem;
-    if (!EnsureEditor(&problem))
-        return NavigatorResult::Failed(problem);
+    OpenEditor();
     const QVariant key = m_yarns[size_t(held)].values.at(IdYarnColumn);
-    // a yarn added since the editor read the numbers: read them again
+    // a yarn gone from the bank since it was read here: its row goes
     const auto deletedElsewhere = [&] {
         beginRemoveRows(QModelIndex(), index.row(), index.row());
         m_shown.erase(m_shown.begin() + index.row());
@@ -481,9 +481,9 @@ NavigatorResult YarnBankModel::StoreText(const QModelIndex& index, const QString
         return NavigatorResult::Failed(
             QStringLiteral("Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved."));
     };
-    if (!m_editor->MoveToRowAsRead(key, m_yarns[size_t(held)].values) &&
-        (!m_editor->Refresh() || !m_editor->MoveToRowAsRead(key, m_yarns[size_t(held)].values)))
-        return deletedElsewhere();
+    if (!m_editor->MoveToRowAsRead(key, m_yarns[size_t(held)].values))
+        return NavigatorResult::Failed(
+            QStringLiteral("This Yarn Could Not Be Found In The Yarn Bank Table."));
     m_editor->SetFieldText(m_columnNames[StoredColumn(index.column())], text);
     const NavigatorResult r = m_editor->Update();
     const auto showStored = [&] {

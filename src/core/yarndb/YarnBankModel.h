@@ -107,7 +107,7 @@ private:
     int StoredColumn(int column) const;
     QString CellText(const Yarn& yarn, int column) const;
     void ShowRows();
-    bool EnsureEditor(QString* problem);
+    void OpenEditor();
 
     QString m_path;
     QStringList m_columnNames;
