@@ -93,10 +93,9 @@ void BM_TableReadAheadStep(benchmark::State& state)
 BENCHMARK(BM_TableReadAheadStep)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The first word typed into Find after the table has opened. With the
-// reading on begun (a yarn bank file), it finds among the yarns held at
-// once and the rest are found as they are read. With nothing read on (a
-// shared bank on a server), the rest of the bank is read there and then;
-// the server's two round trips come on top.
+// reading on begun, it finds among the yarns held at once and the rest are
+// found as they are read. Typed before any reading on (the window's first
+// moment), the rest of the bank is read there and then: the worst case.
 void FirstFindKeystroke(benchmark::State& state, bool readingOn)
 {
     const QString& path = BankOf(static_cast<int>(state.range(0)));

@@ -115,15 +115,23 @@ NavigatorResult YarnBankModel::ReadMore(QSqlDatabase& db, int limit)
                   : askForSwatches
                       ? QStringLiteral("SELECT y.*, to_regclass('yarnswatches') IS NOT NULL FROM \"Yarns\" y")
                       : QStringLiteral("SELECT y.* FROM \"Yarns\" y");
+    // The rows after the last one held. A whole number the bank gave is
+    // written into the statement, which a server answers in one round trip
+    // where a bound value takes three; any other key is bound.
+    const QVariant last = m_yarns.empty() ? QVariant() : m_yarns.back().values.at(IdYarnColumn);
+    const int lastType = last.typeId();
+    const bool wholeKey = lastType == QMetaType::Int || lastType == QMetaType::LongLong ||
+                          lastType == QMetaType::UInt || lastType == QMetaType::ULongLong;
     if (!m_yarns.empty())
-        sql += QStringLiteral(" WHERE y.%1 > ?").arg(key);
+        sql += wholeKey ? QStringLiteral(" WHERE y.%1 > %2").arg(key, last.toString())
+                        : QStringLiteral(" WHERE y.%1 > ?").arg(key);
     sql += QStringLiteral(" ORDER BY y.%1").arg(key);
     if (limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(limit);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     bool done = false;
-    if (m_yarns.empty()) {
+    if (m_yarns.empty() || wholeKey) {
         done = q.exec(sql);
     } else {
         q.prepare(sql);

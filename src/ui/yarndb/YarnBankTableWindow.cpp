@@ -2,7 +2,6 @@
 #include "YarnBankTableWindow.h"
 
 #include "common/Dialogs.h"
-#include "yarndb/ServerLocation.h"
 #include "yarndb/YarnBankModel.h"
 
 #include <QCloseEvent>
@@ -114,11 +113,9 @@ void YarnBankTableWindow::Open(const QString& path)
     if (const NavigatorResult r = m_model->Open(path); !r && !r.message.isEmpty())
         m_dialogs.Message(r.message);
     ShowCount();
-    // A file's yarns are read on while the weaver looks, so a word typed
-    // finds at once among those read and the rest as they come; a shared
-    // bank is read whole by the first word, in one statement, rather than
-    // in many small ones.
-    if (!m_model->HasReadAll() && !IsServerLocation(path))
+    // The yarns are read on while the weaver looks, so a word typed finds
+    // at once among those read and the rest as they come.
+    if (!m_model->HasReadAll())
         m_readAhead->start();
 }
 

@@ -575,7 +575,7 @@ TEST_F(ServerTest, TheTableMeetsTheSameRefusalsAndChecksAsThePage)
               QStringList{"19.2500 Towels"});
 }
 
-// Opening the table, finding in it and filling the pick lists are at most two statements
+// Opening the table, reading on, finding in it and filling the pick lists are at most two statements
 // sent to the server, whatever the size of the bank: counted in the server's
 // own log of the statements this connection sent.
 TEST_F(ServerTest, FindingAndThePickListsTakeAtMostTwoRoundTrips)
@@ -644,6 +644,12 @@ TEST_F(ServerTest, FindingAndThePickListsTakeAtMostTwoRoundTrips)
     EXPECT_EQ(table.index(1, YarnBankModel::ColourColumn).data(Qt::DecorationRole).value<QColor>(),
               QColor("#102040"));
     EXPECT_LE(statementsSince(from), 2) << "opening the table with its swatches";
+    YarnBankModel readingOn;
+    ASSERT_TRUE(readingOn.Open(m_key));
+    from = log.size();
+    readingOn.ReadAhead();
+    EXPECT_EQ(readingOn.rowCount(), 700);
+    EXPECT_LE(statementsSince(from), 2) << "a step of the reading on while the table is idle";
 
     AppState state;
     state.DatabasePath = m_key;
