@@ -2,19 +2,21 @@
 // Finding a yarn in a big bank: the yarn bank table opening and answering a
 // keystroke at 100,000 yarns, and the pick lists at 10,000, each set beside
 // a baseline measured in the same run.
+#include "common/ScriptedDialogs.h"
 #include "design/AppState.h"
 #include "design/DesignStyle.h"
 #include "design/PickLists.h"
 #include "yarndb/YarnBankModel.h"
+#include "yarndb/YarnBankTableWindow.h"
 #include "yarndb/YarnDatabase.h"
 #include "yarndb/YarnSearch.h"
 
 #include "BankFile.h"
-#include "BothPickLists.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QStringListModel>
 #include <QTemporaryDir>
@@ -56,6 +58,71 @@ void BM_TableOpens(benchmark::State& state)
 }
 BENCHMARK(BM_TableOpens)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The window as the weaver sees it open: made, the bank read, shown and
+// painted once.
+void BM_TableWindowOpens(benchmark::State& state)
+{
+    const QString& path = BankOf(static_cast<int>(state.range(0)));
+    ScriptedDialogs dialogs;
+    for (auto _ : state) {
+        YarnBankTableWindow window(dialogs);
+        window.Open(path);
+        window.show();
+        window.repaint();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.Model().rowCount());
+    }
+}
+BENCHMARK(BM_TableWindowOpens)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One step of the reading on while the table is open and idle: the longest
+// the window is kept from answering a key meanwhile.
+void BM_TableReadAheadStep(benchmark::State& state)
+{
+    const QString& path = BankOf(static_cast<int>(state.range(0)));
+    YarnBankModel model;
+    for (auto _ : state) {
+        state.PauseTiming();
+        model.Open(path);
+        state.ResumeTiming();
+        model.ReadAhead();
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+    state.counters["rows held"] = model.rowCount();
+}
+BENCHMARK(BM_TableReadAheadStep)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The first word typed into Find after the table has opened. With the
+// reading on begun, it finds among the yarns held at once and the rest are
+// found as they are read. Typed before any reading on (the window's first
+// moment), the rest of the bank is read there and then: the worst case.
+void FirstFindKeystroke(benchmark::State& state, bool readingOn)
+{
+    const QString& path = BankOf(static_cast<int>(state.range(0)));
+    YarnBankModel model;
+    for (auto _ : state) {
+        state.PauseTiming();
+        model.SetFilter(QString());
+        model.Open(path);
+        if (readingOn)
+            model.ReadAhead();
+        state.ResumeTiming();
+        model.SetFilter(QStringLiteral("l"));
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+    state.counters["found"] = model.rowCount();
+}
+void BM_TableFindKeystrokeWhileReadingOn(benchmark::State& state)
+{
+    FirstFindKeystroke(state, true);
+}
+BENCHMARK(BM_TableFindKeystrokeWhileReadingOn)->Arg(100000)->Unit(benchmark::kMillisecond);
+void BM_TableFirstFindKeystrokeNothingReadOn(benchmark::State& state)
+{
+    FirstFindKeystroke(state, false);
+}
+BENCHMARK(BM_TableFirstFindKeystrokeNothingReadOn)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // Baseline: reading every row at once, as a table without fetching on
 // demand would before showing anything.
 void BM_BaselineReadEveryRow(benchmark::State& state)
@@ -76,8 +143,9 @@ void BM_BaselineReadEveryRow(benchmark::State& state)
 }
 BENCHMARK(BM_BaselineReadEveryRow)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// One keystroke in the table's Find box, once the bank has been read: the
-// words "linen shade 12" then "linen shade 123", in turn.
+// One keystroke in the table's Find box once the bank is held (a moment
+// after the table opened): the words "linen shade 12" then "linen shade
+// 123", in turn.
 void BM_TableFindKeystroke(benchmark::State& state)
 {
     YarnBankModel model;
@@ -117,73 +185,99 @@ void BM_BaselineContainsScan(benchmark::State& state)
 }
 BENCHMARK(BM_BaselineContainsScan)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A weft pick list as the page makes it, filled from the bank.
-class FilteringPickList {
+// The weft and warp pick lists as the pages show them: both filled from one
+// read of the yarns, as the frame fills them, each then left with nothing
+// chosen and an empty box. With filtering, each list answers typing by
+// filtering (the lists as they are now); without it, they are the plain
+// lists of before, the baseline.
+class PagePickLists {
 public:
-    explicit FilteringPickList(AppState& state)
+    explicit PagePickLists(bool filtering)
     {
-        m_list.setEditable(true);
-        m_items = new QStringListModel(&m_list);
-        m_list.setModel(m_items);
-        UseTypeAhead(&m_list);
-        m_items->setStringList(LoadYarnChoices(state, PickListForm::Weft));
+        for (auto [list, items] : {std::pair{&m_weft, &m_weftItems}, std::pair{&m_warp, &m_warpItems}}) {
+            list->setEditable(true);
+            *items = new QStringListModel(list);
+            list->setModel(*items);
+            if (filtering)
+                UseTypeAhead(list);
+        }
     }
-    void Fill(AppState& state) { m_items->setStringList(LoadYarnChoices(state, PickListForm::Weft)); }
+    void Fill(AppState& state)
+    {
+        YarnChoiceLists lists = LoadBothYarnChoices(state, PickListForm::Weft);
+        for (auto [list, items] : {std::pair{&m_weft, m_weftItems}, std::pair{&m_warp, m_warpItems}}) {
+            const QSignalBlocker quiet(list);
+            items->setStringList(list == &m_weft ? lists.weft : lists.warp);
+            list->setCurrentIndex(-1);
+            list->clearEditText();
+        }
+    }
+    // A key typed into the weft list's box.
     void Key(int key, const QString& text)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(m_list.lineEdit(), &press);
+        QCoreApplication::sendEvent(m_weft.lineEdit(), &press);
     }
-    int Count() const { return m_list.count(); }
+    int WeftCount() const { return m_weft.count(); }
 
 private:
-    PickListBox m_list;
-    QStringListModel* m_items = nullptr;
+    PickListBox m_weft;
+    PickListBox m_warp;
+    QStringListModel* m_weftItems = nullptr;
+    QStringListModel* m_warpItems = nullptr;
 };
 
-// The pick lists filled with the filter in place, at 10,000 yarns...
-void BM_PickListsFillWithFilter(benchmark::State& state)
+// Both pick lists filled at 10,000 yarns, filtering in place...
+void BM_PickListsFill(benchmark::State& state)
 {
     AppState s;
     s.DatabasePath = BankOf(static_cast<int>(state.range(0)));
-    FilteringPickList weft(s);
-    FilteringPickList warp(s);
-    for (auto _ : state) {
-        weft.Fill(s);
-        warp.Fill(s);
-    }
-    state.counters["items"] = weft.Count();
+    PagePickLists lists(true);
+    for (auto _ : state)
+        lists.Fill(s);
+    state.counters["items"] = lists.WeftCount();
 }
-BENCHMARK(BM_PickListsFillWithFilter)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickListsFill)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// ...beside the baseline of the lists filled as before, without it.
+// ...beside the baseline of the plain lists of before, from the same read.
 void BM_BaselinePickListsFill(benchmark::State& state)
 {
     AppState s;
     s.DatabasePath = BankOf(static_cast<int>(state.range(0)));
-    bench::BothPickLists lists;
+    PagePickLists lists(false);
     for (auto _ : state)
         lists.Fill(s);
     state.counters["items"] = lists.WeftCount();
 }
 BENCHMARK(BM_BaselinePickListsFill)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// A keystroke in a pick list: "3" typed after "shade 12", then taken back.
-void BM_PickListKeystroke(benchmark::State& state)
+// Keystrokes in the weft pick list: "3" typed after "shade 12", then taken
+// back. Typing completes the found yarn and selects the rest, so taking the
+// "3" back is two Backspaces: the first only drops the completion, and is
+// left out of the time. The time is for the two keystrokes that filter.
+void BM_PickListTwoKeystrokes(benchmark::State& state)
 {
     AppState s;
     s.DatabasePath = BankOf(static_cast<int>(state.range(0)));
-    FilteringPickList list(s);
+    PagePickLists lists(true);
+    lists.Fill(s);
     for (QChar c : QStringLiteral("shade 12"))
-        list.Key(0, QString(c));
+        lists.Key(0, QString(c));
+    const int before = lists.WeftCount();
+    int found = 0;
     for (auto _ : state) {
-        list.Key(Qt::Key_3, QStringLiteral("3"));
-        list.Key(Qt::Key_Backspace, QString());
+        lists.Key(Qt::Key_3, QStringLiteral("3"));
+        state.PauseTiming();
+        found = lists.WeftCount();
+        lists.Key(Qt::Key_Backspace, QString());
+        state.ResumeTiming();
+        lists.Key(Qt::Key_Backspace, QString());
     }
-    state.counters["found"] = list.Count();
-    state.SetItemsProcessed(2 * state.iterations());
+    state.counters["found 12"] = before;
+    state.counters["found 123"] = found;
+    state.counters["found again"] = lists.WeftCount();
 }
-BENCHMARK(BM_PickListKeystroke)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickListTwoKeystrokes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

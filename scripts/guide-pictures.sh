@@ -98,6 +98,14 @@ stop
 start
 act "486 514"
 snap yarn-bank.png
+# the yarn bank table (Alt+Y), a window of its own, finding Riverbend's cottons
+act key:alt+y
+sleep 1
+table="$(xdotool search --onlyvisible --name "Yarn Bank Table" | head -1)"
+xdotool windowfocus --sync "$table"
+act "type:cotton riverbend"
+sleep 0.8
+/usr/bin/import -window "$table" -crop 0x200+0+0 +repage "$out/yarn-bank-table.png"
 stop
 start
 act "486 570"

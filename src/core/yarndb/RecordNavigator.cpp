@@ -6,7 +6,6 @@
 #include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabase.h"
 
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,11 +24,6 @@ const QString SuppliersTable = QStringLiteral("Suppliers");
 QString EmptyText()
 {
     return QStringLiteral("");
-}
-
-QString KeyColumnOf(const QString& table)
-{
-    return table == YarnsTable ? QStringLiteral("YARNID") : QStringLiteral("SupplierID");
 }
 } // namespace
 
@@ -78,9 +72,9 @@ bool RecordNavigator::IsReadOnly() const
 void RecordNavigator::Close()
 {
     m_open = false;
-    m_columns.clear();
-    m_keyColumn = -1;
-    m_keys.clear();
+    m_set.columns.clear();
+    m_set.keyColumn = -1;
+    m_set.keys.clear();
     m_row = {};
     m_rowKey = {};
     m_current = -1;
@@ -98,80 +92,42 @@ NavigatorResult RecordNavigator::Refresh()
     };
     if (m_path.isEmpty() || m_source.isEmpty())
         return fail(QStringLiteral("No yarn database has been chosen."));
-    const bool server = IsServerLocation(m_path);
-    // opening a missing file would create an empty one in its place
-    if (!server && !QFileInfo(m_path).isFile())
-        return fail(QStringLiteral("The yarn database %1 is missing.").arg(m_path));
-    // another program held it at the last try: wait for a page to be opened
-    // before trying again, rather than making every loader wait in turn
-    if (YarnDatabaseIsInUse(m_path))
-        return fail(InUseMessage(m_path, QString()));
-    QSqlDatabase db = YarnDatabaseConnection(m_path);
-    if (!db.isOpen() && server)
-        return fail(LostServer(QStringLiteral("No %1 could be read").arg(RowNoun())).message);
-    if (!db.isOpen())
-        return fail(
-            QStringLiteral("The yarn database %1 cannot be opened: %2").arg(m_path, db.lastError().text()));
-    QString problem;
-    YarnFileFault fault = YarnFileFault::None;
-    if (!CheckYarnSchema(db, &problem, &fault)) {
-        if (fault == YarnFileFault::InUse) {
-            NoteYarnDatabaseInUse(m_path, problem);
-            return fail(InUseMessage(m_path, problem));
-        }
-        if (fault == YarnFileFault::Damaged) {
-            NoteYarnDatabaseDamaged(m_path, problem);
-            return fail(DamagedFileMessage(m_path, problem));
-        }
-        return fail(QStringLiteral("The file %1 is not a yarn database: %2").arg(m_path, problem));
-    }
-
-    const QString table = TableName();
-    const QSqlRecord record = db.record(QuoteIdentifier(table));
-    for (int i = 0; i < record.count(); ++i)
-        m_columns << record.fieldName(i);
-    m_keyColumn = FieldIndex(KeyColumnOf(table));
-    // the keys alone: a row's values are read when it is shown
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (m_keyColumn < 0 ||
-        !q.exec(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2")
-                    .arg(QuoteIdentifier(table), QuoteIdentifier(m_columns[m_keyColumn])))) {
-        NoteYarnDatabaseError(m_path, q.lastError());
-        return fail(YarnDatabaseErrorMessage(
-            m_path, QStringLiteral("The Table %1 Could Not Be Read.").arg(table), q.lastError()));
-    }
-    while (q.next())
-        m_keys.push_back(q.value(0));
-    // a loop that ends on an error has met damage (or a lock) part way: the
-    // rows read so far are shown, and the file is noted so it is not written
-    if (NoteUnfinishedRead(m_path, q.lastError()) && YarnDatabaseIsInUse(m_path)) {
-        m_keys.clear();
-        return fail(InUseMessage(m_path, q.lastError().text()));
-    }
+    if (const NavigatorResult read = m_set.Open(m_path, TableName()); !read)
+        return fail(read.message);
     m_open = true;
-    m_current = m_keys.empty() ? -1 : 0;
+    m_current = m_set.keys.empty() ? -1 : 0;
     ReadCurrent();
     emit CurrentChanged();
     return NavigatorResult::Done();
 }
 
+void RecordNavigator::OpenOn(RecordSet rows)
+{
+    Close();
+    m_path = rows.path;
+    m_source = rows.table;
+    m_set = std::move(rows);
+    m_open = m_set.keyColumn >= 0;
+    ReadCurrent();
+    emit CurrentChanged();
+}
+
 int RecordNavigator::FieldIndex(const QString& name) const
 {
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < m_set.columns.size(); ++i)
+        if (m_set.columns[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
 
 RecordNavigator::ColumnKind RecordNavigator::KindOf(int column) const
 {
-    if (column == m_keyColumn)
+    if (column == m_set.keyColumn)
         return ColumnKind::Key;
     if (TableName() == YarnsTable) {
-        if (m_columns[column].compare(QStringLiteral("Yield"), Qt::CaseInsensitive) == 0)
+        if (m_set.columns[column].compare(QStringLiteral("Yield"), Qt::CaseInsensitive) == 0)
             return ColumnKind::Number;
-        if (m_columns[column].compare(QStringLiteral("Cost"), Qt::CaseInsensitive) == 0)
+        if (m_set.columns[column].compare(QStringLiteral("Cost"), Qt::CaseInsensitive) == 0)
             return ColumnKind::Money;
     }
     return ColumnKind::Text;
@@ -185,7 +141,7 @@ QString RecordNavigator::ColumnLabel(int column) const
     case ColumnKind::Money:
         return QStringLiteral("cost per pound");
     default:
-        return m_columns[column];
+        return m_set.columns[column];
     }
 }
 
@@ -283,10 +239,10 @@ NavigatorResult RecordNavigator::MoveLast()
 
 bool RecordNavigator::MoveToKey(const QVariant& key)
 {
-    if (m_keyColumn < 0 || key.isNull())
+    if (m_set.keyColumn < 0 || key.isNull())
         return false;
-    for (size_t i = 0; i < m_keys.size(); ++i) {
-        if (m_keys[i] == key) {
+    for (size_t i = 0; i < m_set.keys.size(); ++i) {
+        if (m_set.keys[i] == key) {
             if (!StorePending())
                 return false;
             MoveTo(static_cast<int>(i));
@@ -298,14 +254,14 @@ bool RecordNavigator::MoveToKey(const QVariant& key)
 
 bool RecordNavigator::MoveToRowAsRead(const QVariant& key, const QVariantList& values)
 {
-    if (m_keyColumn < 0 || key.isNull() || values.size() != m_columns.size())
+    if (m_set.keyColumn < 0 || key.isNull() || values.size() != m_set.columns.size())
         return false;
-    const auto found = std::find(m_keys.begin(), m_keys.end(), key);
-    if (found == m_keys.end())
+    const auto found = std::find(m_set.keys.begin(), m_set.keys.end(), key);
+    if (found == m_set.keys.end())
         return false;
     m_pending.clear();
     m_mode = EditMode::None;
-    m_current = static_cast<int>(found - m_keys.begin());
+    m_current = static_cast<int>(found - m_set.keys.begin());
     m_row.values = values;
     m_rowKey = key;
     emit CurrentChanged();
@@ -314,7 +270,7 @@ bool RecordNavigator::MoveToRowAsRead(const QVariant& key, const QVariantList& v
 
 NavigatorResult RecordNavigator::MoveTo(int row)
 {
-    m_current = m_keys.empty() ? -1 : std::clamp(row, 0, RecordCount() - 1);
+    m_current = m_set.keys.empty() ? -1 : std::clamp(row, 0, RecordCount() - 1);
     ReadCurrent();
     emit CurrentChanged();
     return NavigatorResult::Done();
@@ -327,13 +283,13 @@ void RecordNavigator::ReadCurrent()
         m_rowKey = {};
         return;
     }
-    const QVariant& key = m_keys[static_cast<size_t>(m_current)];
+    const QVariant& key = m_set.keys[static_cast<size_t>(m_current)];
     if (!m_rowKey.isNull() && m_rowKey == key)
         return;
     Row row;
     QString error;
     // a row gone from the file since the set was opened shows empty fields
-    ReadRow(QuoteIdentifier(m_columns[m_keyColumn]), key, &row, &error);
+    m_set.ReadRow(m_set.QuotedKey(), key, &row.values, &error);
     m_row = std::move(row);
     m_rowKey = key;
 }
@@ -431,7 +387,7 @@ NavigatorResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) con
     // left untouched is 0, never a missing value that the pick lists could
     // not offer. The yield has no such stand-in, as every figure needs it.
     const Row* stored = m_mode == EditMode::Adding || m_current < 0 ? nullptr : &m_row;
-    for (int column = 0; column < m_columns.size(); ++column) {
+    for (int column = 0; column < m_set.columns.size(); ++column) {
         if (values->contains(column) || (stored && !stored->values[column].isNull()))
             continue;
         switch (KindOf(column)) {
@@ -457,34 +413,6 @@ QString RecordNavigator::EmptyYieldMessage()
                           "Or Double-Click The Box To Work It Out With The Converter, Then Save Again.");
 }
 
-bool RecordNavigator::ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QString* error,
-                              bool lockForUpdate, bool* missing, QSqlError* queryError) const
-{
-    QSqlDatabase db = YarnDatabaseConnection(m_path);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    // on the server the row is held until the transaction ends, so no one
-    // else's change can slip in between the comparison and the write
-    const QString lock = lockForUpdate && IsServerYarnBank(db) ? QStringLiteral(" FOR UPDATE") : QString();
-    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(QuoteIdentifier(TableName()), keyColumn) +
-              lock);
-    q.addBindValue(key);
-    if (!q.lastError().isValid() && q.exec())
-        q.next();
-    if (!q.isValid()) {
-        *error = q.lastError().text();
-        if (queryError)
-            *queryError = q.lastError();
-        if (missing)
-            *missing = q.isActive() && !q.lastError().isValid();
-        return false;
-    }
-    row->values.clear();
-    for (int i = 0; i < m_columns.size(); ++i)
-        row->values << q.value(i);
-    return true;
-}
-
 NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
 {
     QSqlDatabase db = YarnDatabaseConnection(m_path);
@@ -493,18 +421,18 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
     QSqlQuery q(db);
     if (values.isEmpty()) {
         q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteIdentifier(TableName())) +
-                  ReturningKey(db, m_columns[m_keyColumn]));
+                  ReturningKey(db, m_set.columns[m_set.keyColumn]));
     } else {
         QStringList names;
         QStringList marks;
         for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-            names << QuoteIdentifier(m_columns[it.key()]);
+            names << QuoteIdentifier(m_set.columns[it.key()]);
             marks << QStringLiteral("?");
         }
         q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(QuoteIdentifier(TableName()), names.join(QStringLiteral(", ")),
                            marks.join(QStringLiteral(", "))) +
-                  ReturningKey(db, m_columns[m_keyColumn]));
+                  ReturningKey(db, m_set.columns[m_set.keyColumn]));
         for (const QVariant& v : values)
             q.addBindValue(v);
     }
@@ -520,12 +448,12 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
     Row row;
     QString error;
     QSqlError readError;
-    if (!ReadRow(server ? QuoteIdentifier(m_columns[m_keyColumn]) : QStringLiteral("rowid"), rowid, &row,
-                 &error, false, nullptr, &readError)) {
+    if (!m_set.ReadRow(server ? m_set.QuotedKey() : QStringLiteral("rowid"), rowid, &row.values, &error,
+                       false, nullptr, &readError)) {
         db.rollback();
         return SaveFailed(readError);
     }
-    if (TableName() == YarnsTable && row.values[m_keyColumn].toLongLong() > MaxYarnId) {
+    if (TableName() == YarnsTable && row.values[m_set.keyColumn].toLongLong() > MaxYarnId) {
         db.rollback();
         return NavigatorResult::Failed(
             QStringLiteral(
@@ -537,16 +465,16 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
         db.rollback();
         return SaveFailed(why);
     }
-    m_keys.push_back(row.values[m_keyColumn]);
-    m_lastAddedKey = m_keys.back();
+    m_set.keys.push_back(row.values[m_set.keyColumn]);
+    m_lastAddedKey = m_set.keys.back();
     return NavigatorResult::Done();
 }
 
 NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
 {
-    const QVariant key = m_keys[static_cast<size_t>(m_current)];
+    const QVariant key = m_set.keys[static_cast<size_t>(m_current)];
     const Row& current = m_row;
-    const QString keyColumn = QuoteIdentifier(m_columns[m_keyColumn]);
+    const QString keyColumn = m_set.QuotedKey();
     if (values.isEmpty())
         return NavigatorResult::Done();
     QSqlDatabase db = YarnDatabaseConnection(m_path);
@@ -559,7 +487,7 @@ NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
     QString error;
     bool missing = false;
     QSqlError readError;
-    if (!ReadRow(keyColumn, key, &stored, &error, true, &missing, &readError)) {
+    if (!m_set.ReadRow(keyColumn, key, &stored.values, &error, true, &missing, &readError)) {
         db.rollback();
         if (missing)
             return DeletedElsewhere(QStringLiteral("Saved"));
@@ -575,7 +503,7 @@ NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
     }
     QStringList sets;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        sets << QuoteIdentifier(m_columns[it.key()]) + QStringLiteral(" = ?");
+        sets << QuoteIdentifier(m_set.columns[it.key()]) + QStringLiteral(" = ?");
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                   .arg(QuoteIdentifier(TableName()), sets.join(QStringLiteral(", ")), keyColumn));
@@ -588,7 +516,7 @@ NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
         return SaveFailed(why);
     }
     Row fresh;
-    const bool reread = ReadRow(keyColumn, key, &fresh, &error);
+    const bool reread = m_set.ReadRow(keyColumn, key, &fresh.values, &error);
     if (!db.commit()) {
         const QSqlError why = db.lastError();
         db.rollback();
@@ -622,8 +550,8 @@ QString RecordNavigator::RowText(const Row& row) const
 {
     // shown the way the page shows them, one column a line
     QStringList lines;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (i == m_keyColumn)
+    for (int i = 0; i < m_set.columns.size(); ++i) {
+        if (i == m_set.keyColumn)
             continue;
         const QVariant& v = row.values.value(i);
         QString text;
@@ -635,7 +563,7 @@ QString RecordNavigator::RowText(const Row& row) const
             else
                 text = v.toString();
         }
-        lines << QStringLiteral("%1: %2").arg(m_columns[i], text);
+        lines << QStringLiteral("%1: %2").arg(m_set.columns[i], text);
     }
     return lines.join(u'\n');
 }
@@ -645,7 +573,7 @@ NavigatorResult RecordNavigator::ChangedElsewhere(const Row& theirs, const QStri
     // their row becomes the one this user has seen, so that saving again is
     // a choice made knowing what it replaces; what was typed stays
     m_row = theirs;
-    m_rowKey = m_keys[static_cast<size_t>(m_current)];
+    m_rowKey = m_set.keys[static_cast<size_t>(m_current)];
     const QString noun = RowNoun();
     const QString Noun = noun.left(1).toUpper() + noun.mid(1);
     emit CurrentChanged();
@@ -662,11 +590,11 @@ NavigatorResult RecordNavigator::DeletedElsewhere(const QString& verb)
     const QString Noun = noun.left(1).toUpper() + noun.mid(1);
     // what the user sees becomes a new row, so it can be stored on purpose
     QMap<int, QString> shown;
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (i != m_keyColumn)
-            shown.insert(i, FieldText(m_columns[i]));
-    m_keys.erase(m_keys.begin() + m_current);
-    m_currentBeforeAdd = m_keys.empty() ? -1 : std::min(m_current, RecordCount() - 1);
+    for (int i = 0; i < m_set.columns.size(); ++i)
+        if (i != m_set.keyColumn)
+            shown.insert(i, FieldText(m_set.columns[i]));
+    m_set.keys.erase(m_set.keys.begin() + m_current);
+    m_currentBeforeAdd = m_set.keys.empty() ? -1 : std::min(m_current, RecordCount() - 1);
     m_current = m_currentBeforeAdd;
     m_mode = EditMode::Adding;
     m_pending = shown;
@@ -681,27 +609,10 @@ NavigatorResult RecordNavigator::DeletedElsewhere(const QString& verb)
 NavigatorResult RecordNavigator::SaveFailed(const QSqlError& error) const
 {
     if (IsServerLocation(m_path) && IsLostServer(error))
-        return LostServer(QStringLiteral("The %1 Was Not Saved").arg(RowNoun()));
+        return LostServerResult(QStringLiteral("The %1 Was Not Saved").arg(RowNoun()));
     NoteYarnDatabaseError(m_path, error);
     return NavigatorResult::Failed(YarnDatabaseErrorMessage(
         m_path, QStringLiteral("The %1 Could Not Be Saved.").arg(RowNounTitle()), error));
-}
-
-NavigatorResult RecordNavigator::LostServer(const QString& what) const
-{
-    QString sentence = what;
-    if (!sentence.isEmpty())
-        sentence[0] = sentence[0].toUpper();
-    // Title Case for the program's own sentence
-    QStringList words = sentence.split(u' ');
-    for (QString& w : words)
-        if (!w.isEmpty())
-            w[0] = w[0].toUpper();
-    return NavigatorResult::Failed(
-        QStringLiteral(
-            "The Yarn Bank Server Cannot Be Reached, So %1. Anything You Typed Is Still On Screen; "
-            "Try Again When The Server Is Back, And The Program Will Connect Again.")
-            .arg(words.join(u' ')));
 }
 
 NavigatorResult RecordNavigator::Update()
@@ -741,13 +652,13 @@ NavigatorResult RecordNavigator::Delete()
         return NavigatorResult::Failed(QString());
     if (IsReadOnly())
         return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
-    const QVariant key = m_keys[static_cast<size_t>(m_current)];
+    const QVariant key = m_set.keys[static_cast<size_t>(m_current)];
     const Row current = m_row;
-    const QString keyColumn = QuoteIdentifier(m_columns[m_keyColumn]);
+    const QString keyColumn = m_set.QuotedKey();
     QSqlDatabase db = YarnDatabaseConnection(m_path);
     auto failed = [&](const QSqlError& why) {
         if (IsServerLocation(m_path) && IsLostServer(why))
-            return LostServer(QStringLiteral("The %1 Was Not Deleted").arg(RowNoun()));
+            return LostServerResult(QStringLiteral("The %1 Was Not Deleted").arg(RowNoun()));
         NoteYarnDatabaseError(m_path, why);
         return NavigatorResult::Failed(YarnDatabaseErrorMessage(
             m_path, QStringLiteral("The %1 Could Not Be Deleted.").arg(RowNounTitle()), why));
@@ -760,14 +671,14 @@ NavigatorResult RecordNavigator::Delete()
     QString error;
     bool missing = false;
     QSqlError readError;
-    if (!ReadRow(keyColumn, key, &stored, &error, true, &missing, &readError)) {
+    if (!m_set.ReadRow(keyColumn, key, &stored.values, &error, true, &missing, &readError)) {
         db.rollback();
         if (!missing)
             return failed(readError);
-        m_keys.erase(m_keys.begin() + m_current);
+        m_set.keys.erase(m_set.keys.begin() + m_current);
         m_pending.clear();
         m_mode = EditMode::None;
-        m_current = m_keys.empty() ? -1 : std::min(m_current, RecordCount() - 1);
+        m_current = m_set.keys.empty() ? -1 : std::min(m_current, RecordCount() - 1);
         ReadCurrent();
         emit CurrentChanged();
         const QString noun = RowNoun();
@@ -793,28 +704,13 @@ NavigatorResult RecordNavigator::Delete()
         db.rollback();
         return failed(why);
     }
-    m_keys.erase(m_keys.begin() + m_current);
+    m_set.keys.erase(m_set.keys.begin() + m_current);
     m_mode = EditMode::None;
     m_pending.clear();
-    m_current = m_keys.empty() ? -1 : std::min(m_current, RecordCount() - 1);
+    m_current = m_set.keys.empty() ? -1 : std::min(m_current, RecordCount() - 1);
     ReadCurrent();
     emit CurrentChanged();
     return NavigatorResult::Done();
-}
-
-QString StoredYieldText(const QVariant& value)
-{
-    bool isNumber = false;
-    const double v = value.toDouble(&isNumber);
-    return isNumber ? PlainText(v) : value.toString();
-}
-
-QString StoredCostText(const QVariant& value)
-{
-    const std::optional<Currency> money = value.typeId() == QMetaType::QString
-                                              ? Currency::FromText(value.toString())
-                                              : Currency::FromDouble(value.toDouble());
-    return money ? money->ToText() : value.toString();
 }
 
 } // namespace carvolin

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "yarndb/RecordSet.h"
+
 #include <QMap>
 #include <QObject>
 #include <QSqlError>
@@ -8,21 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <vector>
-
 namespace carvolin {
-
-// What a navigator operation came to. A failure carries a plain sentence for
-// the user; a failure with an empty message means there was simply nothing
-// to act on (no current record), which the pages pass over in silence.
-struct NavigatorResult {
-    bool ok = true;
-    QString message;
-
-    explicit operator bool() const { return ok; }
-    static NavigatorResult Done() { return {}; }
-    static NavigatorResult Failed(const QString& why) { return {false, why}; }
-};
 
 // The record set behind a page: the rows of one table of the yarn database
 // in table order, one of them current, with the text typed into the fields
@@ -58,11 +46,16 @@ public:
     // no rows) when the file cannot be opened or is not a yarn database.
     NavigatorResult Refresh();
     bool IsOpen() const { return m_open; }
+    // Opens the record set on rows another view of the table has read (the
+    // yarn bank table, which reads its own rows), instead of reading them
+    // again; stores then meet the same refusals and checks as after a
+    // Refresh. No row is current until one is moved to.
+    void OpenOn(RecordSet rows);
     // A damaged file is only read: every change is refused with a message
     // that says why.
     bool IsReadOnly() const;
 
-    int RecordCount() const { return static_cast<int>(m_keys.size()); }
+    int RecordCount() const { return static_cast<int>(m_set.keys.size()); }
     // The key the file or the server gave the row last added; null before.
     const QVariant& LastAddedKey() const { return m_lastAddedKey; }
     // The current row, 0 for the first; -1 when there is none.
@@ -87,7 +80,7 @@ public:
     // next, for a view whose buttons are not the page's.
     void SetRetryAdvice(const QString& advice) { m_retryAdvice = advice; }
 
-    QStringList FieldNames() const { return m_columns; }
+    QStringList FieldNames() const { return m_set.columns; }
     // Position of a column by name, without regard to case; -1 if unknown.
     int FieldIndex(const QString& name) const;
 
@@ -154,18 +147,12 @@ private:
     static QString EmptyYieldMessage();
     NavigatorResult InsertRow(const QMap<int, QVariant>& values);
     NavigatorResult UpdateRow(const QMap<int, QVariant>& values);
-    // keyColumn is already quoted for SQL ("rowid" or a quoted name).
-    // lockForUpdate holds the row on a server until the transaction ends;
-    // missing tells a row that is not there from a read that failed.
-    bool ReadRow(const QString& keyColumn, const QVariant& key, Row* row, QString* error,
-                 bool lockForUpdate = false, bool* missing = nullptr, QSqlError* queryError = nullptr) const;
     static bool SameRow(const Row& a, const Row& b);
     QString RowText(const Row& row) const;
     // The stored row is not the one read: someone else changed or deleted it.
     NavigatorResult ChangedElsewhere(const Row& theirs, const QString& verb, const QString& next);
     NavigatorResult DeletedElsewhere(const QString& verb);
     NavigatorResult SaveFailed(const QSqlError& error) const;
-    NavigatorResult LostServer(const QString& what) const;
     void Close();
     // Reads the current row from the file unless it is the row already held.
     void ReadCurrent();
@@ -173,11 +160,9 @@ private:
     QString m_path;
     QString m_source;
     bool m_open = false;
-    QStringList m_columns;
-    int m_keyColumn = -1;
     // The record set is kept as the keys of its rows in table order; only
     // the current row's values are held, read when it becomes current.
-    std::vector<QVariant> m_keys;
+    RecordSet m_set;
     QVariant m_lastAddedKey;
     Row m_row;
     QVariant m_rowKey; // the key m_row was read by; null when none is held
@@ -187,17 +172,5 @@ private:
     QMap<int, QString> m_pending; // column -> typed text
     QString m_retryAdvice;
 };
-
-// A stored yield or cost as the yarn bank shows it ("3360", "18.5"); a value
-// that is not a number shows as it is stored.
-QString StoredYieldText(const QVariant& value);
-QString StoredCostText(const QVariant& value);
-
-// The longest text a text column takes, as in the database the yarn bank
-// was first kept in.
-inline constexpr int MaxFieldTextLength = 255;
-
-// Yarn identifiers are read back as 16-bit numbers.
-inline constexpr qint64 MaxYarnId = 32767;
 
 } // namespace carvolin

@@ -25,6 +25,12 @@ QString ConnectionName(const QString& key)
     return QStringLiteral("carvolin-yarns:") + key;
 }
 
+QHash<QString, bool>& SwatchTablesSeen()
+{
+    static QHash<QString, bool> seen;
+    return seen;
+}
+
 QHash<QString, QString>& Passwords()
 {
     static QHash<QString, QString> passwords;
@@ -341,6 +347,7 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
     }
     // the swatch and stash tables are made unquoted, so the server keeps their names in lower case
     const QStringList own{YarnsTable, SuppliersTable, SwatchTable.toLower(), StashTable.toLower()};
+    NoteServerSwatchTable(db, tables.contains(SwatchTable.toLower()));
     QStringList others;
     for (const QString& t : tables) {
         if (!own.contains(t))
@@ -361,6 +368,19 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
         return true;
     };
     return check(YarnsTable, YarnColumns()) && check(SuppliersTable, SupplierColumns());
+}
+
+void NoteServerSwatchTable(const QSqlDatabase& db, bool present)
+{
+    SwatchTablesSeen().insert(db.connectionName(), present);
+}
+
+std::optional<bool> ServerSwatchTableSeen(const QSqlDatabase& db)
+{
+    const auto seen = SwatchTablesSeen().constFind(db.connectionName());
+    if (seen == SwatchTablesSeen().constEnd())
+        return std::nullopt;
+    return *seen;
 }
 
 bool CreateServerYarnSchema(QSqlDatabase& db, QString* error)

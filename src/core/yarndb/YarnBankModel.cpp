@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YarnBankModel.h"
 
+#include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabase.h"
 #include "yarndb/YarnDatabaseHealth.h"
 #include "yarndb/YarnSearch.h"
@@ -16,14 +17,6 @@
 namespace carvolin {
 
 namespace {
-
-constexpr int KeyPosition = 0;
-constexpr int DescriptionPosition = 1;
-constexpr int YieldPosition = 2;
-constexpr int CostPosition = 3;
-constexpr int FibrePosition = 4;
-constexpr int ColourPosition = 7;
-constexpr int YarnsColumnCount = 8;
 
 const QString KeyName = QStringLiteral("YARNID");
 
@@ -54,6 +47,7 @@ NavigatorResult YarnBankModel::Open(const QString& path)
     m_order.clear();
     m_shown.clear();
     m_complete = false;
+    m_readingAhead = false;
     m_columnNames.clear();
     if (m_editor) {
         delete m_editor;
@@ -66,8 +60,12 @@ NavigatorResult YarnBankModel::Open(const QString& path)
         result = NavigatorResult::Failed(YarnDatabaseErrorMessage(
             path, QStringLiteral("The Yarn Bank Could Not Be Read."), db.lastError()));
     } else {
-        m_swatchTable = db.tables().contains(QStringLiteral("YarnSwatches"), Qt::CaseInsensitive);
-        result = ReadMore(FetchSize);
+        // a file lists its tables at once; a server would take a round trip
+        // for it, so it is told what was seen last, or asked within the read
+        m_swatchTable = IsServerYarnBank(db)
+                            ? ServerSwatchTableSeen(db).value_or(false)
+                            : db.tables().contains(QStringLiteral("YarnSwatches"), Qt::CaseInsensitive);
+        result = ReadMore(db, FetchSize);
     }
     ShowRows();
     endResetModel();
@@ -89,6 +87,12 @@ NavigatorResult YarnBankModel::Reread()
 
 NavigatorResult YarnBankModel::ReadMore(int limit)
 {
+    QSqlDatabase db = YarnDatabaseConnection(m_path);
+    return ReadMore(db, limit);
+}
+
+NavigatorResult YarnBankModel::ReadMore(QSqlDatabase& db, int limit)
+{
     if (m_complete)
         return NavigatorResult::Done();
     // The whole bank is read from the start in one statement: a statement
@@ -98,28 +102,47 @@ NavigatorResult YarnBankModel::ReadMore(int limit)
         m_yarns.clear();
         m_order.clear();
     }
-    QSqlDatabase db = YarnDatabaseConnection(m_path);
     const QString key = QuoteIdentifier(KeyName);
-    // the swatches come with the rows, in the same statement
+    // The swatches come with the rows, in the same statement. A server not
+    // known to have the swatch table is asked within the read whether it
+    // has one now, and read again with them only when it has.
+    const bool server = IsServerYarnBank(db);
+    const bool askForSwatches = server && !m_swatchTable;
     QString sql = m_swatchTable
                       ? QStringLiteral("SELECT y.*, s.Swatch FROM \"Yarns\" y LEFT JOIN YarnSwatches s ON "
                                        "s.YarnId = y.%1")
                             .arg(key)
+                  : askForSwatches
+                      ? QStringLiteral("SELECT y.*, to_regclass('yarnswatches') IS NOT NULL FROM \"Yarns\" y")
                       : QStringLiteral("SELECT y.* FROM \"Yarns\" y");
+    // The rows after the last one held. A whole number the bank gave is
+    // written into the statement, which a server answers in one round trip
+    // where a bound value takes three; any other key is bound.
+    const QVariant last = m_yarns.empty() ? QVariant() : m_yarns.back().values.at(IdYarnColumn);
+    const int lastType = last.typeId();
+    const bool wholeKey = lastType == QMetaType::Int || lastType == QMetaType::LongLong ||
+                          lastType == QMetaType::UInt || lastType == QMetaType::ULongLong;
     if (!m_yarns.empty())
-        sql += QStringLiteral(" WHERE y.%1 > ?").arg(key);
+        sql += wholeKey ? QStringLiteral(" WHERE y.%1 > %2").arg(key, last.toString())
+                        : QStringLiteral(" WHERE y.%1 > ?").arg(key);
     sql += QStringLiteral(" ORDER BY y.%1").arg(key);
     if (limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(limit);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     bool done = false;
-    if (m_yarns.empty()) {
+    if (m_yarns.empty() || wholeKey) {
         done = q.exec(sql);
     } else {
         q.prepare(sql);
-        q.addBindValue(m_yarns.back().values.at(KeyPosition));
+        q.addBindValue(m_yarns.back().values.at(IdYarnColumn));
         done = q.exec();
+    }
+    if (!done && server && m_swatchTable) {
+        // someone else took the swatch table away since it was seen
+        NoteServerSwatchTable(db, false);
+        m_swatchTable = false;
+        return ReadMore(db, limit);
     }
     if (!done) {
         m_complete = true;
@@ -128,8 +151,8 @@ NavigatorResult YarnBankModel::ReadMore(int limit)
             m_path, QStringLiteral("The Table Yarns Could Not Be Read."), q.lastError()));
     }
     const QSqlRecord record = q.record();
-    const int stored = m_swatchTable ? record.count() - 1 : record.count();
-    if (stored < YarnsColumnCount) {
+    const int stored = m_swatchTable || askForSwatches ? record.count() - 1 : record.count();
+    if (stored < YarnColumnCount) {
         m_complete = true;
         return NavigatorResult::Failed(
             QStringLiteral("The file %1 is not a yarn database: its table Yarns has too few columns.")
@@ -146,6 +169,14 @@ NavigatorResult YarnBankModel::ReadMore(int limit)
     }
     int read = 0;
     while (q.next()) {
+        if (askForSwatches && read == 0) {
+            NoteServerSwatchTable(db, q.value(stored).toBool());
+            if (q.value(stored).toBool()) {
+                m_swatchTable = true;
+                q.finish();
+                return ReadMore(db, limit);
+            }
+        }
         Yarn yarn;
         yarn.values.reserve(stored);
         for (int i = 0; i < stored; ++i)
@@ -178,8 +209,8 @@ bool YarnBankModel::ReadAll()
 void YarnBankModel::MakeSearchText(Yarn& yarn) const
 {
     QStringList texts;
-    for (int position :
-         {KeyPosition, DescriptionPosition, ColourPosition, FibrePosition, m_supplierColumn, m_notesColumn})
+    for (int position : {IdYarnColumn, DescriptionYarnColumn, ColorYarnColumn, FiberYarnColumn,
+                         m_supplierColumn, m_notesColumn})
         texts << yarn.values.at(position).toString();
     yarn.search = SearchText(texts);
 }
@@ -188,17 +219,17 @@ int YarnBankModel::StoredColumn(int column) const
 {
     switch (column) {
     case NumberColumn:
-        return KeyPosition;
+        return IdYarnColumn;
     case DescriptionColumn:
-        return DescriptionPosition;
+        return DescriptionYarnColumn;
     case ColourColumn:
-        return ColourPosition;
+        return ColorYarnColumn;
     case FibreColumn:
-        return FibrePosition;
+        return FiberYarnColumn;
     case YieldColumn:
-        return YieldPosition;
+        return YieldYarnColumn;
     case CostColumn:
-        return CostPosition;
+        return CostYarnColumn;
     case SupplierColumn:
         return m_supplierColumn;
     case NotesColumn:
@@ -211,7 +242,7 @@ int YarnBankModel::StoredColumn(int column) const
 QString YarnBankModel::CellText(const Yarn& yarn, int column) const
 {
     if (column == SizeColumn)
-        return SizeOf(yarn.values.at(DescriptionPosition).toString());
+        return SizeOf(yarn.values.at(DescriptionYarnColumn).toString());
     const QVariant& value = yarn.values.at(StoredColumn(column));
     if (value.isNull())
         return {};
@@ -246,8 +277,8 @@ QVariant YarnBankModel::data(const QModelIndex& index, int role) const
             return {};
         return yarn.swatch.isValid() ? yarn.swatch
                                      : m_guesses
-                                           .Lookup(yarn.values.at(KeyPosition).toLongLong(),
-                                                   yarn.values.at(ColourPosition).toString())
+                                           .Lookup(yarn.values.at(IdYarnColumn).toLongLong(),
+                                                   yarn.values.at(ColorYarnColumn).toString())
                                            .colour;
     case Qt::TextAlignmentRole:
         if (IsNumberColumn(index.column()))
@@ -303,17 +334,34 @@ bool YarnBankModel::canFetchMore(const QModelIndex& parent) const
 
 void YarnBankModel::fetchMore(const QModelIndex& parent)
 {
-    if (parent.isValid() || m_complete)
+    if (!parent.isValid())
+        FetchRows(FetchSize);
+}
+
+void YarnBankModel::ReadAhead()
+{
+    m_readingAhead = true;
+    FetchRows(ReadAheadSize);
+}
+
+void YarnBankModel::FetchRows(int count)
+{
+    if (m_complete)
         return;
-    // nothing is being found while rows are still being fetched, so every row read is shown
+    // no sort while rows are still being read (a sort reads them all), so
+    // the rows read come after those on show: the ones that hold the words
+    // typed, if any, join them
     const size_t before = m_yarns.size();
-    ReadMore(FetchSize);
-    if (m_yarns.size() == before)
+    ReadMore(count);
+    std::vector<int> found;
+    for (size_t i = before; i < m_yarns.size(); ++i)
+        if (HoldsEveryWord(m_yarns[i].search, m_words))
+            found.push_back(static_cast<int>(i));
+    if (found.empty())
         return;
     beginInsertRows(QModelIndex(), static_cast<int>(m_shown.size()),
-                    static_cast<int>(m_shown.size() + m_yarns.size() - before) - 1);
-    for (size_t i = before; i < m_yarns.size(); ++i)
-        m_shown.push_back(static_cast<int>(i));
+                    static_cast<int>(m_shown.size() + found.size()) - 1);
+    m_shown.insert(m_shown.end(), found.begin(), found.end());
     endInsertRows();
 }
 
@@ -356,9 +404,10 @@ void YarnBankModel::SetFilter(const QString& typed)
 {
     const QStringList words = SearchWords(typed);
     m_filter = typed;
-    if (words == m_words && (words.isEmpty() || m_complete))
+    if (words == m_words && (words.isEmpty() || m_complete || m_readingAhead))
         return;
-    if (!words.isEmpty())
+    // the rows still to come are found as the reading on brings them
+    if (!words.isEmpty() && !m_readingAhead)
         ReadAll();
     beginResetModel();
     m_words = words;
@@ -379,32 +428,34 @@ QVariant YarnBankModel::KeyAt(int row) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    return m_yarns[size_t(m_shown[size_t(row)])].values.at(KeyPosition);
+    return m_yarns[size_t(m_shown[size_t(row)])].values.at(IdYarnColumn);
 }
 
 int YarnBankModel::RowOfKey(const QVariant& key) const
 {
     for (size_t row = 0; row < m_shown.size(); ++row)
-        if (m_yarns[size_t(m_shown[row])].values.at(KeyPosition) == key)
+        if (m_yarns[size_t(m_shown[row])].values.at(IdYarnColumn) == key)
             return static_cast<int>(row);
     return -1;
 }
 
-bool YarnBankModel::EnsureEditor(QString* problem)
+void YarnBankModel::OpenEditor()
 {
-    if (m_editor && m_editor->IsOpen())
-        return true;
     if (!m_editor) {
         m_editor = new RecordNavigator(this);
-        m_editor->SetRecordSource(QStringLiteral("Yarns"));
         m_editor->SetRetryAdvice(
             QStringLiteral("Press Enter To Store Yours Over Theirs, Or Esc To Keep Theirs."));
     }
-    m_editor->SetDatabase(m_path);
-    const NavigatorResult r = m_editor->Refresh();
-    if (!r)
-        *problem = r.message;
-    return r.ok;
+    // the editor stands on the rows read here rather than reading the bank again
+    RecordSet rows;
+    rows.path = m_path;
+    rows.table = QStringLiteral("Yarns");
+    rows.columns = m_columnNames;
+    rows.keyColumn = IdYarnColumn;
+    rows.keys.reserve(m_yarns.size());
+    for (const Yarn& yarn : m_yarns)
+        rows.keys.push_back(yarn.values.at(IdYarnColumn));
+    m_editor->OpenOn(std::move(rows));
 }
 
 bool YarnBankModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -427,11 +478,9 @@ NavigatorResult YarnBankModel::StoreText(const QModelIndex& index, const QString
     const int held = m_shown[size_t(index.row())];
     if (CellText(m_yarns[size_t(held)], index.column()) == text)
         return NavigatorResult::Done();
-    QString problem;
-    if (!EnsureEditor(&problem))
-        return NavigatorResult::Failed(problem);
-    const QVariant key = m_yarns[size_t(held)].values.at(KeyPosition);
-    // a yarn added since the editor read the numbers: read them again
+    OpenEditor();
+    const QVariant key = m_yarns[size_t(held)].values.at(IdYarnColumn);
+    // a yarn gone from the bank since it was read here: its row goes
     const auto deletedElsewhere = [&] {
         beginRemoveRows(QModelIndex(), index.row(), index.row());
         m_shown.erase(m_shown.begin() + index.row());
@@ -440,9 +489,9 @@ NavigatorResult YarnBankModel::StoreText(const QModelIndex& index, const QString
         return NavigatorResult::Failed(
             QStringLiteral("Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved."));
     };
-    if (!m_editor->MoveToRowAsRead(key, m_yarns[size_t(held)].values) &&
-        (!m_editor->Refresh() || !m_editor->MoveToRowAsRead(key, m_yarns[size_t(held)].values)))
-        return deletedElsewhere();
+    if (!m_editor->MoveToRowAsRead(key, m_yarns[size_t(held)].values))
+        return NavigatorResult::Failed(
+            QStringLiteral("This Yarn Could Not Be Found In The Yarn Bank Table."));
     m_editor->SetFieldText(m_columnNames[StoredColumn(index.column())], text);
     const NavigatorResult r = m_editor->Update();
     const auto showStored = [&] {

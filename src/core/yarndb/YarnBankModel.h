@@ -50,7 +50,8 @@ public:
     // Only the yarns whose texts hold every word typed (see YarnSearch.h).
     void SetFilter(const QString& typed);
     QString Filter() const { return m_filter; }
-    // Every yarn has been read (after a sort or a filter, or the last fetch).
+    // Every yarn has been read (after a sort, a filter typed before any
+    // reading on, or the last fetch).
     bool HasReadAll() const { return m_complete; }
     // The yarns held, found or not.
     int HeldCount() const { return static_cast<int>(m_yarns.size()); }
@@ -77,6 +78,14 @@ public:
     // Rows read at a time while scrolling.
     static constexpr int FetchSize = 256;
 
+    // Reads the next ReadAheadSize yarns, as scrolling would, so that the
+    // whole bank is held soon after the table opens: called while the
+    // program is idle, each call short enough not to be felt. Once it has
+    // begun, words typed find among the yarns held at once, and the yarns
+    // still to come that hold them are added to the rows as they are read.
+    void ReadAhead();
+    static constexpr int ReadAheadSize = 4096;
+
 signals:
     // A change typed into a cell was not stored; message says why.
     void EditRefused(const QModelIndex& index, const QString& typed, const QString& message);
@@ -90,13 +99,15 @@ private:
 
     // Reads the yarns after the last held; all of them when limit is 0.
     NavigatorResult ReadMore(int limit);
+    NavigatorResult ReadMore(QSqlDatabase& db, int limit);
     bool ReadAll();
+    void FetchRows(int count);
     void MakeSearchText(Yarn& yarn) const;
     // The stored column of the Yarns table a column of the table shows; -1 for the size.
     int StoredColumn(int column) const;
     QString CellText(const Yarn& yarn, int column) const;
     void ShowRows();
-    bool EnsureEditor(QString* problem);
+    void OpenEditor();
 
     QString m_path;
     QStringList m_columnNames;
@@ -105,6 +116,7 @@ private:
     bool m_swatchTable = false;
     std::vector<Yarn> m_yarns; // in the order of their numbers
     bool m_complete = false;
+    bool m_readingAhead = false;
     std::vector<int> m_order; // every yarn, in the order of the sort
     std::vector<int> m_shown; // the rows on show: the found ones, in that order
     int m_sortColumn = -1;

@@ -33,8 +33,16 @@ namespace carvolin {
 inline const QString DatabaseFileName = QStringLiteral("myyarn.db");
 
 QStringList YarnColumns();
+// The places of the Yarns columns above, by which they are read.
+inline constexpr int IdYarnColumn = 0;
+inline constexpr int DescriptionYarnColumn = 1;
+inline constexpr int YieldYarnColumn = 2;
+inline constexpr int CostYarnColumn = 3;
+inline constexpr int FiberYarnColumn = 4;
 inline constexpr int SupplierYarnColumn = 5;
 inline constexpr int NeverReadYarnColumn = 6;
+inline constexpr int ColorYarnColumn = 7;
+inline constexpr int YarnColumnCount = 8;
 QStringList SupplierColumns();
 
 // The connection to the database file at path, opened on first use and shared

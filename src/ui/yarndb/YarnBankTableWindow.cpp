@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,10 +60,13 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     const int character = m_view->fontMetrics().averageCharWidth();
     const int widths[] = {7, 24, 16, 16, 6, 10, 9, 24, 40};
-    // never narrower than the column's heading, so every heading reads whole
-    for (int column = 0; column < YarnBankModel::ColumnCount; ++column)
+    // never narrower than its heading ("Yield - Yards/Pound" would be cut)
+    int columnsWidth = 0;
+    for (int column = 0; column < YarnBankModel::ColumnCount; ++column) {
         m_view->setColumnWidth(column, std::max(widths[column] * character + 12,
                                                 m_view->horizontalHeader()->sectionSizeHint(column)));
+        columnsWidth += m_view->columnWidth(column);
+    }
 
     auto* top = new QHBoxLayout;
     top->addWidget(findLabel);
@@ -70,7 +75,11 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_view, 1);
-    resize(1000, 560);
+    // wide enough for every column, notes included, as far as the screen allows
+    const QMargins margins = layout->contentsMargins();
+    const int wanted = columnsWidth + 2 * m_view->frameWidth() +
+                       m_view->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    resize(std::min(wanted, screen()->availableGeometry().width()), 560);
 
     connect(m_find, &QLineEdit::textChanged, this, [this](const QString& typed) {
         m_model->SetFilter(typed);
@@ -91,6 +100,16 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
             });
     m_find->installEventFilter(this);
     m_view->installEventFilter(this);
+
+    m_readAhead = new QTimer(this);
+    m_readAhead->setInterval(0);
+    connect(m_readAhead, &QTimer::timeout, this, [this] {
+        m_model->ReadAhead();
+        if (m_model->HasReadAll()) {
+            m_readAhead->stop();
+            ShowCount();
+        }
+    });
 }
 
 void YarnBankTableWindow::ShowUnits()
@@ -100,9 +119,14 @@ void YarnBankTableWindow::ShowUnits()
 
 void YarnBankTableWindow::Open(const QString& path)
 {
+    m_readAhead->stop();
     if (const NavigatorResult r = m_model->Open(path); !r && !r.message.isEmpty())
         m_dialogs.Message(r.message);
     ShowCount();
+    // The yarns are read on while the weaver looks, so a word typed finds
+    // at once among those read and the rest as they come.
+    if (!m_model->HasReadAll())
+        m_readAhead->start();
 }
 
 void YarnBankTableWindow::ShowCount()
@@ -112,7 +136,10 @@ void YarnBankTableWindow::ShowCount()
         m_count->setText(m_model->HasReadAll() ? QStringLiteral("%1 yarns").arg(shown)
                                                : QStringLiteral("%1 yarns so far").arg(shown));
     else
-        m_count->setText(QStringLiteral("%1 of %2 yarns found").arg(shown).arg(m_model->HeldCount()));
+        m_count->setText((m_model->HasReadAll() ? QStringLiteral("%1 of %2 yarns found")
+                                                : QStringLiteral("%1 of %2 yarns found so far"))
+                             .arg(shown)
+                             .arg(m_model->HeldCount()));
 }
 
 void YarnBankTableWindow::OpenCurrent()

@@ -7,6 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QTableView;
+class QTimer;
 
 namespace carvolin {
 
@@ -60,6 +61,7 @@ private:
     QLineEdit* m_find = nullptr;
     QTableView* m_view = nullptr;
     QLabel* m_count = nullptr;
+    QTimer* m_readAhead = nullptr;
 };
 
 } // namespace carvolin

@@ -575,7 +575,7 @@ TEST_F(ServerTest, TheTableMeetsTheSameRefusalsAndChecksAsThePage)
               QStringList{"19.2500 Towels"});
 }
 
-// Finding in the table and filling the pick lists are at most two statements
+// Opening the table, reading on, finding in it and filling the pick lists are at most two statements
 // sent to the server, whatever the size of the bank: counted in the server's
 // own log of the statements this connection sent.
 TEST_F(ServerTest, FindingAndThePickListsTakeAtMostTwoRoundTrips)
@@ -614,9 +614,8 @@ TEST_F(ServerTest, FindingAndThePickListsTakeAtMostTwoRoundTrips)
     qint64 from = log.size();
     ASSERT_TRUE(table.Open(m_key));
     EXPECT_EQ(table.rowCount(), YarnBankModel::FetchSize);
-    // opening the table still takes more than two (the swatch table's
-    // presence is asked apart): left to mend, only seen to be counted here
     EXPECT_GE(statementsSince(from), 1) << "the count sees the statements";
+    EXPECT_LE(statementsSince(from), 2) << "opening the table";
 
     from = log.size();
     table.SetFilter("navy");
@@ -626,6 +625,31 @@ TEST_F(ServerTest, FindingAndThePickListsTakeAtMostTwoRoundTrips)
     table.SetFilter("navy cot");
     EXPECT_EQ(table.rowCount(), 14);
     EXPECT_EQ(statementsSince(from), 0) << "the next keystroke";
+
+    // someone else gives a yarn a swatch, making the swatch table: the next
+    // reading learns of it, and the one after reads it straight away
+    {
+        QSqlQuery q(Admin());
+        ASSERT_TRUE(
+            q.exec("CREATE TABLE YarnSwatches (YarnId BIGINT PRIMARY KEY, Swatch VARCHAR(7) NOT NULL)"));
+        ASSERT_TRUE(q.exec("GRANT ALL ON YarnSwatches TO PUBLIC"));
+        ASSERT_TRUE(q.exec("INSERT INTO YarnSwatches (YarnId, Swatch) VALUES (2, '#102040')"));
+    }
+    table.SetFilter("");
+    ASSERT_TRUE(table.Reread());
+    EXPECT_EQ(table.index(1, YarnBankModel::ColourColumn).data(Qt::DecorationRole).value<QColor>(),
+              QColor("#102040"));
+    from = log.size();
+    ASSERT_TRUE(table.Reread());
+    EXPECT_EQ(table.index(1, YarnBankModel::ColourColumn).data(Qt::DecorationRole).value<QColor>(),
+              QColor("#102040"));
+    EXPECT_LE(statementsSince(from), 2) << "opening the table with its swatches";
+    YarnBankModel readingOn;
+    ASSERT_TRUE(readingOn.Open(m_key));
+    from = log.size();
+    readingOn.ReadAhead();
+    EXPECT_EQ(readingOn.rowCount(), 700);
+    EXPECT_LE(statementsSince(from), 2) << "a step of the reading on while the table is idle";
 
     AppState state;
     state.DatabasePath = m_key;

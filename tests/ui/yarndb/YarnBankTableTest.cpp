@@ -149,6 +149,53 @@ TEST_F(YarnBankTableTest, ARefusedYieldIsToldAndComesBackIntoItsCell)
     EXPECT_EQ(m_view->model()->index(0, YarnBankModel::YieldColumn).data().toString(), "3360");
 }
 
+TEST_F(YarnBankTableTest, EveryHeadingFitsItsColumn)
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int column = 0; column < YarnBankModel::ColumnCount; ++column)
+        EXPECT_GE(m_view->columnWidth(column), header->sectionSizeHint(column))
+            << header->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+}
+
+// A bank too large to be read at once is read on while the table is idle,
+// so the first word typed finds among every yarn without reading them then.
+TEST_F(YarnBankTableTest, ALargeBankIsReadWhileTheTableIsIdle)
+{
+    {
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        ASSERT_TRUE(db.transaction());
+        QString error;
+        // the last yarn read is the one looked for
+        const int made = YarnBankModel::ReadAheadSize + YarnBankModel::FetchSize;
+        for (int i = 0; i < made; ++i)
+            ASSERT_TRUE(InsertYarn(db,
+                                   Yarn("8/2", 3360, "18.5", "Riverbend",
+                                        i + 1 < made ? QString("Shade %1").arg(i) : "Madder Red"),
+                                   &error))
+                << error.toStdString();
+        ASSERT_TRUE(db.commit());
+    }
+    const int yarns = 5 + YarnBankModel::ReadAheadSize + YarnBankModel::FetchSize;
+    QLabel* count = m_table->findChild<QLabel*>("YarnCount");
+    m_table->Open(m_path);
+    EXPECT_EQ(m_view->model()->rowCount(), YarnBankModel::FetchSize) << "the first rows at once";
+    EXPECT_EQ(count->text(), QString("%1 yarns so far").arg(YarnBankModel::FetchSize));
+    // a word typed while the rest is still being read finds among the
+    // yarns read, and then among the rest as they come
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_view->model()->rowCount() > YarnBankModel::FetchSize; }));
+    ASSERT_FALSE(m_table->Model().HasReadAll());
+    QTest::keyClicks(m_find, "madder");
+    EXPECT_EQ(m_view->model()->rowCount(), 0);
+    EXPECT_TRUE(count->text().endsWith("yarns found so far")) << count->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_table->Model().HasReadAll(); }));
+    ASSERT_EQ(m_view->model()->rowCount(), 1);
+    EXPECT_EQ(m_view->model()->index(0, YarnBankModel::ColourColumn).data().toString(), "Madder Red");
+    EXPECT_EQ(count->text(), QString("1 of %1 yarns found").arg(yarns));
+    m_find->clear();
+    EXPECT_EQ(m_view->model()->rowCount(), yarns);
+    EXPECT_EQ(count->text(), QString("%1 yarns").arg(yarns));
+}
+
 struct CloseCase {
     const char* name;
     MessageAnswer answer;

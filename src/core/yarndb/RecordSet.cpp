@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RecordSet.h"
+
+#include "common/Currency.h"
+#include "common/NumberText.h"
+#include "yarndb/ServerLocation.h"
+#include "yarndb/YarnDatabase.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace carvolin {
+
+namespace {
+
+QString KeyColumnOf(const QString& table)
+{
+    return table == QLatin1String("Yarns") ? QStringLiteral("YARNID") : QStringLiteral("SupplierID");
+}
+
+} // namespace
+
+QString RecordSet::RowNoun() const
+{
+    return table == QLatin1String("Yarns") ? QStringLiteral("yarn") : QStringLiteral("supplier");
+}
+
+QString RecordSet::QuotedKey() const
+{
+    return QuoteIdentifier(columns[keyColumn]);
+}
+
+NavigatorResult RecordSet::Open(const QString& bank, const QString& name)
+{
+    path = bank;
+    table = name;
+    columns.clear();
+    keyColumn = -1;
+    keys.clear();
+    if (path.isEmpty())
+        return NavigatorResult::Failed(QStringLiteral("No yarn database has been chosen."));
+    const bool server = IsServerLocation(path);
+    // opening a missing file would create an empty one in its place
+    if (!server && !QFileInfo(path).isFile())
+        return NavigatorResult::Failed(QStringLiteral("The yarn database %1 is missing.").arg(path));
+    // another program held it at the last try: wait for a page to be opened
+    // before trying again, rather than making every loader wait in turn
+    if (YarnDatabaseIsInUse(path))
+        return NavigatorResult::Failed(InUseMessage(path, QString()));
+    QSqlDatabase db = YarnDatabaseConnection(path);
+    if (!db.isOpen() && server)
+        return LostServerResult(QStringLiteral("No %1 could be read").arg(RowNoun()));
+    if (!db.isOpen())
+        return NavigatorResult::Failed(
+            QStringLiteral("The yarn database %1 cannot be opened: %2").arg(path, db.lastError().text()));
+    QString problem;
+    YarnFileFault fault = YarnFileFault::None;
+    if (!CheckYarnSchema(db, &problem, &fault)) {
+        if (fault == YarnFileFault::InUse) {
+            NoteYarnDatabaseInUse(path, problem);
+            return NavigatorResult::Failed(InUseMessage(path, problem));
+        }
+        if (fault == YarnFileFault::Damaged) {
+            NoteYarnDatabaseDamaged(path, problem);
+            return NavigatorResult::Failed(DamagedFileMessage(path, problem));
+        }
+        return NavigatorResult::Failed(
+            QStringLiteral("The file %1 is not a yarn database: %2").arg(path, problem));
+    }
+
+    const QSqlRecord record = db.record(QuoteIdentifier(table));
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
+    for (int i = 0; i < columns.size() && keyColumn < 0; ++i)
+        if (columns[i].compare(KeyColumnOf(table), Qt::CaseInsensitive) == 0)
+            keyColumn = i;
+    // the keys alone: a row's values are read when it is shown
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (keyColumn < 0 || !q.exec(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2")
+                                     .arg(QuoteIdentifier(table), QuoteIdentifier(columns[keyColumn])))) {
+        NoteYarnDatabaseError(path, q.lastError());
+        return NavigatorResult::Failed(YarnDatabaseErrorMessage(
+            path, QStringLiteral("The Table %1 Could Not Be Read.").arg(table), q.lastError()));
+    }
+    while (q.next())
+        keys.push_back(q.value(0));
+    // a loop that ends on an error has met damage (or a lock) part way: the
+    // rows read so far are shown, and the file is noted so it is not written
+    if (NoteUnfinishedRead(path, q.lastError()) && YarnDatabaseIsInUse(path)) {
+        keys.clear();
+        return NavigatorResult::Failed(InUseMessage(path, q.lastError().text()));
+    }
+    return NavigatorResult::Done();
+}
+
+bool RecordSet::ReadRow(const QString& keyColumnSql, const QVariant& key, QVariantList* values,
+                        QString* error, bool lockForUpdate, bool* missing, QSqlError* queryError) const
+{
+    QSqlDatabase db = YarnDatabaseConnection(path);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // on the server the row is held until the transaction ends, so no one
+    // else's change can slip in between the comparison and the write
+    const QString lock = lockForUpdate && IsServerYarnBank(db) ? QStringLiteral(" FOR UPDATE") : QString();
+    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(QuoteIdentifier(table), keyColumnSql) +
+              lock);
+    q.addBindValue(key);
+    if (!q.lastError().isValid() && q.exec())
+        q.next();
+    if (!q.isValid()) {
+        *error = q.lastError().text();
+        if (queryError)
+            *queryError = q.lastError();
+        if (missing)
+            *missing = q.isActive() && !q.lastError().isValid();
+        return false;
+    }
+    values->clear();
+    for (int i = 0; i < columns.size(); ++i)
+        *values << q.value(i);
+    return true;
+}
+
+NavigatorResult LostServerResult(const QString& what)
+{
+    QString sentence = what;
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    // Title Case for the program's own sentence
+    QStringList words = sentence.split(u' ');
+    for (QString& w : words)
+        if (!w.isEmpty())
+            w[0] = w[0].toUpper();
+    return NavigatorResult::Failed(
+        QStringLiteral(
+            "The Yarn Bank Server Cannot Be Reached, So %1. Anything You Typed Is Still On Screen; "
+            "Try Again When The Server Is Back, And The Program Will Connect Again.")
+            .arg(words.join(u' ')));
+}
+
+QString StoredYieldText(const QVariant& value)
+{
+    bool isNumber = false;
+    const double v = value.toDouble(&isNumber);
+    return isNumber ? PlainText(v) : value.toString();
+}
+
+QString StoredCostText(const QVariant& value)
+{
+    const std::optional<Currency> money = value.typeId() == QMetaType::QString
+                                              ? Currency::FromText(value.toString())
+                                              : Currency::FromDouble(value.toDouble());
+    return money ? money->ToText() : value.toString();
+}
+
+} // namespace carvolin
