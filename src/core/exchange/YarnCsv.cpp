@@ -306,7 +306,7 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         std::optional<double> onHand;
         if (!onHandText.isEmpty()) {
             onHand = StrictNumber(onHandText);
-            if (!onHand || *onHand < 0 || !std::isfinite(*onHand)) {
+            if (!onHand || !std::isfinite(*onHand) || !OnHandFits(*onHand)) {
                 refuse(QStringLiteral("The On Hand \"%1\" Is Not A Weight In Pounds Of 0 Or More.")
                            .arg(onHandText));
                 continue;

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace carvolin {
 
@@ -27,21 +29,38 @@ QString Shown(const QString& stored)
 
 // thousandths of a weight times ten-thousandths of money per unit, in cents,
 // a half cent going up
+// The cents of a quantity that fits the lists (see MostShownThousandths) at
+// any price: counted in 128 bits, so the product cannot overflow; a result
+// past 64 bits is empty.
+std::optional<int64_t> CheckedCentsOf(int64_t thousandths, const Currency& perUnit)
+{
+    const __int128 product = static_cast<__int128>(thousandths) * perUnit.TenThousandths(); // ten-millionths
+    const __int128 half = 50000;
+    const __int128 cents = product >= 0 ? (product + half) / 100000 : -((-product + half) / 100000);
+    if (cents > std::numeric_limits<int64_t>::max() / 4 || cents < -(std::numeric_limits<int64_t>::max() / 4))
+        return std::nullopt;
+    return static_cast<int64_t>(cents);
+}
+
 int64_t CentsOf(int64_t thousandths, const Currency& perUnit)
 {
-    const int64_t product = thousandths * perUnit.TenThousandths(); // ten-millionths
-    const int64_t half = 50000;
-    return product >= 0 ? (product + half) / 100000 : -((-product + half) / 100000);
+    return CheckedCentsOf(thousandths, perUnit).value_or(0);
 }
+
+// The largest weight a line may need, in thousandths: a thousand times the
+// largest stash, so the sums of thirty yarns stay far inside 64 bits.
+constexpr int64_t MostShownThousandths = static_cast<int64_t>(MostPoundsOnHand) * 1000 * 1000;
 
 QString SignedFixed(int64_t value, int decimals)
 {
     int64_t scale = 1;
     for (int i = 0; i < decimals; ++i)
         scale *= 10;
-    const int64_t magnitude = value < 0 ? -value : value;
-    return (value < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / scale) + u'.' +
-           QStringLiteral("%1").arg(magnitude % scale, decimals, 10, QLatin1Char('0'));
+    // the most negative count has no positive twin
+    const uint64_t magnitude = value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const auto unit = static_cast<uint64_t>(scale);
+    return (value < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / unit) + u'.' +
+           QStringLiteral("%1").arg(magnitude % unit, decimals, 10, QLatin1Char('0'));
 }
 
 QString Key(const QString& name)
@@ -73,7 +92,21 @@ QString ShownCost(const Currency& c)
 
 int64_t ThousandthsOf(double value)
 {
-    return std::isfinite(value) ? std::llround(value * 1000.0) : 0;
+    if (!std::isfinite(value))
+        return 0;
+    const double thousandths = std::round(value * 1000.0);
+    // 2^63 is exact in a double; anything from it on does not fit
+    constexpr double edge = 9223372036854775808.0;
+    if (thousandths >= edge)
+        return std::numeric_limits<int64_t>::max();
+    if (thousandths < -edge)
+        return std::numeric_limits<int64_t>::min() + 1;
+    return static_cast<int64_t>(thousandths);
+}
+
+QString StashTooLargeText(UnitSystem units)
+{
+    return QStringLiteral("Too Large To Compute - Please Enter Fewer \"%1 Woven\"").arg(LengthWord(units));
 }
 
 QString ThousandthsText(int64_t thousandths)
@@ -96,7 +129,9 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
     std::vector<int64_t> shown;
     auto add = [&](int64_t yarnId, const QString& description, const QString& color, int32_t yield,
                    const Currency& cost, const QString& weightText) {
-        const int64_t weight = ThousandthsOf(NumericValue(weightText));
+        // held just past the most a line may need, so the sums cannot overflow
+        const int64_t weight =
+            std::clamp(ThousandthsOf(NumericValue(weightText)), -MostShownThousandths - 1, MostShownThousandths + 1);
         auto same = std::find_if(needs.lines.begin(), needs.lines.end(), [&](const StashNeed& n) {
             // a yarn without a number is the same yarn only by its name and colour
             return yarnId > 0 ? n.yarnId == yarnId
@@ -136,8 +171,17 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
         }
         n.toBuy = std::max<int64_t>(0, n.needed - n.onHand.value_or(0));
         n.costPerShown = ShownCostPerWeight(n.costPerPound, units).value_or(n.costPerPound);
-        n.costToBuyCents = CentsOf(n.toBuy, n.costPerShown);
+        const std::optional<int64_t> cents = CheckedCentsOf(n.toBuy, n.costPerShown);
+        if (std::abs(n.needed) > MostShownThousandths || !cents) {
+            needs.tooLarge = true;
+            break;
+        }
+        n.costToBuyCents = *cents;
         needs.totalToBuyCents += n.costToBuyCents;
+    }
+    if (needs.tooLarge) {
+        needs.lines.clear();
+        needs.totalToBuyCents = 0;
     }
     return needs;
 }
@@ -189,6 +233,7 @@ ShoppingList MakeShoppingList(const StashNeeds& needs, const SupplierBook& book)
 {
     ShoppingList list;
     list.units = needs.units;
+    list.tooLarge = needs.tooLarge;
     std::map<QString, ShoppingGroup> named; // by lower-cased name, so in order of the name
     ShoppingGroup none;
     none.supplier.name = NoSupplierRecorded;
@@ -249,7 +294,9 @@ bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QS
         if (found == stash.end())
             continue;
         StashReportLine line;
-        line.quantity = ThousandthsOf(ShownWeight(found->second.pounds, units));
+        // the pages and imports keep counts within MostPoundsOnHand; a larger
+        // one written by other means is shown at that edge rather than overflow
+        line.quantity = std::min(ThousandthsOf(ShownWeight(found->second.pounds, units)), MostShownThousandths);
         if (line.quantity <= 0)
             continue;
         line.description = q.value(1).toString().trimmed();
@@ -278,6 +325,10 @@ StashSheet NeedsSheet(const StashNeeds& needs)
                      WeightHeader(QStringLiteral("On Hand"), u),
                      WeightHeader(QStringLiteral("To Buy"), u),
                      MoneyHeader(QStringLiteral("Cost To Buy"))};
+    if (needs.tooLarge) {
+        sheet.lines.append({StashSheet::LineKind::Detail, {StashTooLargeText(u)}});
+        return sheet;
+    }
     for (const StashNeed& n : needs.lines)
         sheet.lines.append({StashSheet::LineKind::Item,
                             {n.description, n.color, ThousandthsText(n.needed),
@@ -297,6 +348,10 @@ StashSheet ShoppingSheet(const ShoppingList& list)
     sheet.headers = {
         QStringLiteral("Yarn"), QStringLiteral("Color"), WeightHeader(QStringLiteral("To Buy"), u),
         LengthWord(u),          PerWeightHeader(u),      MoneyHeader(QStringLiteral("Cost"))};
+    if (list.tooLarge) {
+        sheet.lines.append({StashSheet::LineKind::Detail, {StashTooLargeText(u)}});
+        return sheet;
+    }
     for (const ShoppingGroup& g : list.groups) {
         sheet.lines.append({StashSheet::LineKind::Heading, {g.supplier.name}});
         if (!g.supplier.address.isEmpty())

@@ -45,6 +45,9 @@ struct StashNeeds {
     float length = 0; // the woven length the bill is worked for, in yards
     std::vector<StashNeed> lines;
     int64_t totalToBuyCents = 0;
+    // a length whose weights or costs are past what the lists can count:
+    // no lines then, and the lists say so rather than show a wrong figure
+    bool tooLarge = false;
 };
 
 // The needs of the design at the bill's woven length (its warp length),
@@ -61,7 +64,13 @@ StashNeeds StashNeedsOf(AppState& state);
 // A weight in thousandths as the pages show it ("2.500"), money in cents ("12.34").
 QString ThousandthsText(int64_t thousandths);
 QString CentsText(int64_t cents);
+// Whole thousandths of a figure; 0 for one that is not finite, and a
+// figure past what 64 bits count stops at their edge (the lists refuse such
+// lengths before they show them).
 int64_t ThousandthsOf(double value);
+
+// The words the lists show instead of figures past what they can count.
+QString StashTooLargeText(UnitSystem units);
 
 // A supplier as the suppliers table keeps it.
 struct SupplierContact {
@@ -99,6 +108,7 @@ struct ShoppingList {
     UnitSystem units = UnitSystem::Imperial;
     std::vector<ShoppingGroup> groups; // by supplier name; the yarns without one last
     int64_t totalCents = 0;
+    bool tooLarge = false; // as the needs it was made from
 };
 
 // The yarns with something to buy, grouped by their supplier in the yarn bank.

@@ -21,6 +21,11 @@ struct OnHand {
     bool operator==(const OnHand&) const = default;
 };
 
+// The most a count on hand may hold: far past any stash, and short of the
+// figures the lists count in whole thousandths and cents.
+inline constexpr double MostPoundsOnHand = 1e9;
+inline bool OnHandFits(double pounds) { return pounds >= 0 && pounds <= MostPoundsOnHand; }
+
 // The quantities on hand live in a table of their own, YarnStash (YarnId,
 // Quantity in pounds, OnHandDate as yyyy-MM-dd), beside the swatches, so the
 // Yarns table keeps its columns and a yarn bank kept without a stash is read

@@ -157,6 +157,10 @@ bool TakeFromStash(MainFrame& frame)
     const std::optional<StashNeeds> needs = ReadStashNeeds(frame, &stash);
     if (!needs)
         return false;
+    if (needs->tooLarge) {
+        frame.Ask().Message(QStringLiteral("Nothing Was Taken From The Stash: ") + StashTooLargeText(needs->units));
+        return false;
+    }
     const StashTake take = PlanStashTake(*needs, stash, QDate::currentDate());
     if (take.changes.empty()) {
         frame.Ask().Message(QStringLiteral("Nothing Was Taken From The Stash: No Quantity On Hand Is "

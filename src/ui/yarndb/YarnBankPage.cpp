@@ -553,7 +553,7 @@ void YarnBankPage::StoreOnHand()
     std::optional<OnHand> wanted;
     if (!typed.isEmpty()) {
         const std::optional<double> shown = StrictNumber(typed);
-        if (!shown || *shown < 0) {
+        if (!shown || !OnHandFits(PoundsFromShown(*shown, units))) {
             Ask().Message(QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, 0 Or More, "
                                          "Like 2.5 - \"%2\" Was Not Stored")
                               .arg(WeightWord(units), typed));

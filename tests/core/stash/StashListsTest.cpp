@@ -110,6 +110,41 @@ INSTANTIATE_TEST_SUITE_P(
         NeedCase{"MetricNothingRecorded", UnitSystem::Metric, 4, "0.007", "", "0.007", "0.77"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Lengths the bill still works out (its figures fit a single) but whose
+// pounds and money no list can count: the lists say so instead of showing
+// a figure that wrapped around.
+TEST(StashNeeds, ALengthPastWhatTheListsCountIsSaidToBeTooLarge)
+{
+    for (const float length : {1e13f, 1e30f}) {
+        FabricDesign d = Cloth();
+        d.WarpLength = length;
+        for (UnitSystem units : {UnitSystem::Imperial, UnitSystem::Metric}) {
+            const StashNeeds needs = WorkOutStashNeeds(d, Stash(), units);
+            EXPECT_TRUE(needs.tooLarge) << length;
+            EXPECT_TRUE(needs.lines.empty());
+            EXPECT_EQ(needs.totalToBuyCents, 0);
+            const StashSheet sheet = NeedsSheet(needs);
+            ASSERT_EQ(sheet.lines.size(), 1);
+            EXPECT_TRUE(sheet.lines[0].cells[0].startsWith(QStringLiteral("Too Large To Compute")));
+            EXPECT_TRUE(MakeShoppingList(needs, {}).tooLarge);
+        }
+    }
+    // a long warp that still fits is counted as ever
+    FabricDesign d = Cloth();
+    d.WarpLength = 1e6f;
+    EXPECT_FALSE(WorkOutStashNeeds(d, Stash(), UnitSystem::Imperial).tooLarge);
+}
+
+TEST(StashFigures, CountsAtTheEdgesOf64BitsNeitherWrapNorOverflow)
+{
+    EXPECT_EQ(ThousandthsOf(1e300), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(ThousandthsOf(-1e300), std::numeric_limits<int64_t>::min() + 1);
+    EXPECT_EQ(ThousandthsOf(std::nan("")), 0);
+    EXPECT_EQ(ThousandthsOf(2.5), 2500);
+    EXPECT_EQ(ThousandthsText(std::numeric_limits<int64_t>::min()), QStringLiteral("-9223372036854775.808"));
+    EXPECT_EQ(ThousandthsText(-1500), QStringLiteral("-1.500"));
+}
+
 class StashAgreesWithTheBill : public ::testing::TestWithParam<UnitSystem> {};
 
 TEST_P(StashAgreesWithTheBill, EachYarnNeedsTheTotalsItsRowsShow)

@@ -271,11 +271,15 @@ TEST_F(StashPagesTest, TheOnHandBoxTakesKilogramsInMetricAndRefusesANegative)
     EXPECT_EQ(box->text(), "2.000");
 
     Shot(bank, "yarn-bank-on-hand-metric.png");
-    box->setText("-1");
-    bank->StoreOnHand();
-    EXPECT_TRUE(Messages().last().contains("\"On Hand\"")) << Messages().last().toStdString();
-    EXPECT_NEAR(Pounds(m_linen), 2 / 0.45359237, 1e-9) << "nothing stored";
-    EXPECT_EQ(box->text(), "2.000");
+    for (const char* bad : {"-1", "1e300", "two"}) {
+        const qsizetype told = Messages().size();
+        box->setText(QString::fromLatin1(bad));
+        bank->StoreOnHand();
+        ASSERT_GT(Messages().size(), told) << bad;
+        EXPECT_TRUE(Messages().last().contains("\"On Hand\"")) << Messages().last().toStdString();
+        EXPECT_NEAR(Pounds(m_linen), 2 / 0.45359237, 1e-9) << bad << ": nothing stored";
+        EXPECT_EQ(box->text(), "2.000");
+    }
 }
 
 TEST_F(StashPagesTest, ACountTypedBeforeMovingOnIsStoredForTheYarnItWasTypedFor)
