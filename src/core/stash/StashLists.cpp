@@ -7,6 +7,7 @@
 #include "design/FabricDesign.h"
 #include "materials/MaterialBill.h"
 #include "units/Money.h"
+#include "units/ShownFigures.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QSqlError>
@@ -266,12 +267,17 @@ bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QS
     return true;
 }
 
+QString NeedsLengthText(const StashNeeds& needs)
+{
+    return ShownBoxText(PlainText(needs.length), Quantity::Length, needs.units, TypedFigures{}) + u' ' +
+           LengthWord(needs.units);
+}
+
 StashSheet NeedsSheet(const StashNeeds& needs)
 {
     const UnitSystem u = needs.units;
     StashSheet sheet;
-    sheet.title =
-        QStringLiteral("Yarn Needed For %1 %2").arg(PlainText(ShownLength(needs.length, u)), LengthWord(u));
+    sheet.title = QStringLiteral("Yarn Needed For ") + NeedsLengthText(needs);
     sheet.headers = {QStringLiteral("Yarn"),
                      QStringLiteral("Color"),
                      WeightHeader(QStringLiteral("Needed"), u),
