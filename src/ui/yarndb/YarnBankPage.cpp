@@ -553,10 +553,11 @@ void YarnBankPage::StoreOnHand()
     std::optional<OnHand> wanted;
     if (!typed.isEmpty()) {
         const std::optional<double> shown = StrictNumber(typed);
-        if (!shown || *shown < 0) {
-            Ask().Message(QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, 0 Or More, "
-                                         "Like 2.5 - \"%2\" Was Not Stored")
-                              .arg(WeightWord(units), typed));
+        if (!shown || !IsCountOnHand(*shown)) {
+            Ask().Message(
+                QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, From 0 To %2, "
+                               "Like 2.5 - \"%3\" Was Not Stored")
+                    .arg(WeightWord(units), Picture(MostOnHand, u"##,##0"), typed));
             ShowOnHand();
             m_storingOnHand = false;
             return;

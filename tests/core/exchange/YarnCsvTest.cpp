@@ -325,7 +325,11 @@ INSTANTIATE_TEST_SUITE_P(
                    2, "It Has 4 Fields, But The First Row Names 3 Columns."},
         BadRowCase{"OnHandBelowZero",
                    QByteArray("Yarn Description,Yield,On Hand\r\nGood,3360,2\r\nOdd,3360,-1\r\n"), 3, 3,
-                   "The On Hand \"-1\" Is Not A Weight In Pounds Of 0 Or More."},
+                   "The On Hand \"-1\" Is Not A Weight In Pounds From 0 To 100,000."},
+        // beyond any stash, and its thousandths would not fit the lists' sums
+        BadRowCase{"OnHandBeyondAnyStash",
+                   QByteArray("Yarn Description,Yield,On Hand\r\nGood,3360,2\r\nOdd,3360,1e30\r\n"), 3, 3,
+                   "The On Hand \"1e30\" Is Not A Weight In Pounds From 0 To 100,000."},
         BadRowCase{"YieldAWordAfterAnEmptyLine",
                    QByteArray("Yarn Description,Yield\r\n\r\nGood,3360\r\nOdd,3360 yds\r\n"), 3, 4,
                    "The Yield \"3360 yds\" Is Not A Number."}),

@@ -271,11 +271,17 @@ TEST_F(StashPagesTest, TheOnHandBoxTakesKilogramsInMetricAndRefusesANegative)
     EXPECT_EQ(box->text(), "2.000");
 
     Shot(bank, "yarn-bank-on-hand-metric.png");
-    box->setText("-1");
-    bank->StoreOnHand();
-    EXPECT_TRUE(Messages().last().contains("\"On Hand\"")) << Messages().last().toStdString();
-    EXPECT_NEAR(Pounds(m_linen), 2 / 0.45359237, 1e-9) << "nothing stored";
-    EXPECT_EQ(box->text(), "2.000");
+    // a count beyond any stash would overflow the lists' thousandths
+    for (const char* bad : {"-1", "1e30", "100001", "heavy"}) {
+        const qsizetype told = Messages().size();
+        box->setText(bad);
+        bank->StoreOnHand();
+        ASSERT_EQ(Messages().size(), told + 1) << bad;
+        EXPECT_TRUE(Messages().last().contains("\"On Hand\"")) << Messages().last().toStdString();
+        EXPECT_TRUE(Messages().last().contains(QStringLiteral("\"%1\" Was Not Stored").arg(bad)));
+        EXPECT_NEAR(Pounds(m_linen), 2 / 0.45359237, 1e-9) << bad << ": nothing stored";
+        EXPECT_EQ(box->text(), "2.000") << bad;
+    }
 }
 
 TEST_F(StashPagesTest, ACountTypedBeforeMovingOnIsStoredForTheYarnItWasTypedFor)
