@@ -306,9 +306,9 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         std::optional<double> onHand;
         if (!onHandText.isEmpty()) {
             onHand = StrictNumber(onHandText);
-            if (!onHand || !std::isfinite(*onHand) || !OnHandFits(*onHand)) {
-                refuse(QStringLiteral("The On Hand \"%1\" Is Not A Weight In Pounds Of 0 Or More.")
-                           .arg(onHandText));
+            if (!onHand || !IsCountOnHand(*onHand)) {
+                refuse(QStringLiteral("The On Hand \"%1\" Is Not A Weight In Pounds From 0 To %2.")
+                           .arg(onHandText, Picture(MostOnHand, u"##,##0")));
                 continue;
             }
         }

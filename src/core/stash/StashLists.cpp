@@ -7,6 +7,7 @@
 #include "design/FabricDesign.h"
 #include "materials/MaterialBill.h"
 #include "units/Money.h"
+#include "units/ShownFigures.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QSqlError>
@@ -47,9 +48,10 @@ int64_t CentsOf(int64_t thousandths, const Currency& perUnit)
     return CheckedCentsOf(thousandths, perUnit).value_or(0);
 }
 
-// The largest weight a line may need, in thousandths: a thousand times the
-// largest stash, so the sums of thirty yarns stay far inside 64 bits.
-constexpr int64_t MostShownThousandths = static_cast<int64_t>(MostPoundsOnHand) * 1000 * 1000;
+// The largest weight a line may count, in thousandths (a trillion pounds or
+// kilograms): the sums of sixty rows stay far inside 64 bits, and so do
+// their cents at any price in 128.
+constexpr int64_t MostShownThousandths = 1'000'000'000'000'000;
 
 QString SignedFixed(int64_t value, int decimals)
 {
@@ -294,8 +296,8 @@ bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QS
         if (found == stash.end())
             continue;
         StashReportLine line;
-        // the pages and imports keep counts within MostPoundsOnHand; a larger
-        // one written by other means is shown at that edge rather than overflow
+        // the pages and imports keep counts within MostOnHand; a larger one
+        // written by other means is shown at the lists' edge rather than overflow
         line.quantity = std::min(ThousandthsOf(ShownWeight(found->second.pounds, units)), MostShownThousandths);
         if (line.quantity <= 0)
             continue;
@@ -313,12 +315,17 @@ bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QS
     return true;
 }
 
+QString NeedsLengthText(const StashNeeds& needs)
+{
+    return ShownBoxText(PlainText(needs.length), Quantity::Length, needs.units, TypedFigures{}) + u' ' +
+           LengthWord(needs.units);
+}
+
 StashSheet NeedsSheet(const StashNeeds& needs)
 {
     const UnitSystem u = needs.units;
     StashSheet sheet;
-    sheet.title =
-        QStringLiteral("Yarn Needed For %1 %2").arg(PlainText(ShownLength(needs.length, u)), LengthWord(u));
+    sheet.title = QStringLiteral("Yarn Needed For ") + NeedsLengthText(needs);
     sheet.headers = {QStringLiteral("Yarn"),
                      QStringLiteral("Color"),
                      WeightHeader(QStringLiteral("Needed"), u),

@@ -61,6 +61,11 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& design, const std::map<int64_t,
 // sheet and its export are not held up.
 StashNeeds StashNeedsOf(AppState& state);
 
+// The woven length the needs are worked for, as the bill's box shows it
+// ("3 Metres", "8 Yards"): a length kept in yards is a single, so its metres
+// are rounded as the box rounds them, not shown to the last float digit.
+QString NeedsLengthText(const StashNeeds& needs);
+
 // A weight in thousandths as the pages show it ("2.500"), money in cents ("12.34").
 QString ThousandthsText(int64_t thousandths);
 QString CentsText(int64_t cents);

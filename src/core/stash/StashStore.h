@@ -21,10 +21,16 @@ struct OnHand {
     bool operator==(const OnHand&) const = default;
 };
 
-// The most a count on hand may hold: far past any stash, and short of the
-// figures the lists count in whole thousandths and cents.
-inline constexpr double MostPoundsOnHand = 1e9;
-inline bool OnHandFits(double pounds) { return pounds >= 0 && pounds <= MostPoundsOnHand; }
+// The most a count may say, in the pounds or kilograms it is typed in: far
+// beyond any weaver's stash, and small enough that its thousandths and its
+// value add up without overflowing.
+inline constexpr double MostOnHand = 100000;
+
+// A typed count a stash can keep: a number from 0 to MostOnHand.
+inline bool IsCountOnHand(double shown)
+{
+    return shown >= 0 && shown <= MostOnHand; // false for NaN too
+}
 
 // The quantities on hand live in a table of their own, YarnStash (YarnId,
 // Quantity in pounds, OnHandDate as yyyy-MM-dd), beside the swatches, so the

@@ -168,9 +168,8 @@ bool TakeFromStash(MainFrame& frame)
                                            "What You Have On The Yarn Bank Page, In \"On Hand\"."));
         return false;
     }
-    QString question = QStringLiteral("Take These From The Stash For %1 %2?\n\n%3")
-                           .arg(PlainText(ShownLength(needs->length, needs->units)), LengthWord(needs->units),
-                                Listed(take.lines));
+    QString question = QStringLiteral("Take These From The Stash For %1?\n\n%2")
+                           .arg(NeedsLengthText(*needs), Listed(take.lines));
     if (!take.stopped.isEmpty())
         question += QStringLiteral("\n\nThere Is Not Enough Of These, So They Will Stop At 0:\n") +
                     Listed(take.stopped);

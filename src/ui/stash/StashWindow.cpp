@@ -11,6 +11,7 @@
 #include "stash/StashPrint.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPrinter>
@@ -20,6 +21,53 @@
 #include <QVBoxLayout>
 
 namespace carvolin {
+
+namespace {
+
+// Each column as wide as its texts, and the room the table has past them
+// shared out in proportion, the last column taking what is left: a table
+// enlarged with its window or page spreads its figures over the new width.
+void FitSheetColumns(QTableWidget& table)
+{
+    table.resizeColumnsToContents();
+    const int count = table.columnCount();
+    int needed = 0;
+    for (int c = 0; c < count; ++c)
+        needed += table.columnWidth(c);
+    const int spare = table.viewport()->width() - needed;
+    if (spare <= 0 || needed <= 0)
+        return;
+    int given = 0;
+    for (int c = 0; c < count; ++c) {
+        const int w = table.columnWidth(c);
+        const int share = c + 1 < count ? w * spare / needed : spare - given;
+        table.setColumnWidth(c, w + share);
+        given += share;
+    }
+}
+
+// Fits the columns again whenever the table's visible area changes size.
+class SheetColumnFitter final : public QObject {
+public:
+    explicit SheetColumnFitter(QTableWidget& table) : QObject(&table), m_table(table)
+    {
+        setObjectName(QStringLiteral("SheetColumnFitter"));
+        table.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == m_table.viewport())
+            FitSheetColumns(m_table);
+        return false;
+    }
+
+private:
+    QTableWidget& m_table;
+};
+
+} // namespace
 
 void ShowSheet(QTableWidget& table, const StashSheet& sheet)
 {
@@ -47,7 +95,9 @@ void ShowSheet(QTableWidget& table, const StashSheet& sheet)
         // a supplier's name and contact run across the row
         table.setSpan(r, 0, 1, whole ? table.columnCount() : 1);
     }
-    table.resizeColumnsToContents();
+    if (!table.findChild<QObject*>(QStringLiteral("SheetColumnFitter"), Qt::FindDirectChildrenOnly))
+        new SheetColumnFitter(table);
+    FitSheetColumns(table);
     table.resizeRowsToContents();
 }
 

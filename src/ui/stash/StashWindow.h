@@ -16,7 +16,8 @@ namespace carvolin {
 class MainFrame;
 
 // Fills a table widget with a stash sheet: headings and totals in bold, the
-// figures at the right.
+// figures at the right, the columns widened to the table's width (and again
+// whenever it grows or shrinks).
 void ShowSheet(QTableWidget& table, const StashSheet& sheet);
 
 // A window of its own for the shopping list or the stash report: the sheet

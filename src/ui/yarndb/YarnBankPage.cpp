@@ -180,8 +180,9 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     m_typedEdit = std::make_unique<TypedEdit>(*m_data1, *this, *m_save, *m_cancel);
     connect(m_fields, &BoundFields::Changed, this, [this] { m_typedEdit->Begin(); });
     m_bar1->SetMoveCheck([this] { return MayLeaveYarn(); });
-    m_bar1->SetMessageWords(
-        [this](const QString& message) { return YarnMessageInUnits(message, State().Units); });
+    m_bar1->SetMessageWords([this](const QString& message) {
+        return YarnMessageInUnits(message, State().Units, &State().Typed);
+    });
     m_yield->installEventFilter(this);
     m_supplier->installEventFilter(this);
 
@@ -332,7 +333,7 @@ void YarnBankPage::AddNewYarn()
     m_save->show();
     State().YarnBankEditing = true;
     if (const NavigatorResult r = m_data1->AddNew(); !r) {
-        Ask().Message(YarnMessageInUnits(r.message, State().Units));
+        Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
         return;
     }
     m_yield->setText(QString());
@@ -348,7 +349,7 @@ void YarnBankPage::SaveYarn()
     const std::optional<QColor> swatch = m_pendingSwatch;
     if (const NavigatorResult r = m_data1->Update(); !r) {
         if (!r.message.isEmpty())
-            Ask().Message(YarnMessageInUnits(r.message, State().Units));
+            Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
         return;
     }
     m_pendingSwatch.reset();
@@ -384,7 +385,7 @@ void YarnBankPage::DeleteYarn()
     const qint64 id = m_data1->Field(QStringLiteral("YARNID")).toLongLong();
     if (const NavigatorResult r = m_data1->Delete(); !r) {
         if (!r.message.isEmpty())
-            Ask().Message(YarnMessageInUnits(r.message, State().Units));
+            Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
         return;
     }
     m_pendingSwatch.reset();
@@ -441,7 +442,7 @@ void YarnBankPage::EditYarn()
 {
     if (const NavigatorResult r = m_data1->Edit(); !r) {
         if (!r.message.isEmpty())
-            Ask().Message(YarnMessageInUnits(r.message, State().Units));
+            Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
         return;
     }
     m_cancel->show();
@@ -553,10 +554,11 @@ void YarnBankPage::StoreOnHand()
     std::optional<OnHand> wanted;
     if (!typed.isEmpty()) {
         const std::optional<double> shown = StrictNumber(typed);
-        if (!shown || !OnHandFits(PoundsFromShown(*shown, units))) {
-            Ask().Message(QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, 0 Or More, "
-                                         "Like 2.5 - \"%2\" Was Not Stored")
-                              .arg(WeightWord(units), typed));
+        if (!shown || !IsCountOnHand(*shown)) {
+            Ask().Message(
+                QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, From 0 To %2, "
+                               "Like 2.5 - \"%3\" Was Not Stored")
+                    .arg(WeightWord(units), Picture(MostOnHand, u"##,##0"), typed));
             ShowOnHand();
             m_storingOnHand = false;
             return;

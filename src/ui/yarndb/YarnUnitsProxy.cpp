@@ -5,13 +5,31 @@
 #include "design/AppState.h"
 #include "yarndb/YarnBankModel.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
+
 namespace carvolin {
 
-QString YarnMessageInUnits(const QString& message, UnitSystem units)
+QString YarnMessageInUnits(const QString& message, UnitSystem units, const TypedFigures* typed)
 {
     if (units != UnitSystem::Metric)
         return message;
     QString text = message;
+    // the bank quotes the imperial figure it was handed, and its own limit
+    static const QRegularExpression tooBig(QStringLiteral(
+        R"(^The (yield \(yards per pound\)|cost per pound) (\S+) is too big(; it can be at most (\d+)\.| to keep\.)$)"));
+    if (const QRegularExpressionMatch m = tooBig.match(text); m.hasMatch()) {
+        const bool yield = m.captured(1).startsWith(u'y');
+        const Quantity quantity = yield ? Quantity::Yield : Quantity::CostPerWeight;
+        const QString shown = ShownBoxText(m.captured(2), quantity, units, typed ? *typed : TypedFigures{});
+        QString limit = m.captured(3);
+        if (yield)
+            limit = QStringLiteral("; it can be at most %1.")
+                        .arg(PlainText(static_cast<int64_t>(
+                            std::floor(m.captured(4).toDouble() * MetricPerImperial(Quantity::Yield)))));
+        text = QStringLiteral("The %1 %2 is too big%3").arg(m.captured(1), shown, limit);
+    }
     text.replace(QStringLiteral("Yield - Yards/Pound"), QStringLiteral("Yield - Metres/Kilogram"))
         .replace(QStringLiteral("Type The Yards Per Pound (Such As 3360)"),
                  QStringLiteral("Type The Metres Per Kilogram (Such As 6773)"))

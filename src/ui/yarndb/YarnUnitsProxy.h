@@ -12,8 +12,10 @@ namespace carvolin {
 struct AppState;
 
 // A yarn bank's message in the units on show: in Metric the yield and cost
-// it names are metres per kilogram and the price of a kilogram.
-QString YarnMessageInUnits(const QString& message, UnitSystem units);
+// it names are metres per kilogram and the price of a kilogram, and a figure
+// it quotes is the one typed (or, without the typing, the figure in metric),
+// not the imperial figure the bank was handed.
+QString YarnMessageInUnits(const QString& message, UnitSystem units, const TypedFigures* typed = nullptr);
 
 // What the bank keeps for a yield or cost shown in metric: a whole number
 // converted, anything else left for the bank's own check to name.
@@ -37,7 +39,10 @@ public:
     QString ShownText(const QModelIndex& index, const QString& stored) const;
 
     // One of the bank's messages in the units on show.
-    QString MessageInUnits(const QString& message) const { return YarnMessageInUnits(message, Units()); }
+    QString MessageInUnits(const QString& message) const
+    {
+        return YarnMessageInUnits(message, Units(), m_typed);
+    }
 
     // The units have changed: every yield, cost and their headers again.
     void UnitsChanged();

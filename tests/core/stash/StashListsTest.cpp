@@ -176,6 +176,36 @@ TEST(StashNeeds, TheTotalToBuyIsTheSumOfTheLinesShown)
     EXPECT_EQ(sheet.lines.last().cells.last(), "9.80");
 }
 
+struct LengthCase {
+    const char* name;
+    UnitSystem units;
+    float yards; // the warp length as the design keeps it
+    const char* title;
+};
+
+class StashLengthTest : public ::testing::TestWithParam<LengthCase> {};
+
+// A length typed in metres is kept as a single in yards: its title says
+// the metres the bill's box shows, not the float's last digits.
+TEST_P(StashLengthTest, TheListIsTitledWithTheLengthAsTheBillShowsIt)
+{
+    FabricDesign d = Cloth();
+    d.WarpLength = GetParam().yards;
+    const StashNeeds needs = WorkOutStashNeeds(d, Stash(), GetParam().units);
+    EXPECT_EQ(NeedsSheet(needs).title.toStdString(), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, StashLengthTest,
+                         ::testing::Values(LengthCase{"ThreeMetres", UnitSystem::Metric, Single(3 / 0.9144),
+                                                      "Yarn Needed For 3 Metres"},
+                                           LengthCase{"MetresAndAHalf", UnitSystem::Metric,
+                                                      Single(2.5 / 0.9144), "Yarn Needed For 2.5 Metres"},
+                                           LengthCase{"ThreeMetresInYards", UnitSystem::Imperial,
+                                                      Single(3 / 0.9144), "Yarn Needed For 3.28084 Yards"},
+                                           LengthCase{"EightYards", UnitSystem::Imperial, 8,
+                                                      "Yarn Needed For 8 Yards"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(StashPrint, TheBillsSheetCarriesWhatToBuyOnAPageAfterItsOwnLines)
 {
     AppState state;

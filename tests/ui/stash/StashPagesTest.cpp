@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -132,6 +133,44 @@ TEST_F(StashPagesTest, TheBillShowsWhatToBuyBelowItsOwnList)
         << "the list, the cloth and what to buy";
     if (const QString folder = qEnvironmentVariable("CARVOLIN_SHOTS"); !folder.isEmpty())
         QFile::copy(pdf, folder + "/bill-sheet.pdf");
+}
+
+// The columns of what to buy take the room the list has, at the designed
+// size and enlarged with the frame, and never less than their texts need.
+TEST_F(StashPagesTest, WhatToBuyWidensItsColumnsWithTheFrame)
+{
+    QTableWidget* table = m_bill->StashGrid();
+    m_frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+    auto expectFilled = [&](const char* when) {
+        QCoreApplication::processEvents();
+        int total = 0;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QString header = table->horizontalHeaderItem(c)->text();
+            EXPECT_GT(table->columnWidth(c),
+                      table->horizontalHeader()->fontMetrics().horizontalAdvance(header))
+                << when << " " << header.toStdString();
+            for (int r = 0; r < table->rowCount(); ++r) {
+                const QTableWidgetItem* item = table->item(r, c);
+                if (item && table->columnSpan(r, c) == 1) {
+                    EXPECT_GT(table->columnWidth(c),
+                              QFontMetrics(item->font()).horizontalAdvance(item->text()))
+                        << when << " " << item->text().toStdString();
+                }
+            }
+            total += table->columnWidth(c);
+        }
+        EXPECT_EQ(total, table->viewport()->width()) << when;
+    };
+    expectFilled("designed");
+    const int designed = table->columnWidth(0);
+    const int designedRoom = table->viewport()->width();
+    m_frame->resize(m_frame->width() + 600, m_frame->height() + 300);
+    expectFilled("enlarged");
+    EXPECT_GT(table->viewport()->width(), designedRoom + 300) << "the list grows with the frame";
+    EXPECT_GT(table->columnWidth(0), designed + 50);
+    m_bill->ShowStashNeeds(); // the list made again keeps the new width
+    expectFilled("made again");
 }
 
 TEST_F(StashPagesTest, TheUnitsAndTheCurrencyChosenRedrawTheBillAndWhatToBuy)
@@ -271,14 +310,16 @@ TEST_F(StashPagesTest, TheOnHandBoxTakesKilogramsInMetricAndRefusesANegative)
     EXPECT_EQ(box->text(), "2.000");
 
     Shot(bank, "yarn-bank-on-hand-metric.png");
-    for (const char* bad : {"-1", "1e300", "two"}) {
+    // a count beyond any stash would overflow the lists' thousandths
+    for (const char* bad : {"-1", "1e30", "100001", "heavy"}) {
         const qsizetype told = Messages().size();
-        box->setText(QString::fromLatin1(bad));
+        box->setText(bad);
         bank->StoreOnHand();
-        ASSERT_GT(Messages().size(), told) << bad;
+        ASSERT_EQ(Messages().size(), told + 1) << bad;
         EXPECT_TRUE(Messages().last().contains("\"On Hand\"")) << Messages().last().toStdString();
+        EXPECT_TRUE(Messages().last().contains(QStringLiteral("\"%1\" Was Not Stored").arg(bad)));
         EXPECT_NEAR(Pounds(m_linen), 2 / 0.45359237, 1e-9) << bad << ": nothing stored";
-        EXPECT_EQ(box->text(), "2.000");
+        EXPECT_EQ(box->text(), "2.000") << bad;
     }
 }
 

@@ -92,6 +92,37 @@ TEST_F(MetricYarnBankTest, AYieldThatIsNoNumberOrNoneIsRefusedInMetricWords)
     EXPECT_EQ(Stored("Yield").size(), 2); // nothing stored
 }
 
+// The bank refuses what it cannot keep; the message quotes the figure typed
+// and the limit in metric, not the imperial figure the bank was handed.
+TEST_F(MetricYarnBankTest, AFigureTooBigIsRefusedAsTypedInMetric)
+{
+    struct Case {
+        const char* yield;
+        const char* cost;
+        const char* message;
+    };
+    const Case cases[] = {
+        // 2,147,483,647 yd/lb, the most a yield can be, is 4,329,127,156 m/kg
+        {"1e30", "42", "The yield (metres per kilogram) 1e30 is too big; it can be at most 4329127156."},
+        {"99999999999", "42",
+         "The yield (metres per kilogram) 99999999999 is too big; it can be at most 4329127156."},
+        {"4838", "1e30", "The cost per kilogram 1e30 is too big to keep."},
+    };
+    const qsizetype stored = Stored("Yield").size();
+    for (const Case& c : cases) {
+        Click(m_page, "Command1"); // Add New Yarn
+        Type(m_page, "Text1", "Too Much");
+        Type(m_page, "Text3", c.yield);
+        Type(m_page, "Text4", c.cost);
+        const qsizetype told = Messages().size();
+        Click(m_page, "Command2");
+        ASSERT_EQ(Messages().size(), told + 1) << c.yield << " " << c.cost;
+        EXPECT_EQ(Messages().last().toStdString(), c.message);
+        EXPECT_EQ(Stored("Yield").size(), stored) << "nothing stored";
+        Click(m_page, "Command4"); // Cancel
+    }
+}
+
 TEST_F(MetricYarnBankTest, UseYieldOfTheConverterFillsTheYarnBankInMetresPerKilogram)
 {
     Click(m_page, "Command1"); // Add New Yarn
