@@ -52,8 +52,13 @@ QMenu* AddCurrencyMenu(QMenu* view, Dialogs& ask, std::function<void()> changed)
     system->setData(QString());
     group->addAction(system);
     QObject::connect(system, &QAction::triggered, menu, [choose] { choose(QString()); });
-    for (const QString& sign : CommonCurrencySymbols()) {
-        QAction* a = menu->addAction(sign);
+    // each sign with its money's name, so it reads whole to a screen reader too
+    const QStringList names{QStringLiteral("Dollar"), QStringLiteral("Euro"), QStringLiteral("Pound"),
+                            QStringLiteral("Krona, Krone"), QStringLiteral("Swiss Franc"), QStringLiteral("Yen")};
+    const QStringList signs = CommonCurrencySymbols();
+    for (qsizetype i = 0; i < signs.size(); ++i) {
+        const QString& sign = signs[i];
+        QAction* a = menu->addAction(sign + QStringLiteral(" - ") + names.value(i));
         a->setObjectName(QStringLiteral("MnuViewCurrency_") + sign);
         a->setCheckable(true);
         a->setData(sign);
