@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StashStore.h"
 
+#include "common/NumberText.h"
+#include "stash/StashLists.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QSqlError>
@@ -25,10 +27,17 @@ const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 
 OnHand FromRow(const QSqlQuery& q, int first)
 {
-    return {q.value(first).toDouble(), QDate::fromString(q.value(first + 1).toString(), DateFormat)};
+    return StoredOnHand(q.value(first), q.value(first + 1)).value_or(OnHand{});
 }
 
 } // namespace
+
+std::optional<OnHand> StoredOnHand(const QVariant& quantity, const QVariant& date)
+{
+    if (quantity.isNull())
+        return std::nullopt;
+    return OnHand{quantity.toDouble(), QDate::fromString(date.toString(), DateFormat)};
+}
 
 bool ReadStash(QSqlDatabase& db, std::map<int64_t, OnHand>* stash, QString* error)
 {
@@ -137,6 +146,46 @@ QString StashChangedElsewhereMessage(const QString& yarnName, const QString& the
                           "Saved.\n\nTheir Quantity Now: %2\n\nPlease Look At It And Enter Yours Again If It "
                           "Is Still Right.")
         .arg(yarnName, theirs);
+}
+
+QString StashChangedElsewhereMessage(const QString& yarnName, const std::optional<OnHand>& theirs,
+                                     UnitSystem units)
+{
+    return StashChangedElsewhereMessage(yarnName, theirs
+                                                      ? OnHandText(theirs, units) + u' ' + WeightSymbol(units)
+                                                      : QStringLiteral("None Recorded"));
+}
+
+QString OnHandText(const std::optional<OnHand>& onHand, UnitSystem units)
+{
+    return onHand ? ThousandthsText(ThousandthsOf(ShownWeight(onHand->pounds, units))) : QString();
+}
+
+QString OnHandCaption(UnitSystem units)
+{
+    return QStringLiteral("On Hand - %1").arg(WeightWord(units));
+}
+
+bool OnHandFromTyped(const QString& typed, UnitSystem units, std::optional<OnHand>* wanted, QString* refusal)
+{
+    const QString text = typed.trimmed();
+    wanted->reset();
+    if (text.isEmpty())
+        return true;
+    const std::optional<double> shown = StrictNumber(text);
+    if (!shown || !OnHandFits(PoundsFromShown(*shown, units))) {
+        SetError(refusal, QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, 0 Or More, "
+                                         "Like 2.5 - \"%2\" Was Not Stored")
+                              .arg(WeightWord(units), text));
+        return false;
+    }
+    *wanted = OnHand{PoundsFromShown(*shown, units), QDate::currentDate()};
+    return true;
+}
+
+QString OnHandNotStoredMessage(const QString& why)
+{
+    return QStringLiteral("The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again").arg(why);
 }
 
 } // namespace carvolin

@@ -26,7 +26,7 @@ class YarnBankTableWindow final : public QWidget {
 public:
     // With the program's state the yields and costs follow its units.
     YarnBankTableWindow(Dialogs& dialogs, QWidget* parent = nullptr, AppState* state = nullptr);
-    // The units have changed: the yields, costs and their headers again.
+    // The units have changed: the yields, costs, quantities on hand and their headers again.
     void ShowUnits();
 
     // Reads the yarn bank at path afresh (the first rows, the rest as they
