@@ -25,6 +25,29 @@ void SetError(QString* error, const QString& text)
 
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 
+// The date as the table keeps it. The yarn bank table reads one for every
+// yarn counted, so the form the program writes is read digit by digit
+// (QDate::fromString takes several times as long); any other text the
+// same as fromString would.
+QDate StoredDate(const QString& text)
+{
+    const auto digits = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (text[i] < u'0' || text[i] > u'9')
+                return -1;
+            value = value * 10 + (text[i].unicode() - '0');
+        }
+        return value;
+    };
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(text, DateFormat);
+}
+
 OnHand FromRow(const QSqlQuery& q, int first)
 {
     return StoredOnHand(q.value(first), q.value(first + 1)).value_or(OnHand{});
@@ -36,7 +59,7 @@ std::optional<OnHand> StoredOnHand(const QVariant& quantity, const QVariant& dat
 {
     if (quantity.isNull())
         return std::nullopt;
-    return OnHand{quantity.toDouble(), QDate::fromString(date.toString(), DateFormat)};
+    return OnHand{quantity.toDouble(), StoredDate(date.toString())};
 }
 
 bool ReadStash(QSqlDatabase& db, std::map<int64_t, OnHand>* stash, QString* error)
