@@ -24,7 +24,7 @@ struct AppState;
 class YarnBankTableWindow final : public QWidget {
     Q_OBJECT
 public:
-    // With the program's state the yields and costs follow its units.
+    // With the program's state the yields, costs and quantities on hand follow its units.
     YarnBankTableWindow(Dialogs& dialogs, QWidget* parent = nullptr, AppState* state = nullptr);
     // The units have changed: the yields, costs, quantities on hand and their headers again.
     void ShowUnits();
