@@ -6,6 +6,7 @@
 #include "design/AppState.h"
 #include "design/DesignStyle.h"
 #include "design/PickLists.h"
+#include "stash/StashStore.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnBankTableWindow.h"
 #include "yarndb/YarnDatabase.h"
@@ -30,6 +31,19 @@ using namespace carvolin;
 
 namespace {
 
+// Every other yarn counted on hand, as a weaver keeping a stash would have
+// it, so the table reads its counts with the yarns.
+bool AddStash(const QString& path)
+{
+    QSqlDatabase db = YarnDatabaseConnection(path);
+    if (!WriteStash(db, {{2, std::nullopt, OnHand{0.5, QDate(2026, 12, 1)}}}))
+        return false;
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("INSERT INTO YarnStash (YarnId, Quantity, OnHandDate) SELECT YARNID, "
+                                 "(YARNID % 40) * 0.25, '2026-12-01' FROM Yarns WHERE YARNID % 2 = 0 AND "
+                                 "YARNID > 2"));
+}
+
 const QString& BankOf(int rows)
 {
     static QTemporaryDir dir;
@@ -37,7 +51,7 @@ const QString& BankOf(int rows)
     QString& path = paths[rows];
     if (path.isEmpty()) {
         path = dir.filePath(QStringLiteral("bank%1.db").arg(rows));
-        if (!bench::MakeYarnBank(path, rows)) {
+        if (!bench::MakeYarnBank(path, rows) || !AddStash(path)) {
             std::fprintf(stderr, "cannot make the yarn bank\n");
             std::exit(1);
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StashStore.h"
 
+#include "common/NumberText.h"
+#include "stash/StashLists.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QSqlError>
@@ -23,12 +25,42 @@ void SetError(QString* error, const QString& text)
 
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 
+// The date as the table keeps it. The yarn bank table reads one for every
+// yarn counted, so the form the program writes is read digit by digit
+// (QDate::fromString takes several times as long); any other text the
+// same as fromString would.
+QDate StoredDate(const QString& text)
+{
+    const auto digits = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (text[i] < u'0' || text[i] > u'9')
+                return -1;
+            value = value * 10 + (text[i].unicode() - '0');
+        }
+        return value;
+    };
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(text, DateFormat);
+}
+
 OnHand FromRow(const QSqlQuery& q, int first)
 {
-    return {q.value(first).toDouble(), QDate::fromString(q.value(first + 1).toString(), DateFormat)};
+    return StoredOnHand(q.value(first), q.value(first + 1)).value_or(OnHand{});
 }
 
 } // namespace
+
+std::optional<OnHand> StoredOnHand(const QVariant& quantity, const QVariant& date)
+{
+    if (quantity.isNull())
+        return std::nullopt;
+    return OnHand{quantity.toDouble(), StoredDate(date.toString())};
+}
 
 bool ReadStash(QSqlDatabase& db, std::map<int64_t, OnHand>* stash, QString* error)
 {
@@ -137,6 +169,46 @@ QString StashChangedElsewhereMessage(const QString& yarnName, const QString& the
                           "Saved.\n\nTheir Quantity Now: %2\n\nPlease Look At It And Enter Yours Again If It "
                           "Is Still Right.")
         .arg(yarnName, theirs);
+}
+
+QString StashChangedElsewhereMessage(const QString& yarnName, const std::optional<OnHand>& theirs,
+                                     UnitSystem units)
+{
+    return StashChangedElsewhereMessage(yarnName, theirs
+                                                      ? OnHandText(theirs, units) + u' ' + WeightSymbol(units)
+                                                      : QStringLiteral("None Recorded"));
+}
+
+QString OnHandText(const std::optional<OnHand>& onHand, UnitSystem units)
+{
+    return onHand ? ThousandthsText(ThousandthsOf(ShownWeight(onHand->pounds, units))) : QString();
+}
+
+QString OnHandCaption(UnitSystem units)
+{
+    return QStringLiteral("On Hand - %1").arg(WeightWord(units));
+}
+
+bool OnHandFromTyped(const QString& typed, UnitSystem units, std::optional<OnHand>* wanted, QString* refusal)
+{
+    const QString text = typed.trimmed();
+    wanted->reset();
+    if (text.isEmpty())
+        return true;
+    const std::optional<double> shown = StrictNumber(text);
+    if (!shown || !IsCountOnHand(*shown)) {
+        SetError(refusal, QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, From 0 To %2, "
+                                         "Like 2.5 - \"%3\" Was Not Stored")
+                              .arg(WeightWord(units), Picture(MostOnHand, u"##,##0"), text));
+        return false;
+    }
+    *wanted = OnHand{PoundsFromShown(*shown, units), QDate::currentDate()};
+    return true;
+}
+
+QString OnHandNotStoredMessage(const QString& why)
+{
+    return QStringLiteral("The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again").arg(why);
 }
 
 } // namespace carvolin

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "units/Units.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -43,6 +45,10 @@ inline const QString StashTable = QStringLiteral("YarnStash");
 // message when the table is there but cannot be read.
 bool ReadStash(QSqlDatabase& db, std::map<int64_t, OnHand>* stash, QString* error);
 
+// A quantity as its table keeps it (a read of its own or a join): nothing
+// when no quantity is recorded.
+std::optional<OnHand> StoredOnHand(const QVariant& quantity, const QVariant& date);
+
 // The quantity of one yarn, if one is recorded.
 std::optional<OnHand> ReadOnHand(QSqlDatabase& db, int64_t yarnId);
 
@@ -80,5 +86,21 @@ bool RemoveOnHand(QSqlDatabase& db, int64_t yarnId, QString* error);
 // The sentence the weaver reads when a quantity changed under them.
 // theirs is what is stored now, as the page shows it.
 QString StashChangedElsewhereMessage(const QString& yarnName, const QString& theirs);
+// The same, theirs in the units on show ("2.500 lb", "None Recorded").
+QString StashChangedElsewhereMessage(const QString& yarnName, const std::optional<OnHand>& theirs,
+                                     UnitSystem units);
+
+// A quantity on hand as the yarn bank shows it: in the units on show, to
+// the thousandth; empty when none is recorded.
+QString OnHandText(const std::optional<OnHand>& onHand, UnitSystem units);
+// "On Hand - Pounds" / "On Hand - Kilograms"
+QString OnHandCaption(UnitSystem units);
+
+// What the weaver typed for a yarn's quantity on hand, in the units on
+// show: empty takes the quantity away, a figure is dated today. False with
+// the refusal to tell when it is not a figure, below 0 or too large.
+bool OnHandFromTyped(const QString& typed, UnitSystem units, std::optional<OnHand>* wanted, QString* refusal);
+// The sentence the weaver reads when the bank would not take a quantity.
+QString OnHandNotStoredMessage(const QString& why);
 
 } // namespace carvolin

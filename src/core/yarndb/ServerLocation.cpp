@@ -25,7 +25,8 @@ QString ConnectionName(const QString& key)
     return QStringLiteral("carvolin-yarns:") + key;
 }
 
-QHash<QString, bool>& SwatchTablesSeen()
+// by the connection and the table's name
+QHash<QString, bool>& TablesSeen()
 {
     static QHash<QString, bool> seen;
     return seen;
@@ -347,7 +348,8 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
     }
     // the swatch and stash tables are made unquoted, so the server keeps their names in lower case
     const QStringList own{YarnsTable, SuppliersTable, SwatchTable.toLower(), StashTable.toLower()};
-    NoteServerSwatchTable(db, tables.contains(SwatchTable.toLower()));
+    NoteServerTable(db, SwatchTable, tables.contains(SwatchTable.toLower()));
+    NoteServerTable(db, StashTable, tables.contains(StashTable.toLower()));
     QStringList others;
     for (const QString& t : tables) {
         if (!own.contains(t))
@@ -370,15 +372,15 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
     return check(YarnsTable, YarnColumns()) && check(SuppliersTable, SupplierColumns());
 }
 
-void NoteServerSwatchTable(const QSqlDatabase& db, bool present)
+void NoteServerTable(const QSqlDatabase& db, const QString& table, bool present)
 {
-    SwatchTablesSeen().insert(db.connectionName(), present);
+    TablesSeen().insert(db.connectionName() + u'\n' + table.toLower(), present);
 }
 
-std::optional<bool> ServerSwatchTableSeen(const QSqlDatabase& db)
+std::optional<bool> ServerTableSeen(const QSqlDatabase& db, const QString& table)
 {
-    const auto seen = SwatchTablesSeen().constFind(db.connectionName());
-    if (seen == SwatchTablesSeen().constEnd())
+    const auto seen = TablesSeen().constFind(db.connectionName() + u'\n' + table.toLower());
+    if (seen == TablesSeen().constEnd())
         return std::nullopt;
     return *seen;
 }

@@ -104,12 +104,13 @@ ServerCheck ConnectToServer(const ServerLocation& where, Dialogs& ask, bool make
 bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty = nullptr);
 bool CreateServerYarnSchema(QSqlDatabase& db, QString* error);
 
-// Whether the server's yarn bank on this connection was last seen with the
-// swatch table, so a read of the yarns need not ask the server first;
-// nothing when it has not been seen yet. The check of the tables above
-// notes it, and so does any reader that learns it.
-void NoteServerSwatchTable(const QSqlDatabase& db, bool present);
-std::optional<bool> ServerSwatchTableSeen(const QSqlDatabase& db);
+// Whether the server's yarn bank on this connection was last seen with a
+// table of its own beside the yarns (the swatches, the stash), so a read of
+// the yarns need not ask the server first; nothing when it has not been
+// seen yet. The check of the tables above notes both, and so does any
+// reader that learns of one.
+void NoteServerTable(const QSqlDatabase& db, const QString& table, bool present);
+std::optional<bool> ServerTableSeen(const QSqlDatabase& db, const QString& table);
 
 // Copies every yarn and supplier of the database file into the server's
 // yarn bank in one transaction, keeping their numbers; refused when the

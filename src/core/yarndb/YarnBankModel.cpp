@@ -32,7 +32,7 @@ QString SizeOf(const QString& description)
 bool IsNumberColumn(int column)
 {
     return column == YarnBankModel::NumberColumn || column == YarnBankModel::YieldColumn ||
-           column == YarnBankModel::CostColumn;
+           column == YarnBankModel::CostColumn || column == YarnBankModel::OnHandColumn;
 }
 
 } // namespace
@@ -62,9 +62,14 @@ NavigatorResult YarnBankModel::Open(const QString& path)
     } else {
         // a file lists its tables at once; a server would take a round trip
         // for it, so it is told what was seen last, or asked within the read
-        m_swatchTable = IsServerYarnBank(db)
-                            ? ServerSwatchTableSeen(db).value_or(false)
-                            : db.tables().contains(QStringLiteral("YarnSwatches"), Qt::CaseInsensitive);
+        const bool server = IsServerYarnBank(db);
+        const QStringList tables = server ? QStringList() : db.tables();
+        const auto has = [&](const QString& table) {
+            return server ? ServerTableSeen(db, table).value_or(false)
+                          : tables.contains(table, Qt::CaseInsensitive);
+        };
+        m_swatchTable = has(SwatchTable);
+        m_stashTable = has(StashTable);
         result = ReadMore(db, FetchSize);
     }
     ShowRows();
@@ -103,18 +108,28 @@ NavigatorResult YarnBankModel::ReadMore(QSqlDatabase& db, int limit)
         m_order.clear();
     }
     const QString key = QuoteIdentifier(KeyName);
-    // The swatches come with the rows, in the same statement. A server not
-    // known to have the swatch table is asked within the read whether it
-    // has one now, and read again with them only when it has.
+    // The swatches and the quantities on hand come with the rows, in the
+    // same statement. A server not known to have their tables is asked
+    // within the read whether it has them now, and read again with them
+    // only when it has.
     const bool server = IsServerYarnBank(db);
     const bool askForSwatches = server && !m_swatchTable;
-    QString sql = m_swatchTable
-                      ? QStringLiteral("SELECT y.*, s.Swatch FROM \"Yarns\" y LEFT JOIN YarnSwatches s ON "
-                                       "s.YarnId = y.%1")
-                            .arg(key)
-                  : askForSwatches
-                      ? QStringLiteral("SELECT y.*, to_regclass('yarnswatches') IS NOT NULL FROM \"Yarns\" y")
-                      : QStringLiteral("SELECT y.* FROM \"Yarns\" y");
+    const bool askForStash = server && !m_stashTable;
+    QString columns = QStringLiteral("y.*");
+    QString joins;
+    if (m_swatchTable) {
+        columns += QStringLiteral(", s.Swatch");
+        joins += QStringLiteral(" LEFT JOIN YarnSwatches s ON s.YarnId = y.%1").arg(key);
+    }
+    if (m_stashTable) {
+        columns += QStringLiteral(", k.Quantity, k.OnHandDate");
+        joins += QStringLiteral(" LEFT JOIN YarnStash k ON k.YarnId = y.%1").arg(key);
+    }
+    if (askForSwatches)
+        columns += QStringLiteral(", to_regclass('yarnswatches') IS NOT NULL");
+    if (askForStash)
+        columns += QStringLiteral(", to_regclass('yarnstash') IS NOT NULL");
+    QString sql = QStringLiteral("SELECT %1 FROM \"Yarns\" y%2").arg(columns, joins);
     // The rows after the last one held. A whole number the bank gave is
     // written into the statement, which a server answers in one round trip
     // where a bound value takes three; any other key is bound.
@@ -138,10 +153,12 @@ NavigatorResult YarnBankModel::ReadMore(QSqlDatabase& db, int limit)
         q.addBindValue(m_yarns.back().values.at(IdYarnColumn));
         done = q.exec();
     }
-    if (!done && server && m_swatchTable) {
-        // someone else took the swatch table away since it was seen
-        NoteServerSwatchTable(db, false);
+    if (!done && server && (m_swatchTable || m_stashTable)) {
+        // someone else took a table away since it was seen: the read asks again
+        NoteServerTable(db, SwatchTable, false);
+        NoteServerTable(db, StashTable, false);
         m_swatchTable = false;
+        m_stashTable = false;
         return ReadMore(db, limit);
     }
     if (!done) {
@@ -151,7 +168,12 @@ NavigatorResult YarnBankModel::ReadMore(QSqlDatabase& db, int limit)
             m_path, QStringLiteral("The Table Yarns Could Not Be Read."), q.lastError()));
     }
     const QSqlRecord record = q.record();
-    const int stored = m_swatchTable || askForSwatches ? record.count() - 1 : record.count();
+    // the Yarns columns, then the swatch, the quantity and its date, the questions
+    const int stored = record.count() - (m_swatchTable ? 1 : 0) - (m_stashTable ? 2 : 0) -
+                       (askForSwatches ? 1 : 0) - (askForStash ? 1 : 0);
+    const int swatchAt = stored;
+    const int stashAt = swatchAt + (m_swatchTable ? 1 : 0);
+    const int askedAt = stashAt + (m_stashTable ? 2 : 0);
     if (stored < YarnColumnCount) {
         m_complete = true;
         return NavigatorResult::Failed(
@@ -169,10 +191,18 @@ NavigatorResult YarnBankModel::ReadMore(QSqlDatabase& db, int limit)
     }
     int read = 0;
     while (q.next()) {
-        if (askForSwatches && read == 0) {
-            NoteServerSwatchTable(db, q.value(stored).toBool());
-            if (q.value(stored).toBool()) {
-                m_swatchTable = true;
+        if ((askForSwatches || askForStash) && read == 0) {
+            int asked = askedAt;
+            const auto learn = [&](bool ask, const QString& table, bool* seen) {
+                if (!ask)
+                    return false;
+                *seen = q.value(asked++).toBool();
+                NoteServerTable(db, table, *seen);
+                return *seen;
+            };
+            const bool swatches = learn(askForSwatches, SwatchTable, &m_swatchTable);
+            const bool stash = learn(askForStash, StashTable, &m_stashTable);
+            if (swatches || stash) {
                 q.finish();
                 return ReadMore(db, limit);
             }
@@ -182,7 +212,9 @@ NavigatorResult YarnBankModel::ReadMore(QSqlDatabase& db, int limit)
         for (int i = 0; i < stored; ++i)
             yarn.values << q.value(i);
         if (m_swatchTable)
-            yarn.swatch = QColor::fromString(q.value(stored).toString());
+            yarn.swatch = QColor::fromString(q.value(swatchAt).toString());
+        if (m_stashTable)
+            yarn.onHand = StoredOnHand(q.value(stashAt), q.value(stashAt + 1));
         MakeSearchText(yarn);
         m_yarns.push_back(std::move(yarn));
         ++read;
@@ -243,6 +275,8 @@ QString YarnBankModel::CellText(const Yarn& yarn, int column) const
 {
     if (column == SizeColumn)
         return SizeOf(yarn.values.at(DescriptionYarnColumn).toString());
+    if (column == OnHandColumn)
+        return OnHandText(yarn.onHand, UnitSystem::Imperial);
     const QVariant& value = yarn.values.at(StoredColumn(column));
     if (value.isNull())
         return {};
@@ -280,6 +314,8 @@ QVariant YarnBankModel::data(const QModelIndex& index, int role) const
                                            .Lookup(yarn.values.at(IdYarnColumn).toLongLong(),
                                                    yarn.values.at(ColorYarnColumn).toString())
                                            .colour;
+    case OnHandRole:
+        return yarn.onHand ? QVariant(yarn.onHand->pounds) : QVariant();
     case Qt::TextAlignmentRole:
         if (IsNumberColumn(index.column()))
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -308,6 +344,8 @@ QVariant YarnBankModel::headerData(int section, Qt::Orientation orientation, int
         return QStringLiteral("Yield - Yards/Pound");
     case CostColumn:
         return QStringLiteral("Cost Per Pound");
+    case OnHandColumn:
+        return OnHandCaption(UnitSystem::Imperial);
     case SupplierColumn:
         return QStringLiteral("Supplier");
     case NotesColumn:
@@ -379,6 +417,11 @@ void YarnBankModel::sort(int column, Qt::SortOrder order)
         const int stored = StoredColumn(column);
         std::vector<double> keys(m_yarns.size());
         for (size_t i = 0; i < m_yarns.size(); ++i) {
+            if (column == OnHandColumn) {
+                // no count recorded comes before none left, as an empty yield comes first
+                keys[i] = m_yarns[i].onHand ? m_yarns[i].onHand->pounds : -1;
+                continue;
+            }
             const QVariant& v = m_yarns[i].values.at(stored);
             const QString text = v.typeId() == QMetaType::QString ? v.toString() : QString();
             keys[i] = text.isNull() ? v.toDouble() : text.trimmed().toDouble();
@@ -463,14 +506,66 @@ bool YarnBankModel::setData(const QModelIndex& index, const QVariant& value, int
     if (role != Qt::EditRole)
         return false;
     const QString typed = value.toString();
-    const NavigatorResult r = StoreText(index, typed);
-    if (!r && !r.message.isEmpty())
-        emit EditRefused(index, typed, r.message);
-    return r.ok;
+    return Told(index, typed, StoreText(index, typed));
+}
+
+bool YarnBankModel::SetOnHand(const QModelIndex& index, const QString& typed, UnitSystem units)
+{
+    return Told(index, typed, StoreOnHand(index, typed, units));
+}
+
+bool YarnBankModel::Told(const QModelIndex& index, const QString& typed, const NavigatorResult& result)
+{
+    if (!result && !result.message.isEmpty())
+        emit EditRefused(index, typed, result.message);
+    return result.ok;
+}
+
+QString YarnBankModel::YarnName(const Yarn& yarn)
+{
+    QStringList parts;
+    for (int position : {FiberYarnColumn, DescriptionYarnColumn, ColorYarnColumn}) {
+        const QString text = yarn.values.at(position).toString().trimmed();
+        if (!text.isEmpty())
+            parts << text;
+    }
+    return parts.join(u' ');
+}
+
+NavigatorResult YarnBankModel::StoreOnHand(const QModelIndex& index, const QString& typed, UnitSystem units)
+{
+    if (!index.isValid() || index.column() != OnHandColumn || !(flags(index) & Qt::ItemIsEditable) ||
+        index.row() >= rowCount())
+        return NavigatorResult::Failed(QString());
+    if (YarnDatabaseIsDamaged(m_path))
+        return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
+    Yarn& yarn = m_yarns[size_t(m_shown[size_t(index.row())])];
+    if (typed == OnHandText(yarn.onHand, units))
+        return NavigatorResult::Done();
+    std::optional<OnHand> wanted;
+    if (QString refusal; !OnHandFromTyped(typed, units, &wanted, &refusal))
+        return NavigatorResult::Failed(refusal);
+    QSqlDatabase db = YarnDatabaseConnection(m_path);
+    // stored only while the count kept is still the one this table read
+    const StashWriteResult r =
+        WriteStash(db, {{yarn.values.at(IdYarnColumn).toLongLong(), yarn.onHand, wanted}});
+    if (r.outcome == StashWriteResult::Outcome::Failed)
+        return NavigatorResult::Failed(OnHandNotStoredMessage(r.message));
+    // the first count stored made the table, which the reads now join
+    m_stashTable = true;
+    if (IsServerYarnBank(db))
+        NoteServerTable(db, StashTable, true);
+    yarn.onHand = r ? wanted : r.theirs;
+    emit dataChanged(index, index);
+    if (!r)
+        return NavigatorResult::Failed(StashChangedElsewhereMessage(YarnName(yarn), r.theirs, units));
+    return NavigatorResult::Done();
 }
 
 NavigatorResult YarnBankModel::StoreText(const QModelIndex& index, const QString& text)
 {
+    if (index.isValid() && index.column() == OnHandColumn)
+        return StoreOnHand(index, text, UnitSystem::Imperial);
     if (!index.isValid() || !(flags(index) & Qt::ItemIsEditable) || index.row() >= rowCount())
         return NavigatorResult::Failed(QString());
     if (YarnDatabaseIsDamaged(m_path))

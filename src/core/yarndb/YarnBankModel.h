@@ -2,6 +2,7 @@
 #pragma once
 
 #include "preview/YarnColours.h"
+#include "stash/StashStore.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/YarnDatabase.h"
 
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace carvolin {
@@ -23,6 +25,12 @@ namespace carvolin {
 // meets the refusals and the checks for someone else's change that the yarn
 // bank page's saves meet. A refusal is told through EditRefused and leaves
 // the yarn as it was.
+//
+// The quantity on hand comes from the stash table, read in the same
+// statement as the yarns, and is stored there with the same check for
+// someone else's count that the yarn bank page's On Hand box makes. The
+// model shows it in pounds; OnHandRole gives the pounds themselves, so a
+// view in other units can show them its own way.
 class YarnBankModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -34,10 +42,14 @@ public:
         SizeColumn, // the count that starts the description ("8/2"), not kept apart
         YieldColumn,
         CostColumn,
+        OnHandColumn, // from the stash table, not the Yarns table
         SupplierColumn,
         NotesColumn,
         ColumnCount
     };
+
+    // The pounds on hand of a row's yarn; null when no quantity is recorded.
+    static constexpr int OnHandRole = Qt::UserRole + 1;
 
     explicit YarnBankModel(QObject* parent = nullptr);
 
@@ -74,6 +86,11 @@ public:
     // Stores text typed into a cell; the same as setData, with the reason
     // when it is refused.
     NavigatorResult StoreText(const QModelIndex& index, const QString& text);
+    // Stores the quantity on hand typed in the units given into an On Hand
+    // cell, as the yarn bank page's On Hand box would: empty takes it away.
+    NavigatorResult StoreOnHand(const QModelIndex& index, const QString& typed, UnitSystem units);
+    // The same, telling a refusal through EditRefused as setData does.
+    bool SetOnHand(const QModelIndex& index, const QString& typed, UnitSystem units);
 
     // Rows read at a time while scrolling.
     static constexpr int FetchSize = 256;
@@ -95,6 +112,7 @@ private:
         QVariantList values; // the Yarns columns as stored, in table order
         QString search;      // SearchText of the text columns
         QColor swatch;       // invalid: none stored
+        std::optional<OnHand> onHand;
     };
 
     // Reads the yarns after the last held; all of them when limit is 0.
@@ -108,12 +126,17 @@ private:
     QString CellText(const Yarn& yarn, int column) const;
     void ShowRows();
     void OpenEditor();
+    // Tells a refusal through EditRefused; whether it was stored.
+    bool Told(const QModelIndex& index, const QString& typed, const NavigatorResult& result);
+    // The yarn as a weaver names it: fibre, description and colour.
+    static QString YarnName(const Yarn& yarn);
 
     QString m_path;
     QStringList m_columnNames;
     int m_supplierColumn = SupplierYarnColumn;
     int m_notesColumn = NeverReadYarnColumn;
     bool m_swatchTable = false;
+    bool m_stashTable = false;
     std::vector<Yarn> m_yarns; // in the order of their numbers
     bool m_complete = false;
     bool m_readingAhead = false;

@@ -514,17 +514,12 @@ qint64 StoredYarnId(RecordNavigator& yarns)
         return 0;
     return yarns.Field(QStringLiteral("YARNID")).toLongLong();
 }
-
-QString OnHandText(const std::optional<OnHand>& onHand, UnitSystem units)
-{
-    return onHand ? ThousandthsText(ThousandthsOf(ShownWeight(onHand->pounds, units))) : QString();
-}
 } // namespace
 
 void YarnBankPage::ShowOnHand()
 {
     const UnitSystem units = State().Units;
-    m_onHandLabel->setText(QStringLiteral("On Hand - %1:").arg(WeightWord(units)));
+    m_onHandLabel->setText(OnHandCaption(units) + u':');
     const qint64 id = StoredYarnId(*m_data1);
     m_onHandYarn = id;
     m_onHandYarnName = YarnName();
@@ -550,31 +545,19 @@ void YarnBankPage::StoreOnHand()
         m_onHand->text() == OnHandText(m_onHandSeen, units))
         return;
     m_storingOnHand = true; // a message box takes the focus, which ends the typing again
-    const QString typed = m_onHand->text().trimmed();
     std::optional<OnHand> wanted;
-    if (!typed.isEmpty()) {
-        const std::optional<double> shown = StrictNumber(typed);
-        if (!shown || !IsCountOnHand(*shown)) {
-            Ask().Message(
-                QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, From 0 To %2, "
-                               "Like 2.5 - \"%3\" Was Not Stored")
-                    .arg(WeightWord(units), Picture(MostOnHand, u"##,##0"), typed));
-            ShowOnHand();
-            m_storingOnHand = false;
-            return;
-        }
-        wanted = OnHand{PoundsFromShown(*shown, units), QDate::currentDate()};
+    if (QString refusal; !OnHandFromTyped(m_onHand->text(), units, &wanted, &refusal)) {
+        Ask().Message(refusal);
+        ShowOnHand();
+        m_storingOnHand = false;
+        return;
     }
     QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
     const StashWriteResult r = WriteStash(db, {{id, m_onHandSeen, wanted}});
-    if (r.outcome == StashWriteResult::Outcome::ChangedElsewhere) {
-        const QString theirs = r.theirs ? OnHandText(r.theirs, units) + u' ' + WeightSymbol(units)
-                                        : QStringLiteral("None Recorded");
-        Ask().Message(StashChangedElsewhereMessage(m_onHandYarnName, theirs));
-    } else if (!r) {
-        Ask().Message(QStringLiteral("The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again")
-                          .arg(r.message));
-    }
+    if (r.outcome == StashWriteResult::Outcome::ChangedElsewhere)
+        Ask().Message(StashChangedElsewhereMessage(m_onHandYarnName, r.theirs, units));
+    else if (!r)
+        Ask().Message(OnHandNotStoredMessage(r.message));
     ShowOnHand();
     m_storingOnHand = false;
 }

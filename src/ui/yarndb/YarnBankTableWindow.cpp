@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace carvolin {
 
@@ -59,7 +60,8 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     const int character = m_view->fontMetrics().averageCharWidth();
-    const int widths[] = {7, 24, 16, 16, 6, 10, 9, 24, 40};
+    const int widths[] = {7, 24, 16, 16, 6, 10, 9, 10, 24, 40};
+    static_assert(std::size(widths) == YarnBankModel::ColumnCount, "a width for every column");
     // never narrower than its heading ("Yield - Yards/Pound" would be cut)
     int columnsWidth = 0;
     for (int column = 0; column < YarnBankModel::ColumnCount; ++column) {
@@ -202,9 +204,7 @@ bool YarnBankTableWindow::MayLeave()
                               MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes: {
         // a refusal leaves the typing in its cell, to be mended
-        if (const NavigatorResult r =
-                m_model->StoreText(m_units->mapToSource(index), m_units->StoredText(index, editor->text()));
-            !r) {
+        if (const NavigatorResult r = m_units->Store(index, editor->text()); !r) {
             if (!r.message.isEmpty())
                 m_dialogs.Message(m_units->MessageInUnits(r.message));
             return false;

@@ -24,9 +24,9 @@ struct AppState;
 class YarnBankTableWindow final : public QWidget {
     Q_OBJECT
 public:
-    // With the program's state the yields and costs follow its units.
+    // With the program's state the yields, costs and quantities on hand follow its units.
     YarnBankTableWindow(Dialogs& dialogs, QWidget* parent = nullptr, AppState* state = nullptr);
-    // The units have changed: the yields, costs and their headers again.
+    // The units have changed: the yields, costs, quantities on hand and their headers again.
     void ShowUnits();
 
     // Reads the yarn bank at path afresh (the first rows, the rest as they

@@ -3,6 +3,7 @@
 
 #include "common/NumberText.h"
 #include "design/AppState.h"
+#include "stash/StashStore.h"
 #include "yarndb/YarnBankModel.h"
 
 #include <QRegularExpression>
@@ -77,8 +78,34 @@ QString YarnUnitsProxy::StoredText(const QModelIndex& index, const QString& show
     return quantity ? StoredYarnText(shown, *quantity, Units(), *m_typed) : shown;
 }
 
+YarnBankModel* YarnUnitsProxy::Bank() const
+{
+    return qobject_cast<YarnBankModel*>(sourceModel());
+}
+
+bool YarnUnitsProxy::IsOnHand(const QModelIndex& index) const
+{
+    return index.isValid() && index.column() == YarnBankModel::OnHandColumn && Bank();
+}
+
+NavigatorResult YarnUnitsProxy::Store(const QModelIndex& index, const QString& shown)
+{
+    if (!Bank())
+        return NavigatorResult::Failed(QString());
+    if (IsOnHand(index))
+        return Bank()->StoreOnHand(mapToSource(index), shown, Units());
+    return Bank()->StoreText(mapToSource(index), StoredText(index, shown));
+}
+
 QVariant YarnUnitsProxy::data(const QModelIndex& index, int role) const
 {
+    if (IsOnHand(index) &&
+        (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)) {
+        // from the pounds themselves, so a kilogram is not a rounded pound converted
+        const QVariant pounds = QIdentityProxyModel::data(index, YarnBankModel::OnHandRole);
+        return OnHandText(pounds.isNull() ? std::nullopt : std::optional(OnHand{pounds.toDouble(), {}}),
+                          Units());
+    }
     const QVariant value = QIdentityProxyModel::data(index, role);
     if ((role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) ||
         !QuantityOf(index) || value.isNull())
@@ -88,6 +115,8 @@ QVariant YarnUnitsProxy::data(const QModelIndex& index, int role) const
 
 bool YarnUnitsProxy::setData(const QModelIndex& index, const QVariant& value, int role)
 {
+    if (role == Qt::EditRole && IsOnHand(index))
+        return Bank()->SetOnHand(mapToSource(index), value.toString(), Units());
     if (role != Qt::EditRole || !QuantityOf(index))
         return QIdentityProxyModel::setData(index, value, role);
     return QIdentityProxyModel::setData(index, StoredText(index, value.toString()), role);
@@ -100,6 +129,8 @@ QVariant YarnUnitsProxy::headerData(int section, Qt::Orientation orientation, in
             return QStringLiteral("Yield - Metres/Kilogram");
         if (section == YarnBankModel::CostColumn)
             return QStringLiteral("Cost Per Kilogram");
+        if (section == YarnBankModel::OnHandColumn)
+            return OnHandCaption(UnitSystem::Metric);
     }
     return QIdentityProxyModel::headerData(section, orientation, role);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "units/ShownFigures.h"
+#include "yarndb/RecordSet.h"
 
 #include <QIdentityProxyModel>
 
@@ -10,6 +11,7 @@
 namespace carvolin {
 
 struct AppState;
+class YarnBankModel;
 
 // A yarn bank's message in the units on show: in Metric the yield and cost
 // it names are metres per kilogram and the price of a kilogram, and a figure
@@ -23,8 +25,9 @@ QString StoredYarnText(const QString& shown, Quantity quantity, UnitSystem units
 
 // The yarn bank table in the units on show: the yield and cost columns
 // show and take metres per kilogram and the price of a kilogram in Metric,
-// while the bank keeps yards per pound and the price of a pound. Without a
-// state, or in Imperial, every cell is the bank's own.
+// while the bank keeps yards per pound and the price of a pound; the
+// quantity on hand is shown and taken in kilograms, the bank keeping
+// pounds. Without a state, or in Imperial, every cell is the bank's own.
 class YarnUnitsProxy final : public QIdentityProxyModel {
     Q_OBJECT
 public:
@@ -33,6 +36,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Stores the text typed into a cell as shown, as setData does, with the
+    // reason when it is refused.
+    NavigatorResult Store(const QModelIndex& index, const QString& shown);
 
     // A cell's text as the bank keeps it for the text shown, and the other way.
     QString StoredText(const QModelIndex& index, const QString& shown);
@@ -44,11 +51,13 @@ public:
         return YarnMessageInUnits(message, Units(), m_typed);
     }
 
-    // The units have changed: every yield, cost and their headers again.
+    // The units have changed: every yield, cost, quantity on hand and their headers again.
     void UnitsChanged();
 
 private:
     std::optional<Quantity> QuantityOf(const QModelIndex& index) const;
+    YarnBankModel* Bank() const;
+    bool IsOnHand(const QModelIndex& index) const;
     UnitSystem Units() const;
 
     const AppState* m_state;

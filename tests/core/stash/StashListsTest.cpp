@@ -164,7 +164,8 @@ TEST_P(StashAgreesWithTheBill, EachYarnNeedsTheTotalsItsRowsShow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, StashAgreesWithTheBill, ::testing::Values(UnitSystem::Imperial, UnitSystem::Metric));
+INSTANTIATE_TEST_SUITE_P(Units, StashAgreesWithTheBill,
+                         ::testing::Values(UnitSystem::Imperial, UnitSystem::Metric));
 
 TEST(StashNeeds, TheTotalToBuyIsTheSumOfTheLinesShown)
 {
@@ -408,6 +409,30 @@ TEST_F(StashBankTest, AQuantityChangedSinceItWasReadIsNotOverwritten)
     ASSERT_TRUE(ReadStash(db, &stash, nullptr));
     EXPECT_EQ(stash.size(), 1u) << "all or nothing: yarn 1 was not stored either";
     EXPECT_EQ(stash[3].pounds, 4);
+}
+
+// The counting date is read the quick way for the form the program writes,
+// and any other text as Qt's own reading of yyyy-MM-dd takes it.
+class StashDateTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StashDateTest, ADateIsReadAsQtReadsIt)
+{
+    const QString text = QString::fromLatin1(GetParam());
+    const std::optional<OnHand> read = StoredOnHand(2.5, text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pounds, 2.5);
+    EXPECT_EQ(read->date, QDate::fromString(text, QStringLiteral("yyyy-MM-dd"))) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, StashDateTest,
+                         ::testing::Values("2026-12-01", "1999-02-28", "2024-02-29", "2026-02-29",
+                                           "2026-13-01", "2026-00-10", "2026-1-01", "2026-01-1x",
+                                           "2026/01/01", " 2026-01-01", "", "0000-01-01", "9999-12-31"));
+
+TEST(StashDate, NoQuantityIsNoCount)
+{
+    EXPECT_EQ(StoredOnHand(QVariant(), QStringLiteral("2026-12-01")), std::nullopt);
+    EXPECT_EQ(StoredOnHand(0.0, QVariant()), (OnHand{0, QDate()}));
 }
 
 } // namespace

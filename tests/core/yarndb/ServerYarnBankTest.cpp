@@ -644,6 +644,27 @@ TEST_F(ServerTest, FindingAndThePickListsTakeAtMostTwoRoundTrips)
     EXPECT_EQ(table.index(1, YarnBankModel::ColourColumn).data(Qt::DecorationRole).value<QColor>(),
               QColor("#102040"));
     EXPECT_LE(statementsSince(from), 2) << "opening the table with its swatches";
+    // and so with the stash someone else makes beside them: the counts on
+    // hand come in the same statement as the yarns
+    {
+        QSqlQuery q(Admin());
+        ASSERT_TRUE(q.exec("CREATE TABLE YarnStash (YarnId BIGINT PRIMARY KEY, Quantity DOUBLE PRECISION "
+                           "NOT NULL, OnHandDate VARCHAR(10))"));
+        ASSERT_TRUE(q.exec("GRANT ALL ON YarnStash TO PUBLIC"));
+        ASSERT_TRUE(q.exec("INSERT INTO YarnStash VALUES (3, 2.5, '2026-12-01')"));
+    }
+    ASSERT_TRUE(table.Reread());
+    EXPECT_EQ(table.index(2, YarnBankModel::OnHandColumn).data().toString(), "2.500");
+    from = log.size();
+    ASSERT_TRUE(table.Reread());
+    EXPECT_EQ(table.index(2, YarnBankModel::OnHandColumn).data().toString(), "2.500");
+    EXPECT_EQ(table.index(1, YarnBankModel::ColourColumn).data(Qt::DecorationRole).value<QColor>(),
+              QColor("#102040"));
+    EXPECT_LE(statementsSince(from), 2) << "opening the table with its swatches and its stash";
+    // a count typed into the table is stored beside theirs, checked against what the table read
+    ASSERT_TRUE(table.StoreText(table.index(0, YarnBankModel::OnHandColumn), "1.5"));
+    EXPECT_EQ(AdminColumn("SELECT YarnId || ' ' || Quantity FROM YarnStash ORDER BY YarnId"),
+              QStringList({"1 1.5", "3 2.5"}));
     YarnBankModel readingOn;
     ASSERT_TRUE(readingOn.Open(m_key));
     from = log.size();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestSupport.h"
 
+#include "stash/StashStore.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnDatabase.h"
 
@@ -188,6 +189,147 @@ TEST_F(YarnBankModelTest, AYarnDeletedElsewhereLeavesTheTable)
     ASSERT_EQ(refused.size(), 1);
     EXPECT_TRUE(refused[0][2].toString().contains("Deleted")) << refused[0][2].toString().toStdString();
     EXPECT_EQ(Column(YarnBankModel::NumberColumn), QStringList({"1", "3", "4"}));
+}
+
+// The quantities on hand, from the stash table beside the yarns: 2.5 lb of
+// yarn 1, none left of yarn 3, 12.25 lb of yarn 4, no count of yarn 2.
+class YarnBankModelOnHandTest : public YarnBankModelTest {
+protected:
+    void SetUp() override
+    {
+        YarnBankModelTest::SetUp();
+        const QDate counted(2026, 11, 2);
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        ASSERT_TRUE(WriteStash(db, {{1, std::nullopt, OnHand{2.5, counted}},
+                                    {3, std::nullopt, OnHand{0, counted}},
+                                    {4, std::nullopt, OnHand{12.25, counted}}}));
+        ASSERT_TRUE(m_model.Reread());
+    }
+    std::optional<OnHand> Kept(int64_t id)
+    {
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        return ReadOnHand(db, id);
+    }
+    QModelIndex OnHandCell(int row) { return m_model.index(row, YarnBankModel::OnHandColumn); }
+};
+
+TEST_F(YarnBankModelOnHandTest, ShowsEachCountToTheThousandthAndSortsThemAsNumbers)
+{
+    EXPECT_EQ(m_model.headerData(YarnBankModel::OnHandColumn, Qt::Horizontal).toString(), "On Hand - Pounds");
+    EXPECT_EQ(Column(YarnBankModel::OnHandColumn), QStringList({"2.500", "", "0.000", "12.250"}));
+    EXPECT_EQ(OnHandCell(3).data(YarnBankModel::OnHandRole).toDouble(), 12.25);
+    EXPECT_TRUE(OnHandCell(1).data(YarnBankModel::OnHandRole).isNull()) << "no count is not 0";
+    // as numbers (12.25 after 2.5), no count before none left, as an empty yield sorts first
+    m_model.sort(YarnBankModel::OnHandColumn, Qt::AscendingOrder);
+    EXPECT_EQ(Column(YarnBankModel::NumberColumn), QStringList({"2", "3", "1", "4"}));
+    m_model.sort(YarnBankModel::OnHandColumn, Qt::DescendingOrder);
+    EXPECT_EQ(Column(YarnBankModel::NumberColumn), QStringList({"4", "1", "3", "2"}));
+    // the sort is kept when the bank is read again
+    ASSERT_TRUE(m_model.Reread());
+    EXPECT_EQ(Column(YarnBankModel::OnHandColumn), QStringList({"12.250", "2.500", "0.000", ""}));
+}
+
+TEST_F(YarnBankModelOnHandTest, ACountTypedIsStoredDatedTodayAndAnEmptyCellTakesItAway)
+{
+    ASSERT_TRUE(m_model.setData(OnHandCell(1), "3.5"));
+    EXPECT_EQ(Kept(2), (OnHand{3.5, QDate::currentDate()}));
+    EXPECT_EQ(Cell(1, YarnBankModel::OnHandColumn), "3.500");
+    ASSERT_TRUE(m_model.setData(OnHandCell(0), "  "));
+    EXPECT_EQ(Kept(1), std::nullopt);
+    EXPECT_EQ(Cell(0, YarnBankModel::OnHandColumn), "");
+    // typed in kilograms, stored in pounds to every digit, not through a rounded text
+    ASSERT_TRUE(m_model.StoreOnHand(OnHandCell(2), "1", UnitSystem::Metric));
+    ASSERT_TRUE(Kept(3));
+    EXPECT_DOUBLE_EQ(Kept(3)->pounds, 1 / 0.45359237);
+    EXPECT_EQ(Cell(2, YarnBankModel::OnHandColumn), "2.205");
+    ASSERT_TRUE(m_model.Reread());
+    EXPECT_EQ(Column(YarnBankModel::OnHandColumn), QStringList({"", "3.500", "2.205", "12.250"}));
+}
+
+struct OnHandRefusal {
+    const char* name;
+    const char* typed;
+    UnitSystem units;
+    const char* message;
+};
+
+class YarnBankModelOnHandRefusalTest : public YarnBankModelOnHandTest,
+                                       public ::testing::WithParamInterface<OnHandRefusal> {};
+
+TEST_P(YarnBankModelOnHandRefusalTest, ABadCountIsRefusedWithTheOnHandBoxsWordsAndNothingStored)
+{
+    const OnHandRefusal& c = GetParam();
+    QSignalSpy refused(&m_model, &YarnBankModel::EditRefused);
+    const NavigatorResult r = m_model.StoreOnHand(OnHandCell(0), QString::fromUtf8(c.typed), c.units);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.message.toStdString(), c.message);
+    EXPECT_EQ(Kept(1), (OnHand{2.5, QDate(2026, 11, 2)}));
+    EXPECT_EQ(Cell(0, YarnBankModel::OnHandColumn), "2.500");
+    // through the cell, the refusal is told with the typing handed back
+    EXPECT_FALSE(m_model.SetOnHand(OnHandCell(0), QString::fromUtf8(c.typed), c.units));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused[0][1].toString(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(refused[0][2].toString().toStdString(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, YarnBankModelOnHandRefusalTest,
+    ::testing::Values(
+        OnHandRefusal{"NotANumber", "lots", UnitSystem::Imperial,
+                      "The \"On Hand\" Box Takes The Pounds You Have Of This Yarn, From 0 To 100,000, Like 2.5 - "
+                      "\"lots\" Was Not Stored"},
+        OnHandRefusal{"Negative", "-1", UnitSystem::Imperial,
+                      "The \"On Hand\" Box Takes The Pounds You Have Of This Yarn, From 0 To 100,000, Like 2.5 - "
+                      "\"-1\" Was Not Stored"},
+        // 100,000 in the units typed is the most
+        OnHandRefusal{"TooLargeInKilograms", "100001", UnitSystem::Metric,
+                      "The \"On Hand\" Box Takes The Kilograms You Have Of This Yarn, From 0 To 100,000, Like 2.5 - "
+                      "\"100001\" Was Not Stored"},
+        OnHandRefusal{"NumberThenWords", "2 lb", UnitSystem::Imperial,
+                      "The \"On Hand\" Box Takes The Pounds You Have Of This Yarn, From 0 To 100,000, Like 2.5 - "
+                      "\"2 lb\" Was Not Stored"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another copy of the program changes a count after the table read it.
+TEST_F(YarnBankModelOnHandTest, ACountChangedElsewhereIsNotOverwrittenAndTheirsIsShown)
+{
+    {
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        ASSERT_TRUE(WriteStash(db, {{1, OnHand{2.5, QDate(2026, 11, 2)}, OnHand{4, QDate(2026, 12, 1)}},
+                                    {2, std::nullopt, OnHand{1.125, QDate(2026, 12, 1)}}}));
+    }
+    NavigatorResult r = m_model.StoreText(OnHandCell(0), "3");
+    EXPECT_FALSE(r);
+    EXPECT_EQ(
+        r.message.toStdString(),
+        "Someone Else Changed The Quantity On Hand Of Cotton 8/2 Unmercerized Natural Since You Read It, "
+        "So Nothing Was Saved.\n\nTheir Quantity Now: 4.000 lb\n\nPlease Look At It And Enter Yours "
+        "Again If It Is Still Right.");
+    EXPECT_EQ(Kept(1), (OnHand{4, QDate(2026, 12, 1)}));
+    EXPECT_EQ(Cell(0, YarnBankModel::OnHandColumn), "4.000") << "their count is shown";
+    // a count recorded elsewhere where the table read none, told in the units on show
+    r = m_model.StoreOnHand(OnHandCell(1), "", UnitSystem::Metric);
+    EXPECT_TRUE(r) << "an empty cell over an empty cell is nothing to store";
+    r = m_model.StoreOnHand(OnHandCell(1), "2", UnitSystem::Metric);
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.message.contains("Their Quantity Now: 0.510 kg")) << r.message.toStdString();
+    EXPECT_EQ(Kept(2), (OnHand{1.125, QDate(2026, 12, 1)}));
+    // typing again, now knowing theirs, goes through
+    ASSERT_TRUE(m_model.StoreText(OnHandCell(0), "3"));
+    EXPECT_EQ(Kept(1), (OnHand{3, QDate::currentDate()}));
+}
+
+// A bank kept before there was a stash has no table for it: the column is
+// empty, and the first count stored makes the table.
+TEST_F(YarnBankModelTest, ABankWithoutAStashShowsNoCountsAndTheFirstOneMakesItsTable)
+{
+    EXPECT_FALSE(YarnDatabaseConnection(m_path).tables().contains(StashTable, Qt::CaseInsensitive));
+    EXPECT_EQ(Column(YarnBankModel::OnHandColumn), QStringList({"", "", "", ""}));
+    ASSERT_TRUE(m_model.setData(m_model.index(2, YarnBankModel::OnHandColumn), "0.75"));
+    QSqlDatabase db = YarnDatabaseConnection(m_path);
+    EXPECT_EQ(ReadOnHand(db, 3), (OnHand{0.75, QDate::currentDate()}));
+    ASSERT_TRUE(m_model.Reread());
+    EXPECT_EQ(Column(YarnBankModel::OnHandColumn), QStringList({"", "", "0.750", ""}));
 }
 
 TEST(YarnBankModelFetch, ABigBankIsReadAsItIsScrolledAndWholeToFind)

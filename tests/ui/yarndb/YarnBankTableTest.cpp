@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YarnPagesFixture.h"
 
+#include "stash/StashStore.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnBankTableWindow.h"
@@ -223,5 +224,75 @@ INSTANTIATE_TEST_SUITE_P(Answers, YarnBankTableCloseTest,
                                            CloseCase{"No", MessageAnswer::No, true, ""},
                                            CloseCase{"Cancel", MessageAnswer::Cancel, false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The same table in Metric, 2.5 lb of the first yarn on hand.
+class MetricYarnBankTableTest : public YarnBankTableTest {
+protected:
+    MetricYarnBankTableTest() { m_units = UnitSystem::Metric; }
+    void SetUp() override
+    {
+        YarnBankTableTest::SetUp();
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        ASSERT_TRUE(WriteStash(db, {{1, std::nullopt, OnHand{2.5, QDate(2026, 11, 2)}}}));
+        m_table->Open(m_path);
+    }
+    std::optional<OnHand> Kept(int64_t id)
+    {
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        return ReadOnHand(db, id);
+    }
+    QString OnHandShown(int row)
+    {
+        return m_view->model()->index(row, YarnBankModel::OnHandColumn).data().toString();
+    }
+};
+
+TEST_F(MetricYarnBankTableTest, TheOnHandColumnShowsAndTakesKilograms)
+{
+    QAbstractItemModel* shown = m_view->model();
+    EXPECT_EQ(shown->headerData(YarnBankModel::OnHandColumn, Qt::Horizontal).toString(),
+              "On Hand - Kilograms");
+    // 2.5 lb * 0.45359237 = 1.13398 kg
+    EXPECT_EQ(OnHandShown(0), "1.134");
+    EXPECT_EQ(OnHandShown(1), "");
+
+    m_view->setCurrentIndex(shown->index(1, 0));
+    TypeIntoCell(YarnBankModel::OnHandColumn, "2");
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+    ASSERT_TRUE(Kept(2));
+    EXPECT_DOUBLE_EQ(Kept(2)->pounds, 2 / 0.45359237);
+    EXPECT_EQ(Kept(2)->date, QDate::currentDate());
+    EXPECT_EQ(OnHandShown(1), "2.000");
+
+    // refused in the units typed, the typing back in its cell
+    m_view->setCurrentIndex(shown->index(0, 0));
+    TypeIntoCell(YarnBankModel::OnHandColumn, "-1");
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Messages().isEmpty() && CellEditor(); }));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0].toStdString(),
+              "The \"On Hand\" Box Takes The Kilograms You Have Of This Yarn, From 0 "
+              "To 100,000, Like 2.5 - \"-1\" Was Not Stored");
+    EXPECT_EQ(Kept(1), (OnHand{2.5, QDate(2026, 11, 2)}));
+    ASSERT_NE(CellEditor(), nullptr);
+    EXPECT_EQ(CellEditor()->text(), "-1");
+
+    // left with a count typed: Yes stores it in kilograms too
+    CellEditor()->selectAll();
+    QTest::keyClicks(CellEditor(), "1");
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    m_table->close();
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages()[1].toStdString(), "Save Changes To This Yarn?\nCotton 8/2 Natural");
+    ASSERT_TRUE(Kept(1));
+    EXPECT_DOUBLE_EQ(Kept(1)->pounds, 1 / 0.45359237);
+
+    m_frame->SetUnits(UnitSystem::Imperial);
+    EXPECT_EQ(shown->headerData(YarnBankModel::OnHandColumn, Qt::Horizontal).toString(), "On Hand - Pounds");
+    EXPECT_EQ(OnHandShown(0), "2.205");
+    EXPECT_EQ(OnHandShown(1), "4.409");
+}
 
 } // namespace
