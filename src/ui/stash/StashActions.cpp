@@ -197,56 +197,45 @@ bool TakeFromStash(MainFrame& frame)
     return true;
 }
 
-bool CanUndoStashTake(MainFrame& frame)
+namespace {
+
+// Whether the kept step can be undone (its take) or redone (its undo): while
+// the yarn bank and the design are the ones it was taken for.
+bool StepStands(MainFrame& frame, bool redo)
 {
     const StashUndoStep* step = UndoStep(frame, false);
-    return step && !step->changes.empty() && step->bank == frame.State().DatabasePath &&
+    return step && !(redo ? step->undone : step->changes).empty() && step->bank == frame.State().DatabasePath &&
            step->design == frame.Snapshot();
 }
 
-bool UndoStashTake(MainFrame& frame)
+// Writes the counts back (undo) or takes the yarn again (redo), with the
+// same check as the take: a count changed meanwhile is not overwritten, the
+// weaver is told, and neither way is offered on it any more.
+bool MoveStep(MainFrame& frame, bool redo)
 {
-    if (!CanUndoStashTake(frame))
+    if (!StepStands(frame, redo))
         return false;
     StashUndoStep* step = UndoStep(frame, false);
-    const std::vector<StashChange> back = ReversedChanges(step->changes);
+    std::vector<StashChange>& from = redo ? step->undone : step->changes;
+    std::vector<StashChange>& to = redo ? step->changes : step->undone;
+    const std::vector<StashChange> writes = redo ? from : ReversedChanges(from);
     QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
-    if (const StashWriteResult r = WriteStash(db, back); !r) {
-        StashNeeds needs = WorkOutStashNeeds(frame.State().Design, {}, frame.State().Units);
-        TellNotStored(frame, r, needs);
-        step->changes.clear(); // changed elsewhere: neither undo nor redo can stand on it
+    if (const StashWriteResult r = WriteStash(db, writes); !r) {
+        TellNotStored(frame, r, WorkOutStashNeeds(frame.State().Design, {}, frame.State().Units));
+        to.clear();
     } else {
-        step->undone = std::move(step->changes);
-        step->changes.clear();
+        to = std::move(from);
     }
+    from.clear();
     ShowNewQuantities(frame);
     return true;
 }
 
-bool CanRedoStashTake(MainFrame& frame)
-{
-    const StashUndoStep* step = UndoStep(frame, false);
-    return step && !step->undone.empty() && step->bank == frame.State().DatabasePath &&
-           step->design == frame.Snapshot();
-}
+} // namespace
 
-bool RedoStashTake(MainFrame& frame)
-{
-    if (!CanRedoStashTake(frame))
-        return false;
-    StashUndoStep* step = UndoStep(frame, false);
-    QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
-    // the same check as the take: a count changed meanwhile is not overwritten
-    if (const StashWriteResult r = WriteStash(db, step->undone); !r) {
-        StashNeeds needs = WorkOutStashNeeds(frame.State().Design, {}, frame.State().Units);
-        TellNotStored(frame, r, needs);
-        step->undone.clear();
-    } else {
-        step->changes = std::move(step->undone);
-        step->undone.clear();
-    }
-    ShowNewQuantities(frame);
-    return true;
-}
+bool CanUndoStashTake(MainFrame& frame) { return StepStands(frame, false); }
+bool UndoStashTake(MainFrame& frame) { return MoveStep(frame, false); }
+bool CanRedoStashTake(MainFrame& frame) { return StepStands(frame, true); }
+bool RedoStashTake(MainFrame& frame) { return MoveStep(frame, true); }
 
 } // namespace carvolin
