@@ -14,10 +14,15 @@ bool Metric(UnitSystem units) { return units == UnitSystem::Metric; }
 
 } // namespace
 
-UnitSystem UnitsOfSystemLocale()
+UnitSystem UnitsOfSystemLocale() { return UnitsOfLocale(QLocale::system()); }
+
+UnitSystem UnitsOfLocale(const QLocale& locale)
 {
-    return QLocale::system().measurementSystem() == QLocale::MetricSystem ? UnitSystem::Metric
-                                                                         : UnitSystem::Imperial;
+    // the plain C locale names no country: it keeps the program's own
+    // inches, yards and pounds rather than the metric Qt gives it
+    if (locale.language() == QLocale::C)
+        return UnitSystem::Imperial;
+    return locale.measurementSystem() == QLocale::MetricSystem ? UnitSystem::Metric : UnitSystem::Imperial;
 }
 
 UnitSystem RememberedUnits()

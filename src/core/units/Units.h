@@ -3,6 +3,7 @@
 
 #include "common/Currency.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -23,10 +24,12 @@ inline constexpr double MetresPerKgPerYardPerPound = MetresPerYard / KilogramsPe
 
 // The weaver's choice, remembered between runs. Until one is made it
 // follows the system's measurement system (the United States and Myanmar
-// and Liberia measure in imperial; everyone else metric).
+// and Liberia measure in imperial; everyone else metric); a plain C locale
+// keeps imperial.
 UnitSystem RememberedUnits();
 void RememberUnits(UnitSystem units);
 UnitSystem UnitsOfSystemLocale();
+UnitSystem UnitsOfLocale(const QLocale& locale);
 
 // A weight kept in pounds, in the units on show (pounds or kilograms), and
 // back. The word for it: "Pounds" / "Kilograms", short "lb" / "kg".

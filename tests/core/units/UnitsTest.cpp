@@ -71,3 +71,17 @@ TEST(UnitWords, FollowTheChoice)
 }
 
 } // namespace
+
+namespace {
+
+TEST(UnitsOfLocale, FollowTheCountryAndKeepImperialForThePlainCLocale)
+{
+    EXPECT_EQ(UnitsOfLocale(QLocale(QStringLiteral("en_US"))), UnitSystem::Imperial);
+    // Britain measures cloth both ways; its locale says imperial
+    EXPECT_EQ(UnitsOfLocale(QLocale(QStringLiteral("en_GB"))), UnitSystem::Imperial);
+    EXPECT_EQ(UnitsOfLocale(QLocale(QStringLiteral("de_DE"))), UnitSystem::Metric);
+    EXPECT_EQ(UnitsOfLocale(QLocale(QStringLiteral("fr_CA"))), UnitSystem::Metric);
+    EXPECT_EQ(UnitsOfLocale(QLocale::c()), UnitSystem::Imperial);
+}
+
+} // namespace
