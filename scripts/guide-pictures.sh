@@ -31,20 +31,36 @@ if [ "${1:-}" != "--inside" ]; then
 fi
 
 work="$2"
-# the frame is centred: its top-left corner, the menu bar's, stands at 306,141
-# on this screen
-snap() { sleep 0.8; /usr/bin/import -window root -crop 667x618+306+141 "$out/$1"; }
+# The clicks below are written for a frame whose top-left corner, the menu
+# bar's, stands at 306,141; the frame is centred, so where it really stands
+# is read once it is up and every click and picture is moved by the same.
+dx=0; dy=0
+snap() { sleep 0.8; /usr/bin/import -window root -crop 667x618+$((306 + dx))+$((141 + dy)) "$out/$1"; }
 act() {
   for c in "$@"; do
     case "$c" in
       key:*) xdotool key "${c#key:}" ;;
       type:*) xdotool type --delay 15 "${c#type:}" ;;
-      *) xdotool mousemove $c click 1 ;;
+      *) set -- $c; xdotool mousemove $(($1 + dx)) $(($2 + dy)) click 1 ;;
     esac
     sleep 0.4
   done
 }
-start() { "$work/carvolin" & pid=$!; sleep 2.5; }
+# each start has settings and a data folder of its own, under the work
+# folder: a fresh yarn bank of starter yarns, no recovery file, and nothing
+# written among the user's own
+starts=0
+export LANG=en_US.UTF-8
+start() {
+  starts=$((starts + 1))
+  export XDG_DATA_HOME="$work/data$starts" XDG_CONFIG_HOME="$work/config$starts"
+  "$work/carvolin" & pid=$!; sleep 2.5
+  local frame x y
+  frame="$(xdotool search --onlyvisible --name "Carvolin" | head -1)"
+  eval "$(xdotool getwindowgeometry --shell "$frame")"
+  x="$X"; y="$Y"
+  dx=$((x - 306)); dy=$((y - 141))
+}
 stop() { kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null || true; }
 
 start
