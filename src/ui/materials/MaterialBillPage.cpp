@@ -27,26 +27,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
 
 namespace carvolin {
-
-namespace {
-
-// True when the chosen printer leads somewhere: a named printer, or a file
-// when the dialog printed to one. With no printer installed Qt falls back to
-// a PDF printer without a file.
-bool HasOutput(const QPrinter& printer)
-{
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return !printer.outputFileName().isEmpty();
-    return !printer.printerName().isEmpty();
-}
-
-} // namespace
 
 MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     : Page(QStringLiteral("MaterialBill"), frame, parent)
@@ -268,23 +253,7 @@ bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
 
 void MaterialBillPage::PrintSpecification()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    PrinterSurface surface(printer);
-    // the font and the landscape page are set before the printer is chosen,
-    // so the dialog shows them
-    PreparePrinter(surface);
-    if (!Ask().ChoosePrinter(printer))
-        return;
-    if (!HasOutput(printer)) {
-        Ask().Message(QStringLiteral(
-            "No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, Or Use \"Save As "
-            "PDF\" To Keep The Specification Sheet As A File"));
-        return;
-    }
-    if (!LayOutSheet(surface))
-        Ask().Message(QStringLiteral(
-            "The Specification Sheet Could Not Be Printed - Please Check That The Printer Is On And Ready, "
-            "Then Print Again, Or Use \"Save As PDF\""));
+    PrintSheet(Ask(), QStringLiteral("Specification Sheet"), [this](PrinterSurface& s) { return LayOutSheet(s); });
 }
 
 void MaterialBillPage::SaveSpecificationAsPdf()
@@ -304,17 +273,9 @@ void MaterialBillPage::SaveSpecificationAsPdf()
         Ask().Message(path + QStringLiteral(" Already Exists.\r\nDo You Want To Replace It ?"),
                       MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    PrinterSurface surface(printer);
-    PreparePrinter(surface);
-    if (!LayOutSheet(surface)) {
-        Ask().Message(QStringLiteral("The Specification Sheet Could Not Be Written To:\n") + path +
-                      QStringLiteral("\n\nPlease Choose Another Folder Or File Name And Save Again"));
-        return;
-    }
-    Frame().ShowFileWritten(path);
+    if (WriteSheetPdf(Ask(), path, QStringLiteral("Specification Sheet"),
+                      [this](PrinterSurface& s) { return LayOutSheet(s); }))
+        Frame().ShowFileWritten(path);
 }
 
 } // namespace carvolin

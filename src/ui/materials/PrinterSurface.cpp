@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrinterSurface.h"
 
+#include "common/Dialogs.h"
+#include "print/PrintoutLayout.h"
 #include "units/Regional.h"
 
 #include <QFontMetricsF>
@@ -97,6 +99,56 @@ bool PrinterSurface::EndDocument()
     const bool ended = m_painter.end();
     m_ok = m_ok && ended;
     return m_ok;
+}
+
+namespace {
+
+// Whether the printer chosen leads anywhere: a real printer, or a PDF file
+// when the dialog printed to one. With no printer installed Qt falls back to
+// a PDF printer without a file.
+bool HasOutput(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return !printer.printerName().isEmpty();
+}
+
+} // namespace
+
+void PrintSheet(Dialogs& ask, const QString& what, const SheetLayOut& layOut)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrinterSurface surface(printer);
+    // the font and the landscape page are set before the printer is chosen,
+    // so the dialog shows them
+    PreparePrinter(surface);
+    if (!ask.ChoosePrinter(printer))
+        return;
+    if (!HasOutput(printer)) {
+        ask.Message(QStringLiteral("No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, "
+                                   "Or Use \"Save As PDF\" To Keep The %1 As A File")
+                        .arg(what));
+        return;
+    }
+    if (!layOut(surface))
+        ask.Message(QStringLiteral("The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, "
+                                   "Then Print Again, Or Use \"Save As PDF\"")
+                        .arg(what));
+}
+
+bool WriteSheetPdf(Dialogs& ask, const QString& path, const QString& what, const SheetLayOut& layOut)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PrinterSurface surface(printer);
+    PreparePrinter(surface);
+    if (layOut(surface))
+        return true;
+    ask.Message(QStringLiteral("The %1 Could Not Be Written To:\n%2\n\nPlease Choose Another Folder Or File Name "
+                               "And Save Again")
+                    .arg(what, path));
+    return false;
 }
 
 } // namespace carvolin

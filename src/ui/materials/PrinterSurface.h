@@ -6,9 +6,26 @@
 #include <QFont>
 #include <QPainter>
 
+#include <functional>
+
 class QPrinter;
 
 namespace carvolin {
+
+class Dialogs;
+class PrinterSurface;
+
+// Lays a sheet out on a surface that has been begun; false when it failed.
+using SheetLayOut = std::function<bool(PrinterSurface&)>;
+
+// The sheet called `what` ("Specification Sheet", "Shopping List") on a
+// printer the user picks, in landscape; the user is told when no printer is
+// there or the printing failed. Nothing happens when the user cancels.
+void PrintSheet(Dialogs& ask, const QString& what, const SheetLayOut& layOut);
+
+// The same sheet written to the PDF file at path; false, and the user told,
+// when it could not be written.
+bool WriteSheetPdf(Dialogs& ask, const QString& path, const QString& what, const SheetLayOut& layOut);
 
 // The printed sheet on a QPrinter, a real printer or a PDF file: twips
 // are mapped to the printer's resolution, measured from the top left of its

@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -176,17 +175,7 @@ bool StashWindow::LayOut(PrinterSurface& surface)
 
 void StashWindow::Print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    PrinterSurface surface(printer);
-    PreparePrinter(surface);
-    if (!m_frame.Ask().ChoosePrinter(printer))
-        return;
-    if (!LayOut(surface))
-        m_frame.Ask().Message(
-            QStringLiteral(
-                "The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, Then "
-                "Print Again, Or Use \"Save As PDF\"")
-                .arg(m_title));
+    PrintSheet(m_frame.Ask(), m_title, [this](PrinterSurface& s) { return LayOut(s); });
 }
 
 void StashWindow::SaveAsPdf()
@@ -194,21 +183,8 @@ void StashWindow::SaveAsPdf()
     const QString path =
         ChooseFileToWrite(m_frame, FileKind::Pdf, QStringLiteral("Save %1 As PDF").arg(m_title),
                           QStringLiteral("PDF Files (*.pdf)"), QStringLiteral(".pdf"));
-    if (path.isEmpty())
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    PrinterSurface surface(printer);
-    PreparePrinter(surface);
-    if (!LayOut(surface)) {
-        m_frame.Ask().Message(
-            QStringLiteral("The %1 Could Not Be Written To:\n%2\n\nPlease Choose Another Folder "
-                           "Or File Name And Save Again")
-                .arg(m_title, path));
-        return;
-    }
-    m_frame.ShowFileWritten(path);
+    if (!path.isEmpty() && WriteSheetPdf(m_frame.Ask(), path, m_title, [this](PrinterSurface& s) { return LayOut(s); }))
+        m_frame.ShowFileWritten(path);
 }
 
 void StashWindow::ExportCsv()

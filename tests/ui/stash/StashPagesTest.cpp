@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QTableWidget>
 #include <QTest>
 
@@ -409,6 +410,16 @@ TEST_F(StashPagesTest, TheShoppingListOpensFromTheMenuAndSavesAsPdf)
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Stash Linen,Natural,0.300,300,30.00,9.00"));
+
+    // printing where no printer is set up is told, as the bill's sheet tells it
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        const qsizetype told = Messages().size();
+        m_dialogs.SetNextPrinterChoice(true);
+        Click(window, "StashPrint");
+        ASSERT_EQ(Messages().size(), told + 1);
+        EXPECT_EQ(Messages().last(), "No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, Or "
+                                     "Use \"Save As PDF\" To Keep The Shopping List As A File");
+    }
 }
 
 TEST_F(StashPagesTest, TheStashReportValuesEveryYarnOnHand)
