@@ -21,10 +21,10 @@ using namespace carvolin::test;
 
 namespace {
 
-void AddWeft(FabricDesign& d, int16_t id, const char* description, const char* color, const char* cost,
-             float weight)
+// A weft or warp entry of 1000 yd/lb with its price and pounds a yard.
+template <typename Entry>
+void Fill(Entry& e, int16_t id, const char* description, const char* color, const char* cost, float weight)
 {
-    WeftYarnEntry& e = d.Weft(++d.WeftYarnCount);
     e.YarnId = id;
     e.Description = QString::fromUtf8(description);
     e.Color = QString::fromUtf8(color);
@@ -33,16 +33,16 @@ void AddWeft(FabricDesign& d, int16_t id, const char* description, const char* c
     e.Weight = weight;
 }
 
+void AddWeft(FabricDesign& d, int16_t id, const char* description, const char* color, const char* cost,
+             float weight)
+{
+    Fill(d.Weft(++d.WeftYarnCount), id, description, color, cost, weight);
+}
+
 void AddWarp(FabricDesign& d, int16_t id, const char* description, const char* color, const char* cost,
              float weight)
 {
-    WarpYarnEntry& e = d.Warp(++d.WarpYarnCount);
-    e.YarnId = id;
-    e.Description = QString::fromUtf8(description);
-    e.Color = QString::fromUtf8(color);
-    e.Yield = 1000;
-    e.CostPerPound = *Currency::FromText(QString::fromUtf8(cost));
-    e.Weight = weight;
+    Fill(d.Warp(++d.WarpYarnCount), id, description, color, cost, weight);
 }
 
 // Yarn 1 in the weft and the warp, yarn 2 in the weft, yarns 3 and 4 in the
