@@ -24,6 +24,7 @@
 #include "planner/PlannerPage.h"
 #include "preview/FabricPreviewWindow.h"
 #include "stash/StashActions.h"
+#include "stash/StashWindow.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabaseHealth.h"
@@ -203,9 +204,13 @@ void MainFrame::RedrawFigures()
     RedrawInUnits(m_state);
     if (m_warp)
         m_warp->ShowBalance();
+    // the bill's list of what to buy and the open stash lists; the yarn bank
+    // page converts its own boxes, typing included
     if (m_materialBill)
         m_materialBill->ShowStashNeeds();
-    // the preview and the open stash lists follow the design's notice
+    for (StashWindow* window : findChildren<StashWindow*>())
+        window->Refresh();
+    // the preview follows the design's notice
     m_state.Changes.Notify();
 }
 

@@ -38,7 +38,7 @@ StashUndoStep* UndoStep(MainFrame& frame, bool make)
 }
 
 // The pages that show quantities show them again.
-void ShowNewQuantities(MainFrame& frame)
+void ShowStashQuantities(MainFrame& frame)
 {
     if (auto* bank = frame.findChild<YarnBankPage*>())
         bank->ShowOnHand();
@@ -98,6 +98,7 @@ StashWindow* ShowShoppingList(MainFrame& frame)
     auto* window = frame.findChild<StashWindow*>(QStringLiteral("ShoppingList"));
     if (!window)
         window = new StashWindow(frame, QStringLiteral("ShoppingList"), QStringLiteral("Shopping List"),
+                                 StashWindow::Follows::Design,
                                  [&frame]() -> std::optional<StashSheet> {
                                      const std::optional<StashNeeds> needs = ReadStashNeeds(frame);
                                      if (!needs)
@@ -123,7 +124,7 @@ StashWindow* ShowStashReport(MainFrame& frame)
     auto* window = frame.findChild<StashWindow*>(QStringLiteral("StashReport"));
     if (!window)
         window = new StashWindow(
-            frame, QStringLiteral("StashReport"), QStringLiteral("Stash Report"),
+            frame, QStringLiteral("StashReport"), QStringLiteral("Stash Report"), StashWindow::Follows::YarnBankOnly,
             [&frame]() -> std::optional<StashSheet> {
                 std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
                 if (!db)
@@ -189,7 +190,7 @@ bool TakeFromStash(MainFrame& frame)
     step->design = frame.Snapshot();
     step->bank = frame.State().DatabasePath;
     frame.RecordChange(frame.Snapshot()); // Undo is offered now
-    ShowNewQuantities(frame);
+    ShowStashQuantities(frame);
     if (!take.stopped.isEmpty())
         frame.Ask().Message(
             QStringLiteral("Taken From The Stash. These Stopped At 0, So You Will Need More:\n") +
@@ -227,7 +228,7 @@ bool MoveStep(MainFrame& frame, bool redo)
         to = std::move(from);
     }
     from.clear();
-    ShowNewQuantities(frame);
+    ShowStashQuantities(frame);
     return true;
 }
 

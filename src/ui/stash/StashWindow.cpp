@@ -100,7 +100,8 @@ void ShowSheet(QTableWidget& table, const StashSheet& sheet)
     table.resizeRowsToContents();
 }
 
-StashWindow::StashWindow(MainFrame& frame, const QString& objectName, const QString& title, SheetMaker maker)
+StashWindow::StashWindow(MainFrame& frame, const QString& objectName, const QString& title, Follows follows,
+                         SheetMaker maker)
     : QWidget(&frame, Qt::Window), m_frame(frame), m_title(title), m_maker(std::move(maker))
 {
     setObjectName(objectName);
@@ -133,6 +134,8 @@ StashWindow::StashWindow(MainFrame& frame, const QString& objectName, const QStr
     layout->addWidget(m_table);
     layout->addLayout(buttons);
     resize(860, 520);
+    if (follows != Follows::Design)
+        return;
     // a design changes in several steps: the list is made again once they are over
     connect(&frame.State().Changes, &DesignNotifier::DesignChanged, this, [this] {
         if (m_refreshQueued || !isVisible())
@@ -183,7 +186,8 @@ void StashWindow::SaveAsPdf()
     const QString path =
         ChooseFileToWrite(m_frame, FileKind::Pdf, QStringLiteral("Save %1 As PDF").arg(m_title),
                           QStringLiteral("PDF Files (*.pdf)"), QStringLiteral(".pdf"));
-    if (!path.isEmpty() && WriteSheetPdf(m_frame.Ask(), path, m_title, [this](PrinterSurface& s) { return LayOut(s); }))
+    if (!path.isEmpty() &&
+        WriteSheetPdf(m_frame.Ask(), path, m_title, [this](PrinterSurface& s) { return LayOut(s); }))
         m_frame.ShowFileWritten(path);
 }
 

@@ -28,7 +28,12 @@ class StashWindow final : public QWidget {
     Q_OBJECT
 public:
     using SheetMaker = std::function<std::optional<StashSheet>()>;
-    StashWindow(MainFrame& frame, const QString& objectName, const QString& title, SheetMaker maker);
+    // A list made from the design (the shopping list) is made again after
+    // each change of it; one made from the yarn bank alone (the stash report)
+    // only when the quantities or the units change.
+    enum class Follows { Design, YarnBankOnly };
+    StashWindow(MainFrame& frame, const QString& objectName, const QString& title, Follows follows,
+                SheetMaker maker);
 
     // Makes the sheet again and brings the window up; false when it could not be made.
     bool Open();
