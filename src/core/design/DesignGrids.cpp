@@ -38,13 +38,6 @@ void Put(GridModel& g, int col, const QString& text)
     g.SetText(text);
 }
 
-// Rounded from the single's 7-digit text, as the bill of materials and the
-// fabric file round it, so a figure reads the same wherever it is shown.
-QString ThreeDecimals(float value)
-{
-    return QStringLiteral(" ") + PictureViaText(value, u"##0.000");
-}
-
 // What a weight or cost column holds.
 enum class Figure { WeightPerLength, CostPerLength };
 
@@ -59,13 +52,8 @@ QStringView FigurePicture(Figure figure, UnitSystem units)
 // fabric file keeps and reads the same after a save and a read.
 void PutFigure(GridModel& g, int col, float value, Figure figure, UnitSystem units, ShownSum& total)
 {
-    QString shown = ThreeDecimals(value);
-    if (units == UnitSystem::Metric) {
-        const double kept = NumericValue(shown);
-        const double metric = figure == Figure::WeightPerLength ? ShownWeightPerLength(kept, units)
-                                                                : ShownCostPerLength(kept, units);
-        shown = QStringLiteral(" ") + Picture(metric, FigurePicture(figure, units));
-    }
+    const QString shown = QStringLiteral(" ") + (figure == Figure::WeightPerLength ? WeightPerLengthText(value, units)
+                                                                                   : CostPerLengthText(value, units));
     Put(g, col, shown);
     total.Add(shown);
 }
@@ -146,7 +134,7 @@ void RefreshWeftGrid(AppState& state)
         Put(g, 0, QStringLiteral(" ") + ProperCase(e.Description));
         Put(g, 1, QStringLiteral(" ") + ProperCaseColor(e.Color.Text())); // kept as stored
         Put(g, 2,
-            (u == UnitSystem::Metric ? u' ' + ShownYieldText(e.Yield, u) : SignSpaced(e.Yield)) + twoBlanks);
+            YieldCellText(e.Yield, u) + twoBlanks);
         Put(g, 3, SignSpaced(e.Shots) + twoBlanks);
         PutFigure(g, 4, e.Weight, Figure::WeightPerLength, u, weights);
         PutFigure(g, 5, e.Cost, Figure::CostPerLength, u, costs);

@@ -42,39 +42,11 @@ QString HeaderText(int col, UnitSystem units)
 }
 
 // How the rows show their figures: in the units on show, for the woven
-// length in those units.
+// length as the design keeps it.
 struct RowUnits {
     UnitSystem units;
-    float yards;        // the woven length as the design keeps it
-    double shownLength; // yards or metres
-    bool Metric() const { return units == UnitSystem::Metric; }
+    float yards;
 };
-
-QString ShownYield(int32_t yield, UnitSystem units)
-{
-    return units == UnitSystem::Metric ? QStringLiteral(" ") + ShownYieldText(yield, units)
-                                       : SignSpaced(yield);
-}
-
-// Per length of fabric: pounds per yard to three decimals through the
-// single's text, or grams per metre to a tenth converted from those three
-// decimals, the figure the fabric file keeps, as the weft and warp grids
-// show it.
-QString WeightPerLengthText(float poundsPerYard, UnitSystem units)
-{
-    const QString imperial = PictureViaText(poundsPerYard, u"##0.000");
-    if (units == UnitSystem::Metric)
-        return Picture(ShownWeightPerLength(NumericValue(imperial), units), u"##0.0");
-    return imperial;
-}
-
-QString CostPerLengthText(float costPerYard, UnitSystem units)
-{
-    const QString imperial = PictureViaText(costPerYard, u"##0.000");
-    if (units == UnitSystem::Metric)
-        return Picture(ShownCostPerLength(NumericValue(imperial), units), u"##0.000");
-    return imperial;
-}
 
 const QString Blank = QStringLiteral(" ");
 
@@ -152,7 +124,7 @@ void WriteWeftRow(GridModel& g, int row, const WeftYarnEntry& e, const RowUnits&
 {
     Put(g, row, 0, QStringLiteral("  ") + e.Description.Text().trimmed() + Blank, last);
     Put(g, row, 1, Padded(ShownColor(e.Color)), last);
-    Put(g, row, 2, Padded(ShownYield(e.Yield, u.units)), last);
+    Put(g, row, 2, Padded(YieldCellText(e.Yield, u.units)), last);
     const QString shots = Padded(SignSpaced(e.Shots));
     Put(g, row, 3, shots, last);
     s.count += ToInt32(NumericValue(shots)).value_or(0);
@@ -176,7 +148,7 @@ void WriteWarpRow(GridModel& g, int row, WarpYarnEntry& e, const RowUnits& u, bo
 {
     Put(g, row, 0, QStringLiteral("  ") + ProperCase(e.Description), last);
     Put(g, row, 1, Padded(ShownColor(e.Color)), last);
-    Put(g, row, 2, Padded(ShownYield(e.Yield, u.units)), last);
+    Put(g, row, 2, Padded(YieldCellText(e.Yield, u.units)), last);
     Put(g, row, 3, Padded(SignSpaced(e.Shots)), last);
     s.count += e.Shots;
     PutFigure(g, row, 4, Padded(WeightPerLengthText(e.Weight, u.units)), last, s.lbs);
@@ -250,7 +222,7 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
     FabricDesign& d = state.Design;
     const int n = d.WeftYarnCount;
     const int m = d.WarpYarnCount;
-    const RowUnits u{state.Units, length, ShownLength(length, state.Units)};
+    const RowUnits u{state.Units, length};
 
     state.MaterialRowCount = 0;
     g.SetRows(3);

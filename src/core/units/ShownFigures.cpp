@@ -168,4 +168,26 @@ QString ShownYieldText(int32_t yardsPerPound, UnitSystem units)
     return Picture(yardsPerPound * MetresPerKgPerYardPerPound, u"#########0");
 }
 
+QString YieldCellText(int32_t yardsPerPound, UnitSystem units)
+{
+    return Metric(units) ? QStringLiteral(" ") + ShownYieldText(yardsPerPound, units)
+                         : SignSpaced(yardsPerPound);
+}
+
+QString WeightPerLengthText(float poundsPerYard, UnitSystem units)
+{
+    const QString imperial = PictureViaText(poundsPerYard, u"##0.000");
+    if (Metric(units))
+        return Picture(ShownWeightPerLength(NumericValue(imperial), units), u"##0.0");
+    return imperial;
+}
+
+QString CostPerLengthText(float costPerYard, UnitSystem units)
+{
+    const QString imperial = PictureViaText(costPerYard, u"##0.000");
+    if (Metric(units))
+        return Picture(ShownCostPerLength(NumericValue(imperial), units), u"##0.000");
+    return imperial;
+}
+
 } // namespace carvolin

@@ -79,5 +79,16 @@ double ShownWeightPerLength(double poundsPerYard, UnitSystem units);
 double ShownCostPerLength(double costPerYard, UnitSystem units);
 // A whole yield in yd/lb as the grids show it, whole m/kg in Metric.
 QString ShownYieldText(int32_t yardsPerPound, UnitSystem units);
+// The same as a cell of the weft grid and the bill: sign-spaced yd/lb, or
+// the whole m/kg after a blank.
+QString YieldCellText(int32_t yardsPerPound, UnitSystem units);
+
+// A weight or cost per length of fabric as every grid shows it: pounds (or
+// money) per yard to three decimals through the single's text, or, in
+// Metric, those three decimals converted, grams per metre to a tenth and
+// money per metre to three decimals. The imperial thousandth is what the
+// fabric file keeps, so a figure reads the same after a save and a read.
+QString WeightPerLengthText(float poundsPerYard, UnitSystem units);
+QString CostPerLengthText(float costPerYard, UnitSystem units);
 
 } // namespace carvolin
