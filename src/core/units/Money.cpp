@@ -10,7 +10,10 @@ namespace carvolin {
 
 namespace {
 
-QString SettingsKey() { return QStringLiteral("view/currency"); }
+QString SettingsKey()
+{
+    return QStringLiteral("view/currency");
+}
 
 // Read once: every grid header asks for the sign.
 std::optional<QString>& CachedChoice()
@@ -18,8 +21,6 @@ std::optional<QString>& CachedChoice()
     static std::optional<QString> choice;
     return choice;
 }
-
-QString LocaleSymbol() { return SystemCurrencySymbol(); }
 
 } // namespace
 
@@ -62,14 +63,15 @@ bool ChooseCurrency(const QString& symbol)
 QString CurrencySymbol()
 {
     const QString chosen = ChosenCurrency();
-    return chosen.isEmpty() ? LocaleSymbol() : chosen;
+    return chosen.isEmpty() ? SystemCurrencySymbol() : chosen;
 }
 
 QString WithCurrency(const QString& figure)
 {
     const QString chosen = ChosenCurrency();
     if (chosen.isEmpty())
-        return LocaleSignAfter() ? figure + QChar(u' ') + LocaleSymbol() : LocaleSymbol() + figure;
+        return LocaleSignAfter() ? figure + QChar(u' ') + SystemCurrencySymbol()
+                                 : SystemCurrencySymbol() + figure;
     // a sign of letters reads apart from the figure; the Scandinavian
     // crowns follow it, the franc and other codes come before
     const bool letters = chosen.front().isLetter();
@@ -80,10 +82,14 @@ QString WithCurrency(const QString& figure)
     return chosen + figure;
 }
 
-QStringList CommonCurrencySymbols()
+QList<CommonCurrency> CommonCurrencies()
 {
-    return {QStringLiteral("$"), QStringLiteral("€"), QStringLiteral("£"), QStringLiteral("kr"),
-            QStringLiteral("CHF"), QStringLiteral("¥")};
+    return {{QStringLiteral("$"), QStringLiteral("Dollar")},
+            {QStringLiteral("€"), QStringLiteral("Euro")},
+            {QStringLiteral("£"), QStringLiteral("Pound")},
+            {QStringLiteral("kr"), QStringLiteral("Krona, Krone")},
+            {QStringLiteral("CHF"), QStringLiteral("Swiss Franc")},
+            {QStringLiteral("¥"), QStringLiteral("Yen")}};
 }
 
 } // namespace carvolin

@@ -28,7 +28,12 @@ bool ChooseCurrency(const QString& symbol);
 // locale names none).
 QString SystemCurrencySymbol();
 
-// The signs offered in the menu, besides the system's own.
-QStringList CommonCurrencySymbols();
+// The signs offered in the menu, besides the system's own, each with the
+// name of its money.
+struct CommonCurrency {
+    QString sign;
+    QString name;
+};
+QList<CommonCurrency> CommonCurrencies();
 
 } // namespace carvolin

@@ -53,12 +53,9 @@ QMenu* AddCurrencyMenu(QMenu* view, Dialogs& ask, std::function<void()> changed)
     group->addAction(system);
     QObject::connect(system, &QAction::triggered, menu, [choose] { choose(QString()); });
     // each sign with its money's name, so it reads whole to a screen reader too
-    const QStringList names{QStringLiteral("Dollar"), QStringLiteral("Euro"), QStringLiteral("Pound"),
-                            QStringLiteral("Krona, Krone"), QStringLiteral("Swiss Franc"), QStringLiteral("Yen")};
-    const QStringList signs = CommonCurrencySymbols();
-    for (qsizetype i = 0; i < signs.size(); ++i) {
-        const QString& sign = signs[i];
-        QAction* a = menu->addAction(sign + QStringLiteral(" - ") + names.value(i));
+    for (const CommonCurrency& money : CommonCurrencies()) {
+        const QString sign = money.sign;
+        QAction* a = menu->addAction(sign + QStringLiteral(" - ") + money.name);
         a->setObjectName(QStringLiteral("MnuViewCurrency_") + sign);
         a->setCheckable(true);
         a->setData(sign);
@@ -70,8 +67,9 @@ QMenu* AddCurrencyMenu(QMenu* view, Dialogs& ask, std::function<void()> changed)
     other->setCheckable(true);
     group->addAction(other);
     QObject::connect(other, &QAction::triggered, menu, [menu, &ask, changed] {
-        const QString typed = ask.Input(QStringLiteral("The Sign Of Your Money, Up To 4 Characters (For Example zł, R$, NZ$):"),
-                                        QStringLiteral("Currency"));
+        const QString typed =
+            ask.Input(QStringLiteral("The Sign Of Your Money, Up To 4 Characters (For Example zł, R$, NZ$):"),
+                      QStringLiteral("Currency"));
         if (typed.trimmed().isEmpty()) {
             TickChoice(menu);
             return;
@@ -86,7 +84,8 @@ QMenu* AddCurrencyMenu(QMenu* view, Dialogs& ask, std::function<void()> changed)
         changed();
     });
     const auto word = [menu, system] {
-        system->setText(QStringLiteral("&As The System Sets It (") + SystemCurrencySymbol() + QStringLiteral(")"));
+        system->setText(QStringLiteral("&As The System Sets It (") + SystemCurrencySymbol() +
+                        QStringLiteral(")"));
         TickChoice(menu);
     };
     QObject::connect(menu, &QMenu::aboutToShow, menu, word);

@@ -125,15 +125,17 @@ void PrintSheet(Dialogs& ask, const QString& what, const SheetLayOut& layOut)
     if (!ask.ChoosePrinter(printer))
         return;
     if (!HasOutput(printer)) {
-        ask.Message(QStringLiteral("No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, "
-                                   "Or Use \"Save As PDF\" To Keep The %1 As A File")
-                        .arg(what));
+        ask.Message(
+            QStringLiteral("No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, "
+                           "Or Use \"Save As PDF\" To Keep The %1 As A File")
+                .arg(what));
         return;
     }
     if (!layOut(surface))
-        ask.Message(QStringLiteral("The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, "
-                                   "Then Print Again, Or Use \"Save As PDF\"")
-                        .arg(what));
+        ask.Message(
+            QStringLiteral("The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, "
+                           "Then Print Again, Or Use \"Save As PDF\"")
+                .arg(what));
 }
 
 bool WriteSheetPdf(Dialogs& ask, const QString& path, const QString& what, const SheetLayOut& layOut)
@@ -145,9 +147,10 @@ bool WriteSheetPdf(Dialogs& ask, const QString& path, const QString& what, const
     PreparePrinter(surface);
     if (layOut(surface))
         return true;
-    ask.Message(QStringLiteral("The %1 Could Not Be Written To:\n%2\n\nPlease Choose Another Folder Or File Name "
-                               "And Save Again")
-                    .arg(what, path));
+    ask.Message(
+        QStringLiteral("The %1 Could Not Be Written To:\n%2\n\nPlease Choose Another Folder Or File Name "
+                       "And Save Again")
+            .arg(what, path));
     return false;
 }
 
