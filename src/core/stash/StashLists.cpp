@@ -172,9 +172,12 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
                 n.onHand = ThousandthsOf(ShownWeight(found->second.pounds, units));
         }
         n.toBuy = std::max<int64_t>(0, n.needed - n.onHand.value_or(0));
-        n.costPerShown = ShownCostPerWeight(n.costPerPound, units).value_or(n.costPerPound);
+        // a price per kilogram too large to hold is past what the lists count,
+        // never the price per pound shown as if it were one
+        const std::optional<Currency> perShown = ShownCostPerWeight(n.costPerPound, units);
+        n.costPerShown = perShown.value_or(Currency());
         const std::optional<int64_t> cents = CheckedCentsOf(n.toBuy, n.costPerShown);
-        if (std::abs(n.needed) > MostShownThousandths || !cents) {
+        if (std::abs(n.needed) > MostShownThousandths || !perShown || !cents) {
             needs.tooLarge = true;
             break;
         }
@@ -306,7 +309,9 @@ bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QS
         line.length = std::llround(static_cast<double>(line.quantity) / 1000.0 *
                                    ShownYield(q.value(2).toDouble(), units));
         const Currency perPound = Currency::FromText(q.value(3).toString().trimmed()).value_or(Currency());
-        line.valueCents = CentsOf(line.quantity, ShownCostPerWeight(perPound, units).value_or(perPound));
+        // a price too large for a kilogram's is shown as no value rather
+        // than the pound's price taken for the kilogram's
+        line.valueCents = CentsOf(line.quantity, ShownCostPerWeight(perPound, units).value_or(Currency()));
         line.supplier = q.value(4).toString().trimmed();
         line.date = found->second.date;
         report->totalValueCents += line.valueCents;

@@ -163,7 +163,9 @@ bool RemoveOnHand(QSqlDatabase& db, int64_t yarnId, QString* error)
     return true;
 }
 
-QString StashChangedElsewhereMessage(const QString& yarnName, const QString& theirs)
+namespace {
+
+QString ChangedElsewhereSentence(const QString& yarnName, const QString& theirs)
 {
     return QStringLiteral("Someone Else Changed The Quantity On Hand Of %1 Since You Read It, So Nothing Was "
                           "Saved.\n\nTheir Quantity Now: %2\n\nPlease Look At It And Enter Yours Again If It "
@@ -171,12 +173,13 @@ QString StashChangedElsewhereMessage(const QString& yarnName, const QString& the
         .arg(yarnName, theirs);
 }
 
+} // namespace
+
 QString StashChangedElsewhereMessage(const QString& yarnName, const std::optional<OnHand>& theirs,
                                      UnitSystem units)
 {
-    return StashChangedElsewhereMessage(yarnName, theirs
-                                                      ? OnHandText(theirs, units) + u' ' + WeightSymbol(units)
-                                                      : QStringLiteral("None Recorded"));
+    return ChangedElsewhereSentence(yarnName, theirs ? OnHandText(theirs, units) + u' ' + WeightSymbol(units)
+                                                     : QStringLiteral("None Recorded"));
 }
 
 QString OnHandText(const std::optional<OnHand>& onHand, UnitSystem units)

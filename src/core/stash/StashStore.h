@@ -83,10 +83,8 @@ StashWriteResult WriteStash(QSqlDatabase& db, const std::vector<StashChange>& ch
 // Takes away the quantity of a removed yarn; true when there was nothing to take.
 bool RemoveOnHand(QSqlDatabase& db, int64_t yarnId, QString* error);
 
-// The sentence the weaver reads when a quantity changed under them.
-// theirs is what is stored now, as the page shows it.
-QString StashChangedElsewhereMessage(const QString& yarnName, const QString& theirs);
-// The same, theirs in the units on show ("2.500 lb", "None Recorded").
+// The sentence the weaver reads when a quantity changed under them, with
+// what is stored now in the units on show ("2.500 lb", "None Recorded").
 QString StashChangedElsewhereMessage(const QString& yarnName, const std::optional<OnHand>& theirs,
                                      UnitSystem units);
 

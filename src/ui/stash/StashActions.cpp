@@ -61,11 +61,7 @@ void TellNotStored(MainFrame& frame, const StashWriteResult& r, const StashNeeds
         for (const StashNeed& n : needs.lines)
             if (n.yarnId == r.yarnId)
                 name = (n.description + u' ' + n.color).trimmed();
-        const QString theirs =
-            r.theirs ? ThousandthsText(ThousandthsOf(ShownWeight(r.theirs->pounds, needs.units))) + u' ' +
-                           WeightSymbol(needs.units)
-                     : QStringLiteral("None Recorded");
-        frame.Ask().Message(StashChangedElsewhereMessage(name, theirs));
+        frame.Ask().Message(StashChangedElsewhereMessage(name, r.theirs, needs.units));
         return;
     }
     frame.Ask().Message(
