@@ -379,6 +379,7 @@ std::optional<YarnImportResult> ApplyYarnImport(QSqlDatabase& db, const YarnImpo
             QStringLiteral("INSERT INTO %1 (YarnId, Swatch) VALUES (?, ?)").arg(SwatchTable));
         return true;
     };
+    std::vector<StashChange> counts; // counted as the file is brought in, stored together
     for (qsizetype i = 0; i < plan.yarns.size(); ++i) {
         if (skipPresent && plan.alreadyPresent[i])
             continue;
@@ -387,14 +388,13 @@ std::optional<YarnImportResult> ApplyYarnImport(QSqlDatabase& db, const YarnImpo
             return abandon(message);
         if (plan.swatches[i].isValid() && !StoreSwatch(*id, plan.swatches[i]))
             return abandon(message);
-        if (const std::optional<double> onHand = plan.onHand.value(i)) {
-            // counted as the file is brought in
-            const StashWriteResult stored =
-                WriteStash(db, {{*id, std::nullopt, OnHand{*onHand, QDate::currentDate()}}}, false);
-            if (!stored)
-                return abandon(stored.message);
-        }
+        if (const std::optional<double> onHand = plan.onHand.value(i))
+            counts.push_back({*id, std::nullopt, OnHand{*onHand, QDate::currentDate()}});
         ++result.yarnsAdded;
+    }
+    if (!counts.empty()) {
+        if (const StashWriteResult stored = WriteStash(db, counts, false); !stored)
+            return abandon(stored.message);
     }
     if (!db.commit())
         return abandon(db.lastError().text());
