@@ -124,11 +124,6 @@ void PrintCloth(PrintSurface& s, const ClothPage& cloth)
 
 } // namespace
 
-QString SpecificationDate(const QDate& date)
-{
-    return SheetDate(date);
-}
-
 void PreparePrinter(PrintSurface& surface)
 {
     surface.SetFont(QStringLiteral("arial"), 10);
@@ -139,7 +134,7 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
                         const ClothPage* cloth, const std::function<bool(PrintSurface&)>& more)
 {
     s.SetCurrentY(1440);
-    HeadLine(s, QStringLiteral("Date: ") + SpecificationDate(head.date));
+    HeadLine(s, QStringLiteral("Date: ") + SheetDate(head.date));
     const UnitSystem u = head.units;
     HeadLine(s, LabelAndValue(QStringLiteral("Reed Width - ") + WidthWord(u), head.reedWidth));
     HeadLine(s, LabelAndValue(QStringLiteral("Weft Repeat: "), head.weftRepeat));

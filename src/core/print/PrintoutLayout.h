@@ -40,8 +40,6 @@ struct SpecificationHead {
     UnitSystem units = UnitSystem::Imperial;
 };
 
-// The date as the sheet shows it: full month name, day and year ("March/05/2024").
-QString SpecificationDate(const QDate& date);
 
 // Arial 10 on a landscape page, set before the printer is chosen.
 void PreparePrinter(PrintSurface& surface);

@@ -3,6 +3,7 @@
 
 #include "print/PrintSurface.h"
 #include "print/PrintoutLayout.h"
+#include "units/Regional.h"
 
 namespace carvolin {
 
@@ -44,7 +45,7 @@ bool PrintStashLines(PrintSurface& s, const StashSheet& sheet, const QDate& date
     s.SetCurrentX(StashPrintColumnX[0]);
     s.PrintText(sheet.title);
     s.SetCurrentX(StashPrintColumnX[5]);
-    s.PrintText(QStringLiteral("Date: ") + SpecificationDate(date));
+    s.PrintText(QStringLiteral("Date: ") + SheetDate(date));
     s.EndLine();
     s.EndLine();
     s.SetUnderline(true);
