@@ -207,8 +207,27 @@ void YarnBankPage::ShowUnits()
                                                                 : QStringLiteral("Yield - Yards/Pound:"));
     Recaption(QStringLiteral("Label4"), QStringLiteral("Cost Per %1:").arg(WeightSingular(u)));
     m_fields->Show(); // what is typed and not saved is shown again in the new units
+    ShowOnHandInUnits(u);
     if (m_table)
         m_table->ShowUnits();
+}
+
+// The On Hand box in the units just chosen: the count as stored, or a
+// figure typed and not yet stored converted from the units it was typed
+// in, so that moving on never stores pounds as kilograms.
+void YarnBankPage::ShowOnHandInUnits(UnitSystem units)
+{
+    m_onHandLabel->setText(OnHandCaption(units) + u':');
+    const UnitSystem before = units == UnitSystem::Metric ? UnitSystem::Imperial : UnitSystem::Metric;
+    const QString typed = m_onHand->text().trimmed();
+    if (typed == OnHandText(m_onHandSeen, units))
+        return;
+    if (typed == OnHandText(m_onHandSeen, before)) {
+        m_onHand->setText(OnHandText(m_onHandSeen, units));
+        return;
+    }
+    if (const std::optional<double> shown = StrictNumber(typed))
+        m_onHand->setText(OnHandText(OnHand{PoundsFromShown(*shown, before), {}}, units));
 }
 
 bool YarnBankPage::IsAddingOrEditing() const

@@ -86,6 +86,7 @@ protected:
     void ShowUnits() override;
 
 private:
+    void ShowOnHandInUnits(UnitSystem units);
     void AddNewYarn();
     void SaveYarn();
     void DeleteYarn();

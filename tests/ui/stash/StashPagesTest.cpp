@@ -337,6 +337,31 @@ TEST_F(StashPagesTest, ACountTypedBeforeMovingOnIsStoredForTheYarnItWasTypedFor)
     EXPECT_EQ(box->text(), "0.100");
 }
 
+TEST_F(StashPagesTest, SwitchingUnitsOnTheYarnBankPageNeverStoresPoundsAsKilograms)
+{
+    YarnBankPage* bank = m_frame->YarnBank();
+    m_frame->ShowYarnBankPage();
+    ASSERT_TRUE(bank->ShowYarn(QVariant(static_cast<qlonglong>(m_cotton))));
+    auto* box = Find<QLineEdit>(bank, "TextOnHand");
+    ASSERT_EQ(box->text(), "2.500");
+    // the stored count is shown again in kilograms, and moving on stores nothing
+    m_frame->SetUnits(UnitSystem::Metric);
+    EXPECT_EQ(box->text(), "1.134");
+    EXPECT_EQ(Find<QLabel>(bank, "LabelOnHand")->text(), "On Hand - Kilograms:");
+    ASSERT_TRUE(bank->ShowYarn(QVariant(static_cast<qlonglong>(m_linen))));
+    EXPECT_EQ(Pounds(m_cotton), 2.5);
+
+    // a count typed and not yet stored is converted with the box
+    ASSERT_TRUE(bank->ShowYarn(QVariant(static_cast<qlonglong>(m_cotton))));
+    m_frame->SetUnits(UnitSystem::Imperial);
+    box->setText("3");
+    m_frame->SetUnits(UnitSystem::Metric);
+    EXPECT_EQ(box->text(), "1.361");
+    ASSERT_TRUE(bank->ShowYarn(QVariant(static_cast<qlonglong>(m_linen))));
+    EXPECT_NEAR(Pounds(m_cotton), 3.0, 0.001);
+    m_frame->SetUnits(UnitSystem::Imperial);
+}
+
 TEST_F(StashPagesTest, AQuantityCountedElsewhereMeanwhileIsNotOverwritten)
 {
     YarnBankPage* bank = m_frame->YarnBank();
