@@ -229,6 +229,8 @@ void YarnBankTableWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // a closed table reads no further; opening it again reads afresh
+    m_readAhead->stop();
     QWidget::closeEvent(event);
 }
 

@@ -160,6 +160,26 @@ TEST_F(YarnBankTableTest, EveryHeadingFitsItsColumn)
 
 // A bank too large to be read at once is read on while the table is idle,
 // so the first word typed finds among every yarn without reading them then.
+TEST_F(YarnBankTableTest, AClosedTableReadsNoFurther)
+{
+    {
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        ASSERT_TRUE(db.transaction());
+        QString error;
+        for (int i = 0; i < 2 * YarnBankModel::ReadAheadSize; ++i)
+            ASSERT_TRUE(InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error))
+                << error.toStdString();
+        ASSERT_TRUE(db.commit());
+    }
+    m_table->show();
+    m_table->Open(m_path);
+    ASSERT_TRUE(m_table->close());
+    const int held = m_table->Model().HeldCount();
+    QTest::qWait(100);
+    EXPECT_EQ(m_table->Model().HeldCount(), held);
+    EXPECT_FALSE(m_table->Model().HasReadAll());
+}
+
 TEST_F(YarnBankTableTest, ALargeBankIsReadWhileTheTableIsIdle)
 {
     {
