@@ -2,7 +2,7 @@
 #pragma once
 
 #include "design/AppState.h"
-#include "design/PickLists.h"
+#include "yarndb/YarnChoices.h"
 
 #include <QComboBox>
 #include <QStringListModel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/AppState.h"
 #include "design/DesignGrids.h"
-#include "design/PickLists.h"
+#include "yarndb/YarnChoices.h"
 #include "design/WarpOperations.h"
 #include "design/WeftOperations.h"
 #include "yarndb/YarnDatabase.h"

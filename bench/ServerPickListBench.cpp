@@ -6,7 +6,7 @@
 #include "support/TestCluster.h"
 
 #include "design/AppState.h"
-#include "design/PickLists.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabase.h"
 

@@ -5,7 +5,7 @@
 #include "common/ScriptedDialogs.h"
 #include "design/AppState.h"
 #include "design/DesignStyle.h"
-#include "design/PickLists.h"
+#include "yarndb/YarnChoices.h"
 #include "stash/StashStore.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnBankTableWindow.h"

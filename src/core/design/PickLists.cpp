@@ -4,7 +4,6 @@
 #include "common/NumberText.h"
 #include "design/AppState.h"
 #include "design/DesignText.h"
-#include "design/YarnChoiceRows.h"
 #include "units/ShownFigures.h"
 
 #include <QStringBuilder>
@@ -45,81 +44,11 @@ QStringView TrimmedBlanks(QStringView text)
     return text;
 }
 
-// Fills the lists and the cache one row at a time, whichever way the rows
-// are read. The scratch strings keep their room from row to row, so a row
-// makes only the two items and whatever the cache has no room for yet.
-class ChoiceFiller final : public YarnChoiceRowSink {
-public:
-    ChoiceFiller(AppState& state, QStringList* weftItems, QStringList* warpItems, PickListForm cacheForm)
-        : m_state(state), m_weftItems(weftItems), m_warpItems(warpItems),
-          m_weftCache(cacheForm == PickListForm::Weft)
-    {}
+} // namespace
 
-    // A row with a value that does not fit its field is skipped.
-    void Add(const YarnChoiceRow& row) override
-    {
-        const std::optional<int32_t> yards = row.yield ? ToInt32(*row.yield) : std::nullopt;
-        if (!row.id || !yards || !row.cost)
-            return;
-        // A bank kept by another program may number its yarns past what a
-        // design's file keeps (16 bits): such a yarn is offered all the same,
-        // with its number in its item, and goes into a design numbered 0.
-        const int16_t yarnId = ToInt16(*row.id).value_or(int16_t{0});
-
-        const QLatin1Char blank(' ');
-        m_tail.resize(0);
-        m_tail += blank;
-        // the yield in the units on show; what a design takes stays yd/lb
-        if (m_state.Units == UnitSystem::Metric) {
-            m_tail += blank;
-            m_tail += ShownYieldText(*yards, m_state.Units);
-            m_tail += QLatin1String(" m/kg  ID:");
-        } else {
-            AppendSpacedWholeOrNot(m_tail, *row.yield);
-            m_tail += QLatin1String(" yds/lb  ID:");
-        }
-        AppendSpacedWholeOrNot(m_tail, *row.id);
-        // each item is made in one allocation
-        if (m_weftItems)
-            m_weftItems->append(QString(blank % row.color % blank % row.fiber % blank % row.name % m_tail));
-        if (m_warpItems)
-            m_warpItems->append(QString(blank % TrimmedBlanks(row.color) % blank % TrimmedBlanks(row.fiber) %
-                                        blank % TrimmedBlanks(row.name) % m_tail));
-
-        ++m_loaded;
-        if (m_state.YarnChoices.size() < m_loaded)
-            m_state.YarnChoices.resize(m_loaded);
-        YarnChoice& choice = m_state.Choice(static_cast<int>(m_loaded));
-        choice.YarnId = yarnId;
-        choice.Yield = *yards;
-        choice.CostPerPound = *row.cost;
-        m_scratch.resize(0);
-        if (m_weftCache) {
-            m_scratch += blank % row.fiber % blank % row.name;
-            choice.Description.Set(m_scratch);
-            m_scratch.resize(0);
-            m_scratch += blank % row.color;
-            choice.Color.Set(m_scratch);
-        } else {
-            m_scratch += row.fiber % blank % row.name;
-            choice.Description.Set(m_scratch);
-            choice.Color.Set(row.color);
-        }
-    }
-
-private:
-    AppState& m_state;
-    QStringList* m_weftItems;
-    QStringList* m_warpItems;
-    bool m_weftCache;
-    size_t m_loaded = 0;
-    QString m_tail;
-    QString m_scratch;
-};
-
-// One pass over the yarns filling the lists asked for; the cache takes cacheForm.
-void ReadYarnChoices(AppState& state, QStringList* weftItems, QStringList* warpItems, PickListForm cacheForm,
-                     YarnChoiceReading how)
+YarnChoiceFiller::YarnChoiceFiller(AppState& state, QStringList* weftItems, QStringList* warpItems,
+                                   PickListForm cacheForm)
+    : m_state(state), m_weftItems(weftItems), m_warpItems(warpItems), m_weftCache(cacheForm == PickListForm::Weft)
 {
     // the lists were as long the last time they were read: room for as many
     // items again saves growing them step by step
@@ -127,32 +56,57 @@ void ReadYarnChoices(AppState& state, QStringList* weftItems, QStringList* warpI
     for (QStringList* items : {weftItems, warpItems})
         if (items)
             items->reserve(expected);
-    ChoiceFiller filler(state, weftItems, warpItems, cacheForm);
-    ReadYarnChoiceRows(state.DatabasePath, how, filler);
 }
 
-} // namespace
-
-QStringList LoadYarnChoices(AppState& state, PickListForm form)
+void YarnChoiceFiller::Add(const YarnChoiceRow& row)
 {
-    QStringList items;
-    ReadYarnChoices(state, form == PickListForm::Weft ? &items : nullptr,
-                    form == PickListForm::Warp ? &items : nullptr, form, YarnChoiceReading::Fastest);
-    return items;
-}
+    const std::optional<int32_t> yards = row.yield ? ToInt32(*row.yield) : std::nullopt;
+    if (!row.id || !yards || !row.cost)
+        return;
+    // A bank kept by another program may number its yarns past what a
+    // design's file keeps (16 bits): such a yarn is offered all the same,
+    // with its number in its item, and goes into a design numbered 0.
+    const int16_t yarnId = ToInt16(*row.id).value_or(int16_t{0});
 
-YarnChoiceLists LoadBothYarnChoices(AppState& state, PickListForm cacheForm)
-{
-    YarnChoiceLists lists;
-    ReadYarnChoices(state, &lists.weft, &lists.warp, cacheForm, YarnChoiceReading::Fastest);
-    return lists;
-}
+    const QLatin1Char blank(' ');
+    m_tail.resize(0);
+    m_tail += blank;
+    // the yield in the units on show; what a design takes stays yd/lb
+    if (m_state.Units == UnitSystem::Metric) {
+        m_tail += blank;
+        m_tail += ShownYieldText(*yards, m_state.Units);
+        m_tail += QLatin1String(" m/kg  ID:");
+    } else {
+        AppendSpacedWholeOrNot(m_tail, *row.yield);
+        m_tail += QLatin1String(" yds/lb  ID:");
+    }
+    AppendSpacedWholeOrNot(m_tail, *row.id);
+    // each item is made in one allocation
+    if (m_weftItems)
+        m_weftItems->append(QString(blank % row.color % blank % row.fiber % blank % row.name % m_tail));
+    if (m_warpItems)
+        m_warpItems->append(QString(blank % TrimmedBlanks(row.color) % blank % TrimmedBlanks(row.fiber) %
+                                    blank % TrimmedBlanks(row.name) % m_tail));
 
-YarnChoiceLists LoadBothYarnChoicesThroughQtSql(AppState& state, PickListForm cacheForm)
-{
-    YarnChoiceLists lists;
-    ReadYarnChoices(state, &lists.weft, &lists.warp, cacheForm, YarnChoiceReading::ThroughQtSql);
-    return lists;
+    ++m_loaded;
+    if (m_state.YarnChoices.size() < m_loaded)
+        m_state.YarnChoices.resize(m_loaded);
+    YarnChoice& choice = m_state.Choice(static_cast<int>(m_loaded));
+    choice.YarnId = yarnId;
+    choice.Yield = *yards;
+    choice.CostPerPound = *row.cost;
+    m_scratch.resize(0);
+    if (m_weftCache) {
+        m_scratch += blank % row.fiber % blank % row.name;
+        choice.Description.Set(m_scratch);
+        m_scratch.resize(0);
+        m_scratch += blank % row.color;
+        choice.Color.Set(m_scratch);
+    } else {
+        m_scratch += row.fiber % blank % row.name;
+        choice.Description.Set(m_scratch);
+        choice.Color.Set(row.color);
+    }
 }
 
 } // namespace carvolin

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Currency.h"
+
+#include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <optional>
 
 namespace carvolin {
 
@@ -12,30 +18,46 @@ struct AppState;
 // warp form trims the texts of the item and caches them as they are.
 enum class PickListForm { Weft, Warp };
 
-// Reads every row of the Yarns table at state.DatabasePath in the order the
-// database returns them, caches each row in state.YarnChoices (entry k + 1
-// for item k) and returns the item texts. A missing text is empty, a missing
-// cost or yield 0; a row with a value that does not fit its field is skipped
-// whole, so items and entries stay aligned. No database, no table, a file in
-// use by another program or an empty table give an empty list; a read cut
-// short by damage gives the rows read before it. Entries past the rows
-// loaded keep what an earlier load left there.
-QStringList LoadYarnChoices(AppState& state, PickListForm form);
-
 // The items of both lists.
 struct YarnChoiceLists {
     QStringList weft;
     QStringList warp;
 };
 
-// Both lists from one read of the Yarns table, as LoadYarnChoices would give
-// them one after the other: the same rules for the rows, and the cache in
-// the form of the list loaded last (cacheForm).
-YarnChoiceLists LoadBothYarnChoices(AppState& state, PickListForm cacheForm);
+// What the pick lists take of each yarn of the bank: nullopt is a value that
+// is not a number. A missing text is empty and a missing yield 0; the texts
+// are good only for the call they are handed to. The yarn bank reads them
+// (yarndb/YarnChoices.h); the lists are made here.
+struct YarnChoiceRow {
+    std::optional<double> id;
+    std::optional<double> yield;
+    std::optional<Currency> cost;
+    QStringView name;
+    QStringView fiber;
+    QStringView color;
+};
 
-// The same, read through Qt SQL's general values as any database other than
-// a SQLite file is read (a SQLite file is read through the engine's own
-// calls, which must give exactly these lists and this cache).
-YarnChoiceLists LoadBothYarnChoicesThroughQtSql(AppState& state, PickListForm cacheForm);
+// Makes the items of the lists asked for and caches each yarn in
+// state.YarnChoices (entry k + 1 for item k), one yarn at a time in the
+// order the bank lists them; the cache takes the form cacheForm. A row with
+// a value that does not fit its field is skipped whole, so items and
+// entries stay aligned. Entries past the rows added keep what an earlier
+// load left there. The scratch strings keep their room from row to row, so
+// a row makes only its items and whatever the cache has no room for yet.
+class YarnChoiceFiller final {
+public:
+    YarnChoiceFiller(AppState& state, QStringList* weftItems, QStringList* warpItems, PickListForm cacheForm);
+
+    void Add(const YarnChoiceRow& row);
+
+private:
+    AppState& m_state;
+    QStringList* m_weftItems;
+    QStringList* m_warpItems;
+    bool m_weftCache;
+    size_t m_loaded = 0;
+    QString m_tail;
+    QString m_scratch;
+};
 
 } // namespace carvolin

@@ -4,6 +4,7 @@
 #include "common/Currency.h"
 #include "common/NumberText.h"
 #include "yarndb/ServerLocation.h"
+#include "yarndb/StoredRows.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QSqlDatabase>
@@ -17,8 +18,6 @@
 namespace carvolin {
 
 namespace {
-const QString YarnsTable = QStringLiteral("Yarns");
-const QString SuppliersTable = QStringLiteral("Suppliers");
 
 // An empty text that reaches the file as '' rather than as a missing value.
 QString EmptyText()
@@ -56,7 +55,7 @@ QString RecordNavigator::TableName() const
 
 QString RecordNavigator::RowNoun() const
 {
-    return TableName() == YarnsTable ? QStringLiteral("yarn") : QStringLiteral("supplier");
+    return RowNounOf(TableName());
 }
 
 QString RecordNavigator::RowNounTitle() const

@@ -4,6 +4,7 @@
 #include "common/Currency.h"
 #include "common/NumberText.h"
 #include "yarndb/ServerLocation.h"
+#include "yarndb/StoredRows.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QFileInfo>
@@ -13,18 +14,9 @@
 
 namespace carvolin {
 
-namespace {
-
-QString KeyColumnOf(const QString& table)
-{
-    return table == QLatin1String("Yarns") ? QStringLiteral("YARNID") : QStringLiteral("SupplierID");
-}
-
-} // namespace
-
 QString RecordSet::RowNoun() const
 {
-    return table == QLatin1String("Yarns") ? QStringLiteral("yarn") : QStringLiteral("supplier");
+    return RowNounOf(table);
 }
 
 QString RecordSet::QuotedKey() const
@@ -39,22 +31,9 @@ NavigatorResult RecordSet::Open(const QString& bank, const QString& name)
     columns.clear();
     keyColumn = -1;
     keys.clear();
-    if (path.isEmpty())
-        return NavigatorResult::Failed(QStringLiteral("No yarn database has been chosen."));
-    const bool server = IsServerLocation(path);
-    // opening a missing file would create an empty one in its place
-    if (!server && !QFileInfo(path).isFile())
-        return NavigatorResult::Failed(QStringLiteral("The yarn database %1 is missing.").arg(path));
-    // another program held it at the last try: wait for a page to be opened
-    // before trying again, rather than making every loader wait in turn
-    if (YarnDatabaseIsInUse(path))
-        return NavigatorResult::Failed(InUseMessage(path, QString()));
-    QSqlDatabase db = YarnDatabaseConnection(path);
-    if (!db.isOpen() && server)
-        return LostServerResult(QStringLiteral("No %1 could be read").arg(RowNoun()));
-    if (!db.isOpen())
-        return NavigatorResult::Failed(
-            QStringLiteral("The yarn database %1 cannot be opened: %2").arg(path, db.lastError().text()));
+    QSqlDatabase db;
+    if (NavigatorResult opened = OpenYarnBank(path, table, &db); !opened)
+        return opened;
     QString problem;
     YarnFileFault fault = YarnFileFault::None;
     if (!CheckYarnSchema(db, &problem, &fault)) {
@@ -76,22 +55,20 @@ NavigatorResult RecordSet::Open(const QString& bank, const QString& name)
     for (int i = 0; i < columns.size() && keyColumn < 0; ++i)
         if (columns[i].compare(KeyColumnOf(table), Qt::CaseInsensitive) == 0)
             keyColumn = i;
-    // the keys alone: a row's values are read when it is shown
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (keyColumn < 0 || !q.exec(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2")
-                                     .arg(QuoteIdentifier(table), QuoteIdentifier(columns[keyColumn])))) {
-        NoteYarnDatabaseError(path, q.lastError());
+    if (keyColumn < 0)
         return NavigatorResult::Failed(YarnDatabaseErrorMessage(
-            path, QStringLiteral("The Table %1 Could Not Be Read.").arg(table), q.lastError()));
-    }
-    while (q.next())
-        keys.push_back(q.value(0));
-    // a loop that ends on an error has met damage (or a lock) part way: the
-    // rows read so far are shown, and the file is noted so it is not written
-    if (NoteUnfinishedRead(path, q.lastError()) && YarnDatabaseIsInUse(path)) {
+            path, QStringLiteral("The Table %1 Could Not Be Read.").arg(table), QSqlError()));
+    // the keys alone: a row's values are read when it is shown. A read cut
+    // short by damage keeps the keys read so far (the file is noted, so it is
+    // not written); one cut short by another program holding the file keeps none.
+    RowsWanted wanted;
+    wanted.table = table;
+    wanted.keysOnly = true;
+    const RowsRead read =
+        ReadStoredRows(path, wanted, [this](const StoredRow& row) { keys.push_back(row.Value(0)); });
+    if (!read.result) {
         keys.clear();
-        return NavigatorResult::Failed(InUseMessage(path, q.lastError().text()));
+        return read.result;
     }
     return NavigatorResult::Done();
 }

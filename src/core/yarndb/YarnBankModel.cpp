@@ -2,6 +2,7 @@
 #include "YarnBankModel.h"
 
 #include "yarndb/ServerLocation.h"
+#include "yarndb/StoredRows.h"
 #include "yarndb/YarnDatabase.h"
 #include "yarndb/YarnDatabaseHealth.h"
 #include "yarndb/YarnSearch.h"
@@ -53,25 +54,7 @@ NavigatorResult YarnBankModel::Open(const QString& path)
         delete m_editor;
         m_editor = nullptr;
     }
-    QSqlDatabase db = YarnDatabaseConnection(path);
-    NavigatorResult result = NavigatorResult::Done();
-    if (!db.isOpen()) {
-        m_complete = true;
-        result = NavigatorResult::Failed(YarnDatabaseErrorMessage(
-            path, QStringLiteral("The Yarn Bank Could Not Be Read."), db.lastError()));
-    } else {
-        // a file lists its tables at once; a server would take a round trip
-        // for it, so it is told what was seen last, or asked within the read
-        const bool server = IsServerYarnBank(db);
-        const QStringList tables = server ? QStringList() : db.tables();
-        const auto has = [&](const QString& table) {
-            return server ? ServerTableSeen(db, table).value_or(false)
-                          : tables.contains(table, Qt::CaseInsensitive);
-        };
-        m_swatchTable = has(SwatchTable);
-        m_stashTable = has(StashTable);
-        result = ReadMore(db, FetchSize);
-    }
+    const NavigatorResult result = ReadMore(FetchSize);
     ShowRows();
     endResetModel();
     if (result && (m_sortColumn >= 0 || !m_words.isEmpty())) {
@@ -92,12 +75,6 @@ NavigatorResult YarnBankModel::Reread()
 
 NavigatorResult YarnBankModel::ReadMore(int limit)
 {
-    QSqlDatabase db = YarnDatabaseConnection(m_path);
-    return ReadMore(db, limit);
-}
-
-NavigatorResult YarnBankModel::ReadMore(QSqlDatabase& db, int limit)
-{
     if (m_complete)
         return NavigatorResult::Done();
     // The whole bank is read from the start in one statement: a statement
@@ -107,124 +84,38 @@ NavigatorResult YarnBankModel::ReadMore(QSqlDatabase& db, int limit)
         m_yarns.clear();
         m_order.clear();
     }
-    const QString key = QuoteIdentifier(KeyName);
-    // The swatches and the quantities on hand come with the rows, in the
-    // same statement. A server not known to have their tables is asked
-    // within the read whether it has them now, and read again with them
-    // only when it has.
-    const bool server = IsServerYarnBank(db);
-    const bool askForSwatches = server && !m_swatchTable;
-    const bool askForStash = server && !m_stashTable;
-    QString columns = QStringLiteral("y.*");
-    QString joins;
-    if (m_swatchTable) {
-        columns += QStringLiteral(", s.Swatch");
-        joins += QStringLiteral(" LEFT JOIN YarnSwatches s ON s.YarnId = y.%1").arg(key);
-    }
-    if (m_stashTable) {
-        columns += QStringLiteral(", k.Quantity, k.OnHandDate");
-        joins += QStringLiteral(" LEFT JOIN YarnStash k ON k.YarnId = y.%1").arg(key);
-    }
-    if (askForSwatches)
-        columns += QStringLiteral(", to_regclass('yarnswatches') IS NOT NULL");
-    if (askForStash)
-        columns += QStringLiteral(", to_regclass('yarnstash') IS NOT NULL");
-    QString sql = QStringLiteral("SELECT %1 FROM \"Yarns\" y%2").arg(columns, joins);
-    // The rows after the last one held. A whole number the bank gave is
-    // written into the statement, which a server answers in one round trip
-    // where a bound value takes three; any other key is bound.
-    const QVariant last = m_yarns.empty() ? QVariant() : m_yarns.back().values.at(IdYarnColumn);
-    const int lastType = last.typeId();
-    const bool wholeKey = lastType == QMetaType::Int || lastType == QMetaType::LongLong ||
-                          lastType == QMetaType::UInt || lastType == QMetaType::ULongLong;
+    // the swatches and the quantities on hand come with the rows, in the
+    // same statement
+    RowsWanted wanted;
+    wanted.besides = true;
+    wanted.limit = std::max(limit, 0);
     if (!m_yarns.empty())
-        sql += wholeKey ? QStringLiteral(" WHERE y.%1 > %2").arg(key, last.toString())
-                        : QStringLiteral(" WHERE y.%1 > ?").arg(key);
-    sql += QStringLiteral(" ORDER BY y.%1").arg(key);
-    if (limit > 0)
-        sql += QStringLiteral(" LIMIT %1").arg(limit);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    bool done = false;
-    if (m_yarns.empty() || wholeKey) {
-        done = q.exec(sql);
-    } else {
-        q.prepare(sql);
-        q.addBindValue(m_yarns.back().values.at(IdYarnColumn));
-        done = q.exec();
-    }
-    if (!done && server && (m_swatchTable || m_stashTable)) {
-        // someone else took a table away since it was seen: the read asks again
-        NoteServerTable(db, SwatchTable, false);
-        NoteServerTable(db, StashTable, false);
-        m_swatchTable = false;
-        m_stashTable = false;
-        return ReadMore(db, limit);
-    }
-    if (!done) {
-        m_complete = true;
-        NoteYarnDatabaseError(m_path, q.lastError());
-        return NavigatorResult::Failed(YarnDatabaseErrorMessage(
-            m_path, QStringLiteral("The Table Yarns Could Not Be Read."), q.lastError()));
-    }
-    const QSqlRecord record = q.record();
-    // the Yarns columns, then the swatch, the quantity and its date, the questions
-    const int stored = record.count() - (m_swatchTable ? 1 : 0) - (m_stashTable ? 2 : 0) -
-                       (askForSwatches ? 1 : 0) - (askForStash ? 1 : 0);
-    const int swatchAt = stored;
-    const int stashAt = swatchAt + (m_swatchTable ? 1 : 0);
-    const int askedAt = stashAt + (m_stashTable ? 2 : 0);
-    if (stored < YarnColumnCount) {
-        m_complete = true;
-        return NavigatorResult::Failed(
-            QStringLiteral("The file %1 is not a yarn database: its table Yarns has too few columns.")
-                .arg(m_path));
-    }
-    if (m_columnNames.isEmpty()) {
-        for (int i = 0; i < stored; ++i)
-            m_columnNames << record.fieldName(i);
+        wanted.after = m_yarns.back().values.at(IdYarnColumn);
+    const size_t before = m_yarns.size();
+    const RowsRead read = ReadStoredRows(m_path, wanted, [&](const StoredRow& row) {
+        Yarn yarn;
+        yarn.values.reserve(row.Count());
+        for (int i = 0; i < row.Count(); ++i)
+            yarn.values << row.Value(i);
+        yarn.swatch = row.Swatch();
+        yarn.onHand = row.Stock();
+        MakeSearchText(yarn);
+        m_yarns.push_back(std::move(yarn));
+    });
+    if (m_columnNames.isEmpty() && !read.columns.isEmpty()) {
+        m_columnNames = read.columns;
         // the notes may stand before the supplier, as another program left them
         const bool swapped =
             m_columnNames[NeverReadYarnColumn].compare(QStringLiteral("Supplier"), Qt::CaseInsensitive) == 0;
         m_supplierColumn = swapped ? NeverReadYarnColumn : SupplierYarnColumn;
         m_notesColumn = swapped ? SupplierYarnColumn : NeverReadYarnColumn;
     }
-    int read = 0;
-    while (q.next()) {
-        if ((askForSwatches || askForStash) && read == 0) {
-            int asked = askedAt;
-            const auto learn = [&](bool ask, const QString& table, bool* seen) {
-                if (!ask)
-                    return false;
-                *seen = q.value(asked++).toBool();
-                NoteServerTable(db, table, *seen);
-                return *seen;
-            };
-            const bool swatches = learn(askForSwatches, SwatchTable, &m_swatchTable);
-            const bool stash = learn(askForStash, StashTable, &m_stashTable);
-            if (swatches || stash) {
-                q.finish();
-                return ReadMore(db, limit);
-            }
-        }
-        Yarn yarn;
-        yarn.values.reserve(stored);
-        for (int i = 0; i < stored; ++i)
-            yarn.values << q.value(i);
-        if (m_swatchTable)
-            yarn.swatch = QColor::fromString(q.value(swatchAt).toString());
-        if (m_stashTable)
-            yarn.onHand = StoredOnHand(q.value(stashAt), q.value(stashAt + 1));
-        MakeSearchText(yarn);
-        m_yarns.push_back(std::move(yarn));
-        ++read;
-    }
-    NoteUnfinishedRead(m_path, q.lastError());
-    if (limit <= 0 || read < limit)
+    // a failed read, or one cut short, has read all it can
+    if (!read.result || limit <= 0 || read.rows < limit)
         m_complete = true;
-    for (int i = static_cast<int>(m_yarns.size()) - read; i < static_cast<int>(m_yarns.size()); ++i)
-        m_order.push_back(i);
-    return NavigatorResult::Done();
+    for (size_t i = before; i < m_yarns.size(); ++i)
+        m_order.push_back(static_cast<int>(i));
+    return read.result;
 }
 
 bool YarnBankModel::ReadAll()
@@ -552,7 +443,6 @@ NavigatorResult YarnBankModel::StoreOnHand(const QModelIndex& index, const QStri
     if (r.outcome == StashWriteResult::Outcome::Failed)
         return NavigatorResult::Failed(OnHandNotStoredMessage(r.message));
     // the first count stored made the table, which the reads now join
-    m_stashTable = true;
     if (IsServerYarnBank(db))
         NoteServerTable(db, StashTable, true);
     yarn.onHand = r ? wanted : r.theirs;

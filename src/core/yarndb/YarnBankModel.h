@@ -117,7 +117,6 @@ private:
 
     // Reads the yarns after the last held; all of them when limit is 0.
     NavigatorResult ReadMore(int limit);
-    NavigatorResult ReadMore(QSqlDatabase& db, int limit);
     bool ReadAll();
     void FetchRows(int count);
     void MakeSearchText(Yarn& yarn) const;
@@ -135,8 +134,6 @@ private:
     QStringList m_columnNames;
     int m_supplierColumn = SupplierYarnColumn;
     int m_notesColumn = NeverReadYarnColumn;
-    bool m_swatchTable = false;
-    bool m_stashTable = false;
     std::vector<Yarn> m_yarns; // in the order of their numbers
     bool m_complete = false;
     bool m_readingAhead = false;

@@ -13,7 +13,7 @@
 #include "design/AppState.h"
 #include "design/ConstructionPage.h"
 #include "design/DesignGrids.h"
-#include "design/PickLists.h"
+#include "yarndb/YarnChoices.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "exchange/ExchangeActions.h"

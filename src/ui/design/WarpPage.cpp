@@ -10,7 +10,7 @@
 #include "design/AppState.h"
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
-#include "design/PickLists.h"
+#include "yarndb/YarnChoices.h"
 #include "design/WarpOperations.h"
 #include "design/WeftPage.h"
 #include "materials/MaterialBillPage.h"

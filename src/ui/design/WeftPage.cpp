@@ -11,7 +11,7 @@
 #include "design/ConstructionPage.h"
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
-#include "design/PickLists.h"
+#include "yarndb/YarnChoices.h"
 #include "design/WarpPage.h"
 #include "design/WeftOperations.h"
 #include "materials/MaterialBillPage.h"

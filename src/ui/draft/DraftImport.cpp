@@ -7,7 +7,7 @@
 #include "design/AppState.h"
 #include "design/ConstructionPage.h"
 #include "design/DesignGrids.h"
-#include "design/PickLists.h"
+#include "yarndb/YarnChoices.h"
 #include "draft/WifReader.h"
 #include "file/FileFolders.h"
 #include "preview/YarnColours.h"

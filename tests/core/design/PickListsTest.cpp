@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignTestSupport.h"
 
-#include "design/PickLists.h"
+#include "yarndb/YarnChoices.h"
 #include "support/TestSupport.h"
 #include "yarndb/YarnDatabase.h"
 

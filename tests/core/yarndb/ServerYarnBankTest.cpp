@@ -4,7 +4,7 @@
 
 #include "common/ScriptedDialogs.h"
 #include "design/AppState.h"
-#include "design/PickLists.h"
+#include "yarndb/YarnChoices.h"
 #include "preview/YarnColours.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/ServerLocation.h"

@@ -11,7 +11,7 @@
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
 
-#include "design/PickLists.h"
+#include "yarndb/YarnChoices.h"
 #include "app/ProgramLook.h"
 #include "app/QtDialogs.h"
 #include "support/QuestionBox.h"

@@ -3,7 +3,7 @@
 
 #include "app/Twips.h"
 #include "design/DesignStyle.h"
-#include "design/PickLists.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QAbstractItemView>

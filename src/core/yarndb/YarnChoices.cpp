@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "YarnChoices.h"
+
+#include "design/AppState.h"
+#include "yarndb/StoredRows.h"
+#include "yarndb/YarnDatabase.h"
+
+namespace carvolin {
+
+namespace {
+
+// One pass over the yarns filling the lists asked for; the cache takes
+// cacheForm. Rows that other programs left with gaps are offered all the
+// same: missing texts are empty, and a missing yield is 0, which adding the
+// yarn to the design then refuses with its own message.
+void ReadYarnChoices(AppState& state, QStringList* weftItems, QStringList* warpItems, PickListForm cacheForm,
+                     bool throughQtSql)
+{
+    YarnChoiceFiller filler(state, weftItems, warpItems, cacheForm);
+    QString name;
+    QString fiber;
+    QString color;
+    QString cost;
+    RowsWanted wanted;
+    wanted.throughQtSql = throughQtSql;
+    ReadStoredRows(state.DatabasePath, wanted, [&](const StoredRow& row) {
+        filler.Add({row.Number(IdYarnColumn),
+                    row.IsEmpty(YieldYarnColumn) ? std::optional<double>(0.0) : row.Number(YieldYarnColumn),
+                    row.Cost(CostYarnColumn, cost), row.Text(DescriptionYarnColumn, name),
+                    row.Text(FiberYarnColumn, fiber), row.Text(ColorYarnColumn, color)});
+    });
+}
+
+} // namespace
+
+QStringList LoadYarnChoices(AppState& state, PickListForm form)
+{
+    QStringList items;
+    ReadYarnChoices(state, form == PickListForm::Weft ? &items : nullptr,
+                    form == PickListForm::Warp ? &items : nullptr, form, false);
+    return items;
+}
+
+YarnChoiceLists LoadBothYarnChoices(AppState& state, PickListForm cacheForm)
+{
+    YarnChoiceLists lists;
+    ReadYarnChoices(state, &lists.weft, &lists.warp, cacheForm, false);
+    return lists;
+}
+
+YarnChoiceLists LoadBothYarnChoicesThroughQtSql(AppState& state, PickListForm cacheForm)
+{
+    YarnChoiceLists lists;
+    ReadYarnChoices(state, &lists.weft, &lists.warp, cacheForm, true);
+    return lists;
+}
+
+} // namespace carvolin
