@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/AppState.h"
 #include "design/DesignGrids.h"
-#include "yarndb/YarnChoices.h"
 #include "design/WarpOperations.h"
 #include "design/WeftOperations.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabase.h"
 
 #include "BankFile.h"

@@ -6,8 +6,8 @@
 #include "support/TestCluster.h"
 
 #include "design/AppState.h"
-#include "yarndb/YarnChoices.h"
 #include "yarndb/ServerLocation.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "common/ScriptedDialogs.h"
 #include "design/AppState.h"
 #include "design/DesignStyle.h"
-#include "yarndb/YarnChoices.h"
 #include "stash/StashStore.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnBankTableWindow.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabase.h"
 #include "yarndb/YarnSearch.h"
 
@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 
 using namespace carvolin;
 
@@ -109,7 +110,7 @@ BENCHMARK(BM_TableReadAheadStep)->Arg(100000)->Unit(benchmark::kMillisecond);
 // The first word typed into Find after the table has opened. With the
 // reading on begun, it finds among the yarns held at once and the rest are
 // found as they are read. Typed before any reading on (the window's first
-// moment), the rest of the bank is read there and then: the worst case.
+// moment), it finds among the first rows read the same way.
 void FirstFindKeystroke(benchmark::State& state, bool readingOn)
 {
     const QString& path = BankOf(static_cast<int>(state.range(0)));
@@ -136,6 +137,47 @@ void BM_TableFirstFindKeystrokeNothingReadOn(benchmark::State& state)
     FirstFindKeystroke(state, false);
 }
 BENCHMARK(BM_TableFirstFindKeystrokeNothingReadOn)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A click on a heading once the bank is held (the reading on holds the
+// whole of it a moment after the table opened): the yarns put in order of
+// their descriptions, then of their numbers, in turn.
+void BM_TableHeadingClick(benchmark::State& state)
+{
+    YarnBankModel model;
+    model.Open(BankOf(static_cast<int>(state.range(0))));
+    while (!model.HasReadAll())
+        model.ReadAhead();
+    bool byNumber = false;
+    for (auto _ : state) {
+        model.sort(byNumber ? YarnBankModel::NumberColumn : YarnBankModel::DescriptionColumn);
+        byNumber = !byNumber;
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+    state.counters["rows"] = model.rowCount();
+}
+BENCHMARK(BM_TableHeadingClick)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A click on a heading just after the table opened: a sort needs every
+// yarn, so the rest of the bank is read there and then (the longest wait
+// the table has), then the yarns are put in order of their descriptions.
+void BM_TableHeadingClickBeforeReadingOn(benchmark::State& state)
+{
+    const QString& path = BankOf(static_cast<int>(state.range(0)));
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = std::make_unique<YarnBankModel>();
+        model->Open(path);
+        state.ResumeTiming();
+        model->sort(YarnBankModel::DescriptionColumn);
+        rows = model->rowCount();
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_TableHeadingClickBeforeReadingOn)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Baseline: reading every row at once, as a table without fetching on
 // demand would before showing anything.
@@ -164,6 +206,8 @@ void BM_TableFindKeystroke(benchmark::State& state)
 {
     YarnBankModel model;
     model.Open(BankOf(static_cast<int>(state.range(0))));
+    while (!model.HasReadAll())
+        model.ReadAhead();
     model.SetFilter(QStringLiteral("linen shade 1"));
     bool longer = false;
     for (auto _ : state) {

@@ -48,7 +48,8 @@ QStringView TrimmedBlanks(QStringView text)
 
 YarnChoiceFiller::YarnChoiceFiller(AppState& state, QStringList* weftItems, QStringList* warpItems,
                                    PickListForm cacheForm)
-    : m_state(state), m_weftItems(weftItems), m_warpItems(warpItems), m_weftCache(cacheForm == PickListForm::Weft)
+    : m_state(state), m_weftItems(weftItems), m_warpItems(warpItems),
+      m_weftCache(cacheForm == PickListForm::Weft)
 {
     // the lists were as long the last time they were read: room for as many
     // items again saves growing them step by step

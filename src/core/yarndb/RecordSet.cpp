@@ -127,9 +127,10 @@ QString StoredYieldText(const QVariant& value)
 
 QString StoredCostText(const QVariant& value)
 {
-    const std::optional<Currency> money = value.typeId() == QMetaType::QString
-                                              ? Currency::FromText(value.toString())
-                                              : Currency::FromDouble(value.toDouble());
+    // no cost shows as none, where the pick lists take it as 0
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return value.toString();
+    const std::optional<Currency> money = StoredCost(value);
     return money ? money->ToText() : value.toString();
 }
 

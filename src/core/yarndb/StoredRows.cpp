@@ -48,6 +48,11 @@ std::optional<Currency> CostOfText(QStringView text)
     return IsBlankText(text) ? Currency() : Currency::FromText(text);
 }
 
+bool IsAscii(const char* bytes, int size)
+{
+    return std::all_of(bytes, bytes + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 bool IsWholeNumber(const QVariant& value)
 {
     const int type = value.typeId();
@@ -105,7 +110,10 @@ struct Besides {
     bool askSwatches = false;
     bool askStash = false;
 
-    int Extra() const { return (swatches ? 1 : 0) + (stash ? 2 : 0) + (askSwatches ? 1 : 0) + (askStash ? 1 : 0); }
+    int Extra() const
+    {
+        return (swatches ? 1 : 0) + (stash ? 2 : 0) + (askSwatches ? 1 : 0) + (askStash ? 1 : 0);
+    }
 };
 
 Besides BesidesOf(QSqlDatabase& db, const RowsWanted& wanted)
@@ -181,7 +189,8 @@ QString KeyColumnOf(const QString& table)
 // The reading itself, one statement at a time; StoredRow's friend.
 class RowReading final {
 public:
-    RowReading(const QString& path, const RowsWanted& wanted, const std::function<void(const StoredRow&)>& each)
+    RowReading(const QString& path, const RowsWanted& wanted,
+               const std::function<void(const StoredRow&)>& each)
         : m_path(path), m_wanted(wanted), m_each(each)
     {}
 
@@ -208,8 +217,8 @@ public:
                 continue;
             }
             if (outcome != Outcome::Done)
-                m_read.result = NavigatorResult::Failed(YarnDatabaseErrorMessage(
-                    m_path, ReadFailedSentence(m_wanted.table), db.lastError()));
+                m_read.result = NavigatorResult::Failed(
+                    YarnDatabaseErrorMessage(m_path, ReadFailedSentence(m_wanted.table), db.lastError()));
             return m_read;
         }
     }
@@ -303,12 +312,12 @@ private:
         const bool bind = !m_wanted.after.isNull() && !IsWholeNumber(m_wanted.after);
         const QByteArray sql = StatementOf(m_wanted, b, bind).toUtf8();
         sqlite3_stmt* statement = nullptr;
-        const int prepared = sqlite3_prepare_v2(handle, sql.constData(), static_cast<int>(sql.size()),
-                                                &statement, nullptr);
+        const int prepared =
+            sqlite3_prepare_v2(handle, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr);
         const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(statement, &sqlite3_finalize);
         if (prepared != SQLITE_OK) {
-            Failed(SqliteError(handle, QStringLiteral("Unable to execute statement"), QSqlError::StatementError,
-                               prepared));
+            Failed(SqliteError(handle, QStringLiteral("Unable to execute statement"),
+                               QSqlError::StatementError, prepared));
             return Outcome::Done;
         }
         if (bind) {
@@ -351,8 +360,8 @@ private:
     void Failed(const QSqlError& error)
     {
         NoteYarnDatabaseError(m_path, error);
-        m_read.result =
-            NavigatorResult::Failed(YarnDatabaseErrorMessage(m_path, ReadFailedSentence(m_wanted.table), error));
+        m_read.result = NavigatorResult::Failed(
+            YarnDatabaseErrorMessage(m_path, ReadFailedSentence(m_wanted.table), error));
     }
 
     // A loop that ends on an error has met damage (or a lock) part way: the
@@ -390,9 +399,15 @@ QVariant StoredRow::Value(int column) const
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
                           sqlite3_column_bytes(m_statement, column));
     default: {
+        // plain ASCII is widened here; other text is left to the engine's
+        // own conversion, as Qt SQL leaves it
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        const int size = sqlite3_column_bytes(m_statement, column);
+        if (bytes && IsAscii(bytes, size))
+            return QString::fromLatin1(bytes, size);
         const void* text = sqlite3_column_text16(m_statement, column);
-        const int bytes = sqlite3_column_bytes16(m_statement, column);
-        return QString(static_cast<const QChar*>(text), bytes / static_cast<int>(sizeof(QChar)));
+        const int wide = sqlite3_column_bytes16(m_statement, column);
+        return QString(static_cast<const QChar*>(text), wide / static_cast<int>(sizeof(QChar)));
     }
     }
 }
@@ -412,7 +427,7 @@ QStringView StoredRow::Text(int column, QString& scratch) const
         const int size = sqlite3_column_bytes(m_statement, column);
         if (!bytes)
             return {};
-        if (std::all_of(bytes, bytes + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        if (IsAscii(bytes, size)) {
             scratch = QLatin1StringView(bytes, size);
             return scratch;
         }

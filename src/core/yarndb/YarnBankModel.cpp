@@ -48,7 +48,6 @@ NavigatorResult YarnBankModel::Open(const QString& path)
     m_order.clear();
     m_shown.clear();
     m_complete = false;
-    m_readingAhead = false;
     m_columnNames.clear();
     if (m_editor) {
         delete m_editor;
@@ -92,6 +91,7 @@ NavigatorResult YarnBankModel::ReadMore(int limit)
     if (!m_yarns.empty())
         wanted.after = m_yarns.back().values.at(IdYarnColumn);
     const size_t before = m_yarns.size();
+    ++m_reading;
     const RowsRead read = ReadStoredRows(m_path, wanted, [&](const StoredRow& row) {
         Yarn yarn;
         yarn.values.reserve(row.Count());
@@ -131,11 +131,13 @@ bool YarnBankModel::ReadAll()
 
 void YarnBankModel::MakeSearchText(Yarn& yarn) const
 {
-    QStringList texts;
-    for (int position : {IdYarnColumn, DescriptionYarnColumn, ColorYarnColumn, FiberYarnColumn,
-                         m_supplierColumn, m_notesColumn})
-        texts << yarn.values.at(position).toString();
-    yarn.search = SearchText(texts);
+    // texts held are shared, not copied
+    const QString number = yarn.values.at(IdYarnColumn).toString();
+    const QString other[] = {
+        yarn.values.at(DescriptionYarnColumn).toString(), yarn.values.at(ColorYarnColumn).toString(),
+        yarn.values.at(FiberYarnColumn).toString(), yarn.values.at(m_supplierColumn).toString(),
+        yarn.values.at(m_notesColumn).toString()};
+    yarn.search = SearchText({number, other[0], other[1], other[2], other[3], other[4]});
 }
 
 int YarnBankModel::StoredColumn(int column) const
@@ -269,7 +271,6 @@ void YarnBankModel::fetchMore(const QModelIndex& parent)
 
 void YarnBankModel::ReadAhead()
 {
-    m_readingAhead = true;
     FetchRows(ReadAheadSize);
 }
 
@@ -314,6 +315,12 @@ void YarnBankModel::sort(int column, Qt::SortOrder order)
                 continue;
             }
             const QVariant& v = m_yarns[i].values.at(stored);
+            if (column == CostColumn) {
+                // the cost as money, by the rule every view reads it by
+                const std::optional<Currency> cost = StoredCost(v);
+                keys[i] = cost ? cost->ToDouble() : 0;
+                continue;
+            }
             const QString text = v.typeId() == QMetaType::QString ? v.toString() : QString();
             keys[i] = text.isNull() ? v.toDouble() : text.trimmed().toDouble();
         }
@@ -322,11 +329,18 @@ void YarnBankModel::sort(int column, Qt::SortOrder order)
                                                : keys[size_t(b)] < keys[size_t(a)];
         });
     } else {
+        // each text folded once here, a letter at a time as a comparison
+        // without regard to case folds them, so the sort compares plainly
         std::vector<QString> keys(m_yarns.size());
-        for (size_t i = 0; i < m_yarns.size(); ++i)
-            keys[i] = CellText(m_yarns[i], column).trimmed();
+        for (size_t i = 0; i < m_yarns.size(); ++i) {
+            QString& key = keys[i];
+            key = CellText(m_yarns[i], column).trimmed();
+            QChar* letter = key.data();
+            for (qsizetype k = 0; k < key.size(); ++k)
+                letter[k] = letter[k].toCaseFolded();
+        }
         std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-            const int c = keys[size_t(a)].compare(keys[size_t(b)], Qt::CaseInsensitive);
+            const int c = keys[size_t(a)].compare(keys[size_t(b)], Qt::CaseSensitive);
             return order == Qt::AscendingOrder ? c < 0 : c > 0;
         });
     }
@@ -338,11 +352,11 @@ void YarnBankModel::SetFilter(const QString& typed)
 {
     const QStringList words = SearchWords(typed);
     m_filter = typed;
-    if (words == m_words && (words.isEmpty() || m_complete || m_readingAhead))
+    if (words == m_words)
         return;
-    // the rows still to come are found as the reading on brings them
-    if (!words.isEmpty() && !m_readingAhead)
-        ReadAll();
+    // Words typed find among the yarns held at once; the yarns still to come
+    // are found as the reading on (ReadAhead, or a view fetching more)
+    // brings them, so no keystroke waits for the whole bank to be read.
     beginResetModel();
     m_words = words;
     ShowRows();
@@ -375,11 +389,15 @@ int YarnBankModel::RowOfKey(const QVariant& key) const
 
 void YarnBankModel::OpenEditor()
 {
+    // the editor is opened again only when yarns have been read since
+    if (m_editor && m_editorReading == m_reading)
+        return;
     if (!m_editor) {
         m_editor = new RecordNavigator(this);
         m_editor->SetRetryAdvice(
             QStringLiteral("Press Enter To Store Yours Over Theirs, Or Esc To Keep Theirs."));
     }
+    m_editorReading = m_reading;
     // the editor stands on the rows read here rather than reading the bank again
     RecordSet rows;
     rows.path = m_path;

@@ -18,8 +18,9 @@ namespace carvolin {
 // The yarn bank as a table: every yarn of the Yarns table, one row each,
 // with the notes that no other view shows. The rows are read in the order of
 // their numbers as the view comes to them, a few hundred at a time, so a bank
-// of 100,000 yarns opens at once; sorting and finding read the rest in one
-// go, then work on the rows held.
+// of 100,000 yarns opens at once. Finding works on the rows held and on the
+// rest as they come; sorting reads the rest in one go, then works on the
+// rows held.
 //
 // A change typed into a cell is stored through a navigator of its own, so it
 // meets the refusals and the checks for someone else's change that the yarn
@@ -62,8 +63,7 @@ public:
     // Only the yarns whose texts hold every word typed (see YarnSearch.h).
     void SetFilter(const QString& typed);
     QString Filter() const { return m_filter; }
-    // Every yarn has been read (after a sort, a filter typed before any
-    // reading on, or the last fetch).
+    // Every yarn has been read (after a sort or the last fetch).
     bool HasReadAll() const { return m_complete; }
     // The yarns held, found or not.
     int HeldCount() const { return static_cast<int>(m_yarns.size()); }
@@ -97,9 +97,8 @@ public:
 
     // Reads the next ReadAheadSize yarns, as scrolling would, so that the
     // whole bank is held soon after the table opens: called while the
-    // program is idle, each call short enough not to be felt. Once it has
-    // begun, words typed find among the yarns held at once, and the yarns
-    // still to come that hold them are added to the rows as they are read.
+    // program is idle, each call short enough not to be felt. The yarns it
+    // reads that hold the words typed are added to the rows found.
     void ReadAhead();
     static constexpr int ReadAheadSize = 4096;
 
@@ -136,7 +135,6 @@ private:
     int m_notesColumn = NeverReadYarnColumn;
     std::vector<Yarn> m_yarns; // in the order of their numbers
     bool m_complete = false;
-    bool m_readingAhead = false;
     std::vector<int> m_order; // every yarn, in the order of the sort
     std::vector<int> m_shown; // the rows on show: the found ones, in that order
     int m_sortColumn = -1;
@@ -145,6 +143,9 @@ private:
     QStringList m_words;
     YarnColours m_guesses;
     RecordNavigator* m_editor = nullptr;
+    // readings of the bank so far, and the one the editor was opened on
+    unsigned m_reading = 0;
+    unsigned m_editorReading = 0;
 };
 
 } // namespace carvolin

@@ -30,8 +30,18 @@ void AppendWords(QString& out, QStringView text)
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c.unicode() < 0x80) {
-            add(c);
+        if (const char16_t u = c.unicode(); u < 0x80) {
+            // no marks here, and folding is taking the capitals down
+            const bool lower = u >= u'a' && u <= u'z';
+            const bool upper = u >= u'A' && u <= u'Z';
+            if (!lower && !upper && !(u >= u'0' && u <= u'9') && u != u'/' && u != u'.') {
+                inWord = false;
+                continue;
+            }
+            if (!inWord)
+                out += u' ';
+            inWord = true;
+            out += QChar(upper ? char16_t(u + (u'a' - u'A')) : u);
             continue;
         }
         const QString parts = QString(c).normalized(QString::NormalizationForm_KD);
@@ -45,19 +55,23 @@ void AppendWords(QString& out, QStringView text)
 
 } // namespace
 
-QString SearchText(const QStringList& texts)
+QString SearchText(std::initializer_list<QStringView> texts)
 {
+    // room for every letter and a blank between each: plain text never
+    // makes more, so the text is made in one allocation
+    qsizetype room = 0;
+    for (const QStringView text : texts)
+        room += 2 * text.size();
     QString out;
-    for (const QString& text : texts)
+    out.reserve(room);
+    for (const QStringView text : texts)
         AppendWords(out, text);
     return out;
 }
 
 QString SearchText(QStringView text)
 {
-    QString out;
-    AppendWords(out, text);
-    return out;
+    return SearchText({text});
 }
 
 QStringList SearchWords(QStringView typed)

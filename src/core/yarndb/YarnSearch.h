@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <initializer_list>
+
 namespace carvolin {
 
 // Finding a yarn by a few words typed ("navy cotton 5/2"): a yarn is found
@@ -15,7 +17,7 @@ namespace carvolin {
 
 // The texts of a yarn made ready for the search once, when it is read:
 // every word folded and each one after a blank (" navy cotton 5/2").
-QString SearchText(const QStringList& texts);
+QString SearchText(std::initializer_list<QStringView> texts);
 QString SearchText(QStringView text);
 
 // The words typed, folded the same way, each with the blank that starts a

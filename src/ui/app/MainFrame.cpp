@@ -13,7 +13,6 @@
 #include "design/AppState.h"
 #include "design/ConstructionPage.h"
 #include "design/DesignGrids.h"
-#include "yarndb/YarnChoices.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "exchange/ExchangeActions.h"
@@ -27,6 +26,7 @@
 #include "stash/StashWindow.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
 #include <QAccessible>

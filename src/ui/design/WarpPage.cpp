@@ -10,11 +10,11 @@
 #include "design/AppState.h"
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
-#include "yarndb/YarnChoices.h"
 #include "design/WarpOperations.h"
 #include "design/WeftPage.h"
 #include "materials/MaterialBillPage.h"
 #include "yarndb/ServerLocation.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
 #include <QCheckBox>

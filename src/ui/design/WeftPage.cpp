@@ -11,11 +11,11 @@
 #include "design/ConstructionPage.h"
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
-#include "yarndb/YarnChoices.h"
 #include "design/WarpPage.h"
 #include "design/WeftOperations.h"
 #include "materials/MaterialBillPage.h"
 #include "yarndb/ServerLocation.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
 #include <QComboBox>

@@ -7,11 +7,11 @@
 #include "design/AppState.h"
 #include "design/ConstructionPage.h"
 #include "design/DesignGrids.h"
-#include "yarndb/YarnChoices.h"
 #include "draft/WifReader.h"
 #include "file/FileFolders.h"
 #include "preview/YarnColours.h"
 #include "units/ShownFigures.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignTestSupport.h"
 
-#include "yarndb/YarnChoices.h"
 #include "support/TestSupport.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QSqlError>

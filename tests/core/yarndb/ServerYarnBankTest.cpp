@@ -4,11 +4,11 @@
 
 #include "common/ScriptedDialogs.h"
 #include "design/AppState.h"
-#include "yarndb/YarnChoices.h"
 #include "preview/YarnColours.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/YarnBankModel.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QFile>
@@ -619,8 +619,11 @@ TEST_F(ServerTest, FindingAndThePickListsTakeAtMostTwoRoundTrips)
 
     from = log.size();
     table.SetFilter("navy");
-    EXPECT_EQ(table.rowCount(), 14);
-    EXPECT_LE(statementsSince(from), 2) << "the first word typed";
+    EXPECT_EQ(table.rowCount(), 5) << "found among the yarns held";
+    EXPECT_EQ(statementsSince(from), 0) << "the first word typed";
+    table.ReadAhead();
+    EXPECT_EQ(table.rowCount(), 14) << "and among the rest as they are read on";
+    EXPECT_LE(statementsSince(from), 2) << "the reading on";
     from = log.size();
     table.SetFilter("navy cot");
     EXPECT_EQ(table.rowCount(), 14);
@@ -678,6 +681,39 @@ TEST_F(ServerTest, FindingAndThePickListsTakeAtMostTwoRoundTrips)
     const YarnChoiceLists lists = LoadBothYarnChoices(state, PickListForm::Weft);
     EXPECT_EQ(lists.weft.size(), 700);
     EXPECT_LE(statementsSince(from), 2) << "both pick lists";
+}
+
+// The server keeps a changed row where it has room, not where it stood, so
+// reading the yarns in stored order would move a yarn each time it is
+// edited. Every view lists them by their numbers: the pick lists, the
+// table and the yarn bank page agree, before and after an edit.
+TEST_F(ServerTest, EveryViewListsTheYarnsByTheirNumbersAfterAnEdit)
+{
+    Connect();
+    RecordNavigator nav;
+    Open(nav, "Yarns");
+    for (const char* description : {"8/2", "5/2", "10/2"})
+        AddYarn(nav, description, "18.5");
+    {
+        QSqlQuery q(Admin());
+        ASSERT_TRUE(q.exec("UPDATE \"Yarns\" SET \"Notes\" = 'edited' WHERE \"YARNID\" = 1"));
+    }
+    ASSERT_EQ(AdminColumn("SELECT \"YARNID\" FROM \"Yarns\"").value(0), "2")
+        << "the server now keeps the edited yarn last";
+
+    AppState state;
+    state.DatabasePath = m_key;
+    const QStringList weft = LoadYarnChoices(state, PickListForm::Weft);
+    ASSERT_EQ(weft.size(), 3);
+    EXPECT_EQ(QList<int>({state.Choice(1).YarnId, state.Choice(2).YarnId, state.Choice(3).YarnId}),
+              QList<int>({1, 2, 3}));
+    YarnBankModel table;
+    ASSERT_TRUE(table.Open(m_key));
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(QList<QVariant>({table.KeyAt(0), table.KeyAt(1), table.KeyAt(2)}), QList<QVariant>({1, 2, 3}));
+    Open(nav, "Yarns");
+    ASSERT_TRUE(nav.MoveFirst());
+    EXPECT_EQ(nav.FieldText("Notes"), "edited");
 }
 
 TEST_F(ServerTest, BothPickListsReadTheServer)

@@ -357,8 +357,12 @@ TEST(YarnBankModelFetch, ABigBankIsReadAsItIsScrolledAndWholeToFind)
         model.fetchMore({});
         EXPECT_EQ(model.rowCount(), 2 * YarnBankModel::FetchSize);
         EXPECT_EQ(model.index(YarnBankModel::FetchSize, 0).data().toInt(), YarnBankModel::FetchSize + 1);
-        // finding reads the rest and looks at every yarn
+        // finding answers at once from the yarns held, and finds among the
+        // rest as they are read on
         model.SetFilter("navy");
+        EXPECT_EQ(model.rowCount(), 5);
+        EXPECT_TRUE(model.canFetchMore({}));
+        model.ReadAhead();
         EXPECT_FALSE(model.canFetchMore({}));
         ASSERT_EQ(model.rowCount(), 7);
         EXPECT_EQ(model.index(6, 0).data().toInt(), 700);

@@ -6,9 +6,9 @@
 #include "support/TestSupport.h"
 
 #include "design/AppState.h"
-#include "yarndb/YarnChoices.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/ServerLocation.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabase.h"
 #include "yarndb/YarnDatabaseHealth.h"
 #include "yarndb/YarnDatabaseLocation.h"

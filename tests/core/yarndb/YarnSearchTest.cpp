@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(YarnWords, EachTextOfAYarnIsItsOwnWords)
 {
     // two texts side by side never join into one word
-    const QString text = SearchText(QStringList{"Navy", "Cotton"});
+    const QString text = SearchText({u"Navy", u"Cotton"});
     EXPECT_TRUE(HoldsEveryWord(text, SearchWords(u"cotton")));
     EXPECT_FALSE(HoldsEveryWord(text, SearchWords(u"navycotton")));
 }

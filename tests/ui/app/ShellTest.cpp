@@ -11,10 +11,10 @@
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
 
-#include "yarndb/YarnChoices.h"
 #include "app/ProgramLook.h"
 #include "app/QtDialogs.h"
 #include "support/QuestionBox.h"
+#include "yarndb/YarnChoices.h"
 
 #include <QAction>
 #include <QApplication>
