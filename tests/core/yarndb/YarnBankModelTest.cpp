@@ -369,6 +369,23 @@ TEST(YarnBankModelFetch, ABigBankIsReadAsItIsScrolledAndWholeToFind)
         model.SetFilter("");
         EXPECT_EQ(model.rowCount(), 3 * YarnBankModel::FetchSize + 10);
     }
+    {
+        // an edit before and an edit after more yarns were read: both are stored
+        YarnBankModel model;
+        ASSERT_TRUE(model.Open(path));
+        const NavigatorResult first = model.StoreText(model.index(0, YarnBankModel::NotesColumn), "first");
+        ASSERT_TRUE(first) << first.message.toStdString();
+        while (model.canFetchMore({}))
+            model.fetchMore({});
+        const int last = model.rowCount() - 1;
+        const NavigatorResult later = model.StoreText(model.index(last, YarnBankModel::NotesColumn), "later");
+        ASSERT_TRUE(later) << later.message.toStdString();
+        ASSERT_TRUE(model.Reread());
+        EXPECT_EQ(model.index(0, YarnBankModel::NotesColumn).data().toString(), "first");
+        while (model.canFetchMore({}))
+            model.fetchMore({});
+        EXPECT_EQ(model.index(last, YarnBankModel::NotesColumn).data().toString(), "later");
+    }
     CloseYarnDatabase(path);
 }
 
