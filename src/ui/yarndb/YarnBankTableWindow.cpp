@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YarnBankTableWindow.h"
 
+#include "app/BringToFront.h"
 #include "common/Dialogs.h"
 #include "design/AppState.h"
 #include "yarndb/YarnBankModel.h"
@@ -122,8 +123,17 @@ void YarnBankTableWindow::ShowUnits()
 void YarnBankTableWindow::Open(const QString& path)
 {
     m_readAhead->stop();
+    // Coming back to the table reads it afresh; the weaver stays on the yarn
+    // and the column they were on, so what they type next changes that yarn
+    // and not the first one.
+    const QModelIndex current = m_view->currentIndex();
+    const QVariant key = current.isValid() ? m_model->KeyAt(current.row()) : QVariant();
     if (const NavigatorResult r = m_model->Open(path); !r && !r.message.isEmpty())
         m_dialogs.Message(r.message);
+    if (const int row = key.isNull() ? -1 : m_model->RowOfKey(key); row >= 0) {
+        m_view->setCurrentIndex(m_units->index(row, current.column()));
+        m_view->scrollTo(m_view->currentIndex());
+    }
     ShowCount();
     // The yarns are read on while the weaver looks, so a word typed finds
     // at once among those read and the rest as they come.
@@ -167,6 +177,11 @@ bool YarnBankTableWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == m_find && enter) {
             OpenCurrent();
+            return true;
+        }
+        // as in the weft and warp lists, Esc lets the words go and shows every yarn
+        if (watched == m_find && key->key() == Qt::Key_Escape && !m_find->text().isEmpty()) {
+            m_find->clear();
             return true;
         }
         // while a cell is being typed into, its keys go to the cell instead
@@ -241,6 +256,9 @@ void YarnBankTableWindow::Refused(const QPersistentModelIndex& index, const QStr
         m_dialogs.Message(m_units->MessageInUnits(message));
     if (!index.isValid())
         return;
+    // The message stands over the frame, which it brings in front; the keys
+    // typed next belong to the cell, not to a box of the page.
+    BringToFront(this);
     // what was typed comes back into the cell, to be mended or let go with Esc
     m_view->setCurrentIndex(index);
     m_view->edit(index);

@@ -106,6 +106,74 @@ TEST_F(YarnBankTableTest, TwoWordsFindAYarnAndEnterOpensItOnThePage)
     EXPECT_EQ(Text(page, "Text1"), "5/2 Perle");
 }
 
+// The page a yarn is opened on comes in front of the table with the
+// keyboard, out of the task bar too: given the keyboard alone, it stayed
+// behind the table, and what the weaver typed went to a page out of sight.
+TEST_F(YarnBankTableTest, OpeningAYarnBringsTheFrameToTheFront)
+{
+    m_frame->showMinimized();
+    m_table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
+    m_find->setFocus();
+    QTest::keyClicks(m_find, "linen");
+    QTest::keyClick(m_find, Qt::Key_Return);
+    EXPECT_FALSE(m_frame->isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_frame.get(); }));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text1");
+    EXPECT_EQ(Text(m_frame->YarnBank(), "Text1"), "20/2");
+
+    // and the table comes back in front on its key, from the task bar too
+    m_table->showMinimized();
+    m_frame->findChild<QAction*>("MnuViewYarnBankTable")->trigger();
+    EXPECT_FALSE(m_table->isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
+}
+
+// Back in the table after opening a yarn, the weaver is still on that yarn:
+// the table is read afresh, and it had moved to the first yarn, so a note
+// typed next went to another yarn.
+TEST_F(YarnBankTableTest, BackInTheTableTheYarnOpenedIsStillTheCurrentOne)
+{
+    m_find->setFocus();
+    QTest::keyClicks(m_find, "navy");
+    QTest::keyClick(m_find, Qt::Key_Down);
+    QTest::keyClick(m_view, Qt::Key_Down);
+    QTest::keyClick(m_view, Qt::Key_End);
+    const QVariant opened = m_table->Model().KeyAt(m_view->currentIndex().row());
+    ASSERT_EQ(opened, QVariant(4));
+    QTest::keyClick(m_view, Qt::Key_Return);
+    ASSERT_EQ(Text(m_frame->YarnBank(), "Text6"), "4");
+
+    m_frame->findChild<QAction*>("MnuViewYarnBankTable")->trigger();
+    ASSERT_TRUE(m_view->currentIndex().isValid());
+    EXPECT_EQ(m_table->Model().KeyAt(m_view->currentIndex().row()), opened);
+    EXPECT_EQ(m_view->currentIndex().column(), YarnBankModel::NotesColumn);
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_F2);
+    ASSERT_NE(CellEditor(), nullptr);
+    CellEditor()->selectAll();
+    QTest::keyClicks(CellEditor(), "Sample first");
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stored("Notes", 4), "Sample first");
+    EXPECT_EQ(Stored("Notes", 3), "Mercerized");
+}
+
+// Esc in Find lets the words go, as it does in the weft and warp lists.
+TEST_F(YarnBankTableTest, EscInFindShowsEveryYarnAgain)
+{
+    m_find->setFocus();
+    QTest::keyClicks(m_find, "navy zebra");
+    ASSERT_EQ(m_view->model()->rowCount(), 0);
+    EXPECT_EQ(m_table->findChild<QLabel*>("YarnCount")->text(), "0 of 5 yarns found");
+    QTest::keyClick(m_find, Qt::Key_Escape);
+    EXPECT_EQ(m_find->text(), "");
+    EXPECT_EQ(m_view->model()->rowCount(), 5);
+    EXPECT_EQ(m_table->findChild<QLabel*>("YarnCount")->text(), "5 yarns");
+    EXPECT_EQ(m_table->focusWidget(), m_find);
+}
+
 TEST_F(YarnBankTableTest, OpeningAYarnAsksAboutTypingLeftOnThePage)
 {
     YarnBankPage* page = m_frame->YarnBank();
@@ -148,6 +216,24 @@ TEST_F(YarnBankTableTest, ARefusedYieldIsToldAndComesBackIntoItsCell)
     EXPECT_EQ(editor->text(), "lots");
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(m_view->model()->index(0, YarnBankModel::YieldColumn).data().toString(), "3360");
+}
+
+// The program's messages stand over the frame and bring it in front of the
+// table; once the refusal is read, the keys go back to the cell it opened
+// again, not to a box of the page.
+TEST_F(YarnBankTableTest, AfterARefusalTheKeysGoBackToTheCell)
+{
+    m_table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
+    m_view->setCurrentIndex(m_view->model()->index(0, 0));
+    TypeIntoCell(YarnBankModel::YieldColumn, "lots");
+    // leaving the cell for the frame stores it, as a message box would take the keyboard
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Messages().isEmpty() && CellEditor(); }));
+    EXPECT_TRUE(Messages()[0].contains("\"lots\" is not a number")) << Messages()[0].toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
+    EXPECT_EQ(QApplication::focusWidget(), CellEditor());
+    EXPECT_EQ(Stored("Yield", 1), "3360");
 }
 
 TEST_F(YarnBankTableTest, EveryHeadingFitsItsColumn)
