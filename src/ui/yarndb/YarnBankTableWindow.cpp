@@ -184,8 +184,9 @@ bool YarnBankTableWindow::eventFilter(QObject* watched, QEvent* event)
             m_find->clear();
             return true;
         }
-        // while a cell is being typed into, its keys go to the cell instead
-        if (watched == m_view && enter) {
+        // The Enter that stores a cell comes on to the table once the cell
+        // has let it go; it stores, and opens nothing.
+        if (watched == m_view && enter && !OpenCell()) {
             OpenCurrent();
             return true;
         }

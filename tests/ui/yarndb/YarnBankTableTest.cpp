@@ -200,6 +200,25 @@ TEST_F(YarnBankTableTest, ANoteTypedIntoItsCellIsStored)
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
 }
 
+// The Enter that stores a cell stays in the table: it opened the yarn on the
+// page as well and gave the page the keyboard, so what the weaver typed
+// next went into the page's boxes.
+TEST_F(YarnBankTableTest, TheEnterThatStoresACellOpensNoYarn)
+{
+    YarnBankPage* page = m_frame->YarnBank();
+    const QString shown = Text(page, "Text6");
+    m_view->setCurrentIndex(m_view->model()->index(4, 0));
+    TypeIntoCell(YarnBankModel::NotesColumn, "Slubby");
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stored("Notes", 5), "Slubby");
+    EXPECT_EQ(Text(page, "Text6"), shown) << "the page stays on its yarn";
+    EXPECT_EQ(CellEditor(), nullptr);
+    // the next Enter, with no cell open, opens the yarn
+    QTest::keyClick(m_view, Qt::Key_Return);
+    EXPECT_EQ(Text(page, "Text6"), "5");
+}
+
 TEST_F(YarnBankTableTest, ARefusedYieldIsToldAndComesBackIntoItsCell)
 {
     m_view->setCurrentIndex(m_view->model()->index(0, 0));
