@@ -175,6 +175,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // the status bar speaks of this list only while its page is on show
+        if (watched == m_list && event->type() == QEvent::Hide && !m_told.isEmpty()) {
+            m_told.clear();
+            QStatusTipEvent tip{QString()};
+            QCoreApplication::sendEvent(m_list, &tip);
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -427,6 +427,12 @@ TEST_F(WeftPageTest, WordsThatFindNoYarnAreTold)
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(m_list->count(), 3);
     EXPECT_EQ(m_frame->statusBar()->currentMessage(), QString());
+    // nor is it left on the page the weaver goes to
+    QTest::keyClicks(edit, QStringLiteral("zebra"));
+    ASSERT_EQ(m_frame->statusBar()->currentMessage(), told);
+    Click(m_page, QStringLiteral("Command6"));
+    ASSERT_FALSE(m_page->isVisible());
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(), QString());
 }
 
 // The lists hold every yarn of a bank of 40,000, the last one numbered past
