@@ -8,11 +8,13 @@
 #include "yarndb/YarnUnitsProxy.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -85,11 +87,40 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
     resize(std::min(wanted, screen()->availableGeometry().width()), 560);
 
     connect(m_find, &QLineEdit::textChanged, this, [this](const QString& typed) {
+        // other words start from the first yarn they find
+        m_view->setCurrentIndex(QModelIndex());
         m_model->SetFilter(typed);
         ShowCount();
     });
     connect(m_view->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this] { m_view->horizontalHeader()->setSortIndicatorShown(true); });
+    // The headings sort at a click; from the keyboard, the Menu key (or
+    // Shift+F10) on a cell offers the same sorts by the cell's column.
+    m_sortMenu = new QMenu(this);
+    m_sortMenu->setObjectName(QStringLiteral("SortMenu"));
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        QAction* sort = m_sortMenu->addAction(QString());
+        sort->setObjectName(order == Qt::AscendingOrder ? QStringLiteral("SortUp")
+                                                        : QStringLiteral("SortDown"));
+        connect(sort, &QAction::triggered, this, [this, order] {
+            if (const QModelIndex current = m_view->currentIndex(); current.isValid())
+                m_view->sortByColumn(current.column(), order);
+        });
+    }
+    // Coming back to the table reads it afresh, and a sort orders it anew; the
+    // weaver stays on the yarn and the column they were on, so what they
+    // type next changes that yarn and not the one now in its row.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const QModelIndex current = m_view->currentIndex();
+        m_keptYarn = current.isValid() ? m_model->KeyAt(current.row()) : QVariant();
+        m_keptColumn = current.column();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (const int row = m_keptYarn.isNull() ? -1 : m_model->RowOfKey(m_keptYarn); row >= 0) {
+            m_view->setCurrentIndex(m_units->index(row, m_keptColumn));
+            m_view->scrollTo(m_view->currentIndex());
+        }
+    });
     connect(m_model, &QAbstractItemModel::modelReset, this, &YarnBankTableWindow::ShowCount);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &YarnBankTableWindow::ShowCount);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &YarnBankTableWindow::ShowCount);
@@ -103,6 +134,7 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
             });
     m_find->installEventFilter(this);
     m_view->installEventFilter(this);
+    m_view->viewport()->installEventFilter(this);
 
     m_readAhead = new QTimer(this);
     m_readAhead->setInterval(0);
@@ -123,17 +155,8 @@ void YarnBankTableWindow::ShowUnits()
 void YarnBankTableWindow::Open(const QString& path)
 {
     m_readAhead->stop();
-    // Coming back to the table reads it afresh; the weaver stays on the yarn
-    // and the column they were on, so what they type next changes that yarn
-    // and not the first one.
-    const QModelIndex current = m_view->currentIndex();
-    const QVariant key = current.isValid() ? m_model->KeyAt(current.row()) : QVariant();
     if (const NavigatorResult r = m_model->Open(path); !r && !r.message.isEmpty())
         m_dialogs.Message(r.message);
-    if (const int row = key.isNull() ? -1 : m_model->RowOfKey(key); row >= 0) {
-        m_view->setCurrentIndex(m_units->index(row, current.column()));
-        m_view->scrollTo(m_view->currentIndex());
-    }
     ShowCount();
     // The yarns are read on while the weaver looks, so a word typed finds
     // at once among those read and the rest as they come.
@@ -164,15 +187,41 @@ void YarnBankTableWindow::OpenCurrent()
     emit OpenYarn(m_model->KeyAt(index.row()));
 }
 
+void YarnBankTableWindow::ShowSortMenu(const QContextMenuEvent& event)
+{
+    // a click sorts by the cell clicked; the keyboard by the cell it is on
+    QModelIndex cell = m_view->currentIndex();
+    if (event.reason() == QContextMenuEvent::Mouse) {
+        cell = m_view->indexAt(m_view->viewport()->mapFromGlobal(event.globalPos()));
+        if (cell.isValid())
+            m_view->setCurrentIndex(cell);
+    }
+    if (!cell.isValid())
+        return;
+    const QString heading = m_units->headerData(cell.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+    const QList<QAction*> sorts = m_sortMenu->actions();
+    sorts[0]->setText(QStringLiteral("&Sort By %1").arg(heading));
+    sorts[1]->setText(QStringLiteral("Sort By %1, &Reversed").arg(heading));
+    const QPoint at = event.reason() == QContextMenuEvent::Mouse
+                          ? event.globalPos()
+                          : m_view->viewport()->mapToGlobal(m_view->visualRect(cell).center());
+    m_sortMenu->popup(at);
+}
+
 bool YarnBankTableWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ContextMenu && (watched == m_view || watched == m_view->viewport())) {
+        ShowSortMenu(*static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (watched == m_find && key->key() == Qt::Key_Down && m_model->rowCount() > 0) {
-            m_view->setFocus();
+            // before the focus, which would put a table without a current cell on its first one
             if (!m_view->currentIndex().isValid())
                 m_view->setCurrentIndex(m_units->index(0, YarnBankModel::DescriptionColumn));
+            m_view->setFocus();
             return true;
         }
         if (watched == m_find && enter) {
@@ -182,6 +231,14 @@ bool YarnBankTableWindow::eventFilter(QObject* watched, QEvent* event)
         // as in the weft and warp lists, Esc lets the words go and shows every yarn
         if (watched == m_find && key->key() == Qt::Key_Escape && !m_find->text().isEmpty()) {
             m_find->clear();
+            return true;
+        }
+        // Shift+F10 is the Menu key of keyboards without one
+        if (watched == m_view && key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier &&
+            !OpenCell()) {
+            const QPoint cell = m_view->visualRect(m_view->currentIndex()).center();
+            ShowSortMenu(
+                QContextMenuEvent(QContextMenuEvent::Keyboard, cell, m_view->viewport()->mapToGlobal(cell)));
             return true;
         }
         // The Enter that stores a cell comes on to the table once the cell

@@ -8,9 +8,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
+
+#include <functional>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -158,6 +162,21 @@ TEST_F(YarnBankTableTest, BackInTheTableTheYarnOpenedIsStillTheCurrentOne)
     QCoreApplication::processEvents();
     EXPECT_EQ(Stored("Notes", 4), "Sample first");
     EXPECT_EQ(Stored("Notes", 3), "Mercerized");
+}
+
+// Down from Find comes to the first yarn found on its description, as the
+// weaver names it; the table took the focus first and put itself on the
+// yarn's number.
+TEST_F(YarnBankTableTest, DownFromFindComesToTheDescriptionOfTheFirstYarnFound)
+{
+    m_table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
+    m_find->setFocus();
+    QTest::keyClicks(m_find, "old mill");
+    QTest::keyClick(m_find, Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), m_view);
+    EXPECT_EQ(m_view->currentIndex().row(), 0);
+    EXPECT_EQ(m_view->currentIndex().column(), YarnBankModel::DescriptionColumn);
 }
 
 // Esc in Find lets the words go, as it does in the weft and warp lists.
@@ -349,6 +368,60 @@ INSTANTIATE_TEST_SUITE_P(Answers, YarnBankTableCloseTest,
                                            CloseCase{"No", MessageAnswer::No, true, ""},
                                            CloseCase{"Cancel", MessageAnswer::Cancel, false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A heading sorts at a click only; the Menu key on a cell, or Shift+F10,
+// offers the same sorts by the cell's column, so the keyboard sorts too,
+// and the weaver stays on the yarn they were on.
+struct SortKeyCase {
+    const char* name;
+    std::function<void(QTableView*)> press;
+};
+
+class YarnBankTableSortKeyTest : public YarnBankTableTest,
+                                 public ::testing::WithParamInterface<SortKeyCase> {};
+
+TEST_P(YarnBankTableSortKeyTest, SortsByTheColumnOfTheCell)
+{
+    m_table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
+    m_view->setFocus();
+    // yarn 4, 2100 yards a pound
+    m_view->setCurrentIndex(m_view->model()->index(3, YarnBankModel::YieldColumn));
+    GetParam().press(m_view);
+    auto* menu = m_table->findChild<QMenu*>("SortMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    QStringList captions;
+    for (QAction* sort : menu->actions())
+        captions << sort->text();
+    EXPECT_EQ(captions,
+              (QStringList{"&Sort By Yield - Yards/Pound", "Sort By Yield - Yards/Pound, &Reversed"}));
+    QTest::keyClick(menu, Qt::Key_R);
+    EXPECT_FALSE(menu->isVisible());
+    QStringList yields;
+    for (int row = 0; row < m_view->model()->rowCount(); ++row)
+        yields << m_view->model()->index(row, YarnBankModel::YieldColumn).data().toString();
+    EXPECT_EQ(yields, (QStringList{"5600", "4200", "3360", "2100", "2100"}));
+    EXPECT_TRUE(m_view->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(m_view->horizontalHeader()->sortIndicatorSection(), YarnBankModel::YieldColumn);
+    ASSERT_TRUE(m_view->currentIndex().isValid());
+    EXPECT_EQ(m_table->Model().KeyAt(m_view->currentIndex().row()), QVariant(4));
+    EXPECT_EQ(m_view->currentIndex().column(), YarnBankModel::YieldColumn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, YarnBankTableSortKeyTest,
+    ::testing::Values(SortKeyCase{"MenuKey",
+                                  [](QTableView* view) {
+                                      const QPoint cell = view->visualRect(view->currentIndex()).center();
+                                      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, cell,
+                                                                view->viewport()->mapToGlobal(cell));
+                                      QApplication::sendEvent(view->viewport(), &menuKey);
+                                  }},
+                      SortKeyCase{
+                          "ShiftF10",
+                          [](QTableView* view) { QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The same table in Metric, 2.5 lb of the first yarn on hand.
 class MetricYarnBankTableTest : public YarnBankTableTest {
