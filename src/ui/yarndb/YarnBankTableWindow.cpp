@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -210,6 +212,18 @@ void YarnBankTableWindow::ShowSortMenu(const QContextMenuEvent& event)
 
 bool YarnBankTableWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && watched == m_view->viewport()) {
+        // a cell too narrow for its text, a long note above all, shows it whole in its tip
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex cell = m_view->indexAt(help->pos());
+        const QString text = cell.data().toString();
+        if (cell.isValid() && !text.isEmpty() &&
+            m_view->fontMetrics().horizontalAdvance(text) + 8 > m_view->visualRect(cell).width())
+            QToolTip::showText(help->globalPos(), text, m_view->viewport(), m_view->visualRect(cell));
+        else
+            QToolTip::hideText();
+        return true;
+    }
     if (event->type() == QEvent::ContextMenu && (watched == m_view || watched == m_view->viewport())) {
         ShowSortMenu(*static_cast<QContextMenuEvent*>(event));
         return true;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
+#include <QToolTip>
 
 #include <functional>
 
@@ -177,6 +178,28 @@ TEST_F(YarnBankTableTest, DownFromFindComesToTheDescriptionOfTheFirstYarnFound)
     ASSERT_EQ(QApplication::focusWidget(), m_view);
     EXPECT_EQ(m_view->currentIndex().row(), 0);
     EXPECT_EQ(m_view->currentIndex().column(), YarnBankModel::DescriptionColumn);
+}
+
+// A note longer than its column is cut short with an ellipsis; its tip
+// shows it whole. A cell that shows its text whole has no tip.
+TEST_F(YarnBankTableTest, ACutNoteShowsWholeInItsTip)
+{
+    const QString note = QString("Sett 20 epi for towels, 24 for napkins; ").repeated(4).trimmed();
+    m_view->setCurrentIndex(m_view->model()->index(1, 0));
+    TypeIntoCell(YarnBankModel::NotesColumn, note);
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Stored("Notes", 2), note) << Messages().join("|").toStdString();
+    const auto tipAt = [&](int column) {
+        const QRect cell = m_view->visualRect(m_view->model()->index(1, column));
+        QHelpEvent hover(QEvent::ToolTip, cell.center(), m_view->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(m_view->viewport(), &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    ASSERT_LT(m_view->columnWidth(YarnBankModel::NotesColumn), m_view->fontMetrics().horizontalAdvance(note));
+    EXPECT_EQ(tipAt(YarnBankModel::NotesColumn), note);
+    tipAt(YarnBankModel::SupplierColumn);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 // Esc in Find lets the words go, as it does in the weft and warp lists.
