@@ -328,8 +328,9 @@ void YarnBankTableWindow::Refused(const QPersistentModelIndex& index, const QStr
         m_dialogs.Message(m_units->MessageInUnits(message));
     if (!index.isValid())
         return;
-    // The message stands over the frame, which it brings in front; the keys
-    // typed next belong to the cell, not to a box of the page.
+    // Told while another window of the program had the keyboard, the message
+    // stood over that one; the keys typed next belong to the cell, not to a
+    // box of the page.
     BringToFront(this);
     // what was typed comes back into the cell, to be mended or let go with Esc
     m_view->setCurrentIndex(index);
