@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InstructionsWindow.h"
 
+#include "app/BringToFront.h"
 #include "app/MainFrame.h"
 #include "app/Page.h"
 #include "app/ProgramLook.h"
@@ -187,12 +188,8 @@ void MainFrame::ShowInstructions()
             m_instructions->move(place.topLeft());
             m_instructions->resize(place.size() - decoration);
         }
-        m_instructions->show();
-    } else if (m_instructions->isMinimized()) {
-        m_instructions->setWindowState(m_instructions->windowState() & ~Qt::WindowMinimized);
     }
-    m_instructions->raise();
-    m_instructions->activateWindow();
+    BringToFront(m_instructions);
 }
 
 } // namespace carvolin

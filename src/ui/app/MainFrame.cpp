@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFrame.h"
 
+#include "app/BringToFront.h"
 #include "app/CurrencyMenu.h"
 #include "app/InstructionsWindow.h"
 #include "app/MainMenuPage.h"
@@ -109,11 +110,7 @@ void MainFrame::ShowFabricPreview()
     OpenYarnBank(); // the preview takes the yarns' colours from it
     if (!m_preview)
         m_preview = new FabricPreviewWindow(*this);
-    if (m_preview->isMinimized())
-        m_preview->setWindowState(m_preview->windowState() & ~Qt::WindowMinimized);
-    m_preview->show();
-    m_preview->raise();
-    m_preview->activateWindow();
+    BringToFront(m_preview);
 }
 
 void MainFrame::ShowYarnBankPage()

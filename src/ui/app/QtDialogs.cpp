@@ -39,9 +39,16 @@ protected:
 
 } // namespace
 
+QWidget* QtDialogs::Owner() const
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return m_parent;
+}
+
 MessageAnswer QtDialogs::Message(const QString& text, MessageButtons buttons, const QString& title)
 {
-    QMessageBox box(m_parent);
+    QMessageBox box(Owner());
     box.setWindowTitle(title.isNull() ? AppTitle() : title);
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -82,7 +89,7 @@ MessageAnswer QtDialogs::Message(const QString& text, MessageButtons buttons, co
 bool QtDialogs::Confirm(const QString& text, const QString& details, const QString& acceptText,
                         const QString& title)
 {
-    QMessageBox box(m_parent);
+    QMessageBox box(Owner());
     box.setWindowTitle(title.isNull() ? AppTitle() : title);
     box.setIcon(QMessageBox::Question);
     box.setText(text);
@@ -116,14 +123,13 @@ std::unique_ptr<QInputDialog> MakeInputDialog(QWidget* parent, const QString& pr
 
 QString QtDialogs::Input(const QString& prompt, const QString& title)
 {
-    const std::unique_ptr<QInputDialog> dialog = MakeInputDialog(m_parent, prompt, title, QLineEdit::Normal);
+    const std::unique_ptr<QInputDialog> dialog = MakeInputDialog(Owner(), prompt, title, QLineEdit::Normal);
     return dialog->exec() == QDialog::Accepted ? dialog->textValue() : QString();
 }
 
 QString QtDialogs::Password(const QString& prompt, const QString& title)
 {
-    const std::unique_ptr<QInputDialog> dialog =
-        MakeInputDialog(m_parent, prompt, title, QLineEdit::Password);
+    const std::unique_ptr<QInputDialog> dialog = MakeInputDialog(Owner(), prompt, title, QLineEdit::Password);
     return dialog->exec() == QDialog::Accepted ? dialog->textValue() : QString();
 }
 
@@ -140,7 +146,7 @@ QFileDialog* MakeFileDialog(QWidget* parent, const FileDialogSettings& s)
 
 QString QtDialogs::SaveFileName(const FileDialogSettings& settings)
 {
-    std::unique_ptr<QFileDialog> dialog(MakeFileDialog(m_parent, settings));
+    std::unique_ptr<QFileDialog> dialog(MakeFileDialog(Owner(), settings));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // the program adds its own extension, then names the file in a message
@@ -153,7 +159,7 @@ QString QtDialogs::SaveFileName(const FileDialogSettings& settings)
 
 QString QtDialogs::OpenFileName(const FileDialogSettings& settings)
 {
-    std::unique_ptr<QFileDialog> dialog(MakeFileDialog(m_parent, settings));
+    std::unique_ptr<QFileDialog> dialog(MakeFileDialog(Owner(), settings));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -163,13 +169,13 @@ QString QtDialogs::OpenFileName(const FileDialogSettings& settings)
 
 bool QtDialogs::ChoosePrinter(QPrinter& printer)
 {
-    QPrintDialog dialog(&printer, m_parent);
+    QPrintDialog dialog(&printer, Owner());
     return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QColor> QtDialogs::ChooseColour(const QColor& initial, const QString& title)
 {
-    const QColor chosen = QColorDialog::getColor(initial, m_parent, title);
+    const QColor chosen = QColorDialog::getColor(initial, Owner(), title);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;

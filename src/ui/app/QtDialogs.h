@@ -15,6 +15,7 @@ namespace carvolin {
 // Real dialogs over QMessageBox, QInputDialog, QFileDialog, QPrintDialog and QColorDialog.
 class QtDialogs final : public Dialogs {
 public:
+    // The frame: the window a box stands over while no window of the program is active.
     void SetParent(QWidget* parent) { m_parent = parent; }
 
     MessageAnswer Message(const QString& text, MessageButtons buttons, const QString& title) override;
@@ -29,6 +30,12 @@ public:
     void ProcessPendingEvents() override;
 
 private:
+    // The window the weaver is working in, the yarn bank table or a stash
+    // list as well as the frame: a box stands over it, not over a window
+    // behind it that it would bring in front, and the keyboard goes back to
+    // it once the box is answered.
+    QWidget* Owner() const;
+
     QWidget* m_parent = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
+#include <QStatusTipEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -174,6 +175,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // the status bar speaks of this list only while its page is on show
+        if (watched == m_list && event->type() == QEvent::Hide && !m_told.isEmpty()) {
+            m_told.clear();
+            QStatusTipEvent tip{QString()};
+            QCoreApplication::sendEvent(m_list, &tip);
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -271,6 +278,7 @@ private:
             m_filter->SetWords(words);
             m_list->setCurrentIndex(ShownRow(chosen));
         }
+        TellWhatIsFound();
         edit->setText(text);
         if (selected > 0)
             edit->setSelection(selectionStart + selected, -selected);
@@ -293,8 +301,24 @@ private:
             m_filter->SetWords({});
             m_list->setCurrentIndex(wholeRow);
         }
+        TellWhatIsFound();
         if (wholeRow < 0)
             m_list->setEditText(text);
+    }
+
+    // Words that no yarn holds leave the list empty, and Down opens
+    // nothing; the frame's status bar says so, and how to have the list back.
+    void TellWhatIsFound()
+    {
+        const QString told = !m_filter->Words().isEmpty() && m_filter->rowCount() == 0
+                                 ? QStringLiteral("No yarn in the list holds every word typed. "
+                                                  "Esc brings the whole list back.")
+                                 : QString();
+        if (told == m_told)
+            return;
+        m_told = told;
+        QStatusTipEvent tip(told);
+        QCoreApplication::sendEvent(m_list, &tip);
     }
 
     int ShownRow(int wholeRow) const
@@ -308,6 +332,7 @@ private:
     PickListFilter* m_filter = nullptr;
     QString m_search;
     QElapsedTimer m_typedAt;
+    QString m_told; // what the status bar was last told
 };
 
 } // namespace

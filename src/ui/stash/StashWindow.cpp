@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StashWindow.h"
 
+#include "app/BringToFront.h"
 #include "app/MainFrame.h"
 #include "common/Dialogs.h"
 #include "design/AppState.h"
@@ -155,9 +156,7 @@ bool StashWindow::Open()
         return false;
     m_sheet = std::move(*sheet);
     ShowSheet(*m_table, m_sheet);
-    show();
-    raise();
-    activateWindow();
+    BringToFront(this);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YarnBankPage.h"
 
+#include "app/BringToFront.h"
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
 #include "app/Twips.h"
@@ -629,15 +630,14 @@ void YarnBankPage::ShowTable()
             if (!ShowYarn(key))
                 return;
             Frame().ShowYarnBankPage();
-            Frame().activateWindow();
+            // the page comes in front of the table, which stays open behind it
+            BringToFront(&Frame());
             m_description->setFocus();
         });
     }
     if (!m_table->isVisible() || m_table->MayLeave())
         m_table->Open(State().DatabasePath);
-    m_table->show();
-    m_table->raise();
-    m_table->activateWindow();
+    BringToFront(m_table);
 }
 
 bool YarnBankPage::ShowYarn(const QVariant& key)

@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YarnBankTableWindow.h"
 
+#include "app/BringToFront.h"
 #include "common/Dialogs.h"
 #include "design/AppState.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnUnitsProxy.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -84,11 +89,40 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
     resize(std::min(wanted, screen()->availableGeometry().width()), 560);
 
     connect(m_find, &QLineEdit::textChanged, this, [this](const QString& typed) {
+        // other words start from the first yarn they find
+        m_view->setCurrentIndex(QModelIndex());
         m_model->SetFilter(typed);
         ShowCount();
     });
     connect(m_view->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this] { m_view->horizontalHeader()->setSortIndicatorShown(true); });
+    // The headings sort at a click; from the keyboard, the Menu key (or
+    // Shift+F10) on a cell offers the same sorts by the cell's column.
+    m_sortMenu = new QMenu(this);
+    m_sortMenu->setObjectName(QStringLiteral("SortMenu"));
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        QAction* sort = m_sortMenu->addAction(QString());
+        sort->setObjectName(order == Qt::AscendingOrder ? QStringLiteral("SortUp")
+                                                        : QStringLiteral("SortDown"));
+        connect(sort, &QAction::triggered, this, [this, order] {
+            if (const QModelIndex current = m_view->currentIndex(); current.isValid())
+                m_view->sortByColumn(current.column(), order);
+        });
+    }
+    // Coming back to the table reads it afresh, and a sort orders it anew; the
+    // weaver stays on the yarn and the column they were on, so what they
+    // type next changes that yarn and not the one now in its row.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const QModelIndex current = m_view->currentIndex();
+        m_keptYarn = current.isValid() ? m_model->KeyAt(current.row()) : QVariant();
+        m_keptColumn = current.column();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (const int row = m_keptYarn.isNull() ? -1 : m_model->RowOfKey(m_keptYarn); row >= 0) {
+            m_view->setCurrentIndex(m_units->index(row, m_keptColumn));
+            m_view->scrollTo(m_view->currentIndex());
+        }
+    });
     connect(m_model, &QAbstractItemModel::modelReset, this, &YarnBankTableWindow::ShowCount);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &YarnBankTableWindow::ShowCount);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &YarnBankTableWindow::ShowCount);
@@ -102,6 +136,7 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
             });
     m_find->installEventFilter(this);
     m_view->installEventFilter(this);
+    m_view->viewport()->installEventFilter(this);
 
     m_readAhead = new QTimer(this);
     m_readAhead->setInterval(0);
@@ -154,23 +189,75 @@ void YarnBankTableWindow::OpenCurrent()
     emit OpenYarn(m_model->KeyAt(index.row()));
 }
 
+void YarnBankTableWindow::ShowSortMenu(const QContextMenuEvent& event)
+{
+    // a click sorts by the cell clicked; the keyboard by the cell it is on
+    QModelIndex cell = m_view->currentIndex();
+    if (event.reason() == QContextMenuEvent::Mouse) {
+        cell = m_view->indexAt(m_view->viewport()->mapFromGlobal(event.globalPos()));
+        if (cell.isValid())
+            m_view->setCurrentIndex(cell);
+    }
+    if (!cell.isValid())
+        return;
+    const QString heading = m_units->headerData(cell.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+    const QList<QAction*> sorts = m_sortMenu->actions();
+    sorts[0]->setText(QStringLiteral("&Sort By %1").arg(heading));
+    sorts[1]->setText(QStringLiteral("Sort By %1, &Reversed").arg(heading));
+    const QPoint at = event.reason() == QContextMenuEvent::Mouse
+                          ? event.globalPos()
+                          : m_view->viewport()->mapToGlobal(m_view->visualRect(cell).center());
+    m_sortMenu->popup(at);
+}
+
 bool YarnBankTableWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && watched == m_view->viewport()) {
+        // a cell too narrow for its text, a long note above all, shows it whole in its tip
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex cell = m_view->indexAt(help->pos());
+        const QString text = cell.data().toString();
+        if (cell.isValid() && !text.isEmpty() &&
+            m_view->fontMetrics().horizontalAdvance(text) + 8 > m_view->visualRect(cell).width())
+            QToolTip::showText(help->globalPos(), text, m_view->viewport(), m_view->visualRect(cell));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    if (event->type() == QEvent::ContextMenu && (watched == m_view || watched == m_view->viewport())) {
+        ShowSortMenu(*static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (watched == m_find && key->key() == Qt::Key_Down && m_model->rowCount() > 0) {
-            m_view->setFocus();
+            // before the focus, which would put a table without a current cell on its first one
             if (!m_view->currentIndex().isValid())
                 m_view->setCurrentIndex(m_units->index(0, YarnBankModel::DescriptionColumn));
+            m_view->setFocus();
             return true;
         }
         if (watched == m_find && enter) {
             OpenCurrent();
             return true;
         }
-        // while a cell is being typed into, its keys go to the cell instead
-        if (watched == m_view && enter) {
+        // as in the weft and warp lists, Esc lets the words go and shows every yarn
+        if (watched == m_find && key->key() == Qt::Key_Escape && !m_find->text().isEmpty()) {
+            m_find->clear();
+            return true;
+        }
+        // Shift+F10 is the Menu key of keyboards without one
+        if (watched == m_view && key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier &&
+            !OpenCell()) {
+            const QPoint cell = m_view->visualRect(m_view->currentIndex()).center();
+            ShowSortMenu(
+                QContextMenuEvent(QContextMenuEvent::Keyboard, cell, m_view->viewport()->mapToGlobal(cell)));
+            return true;
+        }
+        // The Enter that stores a cell comes on to the table once the cell
+        // has let it go; it stores, and opens nothing.
+        if (watched == m_view && enter && !OpenCell()) {
             OpenCurrent();
             return true;
         }
@@ -241,6 +328,10 @@ void YarnBankTableWindow::Refused(const QPersistentModelIndex& index, const QStr
         m_dialogs.Message(m_units->MessageInUnits(message));
     if (!index.isValid())
         return;
+    // Told while another window of the program had the keyboard, the message
+    // stood over that one; the keys typed next belong to the cell, not to a
+    // box of the page.
+    BringToFront(this);
     // what was typed comes back into the cell, to be mended or let go with Esc
     m_view->setCurrentIndex(index);
     m_view->edit(index);

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QPersistentModelIndex>
+#include <QVariant>
 #include <QWidget>
 
+class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTableView;
 class QTimer;
 
@@ -52,6 +55,8 @@ protected:
 
 private:
     void OpenCurrent();
+    // The sorts of a cell's column, where the heading cannot be clicked.
+    void ShowSortMenu(const QContextMenuEvent& event);
     void ShowCount();
     void Refused(const QPersistentModelIndex& index, const QString& typed, const QString& message);
 
@@ -62,6 +67,9 @@ private:
     QTableView* m_view = nullptr;
     QLabel* m_count = nullptr;
     QTimer* m_readAhead = nullptr;
+    QMenu* m_sortMenu = nullptr; // the headings' sorts, for the keyboard
+    QVariant m_keptYarn;         // the yarn the weaver was on while the rows are read or sorted anew
+    int m_keptColumn = 0;
 };
 
 } // namespace carvolin

@@ -85,6 +85,43 @@ INSTANTIATE_TEST_SUITE_P(
                   MessageButtons::YesNoDefaultNo}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A box stands over the window the weaver is working in: over the frame it
+// brought the frame in front of the yarn bank table where the weaver had
+// typed, and the keys went to the frame once it was answered.
+struct OwnerCase {
+    const char* name;
+    bool tableActive;
+};
+
+class QtDialogsOwnerTest : public ::testing::TestWithParam<OwnerCase> {};
+
+TEST_P(QtDialogsOwnerTest, ABoxStandsOverTheWindowInUse)
+{
+    QWidget frame;
+    QWidget table(&frame, Qt::Window);
+    if (GetParam().tableActive) {
+        frame.show();
+        table.show();
+        table.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &table; }));
+    }
+    QtDialogs dialogs;
+    dialogs.SetParent(&frame);
+    QWidget* over = nullptr;
+    AnswerNextQuestion([&](QMessageBox* box) {
+        over = box->parentWidget();
+        PressKey(box, Qt::Key_Return);
+    });
+    dialogs.Message(QStringLiteral("The yield (yards per pound) must be a number."), MessageButtons::Ok,
+                    QString());
+    EXPECT_EQ(over, GetParam().tableActive ? &table : &frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QtDialogsOwnerTest,
+                         ::testing::Values(OwnerCase{"TheActiveWindow", true},
+                                           OwnerCase{"TheFrameWhenNoneIsActive", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TwipsTest, ConvertsByTheLogicalDpi)
 {
     EXPECT_EQ(TwipsToPixelsX(1440), qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX()));

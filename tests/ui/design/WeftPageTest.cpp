@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QStatusBar>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -403,6 +404,35 @@ TEST_F(WeftPageTest, EscBringsTheWholeListBackAndBackspaceWidensIt)
     QTest::keyClicks(edit, QStringLiteral("go"));
     EXPECT_EQ(ChosenItem(m_list), 2);
     EXPECT_TRUE(m_list->currentText().startsWith(QStringLiteral(" Gold Silk 20/2")));
+}
+
+// Words that no yarn holds empty the list, and Down opens nothing: the
+// status bar says so and how to have the list back, until the words find
+// a yarn again.
+TEST_F(WeftPageTest, WordsThatFindNoYarnAreTold)
+{
+    const QString told =
+        QStringLiteral("No yarn in the list holds every word typed. Esc brings the whole list back.");
+    QLineEdit* edit = m_list->lineEdit();
+    m_list->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("navy zebra"));
+    ASSERT_EQ(m_list->count(), 0);
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(), told);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_EQ(m_list->count(), 1);
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(), QString()) << "navy finds a yarn";
+    QTest::keyClicks(edit, QStringLiteral(" zebra"));
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(), told);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(m_list->count(), 3);
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(), QString());
+    // nor is it left on the page the weaver goes to
+    QTest::keyClicks(edit, QStringLiteral("zebra"));
+    ASSERT_EQ(m_frame->statusBar()->currentMessage(), told);
+    Click(m_page, QStringLiteral("Command6"));
+    ASSERT_FALSE(m_page->isVisible());
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(), QString());
 }
 
 // The lists hold every yarn of a bank of 40,000, the last one numbered past

@@ -8,9 +8,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
+#include <QToolTip>
+
+#include <functional>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -106,6 +111,111 @@ TEST_F(YarnBankTableTest, TwoWordsFindAYarnAndEnterOpensItOnThePage)
     EXPECT_EQ(Text(page, "Text1"), "5/2 Perle");
 }
 
+// The page a yarn is opened on comes in front of the table with the
+// keyboard, out of the task bar too: given the keyboard alone, it stayed
+// behind the table, and what the weaver typed went to a page out of sight.
+TEST_F(YarnBankTableTest, OpeningAYarnBringsTheFrameToTheFront)
+{
+    m_frame->showMinimized();
+    m_table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
+    m_find->setFocus();
+    QTest::keyClicks(m_find, "linen");
+    QTest::keyClick(m_find, Qt::Key_Return);
+    EXPECT_FALSE(m_frame->isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_frame.get(); }));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text1");
+    EXPECT_EQ(Text(m_frame->YarnBank(), "Text1"), "20/2");
+
+    // and the table comes back in front on its key, from the task bar too
+    m_table->showMinimized();
+    m_frame->findChild<QAction*>("MnuViewYarnBankTable")->trigger();
+    EXPECT_FALSE(m_table->isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
+}
+
+// Back in the table after opening a yarn, the weaver is still on that yarn:
+// the table is read afresh, and it had moved to the first yarn, so a note
+// typed next went to another yarn.
+TEST_F(YarnBankTableTest, BackInTheTableTheYarnOpenedIsStillTheCurrentOne)
+{
+    m_find->setFocus();
+    QTest::keyClicks(m_find, "navy");
+    QTest::keyClick(m_find, Qt::Key_Down);
+    QTest::keyClick(m_view, Qt::Key_Down);
+    QTest::keyClick(m_view, Qt::Key_End);
+    const QVariant opened = m_table->Model().KeyAt(m_view->currentIndex().row());
+    ASSERT_EQ(opened, QVariant(4));
+    QTest::keyClick(m_view, Qt::Key_Return);
+    ASSERT_EQ(Text(m_frame->YarnBank(), "Text6"), "4");
+
+    m_frame->findChild<QAction*>("MnuViewYarnBankTable")->trigger();
+    ASSERT_TRUE(m_view->currentIndex().isValid());
+    EXPECT_EQ(m_table->Model().KeyAt(m_view->currentIndex().row()), opened);
+    EXPECT_EQ(m_view->currentIndex().column(), YarnBankModel::NotesColumn);
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_F2);
+    ASSERT_NE(CellEditor(), nullptr);
+    CellEditor()->selectAll();
+    QTest::keyClicks(CellEditor(), "Sample first");
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stored("Notes", 4), "Sample first");
+    EXPECT_EQ(Stored("Notes", 3), "Mercerized");
+}
+
+// Down from Find comes to the first yarn found on its description, as the
+// weaver names it; the table took the focus first and put itself on the
+// yarn's number.
+TEST_F(YarnBankTableTest, DownFromFindComesToTheDescriptionOfTheFirstYarnFound)
+{
+    m_table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
+    m_find->setFocus();
+    QTest::keyClicks(m_find, "old mill");
+    QTest::keyClick(m_find, Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), m_view);
+    EXPECT_EQ(m_view->currentIndex().row(), 0);
+    EXPECT_EQ(m_view->currentIndex().column(), YarnBankModel::DescriptionColumn);
+}
+
+// A note longer than its column is cut short with an ellipsis; its tip
+// shows it whole. A cell that shows its text whole has no tip.
+TEST_F(YarnBankTableTest, ACutNoteShowsWholeInItsTip)
+{
+    const QString note = QString("Sett 20 epi for towels, 24 for napkins; ").repeated(4).trimmed();
+    m_view->setCurrentIndex(m_view->model()->index(1, 0));
+    TypeIntoCell(YarnBankModel::NotesColumn, note);
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Stored("Notes", 2), note) << Messages().join("|").toStdString();
+    const auto tipAt = [&](int column) {
+        const QRect cell = m_view->visualRect(m_view->model()->index(1, column));
+        QHelpEvent hover(QEvent::ToolTip, cell.center(), m_view->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(m_view->viewport(), &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    ASSERT_LT(m_view->columnWidth(YarnBankModel::NotesColumn), m_view->fontMetrics().horizontalAdvance(note));
+    EXPECT_EQ(tipAt(YarnBankModel::NotesColumn), note);
+    tipAt(YarnBankModel::SupplierColumn);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+}
+
+// Esc in Find lets the words go, as it does in the weft and warp lists.
+TEST_F(YarnBankTableTest, EscInFindShowsEveryYarnAgain)
+{
+    m_find->setFocus();
+    QTest::keyClicks(m_find, "navy zebra");
+    ASSERT_EQ(m_view->model()->rowCount(), 0);
+    EXPECT_EQ(m_table->findChild<QLabel*>("YarnCount")->text(), "0 of 5 yarns found");
+    QTest::keyClick(m_find, Qt::Key_Escape);
+    EXPECT_EQ(m_find->text(), "");
+    EXPECT_EQ(m_view->model()->rowCount(), 5);
+    EXPECT_EQ(m_table->findChild<QLabel*>("YarnCount")->text(), "5 yarns");
+    EXPECT_EQ(m_table->focusWidget(), m_find);
+}
+
 TEST_F(YarnBankTableTest, OpeningAYarnAsksAboutTypingLeftOnThePage)
 {
     YarnBankPage* page = m_frame->YarnBank();
@@ -132,6 +242,25 @@ TEST_F(YarnBankTableTest, ANoteTypedIntoItsCellIsStored)
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
 }
 
+// The Enter that stores a cell stays in the table: it opened the yarn on the
+// page as well and gave the page the keyboard, so what the weaver typed
+// next went into the page's boxes.
+TEST_F(YarnBankTableTest, TheEnterThatStoresACellOpensNoYarn)
+{
+    YarnBankPage* page = m_frame->YarnBank();
+    const QString shown = Text(page, "Text6");
+    m_view->setCurrentIndex(m_view->model()->index(4, 0));
+    TypeIntoCell(YarnBankModel::NotesColumn, "Slubby");
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stored("Notes", 5), "Slubby");
+    EXPECT_EQ(Text(page, "Text6"), shown) << "the page stays on its yarn";
+    EXPECT_EQ(CellEditor(), nullptr);
+    // the next Enter, with no cell open, opens the yarn
+    QTest::keyClick(m_view, Qt::Key_Return);
+    EXPECT_EQ(Text(page, "Text6"), "5");
+}
+
 TEST_F(YarnBankTableTest, ARefusedYieldIsToldAndComesBackIntoItsCell)
 {
     m_view->setCurrentIndex(m_view->model()->index(0, 0));
@@ -148,6 +277,24 @@ TEST_F(YarnBankTableTest, ARefusedYieldIsToldAndComesBackIntoItsCell)
     EXPECT_EQ(editor->text(), "lots");
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(m_view->model()->index(0, YarnBankModel::YieldColumn).data().toString(), "3360");
+}
+
+// The program's messages stand over the frame and bring it in front of the
+// table; once the refusal is read, the keys go back to the cell it opened
+// again, not to a box of the page.
+TEST_F(YarnBankTableTest, AfterARefusalTheKeysGoBackToTheCell)
+{
+    m_table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
+    m_view->setCurrentIndex(m_view->model()->index(0, 0));
+    TypeIntoCell(YarnBankModel::YieldColumn, "lots");
+    // leaving the cell for the frame stores it, as a message box would take the keyboard
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Messages().isEmpty() && CellEditor(); }));
+    EXPECT_TRUE(Messages()[0].contains("\"lots\" is not a number")) << Messages()[0].toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
+    EXPECT_EQ(QApplication::focusWidget(), CellEditor());
+    EXPECT_EQ(Stored("Yield", 1), "3360");
 }
 
 TEST_F(YarnBankTableTest, EveryHeadingFitsItsColumn)
@@ -244,6 +391,60 @@ INSTANTIATE_TEST_SUITE_P(Answers, YarnBankTableCloseTest,
                                            CloseCase{"No", MessageAnswer::No, true, ""},
                                            CloseCase{"Cancel", MessageAnswer::Cancel, false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A heading sorts at a click only; the Menu key on a cell, or Shift+F10,
+// offers the same sorts by the cell's column, so the keyboard sorts too,
+// and the weaver stays on the yarn they were on.
+struct SortKeyCase {
+    const char* name;
+    std::function<void(QTableView*)> press;
+};
+
+class YarnBankTableSortKeyTest : public YarnBankTableTest,
+                                 public ::testing::WithParamInterface<SortKeyCase> {};
+
+TEST_P(YarnBankTableSortKeyTest, SortsByTheColumnOfTheCell)
+{
+    m_table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
+    m_view->setFocus();
+    // yarn 4, 2100 yards a pound
+    m_view->setCurrentIndex(m_view->model()->index(3, YarnBankModel::YieldColumn));
+    GetParam().press(m_view);
+    auto* menu = m_table->findChild<QMenu*>("SortMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    QStringList captions;
+    for (QAction* sort : menu->actions())
+        captions << sort->text();
+    EXPECT_EQ(captions,
+              (QStringList{"&Sort By Yield - Yards/Pound", "Sort By Yield - Yards/Pound, &Reversed"}));
+    QTest::keyClick(menu, Qt::Key_R);
+    EXPECT_FALSE(menu->isVisible());
+    QStringList yields;
+    for (int row = 0; row < m_view->model()->rowCount(); ++row)
+        yields << m_view->model()->index(row, YarnBankModel::YieldColumn).data().toString();
+    EXPECT_EQ(yields, (QStringList{"5600", "4200", "3360", "2100", "2100"}));
+    EXPECT_TRUE(m_view->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(m_view->horizontalHeader()->sortIndicatorSection(), YarnBankModel::YieldColumn);
+    ASSERT_TRUE(m_view->currentIndex().isValid());
+    EXPECT_EQ(m_table->Model().KeyAt(m_view->currentIndex().row()), QVariant(4));
+    EXPECT_EQ(m_view->currentIndex().column(), YarnBankModel::YieldColumn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, YarnBankTableSortKeyTest,
+    ::testing::Values(SortKeyCase{"MenuKey",
+                                  [](QTableView* view) {
+                                      const QPoint cell = view->visualRect(view->currentIndex()).center();
+                                      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, cell,
+                                                                view->viewport()->mapToGlobal(cell));
+                                      QApplication::sendEvent(view->viewport(), &menuKey);
+                                  }},
+                      SortKeyCase{
+                          "ShiftF10",
+                          [](QTableView* view) { QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The same table in Metric, 2.5 lb of the first yarn on hand.
 class MetricYarnBankTableTest : public YarnBankTableTest {
