@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace carvolin {
 
@@ -323,6 +324,20 @@ void YarnBankModel::sort(int column, Qt::SortOrder order)
             }
             const QString text = v.typeId() == QMetaType::QString ? v.toString() : QString();
             keys[i] = text.isNull() ? v.toDouble() : text.trimmed().toDouble();
+        }
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            return order == Qt::AscendingOrder ? keys[size_t(a)] < keys[size_t(b)]
+                                               : keys[size_t(b)] < keys[size_t(a)];
+        });
+    } else if (column == SizeColumn) {
+        // a size sorts by its count, then by its plies, as numbers: 3/2,
+        // 5/2, 8/2, 8/4, 10/2, 20/2; a yarn with no size comes first
+        std::vector<std::pair<double, double>> keys(m_yarns.size(), {-1.0, -1.0});
+        for (size_t i = 0; i < m_yarns.size(); ++i) {
+            const QString size = CellText(m_yarns[i], SizeColumn);
+            const qsizetype slash = size.indexOf(u'/');
+            if (slash > 0)
+                keys[i] = {QStringView(size).first(slash).toDouble(), QStringView(size).sliced(slash + 1).toDouble()};
         }
         std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
             return order == Qt::AscendingOrder ? keys[size_t(a)] < keys[size_t(b)]

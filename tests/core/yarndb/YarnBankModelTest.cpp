@@ -115,6 +115,22 @@ TEST_F(YarnBankModelTest, SortsAnyColumnNumbersAsNumbers)
     EXPECT_EQ(m_model.KeyAt(0).toInt(), 3);
 }
 
+// Sizes sort as weavers read them, by the count and then the plies, not as
+// text (where "20/2" would come before "5/2").
+TEST_F(YarnBankModelTest, SizesSortByTheirCountThenTheirPlies)
+{
+    QSqlDatabase db = YarnDatabaseConnection(m_path);
+    QString error;
+    for (const char* description : {"10/2 Perle", "8/4 Carpet Warp", "3/2", "Boucle", "16.5/2"})
+        ASSERT_TRUE(InsertYarn(db, Yarn(description, 1000, "10", "Cotton", "Riverbend", "White"), &error));
+    ASSERT_TRUE(m_model.Reread());
+    m_model.sort(YarnBankModel::SizeColumn, Qt::AscendingOrder);
+    EXPECT_EQ(Column(YarnBankModel::SizeColumn),
+              QStringList({"", "3/2", "5/2", "5/2", "8/2", "8/4", "10/2", "16.5/2", "20/2"}));
+    m_model.sort(YarnBankModel::SizeColumn, Qt::DescendingOrder);
+    EXPECT_EQ(Column(YarnBankModel::SizeColumn).first(3), QStringList({"20/2", "16.5/2", "10/2"}));
+}
+
 TEST_F(YarnBankModelTest, ANoteTypedIntoItsCellIsStored)
 {
     ASSERT_TRUE(m_model.setData(m_model.index(1, YarnBankModel::NotesColumn), "Warp at 16 epi"));
