@@ -110,7 +110,9 @@ BENCHMARK(BM_TableReadAheadStep)->Arg(100000)->Unit(benchmark::kMillisecond);
 // The first word typed into Find after the table has opened. With the
 // reading on begun, it finds among the yarns held at once and the rest are
 // found as they are read. Typed before any reading on (the window's first
-// moment), it finds among the first rows read the same way.
+// moment), it finds among the first rows read the same way: this was the
+// table's longest wait when a word read the whole bank, and shows it is gone
+// (the longest now is a heading clicked in that moment, below).
 void FirstFindKeystroke(benchmark::State& state, bool readingOn)
 {
     const QString& path = BankOf(static_cast<int>(state.range(0)));

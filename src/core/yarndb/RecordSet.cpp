@@ -65,7 +65,7 @@ NavigatorResult RecordSet::Open(const QString& bank, const QString& name)
     wanted.table = table;
     wanted.keysOnly = true;
     const RowsRead read =
-        ReadStoredRows(path, wanted, [this](const StoredRow& row) { keys.push_back(row.Value(0)); });
+        ReadStoredRows(db, path, wanted, [this](const StoredRow& row) { keys.push_back(row.Value(0)); });
     if (!read.result) {
         keys.clear();
         return read.result;

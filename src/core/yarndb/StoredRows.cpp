@@ -201,6 +201,11 @@ public:
             m_read.result = opened;
             return m_read;
         }
+        return Read(db);
+    }
+
+    RowsRead Read(QSqlDatabase& db)
+    {
         Besides b = BesidesOf(db, m_wanted);
         sqlite3* handle = m_wanted.throughQtSql ? nullptr : SqliteHandleOf(db);
         // a server whose tables beside the yarns come and go is asked again
@@ -321,9 +326,14 @@ private:
             return Outcome::Done;
         }
         if (bind) {
+            // bound as Qt SQL binds them, so the rows after a key are the same either way
             const QVariant& after = m_wanted.after;
             if (after.typeId() == QMetaType::Double) {
                 sqlite3_bind_double(statement, 1, after.toDouble());
+            } else if (after.typeId() == QMetaType::QByteArray) {
+                const QByteArray bytes = after.toByteArray();
+                sqlite3_bind_blob(statement, 1, bytes.constData(), static_cast<int>(bytes.size()),
+                                  SQLITE_TRANSIENT);
             } else {
                 const QString text = after.toString();
                 sqlite3_bind_text16(statement, 1, text.utf16(), static_cast<int>(text.size() * sizeof(QChar)),
@@ -382,6 +392,12 @@ RowsRead ReadStoredRows(const QString& path, const RowsWanted& wanted,
                         const std::function<void(const StoredRow&)>& each)
 {
     return RowReading(path, wanted, each).Read();
+}
+
+RowsRead ReadStoredRows(QSqlDatabase& db, const QString& path, const RowsWanted& wanted,
+                        const std::function<void(const StoredRow&)>& each)
+{
+    return RowReading(path, wanted, each).Read(db);
 }
 
 QVariant StoredRow::Value(int column) const

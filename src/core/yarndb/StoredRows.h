@@ -48,7 +48,8 @@ QString RowNounOf(const QString& table);
 // What is wanted of a table.
 struct RowsWanted {
     QString table = YarnsTable;
-    // Only the rows numbered after this one; null starts at the first. A
+    // Only the rows numbered after this one (a key the bank gave: nothing
+    // is after a missing one); null starts at the first. A
     // whole number is written into the statement, which a server answers in
     // one round trip where a bound value takes three.
     QVariant after;
@@ -110,6 +111,10 @@ struct RowsRead {
 // statement that fails or a read cut short by damage is noted against the
 // bank (see YarnDatabaseHealth.h), so it is reported and never written.
 RowsRead ReadStoredRows(const QString& path, const RowsWanted& wanted,
+                        const std::function<void(const StoredRow&)>& each);
+// The same on a connection that OpenYarnBank has just opened and checked,
+// which a server is not asked to confirm again.
+RowsRead ReadStoredRows(QSqlDatabase& db, const QString& path, const RowsWanted& wanted,
                         const std::function<void(const StoredRow&)>& each);
 
 // A stored cost as money: its exact decimal text, a number stored by

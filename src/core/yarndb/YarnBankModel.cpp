@@ -49,6 +49,7 @@ NavigatorResult YarnBankModel::Open(const QString& path)
     m_order.clear();
     m_shown.clear();
     m_complete = false;
+    m_stopped = false;
     m_columnNames.clear();
     if (m_editor) {
         delete m_editor;
@@ -57,13 +58,11 @@ NavigatorResult YarnBankModel::Open(const QString& path)
     const NavigatorResult result = ReadMore(FetchSize);
     ShowRows();
     endResetModel();
-    if (result && (m_sortColumn >= 0 || !m_words.isEmpty())) {
+    // the words typed were found among the rows just read; a sort is made again
+    if (result && m_sortColumn >= 0) {
         const int column = m_sortColumn;
         m_sortColumn = -1;
-        if (column >= 0)
-            sort(column, m_sortOrder);
-        else
-            SetFilter(m_filter);
+        sort(column, m_sortOrder);
     }
     return result;
 }
@@ -77,9 +76,14 @@ NavigatorResult YarnBankModel::ReadMore(int limit)
 {
     if (m_complete)
         return NavigatorResult::Done();
-    // The whole bank is read from the start in one statement: a statement
-    // with a bound value costs a server three round trips (prepare, execute,
-    // let go), and finding must answer in one.
+    // The rest of the bank is read from the start in one statement, not
+    // after the last yarn held: a statement with a bound value costs a
+    // server three round trips (prepare, execute, let go), and a sort must
+    // answer at once. Nothing sorts after a yarn with no number (a table
+    // made by another program may have one), so the rest is read from the
+    // start then too.
+    if (!m_yarns.empty() && m_yarns.back().values.at(IdYarnColumn).isNull())
+        limit = 0;
     if (limit <= 0) {
         m_yarns.clear();
         m_order.clear();
@@ -127,7 +131,17 @@ bool YarnBankModel::ReadAll()
     const NavigatorResult r = ReadMore(0);
     ShowRows();
     endResetModel();
+    Stopped(r);
     return r.ok;
+}
+
+void YarnBankModel::Stopped(const NavigatorResult& read)
+{
+    if (read || m_stopped)
+        return;
+    m_stopped = true;
+    if (!read.message.isEmpty())
+        emit ReadingStopped(read.message);
 }
 
 void YarnBankModel::MakeSearchText(Yarn& yarn) const
@@ -283,7 +297,7 @@ void YarnBankModel::FetchRows(int count)
     // the rows read come after those on show: the ones that hold the words
     // typed, if any, join them
     const size_t before = m_yarns.size();
-    ReadMore(count);
+    Stopped(ReadMore(count));
     std::vector<int> found;
     for (size_t i = before; i < m_yarns.size(); ++i)
         if (HoldsEveryWord(m_yarns[i].search, m_words))
@@ -344,15 +358,10 @@ void YarnBankModel::sort(int column, Qt::SortOrder order)
                                                : keys[size_t(b)] < keys[size_t(a)];
         });
     } else {
-        // each text folded once here, a letter at a time as a comparison
-        // without regard to case folds them, so the sort compares plainly
+        // each text folded once here, so the sort compares plainly
         std::vector<QString> keys(m_yarns.size());
         for (size_t i = 0; i < m_yarns.size(); ++i) {
-            QString& key = keys[i];
-            key = CellText(m_yarns[i], column).trimmed();
-            QChar* letter = key.data();
-            for (qsizetype k = 0; k < key.size(); ++k)
-                letter[k] = letter[k].toCaseFolded();
+            keys[i] = CellText(m_yarns[i], column).trimmed().toCaseFolded();
         }
         std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
             const int c = keys[size_t(a)].compare(keys[size_t(b)], Qt::CaseSensitive);

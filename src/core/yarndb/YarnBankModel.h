@@ -63,8 +63,9 @@ public:
     // Only the yarns whose texts hold every word typed (see YarnSearch.h).
     void SetFilter(const QString& typed);
     QString Filter() const { return m_filter; }
-    // Every yarn has been read (after a sort or the last fetch).
-    bool HasReadAll() const { return m_complete; }
+    // Every yarn has been read (after a sort or the last fetch), and no
+    // reading stopped short (see ReadingStopped).
+    bool HasReadAll() const { return m_complete && !m_stopped; }
     // The yarns held, found or not.
     int HeldCount() const { return static_cast<int>(m_yarns.size()); }
 
@@ -103,6 +104,10 @@ public:
     static constexpr int ReadAheadSize = 4096;
 
 signals:
+    // Reading the rest of the bank (on, or for a sort) failed part way:
+    // the yarns read so far stay, nothing more is read until the table is
+    // opened again, and message says why. Told once.
+    void ReadingStopped(const QString& message);
     // A change typed into a cell was not stored; message says why.
     void EditRefused(const QModelIndex& index, const QString& typed, const QString& message);
 
@@ -118,6 +123,8 @@ private:
     NavigatorResult ReadMore(int limit);
     bool ReadAll();
     void FetchRows(int count);
+    // Tells the first reading on that failed through ReadingStopped.
+    void Stopped(const NavigatorResult& read);
     void MakeSearchText(Yarn& yarn) const;
     // The stored column of the Yarns table a column of the table shows; -1 for the size.
     int StoredColumn(int column) const;
@@ -135,6 +142,7 @@ private:
     int m_notesColumn = NeverReadYarnColumn;
     std::vector<Yarn> m_yarns; // in the order of their numbers
     bool m_complete = false;
+    bool m_stopped = false;
     std::vector<int> m_order; // every yarn, in the order of the sort
     std::vector<int> m_shown; // the rows on show: the found ones, in that order
     int m_sortColumn = -1;

@@ -7,12 +7,15 @@ namespace {
 
 bool IsWordPart(QChar c)
 {
-    return c.isLetterOrNumber() || c.isMark() || c == u'/' || c == u'.';
+    // plain ASCII, as nearly every yarn's text is, is decided here at once
+    if (const char16_t u = c.unicode(); u < 0x80)
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'/' ||
+               u == u'.';
+    return c.isLetterOrNumber() || c.isMark();
 }
 
-// Appends the folded words of text, each after a blank. Plain ASCII, as
-// nearly every yarn's text is, is folded here a letter at a time; anything
-// else is taken apart into letters and accents first, and the accents left out.
+// Appends the folded words of text, each after a blank. Anything but plain
+// ASCII is taken apart into letters and accents first, and the accents left out.
 void AppendWords(QString& out, QStringView text)
 {
     bool inWord = false;
@@ -21,27 +24,22 @@ void AppendWords(QString& out, QStringView text)
             inWord = false;
             return;
         }
-        if (c.isMark())
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && c.isMark())
             return;
         if (!inWord)
             out += u' ';
         inWord = true;
-        out += c.toCaseFolded();
+        // folding plain ASCII is taking the capitals down
+        if (u < 0x80)
+            out += QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+        else
+            out += c.toCaseFolded();
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (const char16_t u = c.unicode(); u < 0x80) {
-            // no marks here, and folding is taking the capitals down
-            const bool lower = u >= u'a' && u <= u'z';
-            const bool upper = u >= u'A' && u <= u'Z';
-            if (!lower && !upper && !(u >= u'0' && u <= u'9') && u != u'/' && u != u'.') {
-                inWord = false;
-                continue;
-            }
-            if (!inWord)
-                out += u' ';
-            inWord = true;
-            out += QChar(upper ? char16_t(u + (u'a' - u'A')) : u);
+        if (c.unicode() < 0x80) {
+            add(c);
             continue;
         }
         const QString parts = QString(c).normalized(QString::NormalizationForm_KD);

@@ -140,9 +140,14 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
 
     m_readAhead = new QTimer(this);
     m_readAhead->setInterval(0);
+    connect(m_model, &YarnBankModel::ReadingStopped, this, [this](const QString& message) {
+        m_readAhead->stop();
+        ShowCount();
+        m_dialogs.Message(message);
+    });
     connect(m_readAhead, &QTimer::timeout, this, [this] {
         m_model->ReadAhead();
-        if (m_model->HasReadAll()) {
+        if (!m_model->canFetchMore({})) {
             m_readAhead->stop();
             ShowCount();
         }
@@ -162,7 +167,7 @@ void YarnBankTableWindow::Open(const QString& path)
     ShowCount();
     // The yarns are read on while the weaver looks, so a word typed finds
     // at once among those read and the rest as they come.
-    if (!m_model->HasReadAll())
+    if (m_model->canFetchMore({}))
         m_readAhead->start();
 }
 

@@ -675,6 +675,26 @@ TEST_F(ServerTest, FindingAndThePickListsTakeAtMostTwoRoundTrips)
     EXPECT_EQ(readingOn.rowCount(), 700);
     EXPECT_LE(statementsSince(from), 2) << "a step of the reading on while the table is idle";
 
+    // the yarn bank page's record set: the bank is checked once, its keys read once
+    RecordNavigator page;
+    page.SetDatabase(m_key);
+    ASSERT_TRUE(page.SetRecordSource("Yarns"));
+    from = log.size();
+    ASSERT_TRUE(page.Refresh());
+    EXPECT_EQ(page.RecordCount(), 700);
+    // before its keys are read, the server is asked once whether it is there
+    int pings = 0;
+    bool keysRead = false;
+    log.seek(from);
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        if (!line.contains(mark.toUtf8()) || keysRead)
+            continue;
+        keysRead = line.contains("SELECT y.\"YARNID\" FROM");
+        pings += line.contains("LOG:  statement: SELECT 1") ? 1 : 0;
+    }
+    EXPECT_TRUE(keysRead);
+    EXPECT_EQ(pings, 1) << "opening the yarn bank page's record set";
+
     AppState state;
     state.DatabasePath = m_key;
     from = log.size();

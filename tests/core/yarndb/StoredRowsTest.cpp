@@ -10,6 +10,8 @@
 #include "yarndb/YarnDatabase.h"
 
 #include <QFileInfo>
+#include <QSet>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -105,13 +107,17 @@ TEST_F(StoredRowsTest, PagesAfterTheLastHeldMakeTheWholeBank)
         Exec(QString("INSERT INTO Yarns (YARNID, \"Yarn Description\", Yield, Cost) VALUES (%1, 'y', 1, '1')")
                  .arg(id));
     Exec("INSERT INTO Yarns (YARNID, \"Yarn Description\", Yield, Cost) VALUES (7.5, 'y', 1, '1')");
+    // and numbers as text and as bytes, which sort after every number
+    Exec("INSERT INTO Yarns (YARNID, \"Yarn Description\", Yield, Cost) VALUES ('a', 'y', 1, '1')");
+    Exec("INSERT INTO Yarns (YARNID, \"Yarn Description\", Yield, Cost) VALUES (X'01', 'y', 1, '1')");
+    Exec("INSERT INTO Yarns (YARNID, \"Yarn Description\", Yield, Cost) VALUES (X'02', 'y', 1, '1')");
     for (const bool throughQtSql : {false, true}) {
         QVariantList keys;
         RowsWanted wanted;
         wanted.keysOnly = true;
         wanted.limit = 2;
         wanted.throughQtSql = throughQtSql;
-        for (int page = 0; page < 10; ++page) {
+        for (int page = 0; page < 20; ++page) {
             RowsRead read;
             const std::vector<QVariantList> rows = ReadAll(wanted, &read);
             ASSERT_TRUE(read.result) << read.result.message.toStdString();
@@ -121,9 +127,77 @@ TEST_F(StoredRowsTest, PagesAfterTheLastHeldMakeTheWholeBank)
                 break;
             wanted.after = keys.back();
         }
-        // a number that is not whole is bound rather than written into the statement
-        EXPECT_EQ(keys, QVariantList({1, 3, 5, 7.5, 9, 12})) << throughQtSql;
+        // a key that is not a whole number is bound rather than written into the statement
+        EXPECT_EQ(keys, QVariantList({1, 3, 5, 7.5, 9, 12, "a", QByteArray("\x01"), QByteArray("\x02")}))
+            << throughQtSql;
     }
+}
+
+// A table made by another program may leave yarns without a number, which
+// come first: the table reads on past them with each yarn once.
+TEST_F(StoredRowsTest, YarnsWithoutANumberAreEachReadOnce)
+{
+    Exec("DROP TABLE Yarns");
+    Exec("CREATE TABLE Yarns (YARNID, \"Yarn Description\", Yield, Cost, \"Fiber Contents\", Supplier, Notes, "
+         "Color)");
+    const int unnumbered = YarnBankModel::FetchSize + 10;
+    {
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        ASSERT_TRUE(db.transaction());
+        for (int i = 0; i < unnumbered + 5; ++i) {
+            QSqlQuery q(db);
+            q.prepare("INSERT INTO Yarns VALUES (?, ?, 1000, '1', 'Wool', '', '', 'Grey')");
+            q.addBindValue(i < unnumbered ? QVariant() : QVariant(i));
+            q.addBindValue(QString("Shade %1").arg(i));
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        ASSERT_TRUE(db.commit());
+    }
+    YarnBankModel table;
+    ASSERT_TRUE(table.Open(m_path));
+    EXPECT_EQ(table.rowCount(), YarnBankModel::FetchSize);
+    for (int step = 0; step < 5 && table.canFetchMore({}); ++step)
+        table.ReadAhead();
+    EXPECT_TRUE(table.HasReadAll());
+    ASSERT_EQ(table.rowCount(), unnumbered + 5);
+    QSet<QString> names;
+    for (int row = 0; row < table.rowCount(); ++row)
+        names.insert(table.index(row, YarnBankModel::DescriptionColumn).data().toString());
+    EXPECT_EQ(names.size(), unnumbered + 5) << "no yarn twice";
+}
+
+// The reading on that fails part way is told once, and the table does not
+// pass the yarns read so far off as the whole bank.
+TEST_F(StoredRowsTest, AReadingOnThatFailsIsToldOnce)
+{
+    {
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        ASSERT_TRUE(db.transaction());
+        QString error;
+        for (int i = 0; i < YarnBankModel::FetchSize + 10; ++i) {
+            YarnRecord y;
+            y.description = QString("8/2 Shade %1").arg(i);
+            y.yield = 3360;
+            y.cost = Currency::FromTenThousandths(185000);
+            ASSERT_TRUE(InsertYarn(db, y, &error)) << error.toStdString();
+        }
+        ASSERT_TRUE(db.commit());
+    }
+    YarnBankModel table;
+    ASSERT_TRUE(table.Open(m_path));
+    QSignalSpy stopped(&table, &YarnBankModel::ReadingStopped);
+    // another program takes the table away while the rest is still to be read
+    Exec("ALTER TABLE Yarns RENAME TO Gone");
+    table.ReadAhead();
+    ASSERT_EQ(stopped.size(), 1);
+    EXPECT_TRUE(stopped[0][0].toString().contains("Yarns Could Not Be Read")) << stopped[0][0].toString().toStdString();
+    EXPECT_FALSE(table.HasReadAll());
+    EXPECT_FALSE(table.canFetchMore({}));
+    EXPECT_EQ(table.rowCount(), YarnBankModel::FetchSize) << "the yarns read so far stay";
+    table.sort(YarnBankModel::NumberColumn);
+    table.ReadAhead();
+    EXPECT_EQ(stopped.size(), 1) << "told once";
+    Exec("ALTER TABLE Gone RENAME TO Yarns");
 }
 
 // Every view checks the bank before it reads it: a yarn bank file that has

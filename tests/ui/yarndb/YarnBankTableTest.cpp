@@ -364,6 +364,33 @@ TEST_F(YarnBankTableTest, ALargeBankIsReadWhileTheTableIsIdle)
     EXPECT_EQ(count->text(), QString("%1 yarns").arg(yarns));
 }
 
+// The reading on stops when the bank is taken away part way: the weaver
+// is told, and the count says the yarns shown are only those read so far.
+TEST_F(YarnBankTableTest, AReadingOnThatFailsIsToldAndTheCountSaysSoFar)
+{
+    {
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        ASSERT_TRUE(db.transaction());
+        QString error;
+        for (int i = 0; i < 2 * YarnBankModel::ReadAheadSize; ++i)
+            ASSERT_TRUE(InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error));
+        ASSERT_TRUE(db.commit());
+    }
+    m_table->Open(m_path);
+    {
+        QSqlQuery q(YarnDatabaseConnection(m_path));
+        ASSERT_TRUE(q.exec("ALTER TABLE Yarns RENAME TO Gone"));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Messages().isEmpty(); }));
+    EXPECT_TRUE(Messages()[0].contains("Yarns Could Not Be Read")) << Messages()[0].toStdString();
+    QTest::qWait(50);
+    EXPECT_EQ(Messages().size(), 1) << "told once";
+    EXPECT_TRUE(Find<QLabel>(m_table, "YarnCount")->text().endsWith("yarns so far"))
+        << Find<QLabel>(m_table, "YarnCount")->text().toStdString();
+    QSqlQuery q(YarnDatabaseConnection(m_path));
+    ASSERT_TRUE(q.exec("ALTER TABLE Gone RENAME TO Yarns"));
+}
+
 struct CloseCase {
     const char* name;
     MessageAnswer answer;
