@@ -55,6 +55,28 @@ int FreeLoopbackPort()
     return port;
 }
 
+// Binds the port without listening: another program asking for a free
+// port is never given it, and a connection to it is refused at once, as to
+// a server that has stopped. -1 when it cannot be had.
+int HoldLoopbackPort(int port)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0)
+        return -1;
+    // the stopped server's closed connections may still wait on the port
+    const int yes = 1;
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    if (::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
 class ClusterEnvironment final : public ::testing::Environment {
 public:
     void TearDown() override { TestCluster::Shared().Shutdown(); }
@@ -128,8 +150,16 @@ TestCluster::TestCluster()
               QStringLiteral("--auth-host=scram-sha-256"), QStringLiteral("-E"), QStringLiteral("UTF8"),
               QStringLiteral("--locale=C"), QStringLiteral("--no-sync")}))
         return;
-    m_port = FreeLoopbackPort();
-    if (!Start())
+    // the port is free when asked, but ctest runs many test programs at
+    // once and another one's server may bind it before ours does; ours then
+    // stops at once, and another free port is tried
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        m_problem.clear();
+        m_port = FreeLoopbackPort();
+        if (Start() || !m_problem.contains(QStringLiteral("Address already in use")))
+            break;
+    }
+    if (!m_running)
         return;
     QSqlDatabase admin = Admin(QStringLiteral("postgres"));
     QSqlQuery q(admin);
@@ -150,11 +180,25 @@ bool TestCluster::Start()
                                            "-c full_page_writes=off")
                                 .arg(m_port)
                                 .arg(m_dir->path());
+    ReleasePort();
+    QFile log(LogPath());
+    const qint64 logBefore = log.exists() ? log.size() : 0;
     m_running =
         Run({m_bin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), m_data, QStringLiteral("-o"), options,
              QStringLiteral("-l"), m_dir->filePath(QStringLiteral("log")), QStringLiteral("-w"),
              QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("start")});
+    // pg_ctl only says that the server did not start; why is in its log,
+    // which goes with the cluster's folder
+    if (!m_running && log.open(QIODevice::ReadOnly) && log.seek(logBefore))
+        m_problem += QString::fromLocal8Bit(log.readAll());
     return m_running;
+}
+
+void TestCluster::ReleasePort()
+{
+    if (m_portHold >= 0)
+        ::close(m_portHold);
+    m_portHold = -1;
 }
 
 bool TestCluster::Stop()
@@ -163,6 +207,10 @@ bool TestCluster::Stop()
         return true;
     m_running = !Run({m_bin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), m_data, QStringLiteral("-m"),
                       QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
+    // the program under test keeps this port and reconnects to it when the
+    // server is started again
+    if (!m_running)
+        m_portHold = HoldLoopbackPort(m_port);
     return !m_running;
 }
 
@@ -172,6 +220,7 @@ void TestCluster::Shutdown()
         if (name.startsWith(QStringLiteral("test-admin:")))
             QSqlDatabase::removeDatabase(name);
     Stop();
+    ReleasePort();
     if (!m_running)
         m_dir.reset(); // the cluster's folder goes with it
 }

@@ -45,6 +45,7 @@ public:
 private:
     TestCluster();
     bool Run(const QStringList& command, QString* output = nullptr);
+    void ReleasePort();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_bin;
@@ -52,6 +53,9 @@ private:
     int m_port = 0;
     bool m_asNobody = false;
     bool m_running = false;
+    // a socket on the port while the server is stopped, so no other test
+    // program is handed that port meanwhile
+    int m_portHold = -1;
     QString m_problem;
     int m_databases = 0;
 };
