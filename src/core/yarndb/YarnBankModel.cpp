@@ -344,8 +344,8 @@ void YarnBankModel::sort(int column, Qt::SortOrder order)
                                                : keys[size_t(b)] < keys[size_t(a)];
         });
     } else if (column == SizeColumn) {
-        // a size sorts by its count, then by its plies, as numbers: 3/2,
-        // 5/2, 8/2, 8/4, 10/2, 20/2; a yarn with no size comes first
+        // a size sorts by its first number, then by its second, as numbers
+        // (3/2, 5/2, 8/2, 8/4, 10/2, 20/2); a yarn with no size comes first
         std::vector<std::pair<double, double>> keys(m_yarns.size(), {-1.0, -1.0});
         for (size_t i = 0; i < m_yarns.size(); ++i) {
             const QString size = CellText(m_yarns[i], SizeColumn);

@@ -115,8 +115,8 @@ TEST_F(YarnBankModelTest, SortsAnyColumnNumbersAsNumbers)
     EXPECT_EQ(m_model.KeyAt(0).toInt(), 3);
 }
 
-// Sizes sort as weavers read them, by the count and then the plies, not as
-// text (where "20/2" would come before "5/2").
+// Sizes sort by their numbers, the first and then the second, not as text
+// (where "20/2" would come before "5/2").
 TEST_F(YarnBankModelTest, SizesSortByTheirCountThenTheirPlies)
 {
     QSqlDatabase db = YarnDatabaseConnection(m_path);
