@@ -117,7 +117,7 @@ TEST_F(YarnBankModelTest, SortsAnyColumnNumbersAsNumbers)
 
 // Sizes sort by their numbers, the first and then the second, not as text
 // (where "20/2" would come before "5/2").
-TEST_F(YarnBankModelTest, SizesSortByTheirCountThenTheirPlies)
+TEST_F(YarnBankModelTest, SizesSortByTheirNumbersNotAsText)
 {
     QSqlDatabase db = YarnDatabaseConnection(m_path);
     QString error;
