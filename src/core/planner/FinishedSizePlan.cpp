@@ -203,22 +203,17 @@ PlanConstruction ConstructionFromPlan(const PlanFigures& f, PlanUnits units, Uni
     PlanConstruction c;
     c.WarpPatternRepeat = PlainText(static_cast<int64_t>(f.PatternRepeat));
     c.Repeats = PlainText(static_cast<int64_t>(f.Repeats));
-    if (shown == UnitSystem::Metric) {
-        const double toCentimetres = units == PlanUnits::Centimetres ? 1 : CentimetresPerInch;
-        c.WarpWasteInches = PlanNumber(f.LoomWaste * toCentimetres, 2);
-        c.WarpLengthYards = PlanNumber(f.LengthToWeave * toCentimetres / CentimetresPerMetre, 3);
-        c.ReedWidthInches = PlanNumber(f.ReedWidthForEnds() * toCentimetres, 4);
-        if (f.Picks)
-            c.PicksPerInch = PlanNumber(*f.Picks / toCentimetres, 2);
-        return c;
-    }
-    const double toInches = units == PlanUnits::Centimetres ? 1 / CentimetresPerInch : 1;
-    c.WarpWasteInches = PlanNumber(f.LoomWaste * toInches, 2);
-    c.WarpLengthYards = PlanNumber(f.LengthToWeave * toInches / InchesPerYard, 3);
+    // the plan's units to the construction's: centimetres and metres, or inches and yards
+    const bool metric = shown == UnitSystem::Metric;
+    const bool inCentimetres = units == PlanUnits::Centimetres;
+    const double toShown = metric ? (inCentimetres ? 1 : CentimetresPerInch) : (inCentimetres ? 1 / CentimetresPerInch : 1);
+    const double perLength = metric ? CentimetresPerMetre : InchesPerYard;
+    c.WarpWasteInches = PlanNumber(f.LoomWaste * toShown, 2);
+    c.WarpLengthYards = PlanNumber(f.LengthToWeave * toShown / perLength, 3);
     // four decimals, so the sett the construction works out is the plan's
-    c.ReedWidthInches = PlanNumber(f.ReedWidthForEnds() * toInches, 4);
+    c.ReedWidthInches = PlanNumber(f.ReedWidthForEnds() * toShown, 4);
     if (f.Picks)
-        c.PicksPerInch = PlanNumber(*f.Picks / toInches, 2);
+        c.PicksPerInch = PlanNumber(*f.Picks / toShown, 2);
     return c;
 }
 

@@ -8,6 +8,7 @@
 #include "materials/MaterialBill.h"
 #include "units/Money.h"
 #include "units/ShownFigures.h"
+#include "yarndb/StoredRows.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QSqlError>
@@ -120,6 +121,20 @@ QString CentsText(int64_t cents)
 {
     return SignedFixed(cents, 2);
 }
+
+namespace {
+
+// Adds a totals line: its label first, the money in the column given, the
+// sheet's other columns empty.
+void AddTotal(StashSheet& sheet, const QString& label, int64_t cents, int moneyColumn)
+{
+    StashSheet::Line line{StashSheet::LineKind::Total, QStringList(sheet.headers.size(), QString())};
+    line.cells[0] = label;
+    line.cells[moneyColumn] = CentsText(cents);
+    sheet.lines.append(line);
+}
+
+} // namespace
 
 StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHand>& stash, UnitSystem units)
 {
@@ -308,7 +323,7 @@ bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QS
         line.color = Shown(q.value(5).toString());
         line.length = std::llround(static_cast<double>(line.quantity) / 1000.0 *
                                    ShownYield(q.value(2).toDouble(), units));
-        const Currency perPound = Currency::FromText(q.value(3).toString().trimmed()).value_or(Currency());
+        const Currency perPound = StoredCost(q.value(3)).value_or(Currency());
         // a price too large for a kilogram's is shown as no value rather
         // than the pound's price taken for the kilogram's
         line.valueCents = CentsOf(line.quantity, ShownCostPerWeight(perPound, units).value_or(Currency()));
@@ -346,9 +361,7 @@ StashSheet NeedsSheet(const StashNeeds& needs)
                             {n.description, n.color, ThousandthsText(n.needed),
                              n.onHand ? ThousandthsText(*n.onHand) : QString(), ThousandthsText(n.toBuy),
                              CentsText(n.costToBuyCents)}});
-    sheet.lines.append({StashSheet::LineKind::Total,
-                        {QStringLiteral("Total To Buy:"), QString(), QString(), QString(), QString(),
-                         CentsText(needs.totalToBuyCents)}});
+    AddTotal(sheet, QStringLiteral("Total To Buy:"), needs.totalToBuyCents, 5);
     return sheet;
 }
 
@@ -379,13 +392,9 @@ StashSheet ShoppingSheet(const ShoppingList& list)
             sheet.lines.append({StashSheet::LineKind::Item,
                                 {l.description, l.color, ThousandthsText(l.toBuy), QString::number(l.length),
                                  ShownCost(l.costPerShown), CentsText(l.cents)}});
-        sheet.lines.append({StashSheet::LineKind::Total,
-                            {QStringLiteral("Total For %1:").arg(g.supplier.name), QString(), QString(),
-                             QString(), QString(), CentsText(g.totalCents)}});
+        AddTotal(sheet, QStringLiteral("Total For %1:").arg(g.supplier.name), g.totalCents, 5);
     }
-    sheet.lines.append({StashSheet::LineKind::Total,
-                        {QStringLiteral("Total To Buy:"), QString(), QString(), QString(), QString(),
-                         CentsText(list.totalCents)}});
+    AddTotal(sheet, QStringLiteral("Total To Buy:"), list.totalCents, 5);
     return sheet;
 }
 
@@ -406,9 +415,7 @@ StashSheet ReportSheet(const StashReport& report)
                             {l.description, l.color, ThousandthsText(l.quantity), QString::number(l.length),
                              CentsText(l.valueCents), l.supplier,
                              l.date.isValid() ? l.date.toString(QStringLiteral("yyyy-MM-dd")) : QString()}});
-    sheet.lines.append({StashSheet::LineKind::Total,
-                        {QStringLiteral("Total Value:"), QString(), QString(), QString(),
-                         CentsText(report.totalValueCents), QString(), QString()}});
+    AddTotal(sheet, QStringLiteral("Total Value:"), report.totalValueCents, 4);
     return sheet;
 }
 
