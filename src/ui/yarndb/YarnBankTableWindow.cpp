@@ -5,6 +5,7 @@
 #include "common/Dialogs.h"
 #include "design/AppState.h"
 #include "yarndb/YarnBankModel.h"
+#include "yarndb/YarnSearch.h"
 #include "yarndb/YarnUnitsProxy.h"
 
 #include <QCloseEvent>
@@ -90,7 +91,10 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
 
     connect(m_find, &QLineEdit::textChanged, this, [this](const QString& typed) {
         // other words start from the first yarn they find
-        m_view->setCurrentIndex(QModelIndex());
+        if (SearchWords(typed) != SearchWords(m_model->Filter())) {
+            m_view->setCurrentIndex(QModelIndex());
+            m_keptYarn = QVariant();
+        }
         m_model->SetFilter(typed);
         ShowCount();
     });
@@ -112,17 +116,31 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
     // Coming back to the table reads it afresh, and a sort orders it anew; the
     // weaver stays on the yarn and the column they were on, so what they
     // type next changes that yarn and not the one now in its row.
+    // A yarn past the first rows read is found again when the reading on
+    // brings it.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        const QModelIndex current = m_view->currentIndex();
-        m_keptYarn = current.isValid() ? m_model->KeyAt(current.row()) : QVariant();
-        m_keptColumn = current.column();
-    });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        if (const int row = m_keptYarn.isNull() ? -1 : m_model->RowOfKey(m_keptYarn); row >= 0) {
-            m_view->setCurrentIndex(m_units->index(row, m_keptColumn));
-            m_view->scrollTo(m_view->currentIndex());
+        if (const QModelIndex current = m_view->currentIndex(); current.isValid()) {
+            m_keptYarn = m_model->KeyAt(current.row());
+            m_keptColumn = current.column();
         }
     });
+    const auto findKeptYarn = [this] {
+        if (m_keptYarn.isNull())
+            return;
+        if (m_view->currentIndex().isValid()) {
+            m_keptYarn = QVariant(); // the weaver has moved on
+            return;
+        }
+        if (const int row = m_model->RowOfKey(m_keptYarn); row >= 0) {
+            m_view->setCurrentIndex(m_units->index(row, m_keptColumn));
+            m_view->scrollTo(m_view->currentIndex());
+            m_keptYarn = QVariant();
+        } else if (!m_model->canFetchMore({})) {
+            m_keptYarn = QVariant(); // gone from the bank
+        }
+    };
+    connect(m_model, &QAbstractItemModel::modelReset, this, findKeptYarn);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, findKeptYarn);
     connect(m_model, &QAbstractItemModel::modelReset, this, &YarnBankTableWindow::ShowCount);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &YarnBankTableWindow::ShowCount);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &YarnBankTableWindow::ShowCount);
@@ -140,11 +158,15 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
 
     m_readAhead = new QTimer(this);
     m_readAhead->setInterval(0);
-    connect(m_model, &YarnBankModel::ReadingStopped, this, [this](const QString& message) {
-        m_readAhead->stop();
-        ShowCount();
-        m_dialogs.Message(message);
-    });
+    // told once the model has finished the step that failed, not inside it
+    connect(
+        m_model, &YarnBankModel::ReadingStopped, this,
+        [this](const QString& message) {
+            m_readAhead->stop();
+            ShowCount();
+            m_dialogs.Message(message);
+        },
+        Qt::QueuedConnection);
     connect(m_readAhead, &QTimer::timeout, this, [this] {
         m_model->ReadAhead();
         if (!m_model->canFetchMore({})) {
@@ -223,7 +245,7 @@ bool YarnBankTableWindow::eventFilter(QObject* watched, QEvent* event)
         const QModelIndex cell = m_view->indexAt(help->pos());
         const QString text = cell.data().toString();
         if (cell.isValid() && !text.isEmpty() &&
-            m_view->fontMetrics().horizontalAdvance(text) + 8 > m_view->visualRect(cell).width())
+            m_view->sizeHintForIndex(cell).width() > m_view->visualRect(cell).width())
             QToolTip::showText(help->globalPos(), text, m_view->viewport(), m_view->visualRect(cell));
         else
             QToolTip::hideText();

@@ -165,6 +165,33 @@ TEST_F(YarnBankTableTest, BackInTheTableTheYarnOpenedIsStillTheCurrentOne)
     EXPECT_EQ(Stored("Notes", 3), "Mercerized");
 }
 
+// In a bank larger than the first rows read, a yarn far down is found
+// again when the reading on brings it back, sorted or not.
+TEST_F(YarnBankTableTest, BackInALargeTableTheYarnFarDownIsStillTheCurrentOne)
+{
+    {
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        ASSERT_TRUE(db.transaction());
+        QString error;
+        for (int i = 0; i < YarnBankModel::FetchSize + 50; ++i)
+            ASSERT_TRUE(InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error));
+        ASSERT_TRUE(db.commit());
+    }
+    for (const bool sorted : {false, true}) {
+        m_table->Open(m_path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_table->Model().HasReadAll(); }));
+        if (sorted)
+            m_view->sortByColumn(YarnBankModel::NumberColumn, Qt::DescendingOrder);
+        const int far = sorted ? 20 : YarnBankModel::FetchSize + 20;
+        m_view->setCurrentIndex(m_view->model()->index(far, YarnBankModel::NotesColumn));
+        const QVariant kept = m_table->Model().KeyAt(far);
+        m_frame->findChild<QAction*>("MnuViewYarnBankTable")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_view->currentIndex().isValid(); })) << "sorted " << sorted;
+        EXPECT_EQ(m_table->Model().KeyAt(m_view->currentIndex().row()), kept) << "sorted " << sorted;
+        EXPECT_EQ(m_view->currentIndex().column(), YarnBankModel::NotesColumn);
+    }
+}
+
 // Down from Find comes to the first yarn found on its description, as the
 // weaver names it; the table took the focus first and put itself on the
 // yarn's number.
