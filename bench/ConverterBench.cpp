@@ -7,8 +7,7 @@
 
 using namespace carvolin;
 
-namespace
-{
+namespace {
 
 struct Entry {
     QString text;

@@ -52,9 +52,9 @@ void RowCounters(benchmark::State& state, int64_t items)
 {
     state.counters["rows"] = static_cast<double>(state.range(0));
     state.counters["items"] = static_cast<double>(items);
-    state.counters["s/row"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                  benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
+    state.counters["s/row"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Both pick lists as the program fills them: one read of the Yarns table,
@@ -124,7 +124,8 @@ void BM_LoadBothPickLists(benchmark::State& state)
         weft.addItems(LoadYarnChoices(s, PickListForm::Weft));
     }
     state.counters["rows"] = weft.count();
-    state.counters["rows/s"] = benchmark::Counter(2.0 * BankRows, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rows/s"] =
+        benchmark::Counter(2.0 * BankRows, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_LoadBothPickLists)->Unit(benchmark::kMillisecond);
 
@@ -137,7 +138,8 @@ void BM_ReadBothPickLists(benchmark::State& state)
         benchmark::DoNotOptimize(LoadYarnChoices(s, PickListForm::Warp));
         benchmark::DoNotOptimize(LoadYarnChoices(s, PickListForm::Weft));
     }
-    state.counters["rows/s"] = benchmark::Counter(2.0 * BankRows, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rows/s"] =
+        benchmark::Counter(2.0 * BankRows, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ReadBothPickLists)->Unit(benchmark::kMillisecond);
 

@@ -38,21 +38,20 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <numeric>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cstdio>
-#include <functional>
-#include <numeric>
 #include <vector>
 
 using namespace carvolin;
 
-namespace
-{
+namespace {
 
 // Shows the window and returns once it is on screen: the first paint is done
 // while the window system's word that it is exposed is handled.
@@ -255,9 +254,9 @@ void PrintRatios(const char* against, const Medians& a, const Medians& b)
                 ratios.push_back(x[i] / y[i]);
         return Median(ratios);
     };
-    std::printf("  ratio to %s: wall %.3f, cpu %.3f, memory %.3f; round by round: wall %.3f, cpu %.3f\n", against,
-                ratio(a.wall, b.wall), ratio(a.cpu, b.cpu), ratio(a.rss, b.rss), roundByRound(a.wall, b.wall),
-                roundByRound(a.cpu, b.cpu));
+    std::printf("  ratio to %s: wall %.3f, cpu %.3f, memory %.3f; round by round: wall %.3f, cpu %.3f\n",
+                against, ratio(a.wall, b.wall), ratio(a.cpu, b.cpu), ratio(a.rss, b.rss),
+                roundByRound(a.wall, b.wall), roundByRound(a.cpu, b.cpu));
 }
 
 // The program and the bare windows started in turn, round after round, so a
@@ -342,7 +341,8 @@ void PrintFileChecks(const QString& folder, int rounds, double startupMedian)
     CloseYarnDatabase(path);
     std::printf("checking a yarn database of %d yarns:\n", yarns);
     std::printf("%-28s %10s %10s %10s\n", "", "median ms", "mean ms", "least ms");
-    std::printf("%-28s %10.2f %10.2f %10.2f\n", "PRAGMA quick_check (used)", quick.median, quick.mean, quick.least);
+    std::printf("%-28s %10.2f %10.2f %10.2f\n", "PRAGMA quick_check (used)", quick.median, quick.mean,
+                quick.least);
     std::printf("%-28s %10.2f %10.2f %10.2f\n", "PRAGMA integrity_check", full.median, full.mean, full.least);
     std::printf("start-up of the frame, in-process median for comparison: %.2f ms\n\n", startupMedian);
 }
@@ -351,7 +351,8 @@ void PrintFileChecks(const QString& folder, int rounds, double startupMedian)
 // beside the usual start-up.
 void PrintLockedStart(const QString& folder, const QString& path, double startupMedian)
 {
-    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+    QSqlDatabase other =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
     other.setDatabaseName(path);
     if (!other.open() || !QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
         std::fprintf(stderr, "the lock could not be taken\n");
@@ -376,8 +377,8 @@ void PrintLockedStart(const QString& folder, const QString& path, double startup
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("other program"));
     std::printf("start-up with the yarn database locked by another program (3 rounds):\n");
-    std::printf("%-28s %10.2f ms median (unlocked %.2f ms, difference %.2f ms)\n\n", "Carvolin frame, all pages",
-                locked.median, startupMedian, locked.median - startupMedian);
+    std::printf("%-28s %10.2f ms median (unlocked %.2f ms, difference %.2f ms)\n\n",
+                "Carvolin frame, all pages", locked.median, startupMedian, locked.median - startupMedian);
 }
 
 } // namespace
@@ -389,7 +390,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Carvolin"));
     if (argc > 2 && QByteArray(argv[1]) == "--child")
-        return RunChild(QString::fromLocal8Bit(argv[2]), argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+        return RunChild(QString::fromLocal8Bit(argv[2]),
+                        argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
     const int rounds = argc > 1 ? std::max(15, std::atoi(argv[1])) : 20;
 
     QTemporaryDir dir;

@@ -64,8 +64,7 @@ FabricDesign CurrentDesign()
 
 // A total rebuilt by adding singles may stray from the exact sum by one
 // single rounding per addition.
-template <typename Value>
-void RequireTotal(float total, int count, Value value, const char* what)
+template <typename Value> void RequireTotal(float total, int count, Value value, const char* what)
 {
     double sum = 0, magnitude = 0;
     for (int i = 1; i <= count; ++i) {

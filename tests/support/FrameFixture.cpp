@@ -13,7 +13,8 @@ void FrameFixture::SetUp()
     m_programFolder = m_dir.path() + QStringLiteral("/program");
     ASSERT_TRUE(QDir().mkpath(m_programFolder));
     // every test starts with settings of its own (the recent designs)
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/settings"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       m_dir.path() + QStringLiteral("/settings"));
     m_state = std::make_unique<AppState>();
     // and a data folder of its own (recovery files)
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/data")));

@@ -28,8 +28,7 @@ protected:
     void StartFrame();
 
     // The named child of a page (objectName), failing the test if absent.
-    template <typename T>
-    T* Find(QWidget* page, const QString& name)
+    template <typename T> T* Find(QWidget* page, const QString& name)
     {
         T* w = page->findChild<T*>(name);
         EXPECT_NE(w, nullptr) << "no " << name.toStdString() << " on " << page->objectName().toStdString();

@@ -96,8 +96,8 @@ Decimal ToDecimal(double value, int sig)
         return d;
     }
     char buf[64];
-    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                                       sig - 1);
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, sig - 1);
     std::string s(buf, written.ptr);
     const auto ePos = s.find('e');
     std::string mant = s.substr(0, ePos);
@@ -111,8 +111,7 @@ Decimal ToDecimal(double value, int sig)
 }
 
 // Shared layout of the plain and sign-spaced texts.
-QString FormatSignificant(double value, int sig, int maxFixedExponent, bool leadingZero,
-                          bool signSpace)
+QString FormatSignificant(double value, int sig, int maxFixedExponent, bool leadingZero, bool signSpace)
 {
     if (std::isnan(value))
         return QStringLiteral("NaN");
@@ -178,8 +177,8 @@ double NumericValueSkippingGroups(QStringView text)
     s.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        const bool groupComma = c == u',' && i > 0 && IsDigit(text[i - 1]) && i + 1 < text.size()
-            && IsDigit(text[i + 1]);
+        const bool groupComma =
+            c == u',' && i > 0 && IsDigit(text[i - 1]) && i + 1 < text.size() && IsDigit(text[i + 1]);
         if (!groupComma)
             s.append(c);
     }

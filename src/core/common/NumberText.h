@@ -40,7 +40,10 @@ std::optional<int16_t> ToInt16(double value);
 std::optional<int32_t> ToInt32(double value);
 
 // A double rounded to single precision: the single(x) step of the formulas.
-inline float Single(double value) { return static_cast<float>(value); }
+inline float Single(double value)
+{
+    return static_cast<float>(value);
+}
 
 // Plain text: the shortest decimal text, at most 7 significant digits for a
 // single and 15 for a double, no leading blank, "0." before a fraction
@@ -48,16 +51,28 @@ inline float Single(double value) { return static_cast<float>(value); }
 QString PlainText(float value);
 QString PlainText(double value);
 QString PlainText(int64_t value);
-inline QString PlainText(int32_t value) { return PlainText(static_cast<int64_t>(value)); }
-inline QString PlainText(int16_t value) { return PlainText(static_cast<int64_t>(value)); }
+inline QString PlainText(int32_t value)
+{
+    return PlainText(static_cast<int64_t>(value));
+}
+inline QString PlainText(int16_t value)
+{
+    return PlainText(static_cast<int64_t>(value));
+}
 
 // Sign-spaced text: one blank in front of a value that is not negative, and
 // no 0 before the decimal point of a fraction (" 240", " .5", "-.5", " 1E+08").
 QString SignSpaced(float value);
 QString SignSpaced(double value);
 QString SignSpaced(int64_t value);
-inline QString SignSpaced(int32_t value) { return SignSpaced(static_cast<int64_t>(value)); }
-inline QString SignSpaced(int16_t value) { return SignSpaced(static_cast<int64_t>(value)); }
+inline QString SignSpaced(int32_t value)
+{
+    return SignSpaced(static_cast<int64_t>(value));
+}
+inline QString SignSpaced(int16_t value)
+{
+    return SignSpaced(static_cast<int64_t>(value));
+}
 
 // A number laid out by a picture such as "##0.000", "#0.0", "##,##0" or
 // "######": as many decimals as the picture shows, a half at the last one

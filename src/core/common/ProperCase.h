@@ -15,8 +15,7 @@ QString ProperCase(QString& text);
 
 // The same for a fixed-length field: the converted text is stored back by the
 // field's own rule (cut to its length) and returned whole.
-template <int N>
-QString ProperCase(FixedText<N>& field)
+template <int N> QString ProperCase(FixedText<N>& field)
 {
     QString text = field.Text();
     const QString converted = ProperCase(text);

@@ -25,8 +25,8 @@ QList<ScriptedDialogs::Question> ScriptedDialogs::AskedOf(Kind kind) const
     return out;
 }
 
-ScriptedDialogs::Question ScriptedDialogs::Question::Asking(Kind kind, const QString& text, const QString& title,
-                                                           MessageButtons buttons)
+ScriptedDialogs::Question ScriptedDialogs::Question::Asking(Kind kind, const QString& text,
+                                                            const QString& title, MessageButtons buttons)
 {
     Question q;
     q.kind = kind;
@@ -50,9 +50,10 @@ ScriptedDialogs::Question ScriptedDialogs::Question::ForColour(const QColor& ini
     return q;
 }
 
-ScriptedDialogs::Question ScriptedDialogs::Question::ForConfirmation(const QString& text, const QString& details,
-                                                                    const QString& acceptText,
-                                                                    const QString& title)
+ScriptedDialogs::Question ScriptedDialogs::Question::ForConfirmation(const QString& text,
+                                                                     const QString& details,
+                                                                     const QString& acceptText,
+                                                                     const QString& title)
 {
     Question q = Asking(Kind::Confirm, text, title);
     q.details = details;

@@ -31,8 +31,8 @@ public:
                                MessageButtons buttons = MessageButtons::Ok);
         static Question ForFile(Kind kind, const FileDialogSettings& settings);
         static Question ForColour(const QColor& initial, const QString& title);
-        static Question ForConfirmation(const QString& text, const QString& details, const QString& acceptText,
-                                        const QString& title);
+        static Question ForConfirmation(const QString& text, const QString& details,
+                                        const QString& acceptText, const QString& title);
     };
 
     void SetNextAnswer(MessageAnswer answer) { m_messages.push_back(answer); }

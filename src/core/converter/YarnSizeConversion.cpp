@@ -5,11 +5,9 @@
 
 #include <cmath>
 
-namespace carvolin
-{
+namespace carvolin {
 
-namespace
-{
+namespace {
 
 // Grains in one pound times 50 and times 120 yards.
 constexpr double GrainsPer50 = 350000;

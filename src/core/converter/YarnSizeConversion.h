@@ -11,8 +11,7 @@
 // Conversion of a yarn size between the thirteen count systems of the
 // converter. Every size passes through one base quantity, the yards per
 // pound of one ply, plus the number of plies.
-namespace carvolin
-{
+namespace carvolin {
 
 inline constexpr int YarnSizeFieldCount = 13;
 

@@ -52,8 +52,9 @@ QStringView FigurePicture(Figure figure, UnitSystem units)
 // fabric file keeps and reads the same after a save and a read.
 void PutFigure(GridModel& g, int col, float value, Figure figure, UnitSystem units, ShownSum& total)
 {
-    const QString shown = QStringLiteral(" ") + (figure == Figure::WeightPerLength ? WeightPerLengthText(value, units)
-                                                                                   : CostPerLengthText(value, units));
+    const QString shown =
+        QStringLiteral(" ") + (figure == Figure::WeightPerLength ? WeightPerLengthText(value, units)
+                                                                 : CostPerLengthText(value, units));
     Put(g, col, shown);
     total.Add(shown);
 }
@@ -133,8 +134,7 @@ void RefreshWeftGrid(AppState& state)
         WeftYarnEntry& e = d.Weft(i);
         Put(g, 0, QStringLiteral(" ") + ProperCase(e.Description));
         Put(g, 1, QStringLiteral(" ") + ProperCaseColor(e.Color.Text())); // kept as stored
-        Put(g, 2,
-            YieldCellText(e.Yield, u) + twoBlanks);
+        Put(g, 2, YieldCellText(e.Yield, u) + twoBlanks);
         Put(g, 3, SignSpaced(e.Shots) + twoBlanks);
         PutFigure(g, 4, e.Weight, Figure::WeightPerLength, u, weights);
         PutFigure(g, 5, e.Cost, Figure::CostPerLength, u, costs);

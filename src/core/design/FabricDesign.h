@@ -17,11 +17,11 @@ struct WeftYarnEntry {
     int16_t YarnId = 0;
     Text30 Description;
     Text30 Color;
-    int32_t Yield = 0;       // yards per pound
-    Currency CostPerPound;   // dollars per pound when the entry was added
-    int16_t Shots = 0;       // weft shots of this yarn in one weft repeat
-    float Weight = 0;        // pounds per yard of fabric
-    float Cost = 0;          // dollars per yard of fabric
+    int32_t Yield = 0;     // yards per pound
+    Currency CostPerPound; // dollars per pound when the entry was added
+    int16_t Shots = 0;     // weft shots of this yarn in one weft repeat
+    float Weight = 0;      // pounds per yard of fabric
+    float Cost = 0;        // dollars per yard of fabric
 
     bool operator==(const WeftYarnEntry&) const = default;
 };
@@ -33,10 +33,10 @@ struct WarpYarnEntry {
     Text30 Color;
     int32_t Yield = 0;
     Currency CostPerPound;
-    int16_t Shots = 0;       // ends of this yarn in the whole warp
-    float Weight = 0;        // pounds per yard of warp, waste included
-    float Cost = 0;          // dollars per yard of warp
-    int16_t RepeatEnds = 0;  // ends within one pattern repeat; 0 for extra ends
+    int16_t Shots = 0;      // ends of this yarn in the whole warp
+    float Weight = 0;       // pounds per yard of warp, waste included
+    float Cost = 0;         // dollars per yard of warp
+    int16_t RepeatEnds = 0; // ends within one pattern repeat; 0 for extra ends
 
     bool operator==(const WarpYarnEntry&) const = default;
 };
@@ -47,8 +47,8 @@ struct FabricDesign {
     float ReedWidth = 0;         // inches
     float WarpPatternRepeat = 0; // ends
     int16_t WarpRepeats = 0;
-    float WarpEnds = 0;          // WarpRepeats x WarpPatternRepeat
-    float WarpWaste = 0;         // inches
+    float WarpEnds = 0;  // WarpRepeats x WarpPatternRepeat
+    float WarpWaste = 0; // inches
     float PicksPerInch = 0;
     float WeftPatternRepeat = 0; // shots
     float WarpLength = 0;        // yards

@@ -540,12 +540,14 @@ double Reader::PerInch(const QString& sideName) const
             Refuse(units->line, QStringLiteral("Units must be Decipoints, Inches or Centimeters, not \"%1\".")
                                     .arg(units->value));
     }
-    const double perInch = 1 / (Decimal(*spacing, QStringLiteral("The spacing of [%1]").arg(sideName)) * inchesPerUnit);
+    const double perInch =
+        1 / (Decimal(*spacing, QStringLiteral("The spacing of [%1]").arg(sideName)) * inchesPerUnit);
     // no cloth is that fine: a spacing this small is a slip, and would
     // ask the drawdown for more threads than a picture has pixels
     if (!(perInch <= MostThreadsPerInch))
-        Refuse(spacing->line, QStringLiteral("The spacing of [%1] is too small: \"%2\" makes more than %3 threads an inch.")
-                                  .arg(sideName, spacing->value, QString::number(MostThreadsPerInch)));
+        Refuse(spacing->line,
+               QStringLiteral("The spacing of [%1] is too small: \"%2\" makes more than %3 threads an inch.")
+                   .arg(sideName, spacing->value, QString::number(MostThreadsPerInch)));
     return perInch;
 }
 

@@ -46,14 +46,14 @@ struct RefusedRow {
 // What importing a file would do; nothing is stored while it is made.
 struct YarnImportPlan {
     TextEncoding encoding = TextEncoding::Utf8;
-    QList<YarnRecord> yarns;    // the good rows, in file order
-    QList<QColor> swatches;     // the swatch of each good yarn; invalid for none
+    QList<YarnRecord> yarns;             // the good rows, in file order
+    QList<QColor> swatches;              // the swatch of each good yarn; invalid for none
     QList<std::optional<double>> onHand; // the pounds on hand of each good yarn, if the file gives them
-    QList<int> rows;            // the file row of each good yarn
-    QList<bool> alreadyPresent; // a yarn of the same description, colour and supplier is in the bank
-    QList<RefusedRow> refused;  // rows that will not be stored, with the reason
-    QStringList newSuppliers;   // supplier names not yet in the supplier list
-    QStringList unusedColumns;  // header names that match no yarn bank column
+    QList<int> rows;                     // the file row of each good yarn
+    QList<bool> alreadyPresent;          // a yarn of the same description, colour and supplier is in the bank
+    QList<RefusedRow> refused;           // rows that will not be stored, with the reason
+    QStringList newSuppliers;            // supplier names not yet in the supplier list
+    QStringList unusedColumns;           // header names that match no yarn bank column
 
     int PresentCount() const;
 };

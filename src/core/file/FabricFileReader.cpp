@@ -138,8 +138,7 @@ private:
     bool StoreHeader(float& into, bool* seen, const QString& value, const QString& name, int line);
     bool ReadSection(Section section, int markerLine);
     bool ReadRecordLine(const QString& text, const Where& where);
-    template <typename Entry>
-    bool ReadField(Entry& entry, const LabelValue& lv, const Where& where);
+    template <typename Entry> bool ReadField(Entry& entry, const LabelValue& lv, const Where& where);
     std::optional<double> RecordNumber(const LabelValue& lv, const QString& name, const Where& where);
     template <typename Int, typename Convert>
     bool StoreWhole(Int& into, Convert convert, const LabelValue& lv, const QString& name,

@@ -21,10 +21,10 @@ inline constexpr int MaterialGridCols = 8;
 // (Text4, the warp waste, is written only by the construction page and the
 // file reader).
 struct MaterialBoxTexts {
-    QString Text1; // yards woven
-    QString Text2; // reed width
-    QString Text3; // weft shots per inch
-    QString Text5; // weft pattern repeat
+    QString Text1;        // yards woven
+    QString Text2;        // reed width
+    QString Text3;        // weft shots per inch
+    QString Text5;        // weft pattern repeat
     WarpToWindTexts warp; // warp to wind, total ends and sett
 };
 

@@ -51,13 +51,16 @@ Reading ReadBox(const QString& text, const BoxRule& rule, const QString& caption
     switch (rule.range) {
     case Range::Positive:
         if (*value <= 0)
-            return {std::nullopt,
-                    PlanRefusal{box, QStringLiteral("The %1 Must Be Greater Than 0 - Please Correct It").arg(caption)}};
+            return {
+                std::nullopt,
+                PlanRefusal{
+                    box, QStringLiteral("The %1 Must Be Greater Than 0 - Please Correct It").arg(caption)}};
         break;
     case Range::NotNegative:
         if (*value < 0)
             return {std::nullopt,
-                    PlanRefusal{box, QStringLiteral("The %1 Cannot Be Negative - Please Correct It").arg(caption)}};
+                    PlanRefusal{
+                        box, QStringLiteral("The %1 Cannot Be Negative - Please Correct It").arg(caption)}};
         break;
     case Range::Percent:
         if (*value < 0 || *value >= 100)
@@ -93,7 +96,8 @@ double LengthFactor(PlanUnits from, PlanUnits to)
 
 QString PlanNumber(double value, int decimals)
 {
-    const QString picture = decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0");
+    const QString picture =
+        decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0");
     QString text = Picture(value, picture);
     if (text.contains(u'.')) {
         while (text.endsWith(u'0'))
@@ -124,9 +128,9 @@ PlanResult ComputePlan(const PlanTexts& t)
         {u"WidthShrinkage", u"Shrinkage In Width", Blank::Zero, Range::Percent},
         {u"PatternRepeat", u"Ends In One Warp Pattern Repeat", Blank::Absent, Range::Positive},
     };
-    const QString* texts[] = {&t.Pieces,        &t.FinishedLength, &t.FinishedWidth,   &t.HemAllowance,
-                              &t.Sampling,      &t.LoomWaste,      &t.EndsPerUnit,     &t.PicksPerUnit,
-                              &t.TakeUp,        &t.LengthShrinkage, &t.DrawIn,         &t.WidthShrinkage,
+    const QString* texts[] = {&t.Pieces,       &t.FinishedLength,  &t.FinishedWidth, &t.HemAllowance,
+                              &t.Sampling,     &t.LoomWaste,       &t.EndsPerUnit,   &t.PicksPerUnit,
+                              &t.TakeUp,       &t.LengthShrinkage, &t.DrawIn,        &t.WidthShrinkage,
                               &t.PatternRepeat};
     std::optional<double> v[std::size(rules)];
     for (size_t i = 0; i < std::size(rules); ++i) {
@@ -142,14 +146,16 @@ PlanResult ComputePlan(const PlanTexts& t)
     }
     const double pieces = *v[0];
     if (!IsWhole(pieces)) {
-        result.refusal = PlanRefusal{QStringLiteral("Pieces"),
-                                     QStringLiteral("The Number Of Pieces Must Be A Whole Number - Please Correct It")};
+        result.refusal =
+            PlanRefusal{QStringLiteral("Pieces"),
+                        QStringLiteral("The Number Of Pieces Must Be A Whole Number - Please Correct It")};
         return result;
     }
     if (v[12] && !IsWhole(*v[12])) {
-        result.refusal = PlanRefusal{QStringLiteral("PatternRepeat"),
-                                     QStringLiteral("The Ends In One Warp Pattern Repeat Must Be A Whole Number - "
-                                                    "Please Correct It")};
+        result.refusal =
+            PlanRefusal{QStringLiteral("PatternRepeat"),
+                        QStringLiteral("The Ends In One Warp Pattern Repeat Must Be A Whole Number - "
+                                       "Please Correct It")};
         return result;
     }
     const double length = *v[1], width = *v[2], hem = *v[3], sampling = *v[4], waste = *v[5], sett = *v[6];
@@ -206,7 +212,8 @@ PlanConstruction ConstructionFromPlan(const PlanFigures& f, PlanUnits units, Uni
     // the plan's units to the construction's: centimetres and metres, or inches and yards
     const bool metric = shown == UnitSystem::Metric;
     const bool inCentimetres = units == PlanUnits::Centimetres;
-    const double toShown = metric ? (inCentimetres ? 1 : CentimetresPerInch) : (inCentimetres ? 1 / CentimetresPerInch : 1);
+    const double toShown =
+        metric ? (inCentimetres ? 1 : CentimetresPerInch) : (inCentimetres ? 1 / CentimetresPerInch : 1);
     const double perLength = metric ? CentimetresPerMetre : InchesPerYard;
     c.WarpWasteInches = PlanNumber(f.LoomWaste * toShown, 2);
     c.WarpLengthYards = PlanNumber(f.LengthToWeave * toShown / perLength, 3);
@@ -229,7 +236,8 @@ PlanTexts ConvertPlanTexts(const PlanTexts& t, PlanUnits to)
         if (value && std::isfinite(*value))
             text = PlanNumber(*value * factor, 3);
     };
-    for (QString* box : {&out.FinishedLength, &out.FinishedWidth, &out.HemAllowance, &out.Sampling, &out.LoomWaste})
+    for (QString* box :
+         {&out.FinishedLength, &out.FinishedWidth, &out.HemAllowance, &out.Sampling, &out.LoomWaste})
         convert(*box, lengths);
     for (QString* box : {&out.EndsPerUnit, &out.PicksPerUnit})
         convert(*box, 1 / lengths);
@@ -242,8 +250,10 @@ QString DescribePlan(const PlanFigures& f, PlanUnits units)
     const QString unit = metric ? QStringLiteral("cm") : QStringLiteral("in");
     auto length = [&](double v) { return PlanNumber(v, 2) + u' ' + unit; };
     auto loomLength = [&](double v) {
-        return metric ? QStringLiteral("%1 m (%2 cm)").arg(PlanNumber(v / CentimetresPerMetre, 3), PlanNumber(v, 1))
-                      : QStringLiteral("%1 yd (%2 in)").arg(PlanNumber(v / InchesPerYard, 3), PlanNumber(v, 1));
+        return metric
+                   ? QStringLiteral("%1 m (%2 cm)")
+                         .arg(PlanNumber(v / CentimetresPerMetre, 3), PlanNumber(v, 1))
+                   : QStringLiteral("%1 yd (%2 in)").arg(PlanNumber(v / InchesPerYard, 3), PlanNumber(v, 1));
     };
     // Each figure on a line of its own, the shortcut's figure indented below it.
     const QString additive = QStringLiteral("      adding the percentages: %1");
@@ -258,7 +268,8 @@ QString DescribePlan(const PlanFigures& f, PlanUnits units)
     lines << QStringLiteral("Warp ends (rounded up to a whole end): %1").arg(f.WarpEnds)
           << additive.arg(f.AdditiveWarpEnds);
     if (f.EndsFromRepeats() != f.WarpEnds) {
-        lines << QStringLiteral("%1 repeats of %2 ends make %3 ends, not %4: the width in the reed is then %5")
+        lines << QStringLiteral(
+                     "%1 repeats of %2 ends make %3 ends, not %4: the width in the reed is then %5")
                      .arg(f.Repeats)
                      .arg(f.PatternRepeat)
                      .arg(f.EndsFromRepeats())
@@ -307,8 +318,8 @@ void SavePlan(const PlanTexts& texts)
     settings.beginGroup(QStringLiteral("Planner"));
     for (const SettingKey& k : SettingKeys)
         settings.setValue(QString::fromUtf16(k.key), texts.*k.member);
-    settings.setValue(QStringLiteral("Units"), texts.Units == PlanUnits::Centimetres ? QStringLiteral("cm")
-                                                                                      : QStringLiteral("in"));
+    settings.setValue(QStringLiteral("Units"),
+                      texts.Units == PlanUnits::Centimetres ? QStringLiteral("cm") : QStringLiteral("in"));
 }
 
 PlanTexts LoadPlan()
@@ -319,7 +330,7 @@ PlanTexts LoadPlan()
     for (const SettingKey& k : SettingKeys)
         texts.*k.member = settings.value(QString::fromUtf16(k.key)).toString();
     texts.Units = settings.value(QStringLiteral("Units")).toString() == u"cm" ? PlanUnits::Centimetres
-                                                                               : PlanUnits::Inches;
+                                                                              : PlanUnits::Inches;
     return texts;
 }
 

@@ -48,12 +48,12 @@ struct PlanRefusal {
 
 // Figures in the units of the plan (inches or centimetres).
 struct PlanFigures {
-    double WovenLength = 0;    // one piece on the loom
-    double LengthToWeave = 0;  // pieces x woven length + sampling
+    double WovenLength = 0;   // one piece on the loom
+    double LengthToWeave = 0; // pieces x woven length + sampling
     double LoomWaste = 0;
-    double WarpLength = 0;     // length to weave + loom waste
+    double WarpLength = 0; // length to weave + loom waste
     double WidthInReed = 0;
-    int32_t WarpEnds = 0;      // width in the reed x sett, rounded up to a whole end
+    int32_t WarpEnds = 0;        // width in the reed x sett, rounded up to a whole end
     std::optional<double> Picks; // picks per unit when given
 
     // What the common shortcut of adding the percentages would give, so a

@@ -40,7 +40,6 @@ struct SpecificationHead {
     UnitSystem units = UnitSystem::Imperial;
 };
 
-
 // Arial 10 on a landscape page, set before the printer is chosen.
 void PreparePrinter(PrintSurface& surface);
 

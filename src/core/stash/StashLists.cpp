@@ -60,7 +60,8 @@ QString SignedFixed(int64_t value, int decimals)
     for (int i = 0; i < decimals; ++i)
         scale *= 10;
     // the most negative count has no positive twin
-    const uint64_t magnitude = value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const uint64_t magnitude =
+        value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     const auto unit = static_cast<uint64_t>(scale);
     return (value < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / unit) + u'.' +
            QStringLiteral("%1").arg(magnitude % unit, decimals, 10, QLatin1Char('0'));
@@ -147,8 +148,8 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
     auto add = [&](int64_t yarnId, const QString& description, const QString& color, int32_t yield,
                    const Currency& cost, const QString& weightText) {
         // held just past the most a line may need, so the sums cannot overflow
-        const int64_t weight =
-            std::clamp(ThousandthsOf(NumericValue(weightText)), -MostShownThousandths - 1, MostShownThousandths + 1);
+        const int64_t weight = std::clamp(ThousandthsOf(NumericValue(weightText)), -MostShownThousandths - 1,
+                                          MostShownThousandths + 1);
         auto same = std::find_if(needs.lines.begin(), needs.lines.end(), [&](const StashNeed& n) {
             // a yarn without a number is the same yarn only by its name and colour
             return yarnId > 0 ? n.yarnId == yarnId
@@ -316,7 +317,8 @@ bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QS
         StashReportLine line;
         // the pages and imports keep counts within MostOnHand; a larger one
         // written by other means is shown at the lists' edge rather than overflow
-        line.quantity = std::min(ThousandthsOf(ShownWeight(found->second.pounds, units)), MostShownThousandths);
+        line.quantity =
+            std::min(ThousandthsOf(ShownWeight(found->second.pounds, units)), MostShownThousandths);
         if (line.quantity <= 0)
             continue;
         line.description = q.value(1).toString().trimmed();

@@ -200,9 +200,10 @@ bool OnHandFromTyped(const QString& typed, UnitSystem units, std::optional<OnHan
         return true;
     const std::optional<double> shown = StrictNumber(text);
     if (!shown || !IsCountOnHand(*shown)) {
-        SetError(refusal, QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, From 0 To %2, "
-                                         "Like 2.5 - \"%3\" Was Not Stored")
-                              .arg(WeightWord(units), Picture(MostOnHand, u"##,##0"), text));
+        SetError(refusal,
+                 QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, From 0 To %2, "
+                                "Like 2.5 - \"%3\" Was Not Stored")
+                     .arg(WeightWord(units), Picture(MostOnHand, u"##,##0"), text));
         return false;
     }
     *wanted = OnHand{PoundsFromShown(*shown, units), QDate::currentDate()};

@@ -7,8 +7,9 @@ namespace carvolin {
 
 QString SheetDate(const QDate& date, const QLocale& locale)
 {
-    const bool sheetsOwnForm = locale.language() == QLocale::C ||
-                               (locale.language() == QLocale::English && locale.territory() == QLocale::UnitedStates);
+    const bool sheetsOwnForm =
+        locale.language() == QLocale::C ||
+        (locale.language() == QLocale::English && locale.territory() == QLocale::UnitedStates);
     if (sheetsOwnForm)
         return QLocale::c().toString(date, u"MMMM/dd/yyyy");
     // the locale's long form, the weekday and its separator taken out

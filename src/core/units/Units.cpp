@@ -8,13 +8,22 @@ namespace carvolin {
 
 namespace {
 
-QString SettingsKey() { return QStringLiteral("view/units"); }
+QString SettingsKey()
+{
+    return QStringLiteral("view/units");
+}
 
-bool Metric(UnitSystem units) { return units == UnitSystem::Metric; }
+bool Metric(UnitSystem units)
+{
+    return units == UnitSystem::Metric;
+}
 
 } // namespace
 
-UnitSystem UnitsOfSystemLocale() { return UnitsOfLocale(QLocale::system()); }
+UnitSystem UnitsOfSystemLocale()
+{
+    return UnitsOfLocale(QLocale::system());
+}
 
 UnitSystem UnitsOfLocale(const QLocale& locale)
 {
@@ -37,18 +46,43 @@ UnitSystem RememberedUnits()
 
 void RememberUnits(UnitSystem units)
 {
-    QSettings().setValue(SettingsKey(), Metric(units) ? QStringLiteral("metric") : QStringLiteral("imperial"));
+    QSettings().setValue(SettingsKey(),
+                         Metric(units) ? QStringLiteral("metric") : QStringLiteral("imperial"));
 }
 
-double ShownWeight(double pounds, UnitSystem units) { return Metric(units) ? pounds * KilogramsPerPound : pounds; }
-double PoundsFromShown(double shown, UnitSystem units) { return Metric(units) ? shown / KilogramsPerPound : shown; }
-QString WeightWord(UnitSystem units) { return Metric(units) ? QStringLiteral("Kilograms") : QStringLiteral("Pounds"); }
-QString WeightSymbol(UnitSystem units) { return Metric(units) ? QStringLiteral("kg") : QStringLiteral("lb"); }
+double ShownWeight(double pounds, UnitSystem units)
+{
+    return Metric(units) ? pounds * KilogramsPerPound : pounds;
+}
+double PoundsFromShown(double shown, UnitSystem units)
+{
+    return Metric(units) ? shown / KilogramsPerPound : shown;
+}
+QString WeightWord(UnitSystem units)
+{
+    return Metric(units) ? QStringLiteral("Kilograms") : QStringLiteral("Pounds");
+}
+QString WeightSymbol(UnitSystem units)
+{
+    return Metric(units) ? QStringLiteral("kg") : QStringLiteral("lb");
+}
 
-double ShownLength(double yards, UnitSystem units) { return Metric(units) ? yards * MetresPerYard : yards; }
-double YardsFromShown(double shown, UnitSystem units) { return Metric(units) ? shown / MetresPerYard : shown; }
-QString LengthWord(UnitSystem units) { return Metric(units) ? QStringLiteral("Metres") : QStringLiteral("Yards"); }
-QString LengthSymbol(UnitSystem units) { return Metric(units) ? QStringLiteral("m") : QStringLiteral("yd"); }
+double ShownLength(double yards, UnitSystem units)
+{
+    return Metric(units) ? yards * MetresPerYard : yards;
+}
+double YardsFromShown(double shown, UnitSystem units)
+{
+    return Metric(units) ? shown / MetresPerYard : shown;
+}
+QString LengthWord(UnitSystem units)
+{
+    return Metric(units) ? QStringLiteral("Metres") : QStringLiteral("Yards");
+}
+QString LengthSymbol(UnitSystem units)
+{
+    return Metric(units) ? QStringLiteral("m") : QStringLiteral("yd");
+}
 
 double ShownYield(double yardsPerPound, UnitSystem units)
 {
@@ -58,7 +92,10 @@ double YardsPerPoundFromShown(double shown, UnitSystem units)
 {
     return Metric(units) ? shown / MetresPerKgPerYardPerPound : shown;
 }
-QString YieldSymbol(UnitSystem units) { return Metric(units) ? QStringLiteral("m/kg") : QStringLiteral("yd/lb"); }
+QString YieldSymbol(UnitSystem units)
+{
+    return Metric(units) ? QStringLiteral("m/kg") : QStringLiteral("yd/lb");
+}
 
 std::optional<Currency> ShownCostPerWeight(Currency perPound, UnitSystem units)
 {

@@ -41,7 +41,7 @@ QString WeightSymbol(UnitSystem units);
 // A length of cloth or warp kept in yards, in yards or metres, and back.
 double ShownLength(double yards, UnitSystem units);
 double YardsFromShown(double shown, UnitSystem units);
-QString LengthWord(UnitSystem units);  // "Yards" / "Metres"
+QString LengthWord(UnitSystem units);   // "Yards" / "Metres"
 QString LengthSymbol(UnitSystem units); // "yd" / "m"
 
 // A yield kept in yards per pound, in yd/lb or m/kg, and back.

@@ -351,7 +351,8 @@ void YarnBankModel::sort(int column, Qt::SortOrder order)
             const QString size = CellText(m_yarns[i], SizeColumn);
             const qsizetype slash = size.indexOf(u'/');
             if (slash > 0)
-                keys[i] = {QStringView(size).first(slash).toDouble(), QStringView(size).sliced(slash + 1).toDouble()};
+                keys[i] = {QStringView(size).first(slash).toDouble(),
+                           QStringView(size).sliced(slash + 1).toDouble()};
         }
         std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
             return order == Qt::AscendingOrder ? keys[size_t(a)] < keys[size_t(b)]

@@ -147,7 +147,8 @@ bool CheckYarnSchema(QSqlDatabase& db, QString* problem, YarnFileFault* fault)
     if (fault)
         *fault = YarnFileFault::None;
     if (!db.isOpen())
-        return fail(db.lastError().text(), IsServerYarnBank(db) ? YarnFileFault::Other : FaultOf(db.lastError()));
+        return fail(db.lastError().text(),
+                    IsServerYarnBank(db) ? YarnFileFault::Other : FaultOf(db.lastError()));
     if (IsServerYarnBank(db)) {
         const bool fits = CheckServerYarnSchema(db, problem);
         if (!fits && fault)

@@ -7,8 +7,7 @@
 
 #include <optional>
 
-namespace carvolin
-{
+namespace carvolin {
 
 // Where the yarn database was found and whether it can be used.
 struct YarnDatabaseLocation {

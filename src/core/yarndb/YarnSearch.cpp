@@ -9,8 +9,8 @@ bool IsWordPart(QChar c)
 {
     // plain ASCII, as nearly every yarn's text is, is decided here at once
     if (const char16_t u = c.unicode(); u < 0x80)
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'/' ||
-               u == u'.';
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+               u == u'/' || u == u'.';
     return c.isLetterOrNumber() || c.isMark();
 }
 

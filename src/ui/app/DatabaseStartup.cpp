@@ -8,11 +8,9 @@
 
 #include <optional>
 
-namespace carvolin
-{
+namespace carvolin {
 
-namespace
-{
+namespace {
 
 // A program run from its build folder (scripts/run.sh says so) keeps the
 // yarn bank in the user's data folder, as an installed one does, so that

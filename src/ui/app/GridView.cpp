@@ -246,7 +246,8 @@ void GridView::FitColumns()
             for (int c = 0; c < count; ++c)
                 widths[c] = needed[c] + (designed[c] - needed[c]) * spare / std::max(1, lost);
         }
-    } else if (const int grown = std::min(Page::Growth(this).width(), room - wanted); grown > 0 && wanted > 0) {
+    } else if (const int grown = std::min(Page::Growth(this).width(), room - wanted);
+               grown > 0 && wanted > 0) {
         // a grid enlarged with its page gives the extra width to its columns
         // in proportion to their designed widths, the last taking what is left
         int given = 0;

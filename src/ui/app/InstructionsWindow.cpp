@@ -26,11 +26,9 @@
 #define CARVOLIN_DATA_FROM_BIN "../share/carvolin"
 #endif
 
-namespace carvolin
-{
+namespace carvolin {
 
-namespace
-{
+namespace {
 
 const QString GuideFileName = QStringLiteral("instructions.htm");
 

@@ -11,15 +11,13 @@
 
 class QTextBrowser;
 
-namespace carvolin
-{
+namespace carvolin {
 
 // Webber: the user's guide in a window of its own beside the frame. It
 // takes the free part of the screen beside the frame, does not block the
 // frame, and is destroyed by its close box; the frame opens a fresh one at
 // the next "Instructions".
-class InstructionsWindow final : public QWidget
-{
+class InstructionsWindow final : public QWidget {
     Q_OBJECT
 public:
     // Opens a link that leads out of the guide (a web page, an e-mail

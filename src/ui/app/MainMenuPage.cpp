@@ -24,8 +24,8 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
     setAccessibleName(QStringLiteral("Main Menu"));
     QGroupBox* banner = AddFrame(this, QStringLiteral("Frame3"), QString(), 1200, 480, 7455, 2055);
     banner->setAccessibleName(QStringLiteral("Carvolin"));
-    QLabel* title = AddLabel(banner, QStringLiteral("Label1"), QStringLiteral("Carvolin"), 120, 300, 7215, 600,
-                             Qt::AlignCenter);
+    QLabel* title = AddLabel(banner, QStringLiteral("Label1"), QStringLiteral("Carvolin"), 120, 300, 7215,
+                             600, Qt::AlignCenter);
     StyleHeading(title, 18);
     QLabel* subtitle = AddLabel(banner, QStringLiteral("Label2"),
                                 QStringLiteral("Yarn weight and cost planning for hand weavers\nVersion %1")
@@ -35,8 +35,8 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
 
     QGroupBox* newWork = AddFrame(this, QStringLiteral("Frame1"), QString(), 1200, 2760, 3015, 4095);
     newWork->setAccessibleName(QStringLiteral("New Work"));
-    QGroupBox* saved = AddFrame(this, QStringLiteral("Frame2"), QStringLiteral(" Read Saved Fabric "), 5640, 2760,
-                                3015, 4095);
+    QGroupBox* saved = AddFrame(this, QStringLiteral("Frame2"), QStringLiteral(" Read Saved Fabric "), 5640,
+                                2760, 3015, 4095);
 
     const int tops[] = {600, 1440, 2280, 3120};
     auto button = [&](QGroupBox* box, const char* name, const QString& caption, int slot) {
@@ -54,8 +54,8 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
 
     // Planning from the finished size stands below both groups, so the
     // buttons inside them keep their places.
-    QPushButton* plan = AddButton(this, QStringLiteral("PlanButton"), QStringLiteral("Plan From Finished Size"),
-                                  3720, 7080, 2415, 615);
+    QPushButton* plan = AddButton(this, QStringLiteral("PlanButton"),
+                                  QStringLiteral("Plan From Finished Size"), 3720, 7080, 2415, 615);
     connect(plan, &QPushButton::clicked, this, [this] { Frame().Planner()->Open(); });
     SetAltKey(plan, 'P');
     SetAltKey(makeNew, 'N');

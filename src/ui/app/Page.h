@@ -95,19 +95,19 @@ protected:
     // Controls placed in twips. A text box is the buddy of its label, so it
     // is found and announced by the label's caption; a button is named by
     // its caption.
-    QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int left,
-                           int top, int width, int height, bool bold = true);
+    QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                           int width, int height, bool bold = true);
     QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                      int width, int height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-    QLineEdit* AddTextBox(QWidget* parent, const QString& name, int left, int top, int width,
-                          int height, QLabel* label = nullptr);
-    QComboBox* AddComboBox(QWidget* parent, const QString& name, int left, int top, int width,
-                           int height, QLabel* label = nullptr);
+    QLineEdit* AddTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                          QLabel* label = nullptr);
+    QComboBox* AddComboBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                           QLabel* label = nullptr);
     // The same for a list box made elsewhere (one with behaviour of its own).
     QComboBox* PlaceComboBox(QComboBox* box, const QString& name, int left, int top, int width, int height,
                              QLabel* label = nullptr);
-    QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QString& caption, int left,
-                           int top, int width, int height);
+    QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                           int width, int height);
     QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                         int width, int height);
 

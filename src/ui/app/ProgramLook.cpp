@@ -138,11 +138,13 @@ public:
                 PngPicture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
         constexpr int groupBoxTopMargin = 3;
         const auto* box = qobject_cast<const QGroupBox*>(widget);
-        const int top = box && !box->isCheckable() && box->title().isEmpty()
-                            ? groupBoxTopMargin
-                            : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
-                                  groupBoxTopMargin;
-        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), m_groupBoxFrame);
+        const int top =
+            box && !box->isCheckable() && box->title().isEmpty()
+                ? groupBoxTopMargin
+                : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
+                      groupBoxTopMargin;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                          m_groupBoxFrame);
     }
 
 private:

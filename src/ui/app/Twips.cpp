@@ -46,8 +46,7 @@ int PixelsToTwipsY(int pixels)
 
 QRect TwipsRect(int left, int top, int width, int height)
 {
-    return QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
-                 TwipsToPixelsY(height));
+    return QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
 }
 
 } // namespace carvolin

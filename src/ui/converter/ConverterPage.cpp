@@ -15,11 +15,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace carvolin
-{
+namespace carvolin {
 
-namespace
-{
+namespace {
 
 // The entry fields in two columns, each with its label ending just left of
 // it. A double-click clears a field for a fresh entry; Lea and Cut is left

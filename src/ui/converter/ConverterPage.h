@@ -9,14 +9,12 @@
 
 class QLineEdit;
 
-namespace carvolin
-{
+namespace carvolin {
 
 // S: the yarn size converter. Thirteen fields, one per count system; Enter
 // in any of them rewrites all thirteen with the same yarn. "Use Yield"
 // hands the yards per pound to the yarn bank page.
-class ConverterPage final : public Page
-{
+class ConverterPage final : public Page {
     Q_OBJECT
 public:
     ConverterPage(MainFrame& frame, QWidget* parent);

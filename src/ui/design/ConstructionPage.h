@@ -8,8 +8,7 @@ namespace carvolin {
 // Construct: the basic construction of a new fabric. "Next" stores it in the
 // design, copies it into the other pages' display boxes and goes on to the
 // weft page.
-class ConstructionPage final : public Page
-{
+class ConstructionPage final : public Page {
     Q_OBJECT
 public:
     ConstructionPage(MainFrame& frame, QWidget* parent);

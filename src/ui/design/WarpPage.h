@@ -13,8 +13,7 @@ class GridView;
 
 // Warp: the warp yarns of the design, their ends in the whole warp and their
 // pounds and dollars per yard of warp, waste included.
-class WarpPage final : public Page
-{
+class WarpPage final : public Page {
     Q_OBJECT
 public:
     WarpPage(MainFrame& frame, QWidget* parent);

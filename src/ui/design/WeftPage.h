@@ -14,8 +14,7 @@ enum class WeftChange;
 // Filling: the weft yarns of the design, their pounds and dollars per yard of
 // fabric, the changes of reed width, weft repeat and picks per inch, and the
 // way on to the warp once the weft shots fill the weft repeat.
-class WeftPage final : public Page
-{
+class WeftPage final : public Page {
     Q_OBJECT
 public:
     WeftPage(MainFrame& frame, QWidget* parent);

@@ -51,33 +51,33 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     // design, so the sheet prints what the weights were worked from
     QList<QLineEdit*> shown;
     shown << AddTextBox(this, QStringLiteral("Text2"), 5040, 4560, 1216, 285,
-                        AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Reed Width:"), 3240, 4560, 1695,
-                                 255, right));
+                        AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Reed Width:"), 3240, 4560,
+                                 1695, 255, right));
     shown << AddTextBox(this, QStringLiteral("Text3"), 5040, 5040, 1215, 285,
-                        AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Weft Shots / Inch:"), 3120, 5040,
-                                 1815, 255, right));
+                        AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Weft Shots / Inch:"), 3120,
+                                 5040, 1815, 255, right));
     shown << AddTextBox(this, QStringLiteral("Text4"), 5040, 5520, 1215, 285,
-                        AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Warp Waste:"), 2760, 5520, 2175,
-                                 255, right));
+                        AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Warp Waste:"), 2760, 5520,
+                                 2175, 255, right));
     shown << AddTextBox(this, QStringLiteral("Text5"), 5040, 6000, 1215, 285,
-                        AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Weft Pattern Repeat:"), 2880, 6000,
-                                 2055, 255, right));
+                        AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Weft Pattern Repeat:"), 2880,
+                                 6000, 2055, 255, right));
     // what the weaver winds and sleys, in the free room left of the boxes
     shown << AddTextBox(this, QStringLiteral("WarpToWind"), 2310, 4080, 690, 285,
-                        AddLabel(this, QStringLiteral("WarpToWindLabel"), QStringLiteral("Warp To Wind - Yards:"),
-                                 60, 4080, 2220, 255, right));
+                        AddLabel(this, QStringLiteral("WarpToWindLabel"),
+                                 QStringLiteral("Warp To Wind - Yards:"), 60, 4080, 2220, 255, right));
     shown << AddTextBox(this, QStringLiteral("TotalEnds"), 2310, 4560, 690, 285,
-                        AddLabel(this, QStringLiteral("TotalEndsLabel"), QStringLiteral("Total Ends:"), 60, 4560,
-                                 2220, 255, right));
+                        AddLabel(this, QStringLiteral("TotalEndsLabel"), QStringLiteral("Total Ends:"), 60,
+                                 4560, 2220, 255, right));
     shown << AddTextBox(this, QStringLiteral("Sett"), 2310, 5040, 690, 285,
-                        AddLabel(this, QStringLiteral("SettLabel"), QStringLiteral("Sett - Ends Per Inch:"), 60,
-                                 5040, 2220, 255, right));
+                        AddLabel(this, QStringLiteral("SettLabel"), QStringLiteral("Sett - Ends Per Inch:"),
+                                 60, 5040, 2220, 255, right));
     for (QLineEdit* box : shown)
         box->setReadOnly(true);
-    QPushButton* calculate = AddButton(this, QStringLiteral("Command1"), QStringLiteral("Calculate New Woven Length"),
-                                       6480, 3960, 1935, 495);
-    QPushButton* print =
-        AddButton(this, QStringLiteral("Command2"), QStringLiteral("Print Specifications"), 7560, 5160, 1935, 735);
+    QPushButton* calculate = AddButton(this, QStringLiteral("Command1"),
+                                       QStringLiteral("Calculate New Woven Length"), 6480, 3960, 1935, 495);
+    QPushButton* print = AddButton(this, QStringLiteral("Command2"), QStringLiteral("Print Specifications"),
+                                   7560, 5160, 1935, 735);
     QPushButton* pdf =
         AddButton(this, QStringLiteral("CommandPdf"), QStringLiteral("Save As PDF"), 7560, 6000, 1935, 495);
     connect(calculate, &QPushButton::clicked, this, &MaterialBillPage::CalculateNewWovenLength);
@@ -85,8 +85,8 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     connect(pdf, &QPushButton::clicked, this, &MaterialBillPage::SaveSpecificationAsPdf);
     // in the free space between the calculate and print buttons, so no
     // control of the page moves
-    QPushButton* csv =
-        AddButton(this, QStringLiteral("CommandCsv"), QStringLiteral("Export Materials…"), 7560, 4560, 1935, 495);
+    QPushButton* csv = AddButton(this, QStringLiteral("CommandCsv"), QStringLiteral("Export Materials…"),
+                                 7560, 4560, 1935, 495);
     connect(csv, &QPushButton::clicked, this, [this] { ExportMaterials(Frame()); });
 
     // what to buy, in the strip below the other pages' buttons, so that the
@@ -107,9 +107,12 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 6720, 6735, 1215);
     frame1->setAccessibleName(QStringLiteral("Other Pages"));
     FillPanel(frame1, 0x808000u); // teal
-    QPushButton* weft = AddButton(frame1, QStringLiteral("Command3"), QStringLiteral("Weft"), 960, 360, 1215, 615);
-    QPushButton* warp = AddButton(frame1, QStringLiteral("Command4"), QStringLiteral("Warp"), 2760, 360, 1215, 615);
-    QPushButton* main = AddButton(frame1, QStringLiteral("Command5"), QStringLiteral(" Main"), 4680, 360, 1215, 615);
+    QPushButton* weft =
+        AddButton(frame1, QStringLiteral("Command3"), QStringLiteral("Weft"), 960, 360, 1215, 615);
+    QPushButton* warp =
+        AddButton(frame1, QStringLiteral("Command4"), QStringLiteral("Warp"), 2760, 360, 1215, 615);
+    QPushButton* main =
+        AddButton(frame1, QStringLiteral("Command5"), QStringLiteral(" Main"), 4680, 360, 1215, 615);
     // labels and buttons in the bold 8.25-point dialog font of the design pages
     for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         UseDialogFont(l);
@@ -253,7 +256,8 @@ bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
 
 void MaterialBillPage::PrintSpecification()
 {
-    PrintSheet(Ask(), QStringLiteral("Specification Sheet"), [this](PrinterSurface& s) { return LayOutSheet(s); });
+    PrintSheet(Ask(), QStringLiteral("Specification Sheet"),
+               [this](PrinterSurface& s) { return LayOutSheet(s); });
 }
 
 void MaterialBillPage::SaveSpecificationAsPdf()

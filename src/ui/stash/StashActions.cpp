@@ -94,8 +94,7 @@ StashWindow* ShowShoppingList(MainFrame& frame)
     auto* window = frame.findChild<StashWindow*>(QStringLiteral("ShoppingList"));
     if (!window)
         window = new StashWindow(frame, QStringLiteral("ShoppingList"), QStringLiteral("Shopping List"),
-                                 StashWindow::Follows::Design,
-                                 [&frame]() -> std::optional<StashSheet> {
+                                 StashWindow::Follows::Design, [&frame]() -> std::optional<StashSheet> {
                                      const std::optional<StashNeeds> needs = ReadStashNeeds(frame);
                                      if (!needs)
                                          return std::nullopt;
@@ -120,8 +119,8 @@ StashWindow* ShowStashReport(MainFrame& frame)
     auto* window = frame.findChild<StashWindow*>(QStringLiteral("StashReport"));
     if (!window)
         window = new StashWindow(
-            frame, QStringLiteral("StashReport"), QStringLiteral("Stash Report"), StashWindow::Follows::YarnBankOnly,
-            [&frame]() -> std::optional<StashSheet> {
+            frame, QStringLiteral("StashReport"), QStringLiteral("Stash Report"),
+            StashWindow::Follows::YarnBankOnly, [&frame]() -> std::optional<StashSheet> {
                 std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
                 if (!db)
                     return std::nullopt;
@@ -155,7 +154,8 @@ bool TakeFromStash(MainFrame& frame)
     if (!needs)
         return false;
     if (needs->tooLarge) {
-        frame.Ask().Message(QStringLiteral("Nothing Was Taken From The Stash: ") + StashTooLargeText(needs->units));
+        frame.Ask().Message(QStringLiteral("Nothing Was Taken From The Stash: ") +
+                            StashTooLargeText(needs->units));
         return false;
     }
     const StashTake take = PlanStashTake(*needs, stash, QDate::currentDate());
@@ -201,8 +201,8 @@ namespace {
 bool StepStands(MainFrame& frame, bool redo)
 {
     const StashUndoStep* step = UndoStep(frame, false);
-    return step && !(redo ? step->undone : step->changes).empty() && step->bank == frame.State().DatabasePath &&
-           step->design == frame.Snapshot();
+    return step && !(redo ? step->undone : step->changes).empty() &&
+           step->bank == frame.State().DatabasePath && step->design == frame.Snapshot();
 }
 
 // Writes the counts back (undo) or takes the yarn again (redo), with the
@@ -230,9 +230,21 @@ bool MoveStep(MainFrame& frame, bool redo)
 
 } // namespace
 
-bool CanUndoStashTake(MainFrame& frame) { return StepStands(frame, false); }
-bool UndoStashTake(MainFrame& frame) { return MoveStep(frame, false); }
-bool CanRedoStashTake(MainFrame& frame) { return StepStands(frame, true); }
-bool RedoStashTake(MainFrame& frame) { return MoveStep(frame, true); }
+bool CanUndoStashTake(MainFrame& frame)
+{
+    return StepStands(frame, false);
+}
+bool UndoStashTake(MainFrame& frame)
+{
+    return MoveStep(frame, false);
+}
+bool CanRedoStashTake(MainFrame& frame)
+{
+    return StepStands(frame, true);
+}
+bool RedoStashTake(MainFrame& frame)
+{
+    return MoveStep(frame, true);
+}
 
 } // namespace carvolin

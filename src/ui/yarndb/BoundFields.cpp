@@ -6,8 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace carvolin
-{
+namespace carvolin {
 
 BoundFields::BoundFields(RecordNavigator& navigator, QObject* parent)
     : QObject(parent), m_navigator(navigator)

@@ -11,16 +11,14 @@
 class QComboBox;
 class QLineEdit;
 
-namespace carvolin
-{
+namespace carvolin {
 
 class RecordNavigator;
 
 // Text boxes and drop-down lists bound by column name to the current row of
 // a navigator: they show the row whenever the navigator moves, and what the
 // user types (or code writes) into them becomes a typed change of the row.
-class BoundFields final : public QObject
-{
+class BoundFields final : public QObject {
     Q_OBJECT
 public:
     BoundFields(RecordNavigator& navigator, QObject* parent);

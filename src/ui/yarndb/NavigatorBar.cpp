@@ -8,8 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace carvolin
-{
+namespace carvolin {
 
 NavigatorBar::NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const QString& caption,
                            QWidget* parent)

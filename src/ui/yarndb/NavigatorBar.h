@@ -9,8 +9,7 @@
 class QLabel;
 class QPushButton;
 
-namespace carvolin
-{
+namespace carvolin {
 
 class Dialogs;
 class RecordNavigator;
@@ -18,8 +17,7 @@ class RecordNavigator;
 // The bar under a record page: first, previous, the caption, next, last.
 // Its moves store typed changes first; when they cannot be stored the user
 // is told why and the row stays as typed.
-class NavigatorBar final : public QWidget
-{
+class NavigatorBar final : public QWidget {
     Q_OBJECT
 public:
     NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const QString& caption, QWidget* parent);

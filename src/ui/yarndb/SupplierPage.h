@@ -6,8 +6,7 @@
 
 #include <memory>
 
-namespace carvolin
-{
+namespace carvolin {
 
 class BoundFields;
 class NavigatorBar;
@@ -16,8 +15,7 @@ class RecordNavigator;
 // The suppliers: one row of the Suppliers table at a time, paged through
 // with the navigator Data1, added, edited, saved and deleted. A saved
 // supplier shows up at once in the yarn bank's supplier pick list.
-class SupplierPage final : public Page
-{
+class SupplierPage final : public Page {
     Q_OBJECT
 public:
     SupplierPage(MainFrame& frame, QWidget* parent);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/Currency.h"
 #include "common/NumberText.h"
+#include "common/Currency.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +24,14 @@ TEST_P(NumericValueTest, ReadsTheLeadingNumber)
     EXPECT_DOUBLE_EQ(NumericValue(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NumericValueTest,
-                         ::testing::Values(ValueCase{"240", 240}, ValueCase{"12.5", 12.5}, ValueCase{" .5", 0.5},
-                                           ValueCase{"1,200", 1}, ValueCase{"  12 yards", 12},
-                                           ValueCase{"12.5 yards", 12.5}, ValueCase{"-3.25", -3.25},
-                                           ValueCase{"+7", 7}, ValueCase{"1.5E3", 1500}, ValueCase{"2e-2", 0.02},
-                                           ValueCase{"1.5E", 1.5}, ValueCase{"1 2", 12}, ValueCase{"", 0},
-                                           ValueCase{" ", 0}, ValueCase{"abc", 0}, ValueCase{"x12", 0},
-                                           ValueCase{"1.2.3", 1.2}, ValueCase{"-", 0}, ValueCase{".", 0},
-                                           ValueCase{"12abc", 12}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumericValueTest,
+    ::testing::Values(ValueCase{"240", 240}, ValueCase{"12.5", 12.5}, ValueCase{" .5", 0.5},
+                      ValueCase{"1,200", 1}, ValueCase{"  12 yards", 12}, ValueCase{"12.5 yards", 12.5},
+                      ValueCase{"-3.25", -3.25}, ValueCase{"+7", 7}, ValueCase{"1.5E3", 1500},
+                      ValueCase{"2e-2", 0.02}, ValueCase{"1.5E", 1.5}, ValueCase{"1 2", 12}, ValueCase{"", 0},
+                      ValueCase{" ", 0}, ValueCase{"abc", 0}, ValueCase{"x12", 0}, ValueCase{"1.2.3", 1.2},
+                      ValueCase{"-", 0}, ValueCase{".", 0}, ValueCase{"12abc", 12}));
 
 // A zero read from "0" is a number; a zero read for want of digits is not.
 struct BeginsCase {
@@ -99,11 +98,11 @@ TEST_P(IntegerConversionTest, RoundsHalfToEvenAndChecksRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IntegerConversionTest,
-                         ::testing::Values(IntCase{2.5, 2}, IntCase{3.5, 4}, IntCase{-2.5, -2}, IntCase{0.4, 0},
-                                           IntCase{12.6, 13}, IntCase{32767, 32767}, IntCase{32767.4, 32767},
-                                           IntCase{32767.5, std::nullopt}, IntCase{-32768, -32768},
-                                           IntCase{-32768.6, std::nullopt}, IntCase{1e9, std::nullopt},
-                                           IntCase{std::nan(""), std::nullopt},
+                         ::testing::Values(IntCase{2.5, 2}, IntCase{3.5, 4}, IntCase{-2.5, -2},
+                                           IntCase{0.4, 0}, IntCase{12.6, 13}, IntCase{32767, 32767},
+                                           IntCase{32767.4, 32767}, IntCase{32767.5, std::nullopt},
+                                           IntCase{-32768, -32768}, IntCase{-32768.6, std::nullopt},
+                                           IntCase{1e9, std::nullopt}, IntCase{std::nan(""), std::nullopt},
                                            IntCase{std::numeric_limits<double>::infinity(), std::nullopt}));
 
 TEST(IntegerConversionTest, ThirtyTwoBit)
@@ -180,15 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PictureCase{0.0625, u"##0.000", "0.063"}, PictureCase{12.3456, u"##0.000", "12.346"},
                       PictureCase{1.2345, u"##0.000", "1.235"}, PictureCase{12.5, u"##0.000", "12.500"},
                       PictureCase{0, u"##0.000", "0.000"}, PictureCase{0.0005, u"##0.000", "0.001"},
-                      PictureCase{0.00049, u"##0.000", "0.000"}, PictureCase{1234.5678, u"##0.000", "1234.568"},
+                      PictureCase{0.00049, u"##0.000", "0.000"},
+                      PictureCase{1234.5678, u"##0.000", "1234.568"},
                       PictureCase{-0.0625, u"##0.000", "-0.063"}, PictureCase{-0.0001, u"##0.000", "0.000"},
-                      PictureCase{0.9995, u"#0.000", "1.000"}, PictureCase{99999.9996, u"####0.000", "100000.000"},
-                      PictureCase{0.25, u"#0.0", "0.3"}, PictureCase{2.345, u"#0.00", "2.35"},
-                      PictureCase{1063.2, u"##,##0", "1,063"}, PictureCase{16934.4, u"##,##0", "16,934"},
-                      PictureCase{1234567, u"##,##0", "1,234,567"}, PictureCase{999.5, u"##,##0", "1,000"},
-                      PictureCase{0.4, u"##,##0", "0"}, PictureCase{0, u"######", ""},
-                      PictureCase{0.4, u"######", ""}, PictureCase{150, u"######", "150"},
-                      PictureCase{2.5, u"######", "3"}));
+                      PictureCase{0.9995, u"#0.000", "1.000"},
+                      PictureCase{99999.9996, u"####0.000", "100000.000"}, PictureCase{0.25, u"#0.0", "0.3"},
+                      PictureCase{2.345, u"#0.00", "2.35"}, PictureCase{1063.2, u"##,##0", "1,063"},
+                      PictureCase{16934.4, u"##,##0", "16,934"}, PictureCase{1234567, u"##,##0", "1,234,567"},
+                      PictureCase{999.5, u"##,##0", "1,000"}, PictureCase{0.4, u"##,##0", "0"},
+                      PictureCase{0, u"######", ""}, PictureCase{0.4, u"######", ""},
+                      PictureCase{150, u"######", "150"}, PictureCase{2.5, u"######", "3"}));
 
 TEST(PictureTest, ThroughTheSignSpacedText)
 {

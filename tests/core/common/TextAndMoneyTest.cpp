@@ -82,8 +82,7 @@ TEST(CurrencyTest, KeepsTenThousandths)
 
 // Values too large for ten-thousandths in 64 bits are refused however they
 // are written; those whose scaling overflows a double once read as $0.
-class TooLargeCostTest : public ::testing::TestWithParam<const char16_t*> {
-};
+class TooLargeCostTest : public ::testing::TestWithParam<const char16_t*> {};
 
 TEST_P(TooLargeCostTest, IsRefusedAsTextAndAsNumber)
 {

@@ -10,8 +10,7 @@
 
 using namespace carvolin;
 
-namespace
-{
+namespace {
 
 struct FieldText {
     int field; // n of Text<n>
@@ -52,9 +51,7 @@ void PrintTo(const ConversionCase& c, std::ostream* os)
     *os << '"' << c.argument << '"';
 }
 
-class ConvertYarnSizeTest : public ::testing::TestWithParam<ConversionCase>
-{
-};
+class ConvertYarnSizeTest : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ConvertYarnSizeTest, WritesEveryField)
 {
@@ -174,9 +171,7 @@ void PrintTo(const RejectedCase& c, std::ostream* os)
     *os << '"' << c.entry << "\" in " << static_cast<char>(c.code);
 }
 
-class RejectedEntryTest : public ::testing::TestWithParam<RejectedCase>
-{
-};
+class RejectedEntryTest : public ::testing::TestWithParam<RejectedCase> {};
 
 TEST_P(RejectedEntryTest, KeepsTheEntryAndEmptiesTheOtherFields)
 {

@@ -88,9 +88,7 @@ struct StoredCase {
     float reedWidth;
 };
 
-class ConstructionValuesTest : public ::testing::TestWithParam<StoredCase>
-{
-};
+class ConstructionValuesTest : public ::testing::TestWithParam<StoredCase> {};
 
 TEST_P(ConstructionValuesTest, ReadsTheLeadingNumber)
 {
@@ -125,9 +123,7 @@ struct RefusalCase {
     const char* message;
 };
 
-class ConstructionRefusalTest : public ::testing::TestWithParam<RefusalCase>
-{
-};
+class ConstructionRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(ConstructionRefusalTest, NamesTheBoxAndStoresNothing)
 {

@@ -41,11 +41,24 @@ TEST(ResetDesignTest, EmptiesTheDesignButKeepsWhatItShould)
     d.WarpWeightTotal = 0.05f;
     d.WarpCostTotal = 0.9f;
     for (int i = 1; i <= 3; ++i) {
-        d.Weft(i) = WeftYarnEntry{7, Text30(QStringLiteral(" Cotton 8/2")), Text30(QStringLiteral("Blue")), 3360,
-                                  Currency::FromTenThousandths(185000), 6, 0.1f, 0.7f};
+        d.Weft(i) = WeftYarnEntry{7,
+                                  Text30(QStringLiteral(" Cotton 8/2")),
+                                  Text30(QStringLiteral("Blue")),
+                                  3360,
+                                  Currency::FromTenThousandths(185000),
+                                  6,
+                                  0.1f,
+                                  0.7f};
     }
-    d.Warp(1) = WarpYarnEntry{3, Text30(QStringLiteral("Wool")), Text30(QStringLiteral("Navy")), 2400,
-                              Currency::FromTenThousandths(10000), 120, 0.05f, 0.9f, 12};
+    d.Warp(1) = WarpYarnEntry{3,
+                              Text30(QStringLiteral("Wool")),
+                              Text30(QStringLiteral("Navy")),
+                              2400,
+                              Currency::FromTenThousandths(10000),
+                              120,
+                              0.05f,
+                              0.9f,
+                              12};
     FillGrid(s.WeftGrid);
     FillGrid(s.WarpGrid);
     FillGrid(s.MaterialGrid);
@@ -54,9 +67,9 @@ TEST(ResetDesignTest, EmptiesTheDesignButKeepsWhatItShould)
 
     EXPECT_EQ(d.WeftYarnCount, 0);
     EXPECT_EQ(d.WarpYarnCount, 0);
-    for (float v : {d.ReedWidth, d.WarpPatternRepeat, d.WarpEnds, d.WarpWaste, d.PicksPerInch, d.WeftPatternRepeat,
-                    d.WarpLength, d.WeftShotsTotal, d.WeftWeightTotal, d.WeftCostTotal, d.WarpEndsTotal,
-                    d.WarpWeightTotal, d.WarpCostTotal})
+    for (float v : {d.ReedWidth, d.WarpPatternRepeat, d.WarpEnds, d.WarpWaste, d.PicksPerInch,
+                    d.WeftPatternRepeat, d.WarpLength, d.WeftShotsTotal, d.WeftWeightTotal, d.WeftCostTotal,
+                    d.WarpEndsTotal, d.WarpWeightTotal, d.WarpCostTotal})
         EXPECT_EQ(v, 0.0f);
     EXPECT_EQ(d.RepeatEndsUsed, 0);
     EXPECT_EQ(d.WarpRepeats, 10) << "the number of repeats outlives a reset";

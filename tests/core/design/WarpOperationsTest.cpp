@@ -34,9 +34,7 @@ struct WarpAddCase {
     const char* costText;
 };
 
-class WarpAddTest : public ::testing::TestWithParam<WarpAddCase>
-{
-};
+class WarpAddTest : public ::testing::TestWithParam<WarpAddCase> {};
 
 TEST_P(WarpAddTest, StoresTheSinglesAndShowsThreeDecimals)
 {
@@ -127,9 +125,7 @@ struct WarpRefusalCase {
     bool aboutEnds;
 };
 
-class WarpAddRefusalTest : public ::testing::TestWithParam<WarpRefusalCase>
-{
-};
+class WarpAddRefusalTest : public ::testing::TestWithParam<WarpRefusalCase> {};
 
 TEST_P(WarpAddRefusalTest, LeavesTheDesignAsItWas)
 {
@@ -235,9 +231,7 @@ struct ChosenWarpCase {
     int16_t shots;
 };
 
-class ChosenWarpTest : public ::testing::TestWithParam<ChosenWarpCase>
-{
-};
+class ChosenWarpTest : public ::testing::TestWithParam<ChosenWarpCase> {};
 
 TEST_P(ChosenWarpTest, ChecksTheEndsAndTheChoice)
 {

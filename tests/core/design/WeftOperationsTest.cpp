@@ -27,9 +27,7 @@ struct WeftAddCase {
     const char* costText;
 };
 
-class WeftAddTest : public ::testing::TestWithParam<WeftAddCase>
-{
-};
+class WeftAddTest : public ::testing::TestWithParam<WeftAddCase> {};
 
 TEST_P(WeftAddTest, StoresTheSinglesAndShowsThreeDecimals)
 {
@@ -96,9 +94,7 @@ struct WeftRefusalCase {
     int count;
 };
 
-class WeftAddRefusalTest : public ::testing::TestWithParam<WeftRefusalCase>
-{
-};
+class WeftAddRefusalTest : public ::testing::TestWithParam<WeftRefusalCase> {};
 
 TEST_P(WeftAddRefusalTest, LeavesDesignAndGridAsTheyWere)
 {
@@ -174,9 +170,7 @@ struct ChosenWeftCase {
     int16_t shots;
 };
 
-class ChosenWeftTest : public ::testing::TestWithParam<ChosenWeftCase>
-{
-};
+class ChosenWeftTest : public ::testing::TestWithParam<ChosenWeftCase> {};
 
 TEST_P(ChosenWeftTest, ChecksTheShotsAndTheChoice)
 {
@@ -238,8 +232,7 @@ TEST(ChosenWeftTest, TrimsTheCachedTextsAndPutsOneBlankInFront)
 // ---- the three changes ----
 
 // A weft of two yarns against a repeat of 12, 20 picks, a 10 inch reed.
-class WeftChangeTest : public ::testing::Test
-{
+class WeftChangeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -329,9 +322,7 @@ struct ReplyCase {
     double ratio; // of the weights and costs
 };
 
-class WeftReplyTest : public WeftChangeTest, public ::testing::WithParamInterface<ReplyCase>
-{
-};
+class WeftReplyTest : public WeftChangeTest, public ::testing::WithParamInterface<ReplyCase> {};
 
 TEST_P(WeftReplyTest, SetsTheValueAndRescales)
 {
@@ -376,9 +367,7 @@ struct RoundingCase {
     float totalAfter; // exact single
 };
 
-class WeftRescaleRoundingTest : public ::testing::TestWithParam<RoundingCase>
-{
-};
+class WeftRescaleRoundingTest : public ::testing::TestWithParam<RoundingCase> {};
 
 TEST_P(WeftRescaleRoundingTest, RoundsWhereTheFormulaDoes)
 {
@@ -416,9 +405,7 @@ struct OldZeroCase {
     float reed, repeat, picks;
 };
 
-class WeftChangeRefusedTest : public ::testing::TestWithParam<OldZeroCase>
-{
-};
+class WeftChangeRefusedTest : public ::testing::TestWithParam<OldZeroCase> {};
 
 TEST_P(WeftChangeRefusedTest, AnOldValueOfZeroChangesNothing)
 {
@@ -492,9 +479,7 @@ struct MismatchCase {
     const char* message; // nullptr: may go on
 };
 
-class WeftShotsMismatchTest : public ::testing::TestWithParam<MismatchCase>
-{
-};
+class WeftShotsMismatchTest : public ::testing::TestWithParam<MismatchCase> {};
 
 TEST_P(WeftShotsMismatchTest, NamesBothFiguresAndWhatToDo)
 {

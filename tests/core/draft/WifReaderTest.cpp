@@ -174,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"UnknownUnits", "Units=Inches\nSpacing=0.05", "Units=Furlongs\nSpacing=0.05", 31, "Furlongs"},
         BadFile{"NegativeSpacing", "Spacing=0.05", "Spacing=-1", 32, "above 0"},
         // found by fuzzing: a spacing this fine once overflowed the drawdown
-        BadFile{"SpacingFinerThanAnyCloth", "Spacing=0.05", "Spacing=0.0000000000000000000000001811562296", 32,
-                "more than 1000 threads an inch"},
+        BadFile{"SpacingFinerThanAnyCloth", "Spacing=0.05", "Spacing=0.0000000000000000000000001811562296",
+                32, "more than 1000 threads an inch"},
         BadFile{"PaletteNotRgb", "Form=RGB", "Form=HSV", 45, "RGB"},
         BadFile{"RangeUpsideDown", "Range=0,255", "Range=255,0", 46, "two numbers"},
         BadFile{"NoThreading", "[THREADING]", "[THREADINGS]", 0, "no [THREADING]"},

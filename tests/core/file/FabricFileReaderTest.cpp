@@ -338,8 +338,7 @@ void PrintTo(const ProblemCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ReadProblemTest : public ::testing::TestWithParam<ProblemCase> {
-};
+class ReadProblemTest : public ::testing::TestWithParam<ProblemCase> {};
 
 TEST_P(ReadProblemTest, NamesTheLineAndWhy)
 {

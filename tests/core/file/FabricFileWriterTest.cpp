@@ -123,8 +123,7 @@ void PrintTo(const ThreeDecimalCase& c, std::ostream* os)
     *os << c.value << " -> " << c.text;
 }
 
-class ThreeDecimalTest : public ::testing::TestWithParam<ThreeDecimalCase> {
-};
+class ThreeDecimalTest : public ::testing::TestWithParam<ThreeDecimalCase> {};
 
 TEST_P(ThreeDecimalTest, WeightAndCostLines)
 {
@@ -182,8 +181,7 @@ void PrintTo(const ExtensionCase& c, std::ostream* os)
     *os << '"' << c.chosen << '"';
 }
 
-class TextExtensionTest : public ::testing::TestWithParam<ExtensionCase> {
-};
+class TextExtensionTest : public ::testing::TestWithParam<ExtensionCase> {};
 
 TEST_P(TextExtensionTest, AddsTxtOnlyWhenTheNameHoldsNone)
 {
@@ -207,8 +205,7 @@ public:
     enum class Step { Open, Write, Commit };
     FailingOutput(const QString& path, Step step, int failingWrite = 0)
         : m_real(path), m_step(step), m_failingWrite(failingWrite)
-    {
-    }
+    {}
     bool Open() override { return m_step != Step::Open && m_real.Open(); }
     bool Write(QByteArrayView bytes) override
     {
@@ -238,8 +235,7 @@ void PrintTo(const FailureCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class SaveFailureTest : public ::testing::TestWithParam<FailureCase> {
-};
+class SaveFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(SaveFailureTest, LeavesTheEarlierFileByteForByte)
 {

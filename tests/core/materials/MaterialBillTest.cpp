@@ -58,7 +58,8 @@ TEST_F(MaterialBillTest, TwoWeftAndThreeWarpYarnsFillEighteenRows)
     ASSERT_EQ(g.Cols(), 8);
     EXPECT_EQ(m_state.MaterialRowCount, 18);
     const QList<Row> expected = {
-        {"Yarn Description", "Color ", "Yield ", "Shots/Ends ", "Lbs/Yard ", "$/Yard ", "Total Lbs. ", "Total Cost "},
+        {"Yarn Description", "Color ", "Yield ", "Shots/Ends ", "Lbs/Yard ", "$/Yard ", "Total Lbs. ",
+         "Total Cost "},
         Empty,
         {"Weft Yarns:", "", "", "", "", "", "", ""},
         {"  Cotton 8/2 ", " Natural White ", "  3360 ", "  12 ", " 0.123 ", " 0.500 ", " 1.230 ", " 5.000 "},
@@ -67,12 +68,13 @@ TEST_F(MaterialBillTest, TwoWeftAndThreeWarpYarnsFillEighteenRows)
         Empty,
         {"Warp Yarns:", "", "", "", "", "", "", ""},
         // the whole stored description, proper-cased: its trailing blanks stay
-        {"  " + Padded30("Tencel  fine 8/2", 30), " Teal ", "  3360 ", "  120 ", " 0.071 ", " 0.250 ", " 0.714 ",
-         " 2.500 "},
-        {"  " + Padded30("Wet Spun Linen", 30), " Flax ", "  2400 ", "  120 ", " 0.100 ", " 0.400 ", " 1.000 ",
-         " 4.000 "},
+        {"  " + Padded30("Tencel  fine 8/2", 30), " Teal ", "  3360 ", "  120 ", " 0.071 ", " 0.250 ",
+         " 0.714 ", " 2.500 "},
+        {"  " + Padded30("Wet Spun Linen", 30), " Flax ", "  2400 ", "  120 ", " 0.100 ", " 0.400 ",
+         " 1.000 ", " 4.000 "},
         // an odd run of trailing blanks gains one in the proper-cased text
-        {"  " + Padded30("Silk Noil", 31), " Gold ", "  5000 ", "  4 ", " 0.002 ", " 0.030 ", " 0.020 ", " 0.300 "},
+        {"  " + Padded30("Silk Noil", 31), " Gold ", "  5000 ", "  4 ", " 0.002 ", " 0.030 ", " 0.020 ",
+         " 0.300 "},
         {"Warp Totals:", "", "", " 244 ", "0.173 ", "0.680 ", "1.734 ", "6.800 "},
         Empty,
         {"  Fabric Totals:", "", "", "", "0.496 ", "2.168 ", "4.964 ", "21.680 "},
@@ -248,10 +250,10 @@ TEST_F(MaterialBillTest, ARefillStartsFromACleanGrid)
 // warp length afterwards and the figures of a 0.25 lb, $1.50 weft yarn.
 struct LengthCase {
     const char* typed;
-    float length;       // WarpLength afterwards
-    const char* text1;  // Yards Woven box afterwards
-    const char* lbs;    // Total Lbs. of the yarn
-    const char* cost;   // Total Cost of the yarn
+    float length;      // WarpLength afterwards
+    const char* text1; // Yards Woven box afterwards
+    const char* lbs;   // Total Lbs. of the yarn
+    const char* cost;  // Total Cost of the yarn
 };
 
 class WovenLengthTest : public ::testing::TestWithParam<LengthCase> {};

@@ -61,7 +61,8 @@ protected:
         m_state.Design.WarpLength = 12.5f;
         SetUpMaterialGrid(m_state);
         const MaterialBoxTexts boxes = FillMaterialGrid(m_state, 12.5f);
-        m_head = {QDate(2024, 3, 5), boxes.Text2, boxes.Text5, boxes.Text3, QStringLiteral("27"), boxes.Text1, {}, {}, {}};
+        m_head = {QDate(2024, 3, 5), boxes.Text2, boxes.Text5, boxes.Text3, QStringLiteral("27"),
+                  boxes.Text1,       {},          {},          {}};
     }
 
     bool Print(RecordingPrintSurface& surface)
@@ -103,8 +104,8 @@ TEST_F(PrintoutLayoutTest, PrintsTheWarpToWindTheEndsAndTheSettUnderTheWaste)
     m_head.totalEnds = QStringLiteral("244");
     m_head.sett = QStringLiteral("12.20");
     ASSERT_TRUE(Print(m_surface));
-    const QStringList lines = {"Warp Waste - Inches: 27", "Warp To Wind - Yards: 13.250", "Total Warp Ends: 244",
-                               "Sett - Ends Per Inch: 12.20"};
+    const QStringList lines = {"Warp Waste - Inches: 27", "Warp To Wind - Yards: 13.250",
+                               "Total Warp Ends: 244", "Sett - Ends Per Inch: 12.20"};
     for (int i = 0; i < lines.size(); ++i)
         EXPECT_EQ(Texts(m_surface.Line(4 + i)), QStringList{lines[i]}) << i;
     EXPECT_TRUE(m_surface.Line(8).isEmpty());
@@ -310,9 +311,17 @@ TEST_P(SameFigureEverywhereTest, GridsFileBillAndSheetShowOneFigure)
     }
 
     RecordingPrintSurface sheet;
-    ASSERT_TRUE(PrintSpecification(
-        sheet, {QDate(2024, 3, 1), boxes.Text2, boxes.Text5, boxes.Text3, QStringLiteral(" 0"), boxes.Text1, {}, {}, {}},
-        bill, state.MaterialRowCount));
+    ASSERT_TRUE(PrintSpecification(sheet,
+                                   {QDate(2024, 3, 1),
+                                    boxes.Text2,
+                                    boxes.Text5,
+                                    boxes.Text3,
+                                    QStringLiteral(" 0"),
+                                    boxes.Text1,
+                                    {},
+                                    {},
+                                    {}},
+                                   bill, state.MaterialRowCount));
     int onSheet = 0;
     for (const Piece& p : sheet.Pieces()) {
         onSheet += p.text == shown ? 1 : 0;
@@ -448,7 +457,8 @@ TEST(PrintoutClippingTest, ALongTextStopsAtItsColumnsEdge)
     CalculateWovenLength(state, u"10");
     RecordingPrintSurface surface; // 100 twips to a character
     PreparePrinter(surface);
-    ASSERT_TRUE(PrintSpecification(surface, {QDate(2024, 3, 5), {}, {}, {}, {}, QStringLiteral("10"), {}, {}, {}},
+    ASSERT_TRUE(PrintSpecification(surface,
+                                   {QDate(2024, 3, 5), {}, {}, {}, {}, QStringLiteral("10"), {}, {}, {}},
                                    state.MaterialGrid, state.MaterialRowCount));
     const QList<Piece> row = surface.Line(3 + 6);
     ASSERT_EQ(row.size(), 8);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "units/Money.h"
 #include "units/Regional.h"
+#include "units/Money.h"
 
 #include <QSettings>
 
@@ -20,18 +20,18 @@ class SheetDateByLocale : public ::testing::TestWithParam<DateCase> {};
 TEST_P(SheetDateByLocale, WritesTheDateAsTheLocaleDoes)
 {
     const DateCase c = GetParam();
-    EXPECT_EQ(SheetDate(QDate(2026, 12, 6), QLocale(QString::fromLatin1(c.locale))), QString::fromUtf8(c.expected))
+    EXPECT_EQ(SheetDate(QDate(2026, 12, 6), QLocale(QString::fromLatin1(c.locale))),
+              QString::fromUtf8(c.expected))
         << c.locale;
 }
 
 // the sheet's own form stays where it was made for; elsewhere the long
 // date of the country, without its weekday
-INSTANTIATE_TEST_SUITE_P(Locales, SheetDateByLocale,
-                         ::testing::Values(DateCase{"C", "December/06/2026"}, DateCase{"en_US", "December/06/2026"},
-                                           DateCase{"en_GB", "6 December 2026"},
-                                           DateCase{"de_DE", "6. Dezember 2026"},
-                                           DateCase{"fr_FR", "6 décembre 2026"},
-                                           DateCase{"sv_SE", "6 december 2026"}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SheetDateByLocale,
+    ::testing::Values(DateCase{"C", "December/06/2026"}, DateCase{"en_US", "December/06/2026"},
+                      DateCase{"en_GB", "6 December 2026"}, DateCase{"de_DE", "6. Dezember 2026"},
+                      DateCase{"fr_FR", "6 décembre 2026"}, DateCase{"sv_SE", "6 december 2026"}));
 
 TEST(DefaultPaper, LetterInNorthAmericaA4Elsewhere)
 {

@@ -24,8 +24,10 @@ class UnitConversion : public ::testing::TestWithParam<Conversion> {};
 TEST_P(UnitConversion, ShowsMetricAndComesBack)
 {
     const Conversion c = GetParam();
-    EXPECT_NEAR(c.toShown(c.imperial, UnitSystem::Metric), c.metric, 1e-9 * std::max(1.0, c.metric)) << c.what;
-    EXPECT_NEAR(c.fromShown(c.metric, UnitSystem::Metric), c.imperial, 1e-9 * std::max(1.0, c.imperial)) << c.what;
+    EXPECT_NEAR(c.toShown(c.imperial, UnitSystem::Metric), c.metric, 1e-9 * std::max(1.0, c.metric))
+        << c.what;
+    EXPECT_NEAR(c.fromShown(c.metric, UnitSystem::Metric), c.imperial, 1e-9 * std::max(1.0, c.imperial))
+        << c.what;
     // imperial shows what is stored, untouched
     EXPECT_EQ(c.toShown(c.imperial, UnitSystem::Imperial), c.imperial) << c.what;
     EXPECT_EQ(c.fromShown(c.imperial, UnitSystem::Imperial), c.imperial) << c.what;

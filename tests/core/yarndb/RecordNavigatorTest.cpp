@@ -12,8 +12,7 @@
 using namespace carvolin;
 using namespace carvolin::test;
 
-namespace
-{
+namespace {
 
 YarnRecord Yarn(const QString& description, double yield, const char* cost, const QString& color)
 {
@@ -28,8 +27,7 @@ YarnRecord Yarn(const QString& description, double yield, const char* cost, cons
 }
 
 // Three yarns and three suppliers on file, a navigator on the yarns.
-class NavigatorTest : public ::testing::Test
-{
+class NavigatorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -286,9 +284,7 @@ struct BadValue {
     const char* said; // part of the message
 };
 
-class BadValueTest : public NavigatorTest, public ::testing::WithParamInterface<BadValue>
-{
-};
+class BadValueTest : public NavigatorTest, public ::testing::WithParamInterface<BadValue> {};
 
 TEST_P(BadValueTest, IsRefusedWithAMessageNamingTheFieldAndNothingStored)
 {
@@ -310,17 +306,18 @@ TEST_P(BadValueTest, IsRefusedWithAMessageNamingTheFieldAndNothingStored)
     EXPECT_EQ(ReadBytes(m_path), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, BadValueTest,
-                         ::testing::Values(BadValue{"CostNotANumber", "Cost", "abc", "cost per pound"},
-                                           BadValue{"CostWithASign", "Cost", "$18.50", "cost per pound"},
-                                           BadValue{"CostTooBig", "Cost", "1e300", "too big"},
-                                           BadValue{"YieldNotANumber", "Yield", "3360 yds", "yield"},
-                                           BadValue{"YieldTooBig", "Yield", "3000000000", "too big"},
-                                           BadValue{"YieldEmpty", "Yield", "", "Yield - Yards/Pound Box Is Empty"},
-                                           BadValue{"YieldBlanks", "Yield", "  ", "Yield - Yards/Pound Box Is Empty"},
-                                           BadValue{"DescriptionTooLong", "Yarn Description",
-                                                    QString(256, 'x'), "Yarn Description"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadValueTest,
+    ::testing::Values(BadValue{"CostNotANumber", "Cost", "abc", "cost per pound"},
+                      BadValue{"CostWithASign", "Cost", "$18.50", "cost per pound"},
+                      BadValue{"CostTooBig", "Cost", "1e300", "too big"},
+                      BadValue{"YieldNotANumber", "Yield", "3360 yds", "yield"},
+                      BadValue{"YieldTooBig", "Yield", "3000000000", "too big"},
+                      BadValue{"YieldEmpty", "Yield", "", "Yield - Yards/Pound Box Is Empty"},
+                      BadValue{"YieldBlanks", "Yield", "  ", "Yield - Yards/Pound Box Is Empty"},
+                      BadValue{"DescriptionTooLong", "Yarn Description", QString(256, 'x'),
+                               "Yarn Description"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavigatorTest, KeepsAnExactCostAndStoresNoMissingValues)
 {
@@ -441,8 +438,7 @@ TEST_F(NavigatorTest, AMissingFileIsNotMadeByOpeningIt)
 
 } // namespace
 
-namespace
-{
+namespace {
 
 // The record set holds the rows' keys; a row's values are read from the
 // file when it becomes current, so a row changed or removed by another

@@ -138,8 +138,9 @@ TEST_F(StoredRowsTest, PagesAfterTheLastHeldMakeTheWholeBank)
 TEST_F(StoredRowsTest, YarnsWithoutANumberAreEachReadOnce)
 {
     Exec("DROP TABLE Yarns");
-    Exec("CREATE TABLE Yarns (YARNID, \"Yarn Description\", Yield, Cost, \"Fiber Contents\", Supplier, Notes, "
-         "Color)");
+    Exec(
+        "CREATE TABLE Yarns (YARNID, \"Yarn Description\", Yield, Cost, \"Fiber Contents\", Supplier, Notes, "
+        "Color)");
     const int unnumbered = YarnBankModel::FetchSize + 10;
     {
         QSqlDatabase db = YarnDatabaseConnection(m_path);
@@ -190,7 +191,8 @@ TEST_F(StoredRowsTest, AReadingOnThatFailsIsToldOnce)
     Exec("ALTER TABLE Yarns RENAME TO Gone");
     table.ReadAhead();
     ASSERT_EQ(stopped.size(), 1);
-    EXPECT_TRUE(stopped[0][0].toString().contains("Yarns Could Not Be Read")) << stopped[0][0].toString().toStdString();
+    EXPECT_TRUE(stopped[0][0].toString().contains("Yarns Could Not Be Read"))
+        << stopped[0][0].toString().toStdString();
     EXPECT_FALSE(table.HasReadAll());
     EXPECT_FALSE(table.canFetchMore({}));
     EXPECT_EQ(table.rowCount(), YarnBankModel::FetchSize) << "the yarns read so far stay";

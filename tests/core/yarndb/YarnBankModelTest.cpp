@@ -291,19 +291,23 @@ TEST_P(YarnBankModelOnHandRefusalTest, ABadCountIsRefusedWithTheOnHandBoxsWordsA
 INSTANTIATE_TEST_SUITE_P(
     Refusals, YarnBankModelOnHandRefusalTest,
     ::testing::Values(
-        OnHandRefusal{"NotANumber", "lots", UnitSystem::Imperial,
-                      "The \"On Hand\" Box Takes The Pounds You Have Of This Yarn, From 0 To 100,000, Like 2.5 - "
-                      "\"lots\" Was Not Stored"},
-        OnHandRefusal{"Negative", "-1", UnitSystem::Imperial,
-                      "The \"On Hand\" Box Takes The Pounds You Have Of This Yarn, From 0 To 100,000, Like 2.5 - "
-                      "\"-1\" Was Not Stored"},
+        OnHandRefusal{
+            "NotANumber", "lots", UnitSystem::Imperial,
+            "The \"On Hand\" Box Takes The Pounds You Have Of This Yarn, From 0 To 100,000, Like 2.5 - "
+            "\"lots\" Was Not Stored"},
+        OnHandRefusal{
+            "Negative", "-1", UnitSystem::Imperial,
+            "The \"On Hand\" Box Takes The Pounds You Have Of This Yarn, From 0 To 100,000, Like 2.5 - "
+            "\"-1\" Was Not Stored"},
         // 100,000 in the units typed is the most
-        OnHandRefusal{"TooLargeInKilograms", "100001", UnitSystem::Metric,
-                      "The \"On Hand\" Box Takes The Kilograms You Have Of This Yarn, From 0 To 100,000, Like 2.5 - "
-                      "\"100001\" Was Not Stored"},
-        OnHandRefusal{"NumberThenWords", "2 lb", UnitSystem::Imperial,
-                      "The \"On Hand\" Box Takes The Pounds You Have Of This Yarn, From 0 To 100,000, Like 2.5 - "
-                      "\"2 lb\" Was Not Stored"}),
+        OnHandRefusal{
+            "TooLargeInKilograms", "100001", UnitSystem::Metric,
+            "The \"On Hand\" Box Takes The Kilograms You Have Of This Yarn, From 0 To 100,000, Like 2.5 - "
+            "\"100001\" Was Not Stored"},
+        OnHandRefusal{
+            "NumberThenWords", "2 lb", UnitSystem::Imperial,
+            "The \"On Hand\" Box Takes The Pounds You Have Of This Yarn, From 0 To 100,000, Like 2.5 - "
+            "\"2 lb\" Was Not Stored"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Another copy of the program changes a count after the table read it.

@@ -17,8 +17,7 @@
 using namespace carvolin;
 using namespace carvolin::test;
 
-namespace
-{
+namespace {
 
 QStringList ColumnTexts(const QString& path, const QString& table, int position)
 {
@@ -34,8 +33,7 @@ QStringList ColumnTexts(const QString& path, const QString& table, int position)
     return texts;
 }
 
-class LocateTest : public ::testing::Test
-{
+class LocateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -247,19 +245,18 @@ const UnusableCase unusableCases[] = {
      }},
     {"SupplierNameNotSecond",
      [](const QString& path) {
-         MakeWithSql(path, {"CREATE TABLE Yarns (YARNID INTEGER PRIMARY KEY, \"Yarn Description\" TEXT, "
-                            "\"Yield\" REAL, \"Cost\" TEXT, \"Fiber Contents\" TEXT, \"Supplier\" TEXT, "
-                            "\"Notes\" TEXT, \"Color\" TEXT)",
-                            "CREATE TABLE Suppliers (SupplierID INTEGER PRIMARY KEY, ContactName TEXT, "
-                            "SupplierName TEXT, Address TEXT, City TEXT, StateOrProvince TEXT, PostalCode TEXT, "
-                            "PhoneNumber TEXT, FaxNumber TEXT, EmailAddress TEXT, \"Web URL  www\" TEXT)",
-                            "INSERT INTO Suppliers (ContactName, SupplierName) VALUES ('Ann Weaver', 'Riverbend')"});
+         MakeWithSql(
+             path, {"CREATE TABLE Yarns (YARNID INTEGER PRIMARY KEY, \"Yarn Description\" TEXT, "
+                    "\"Yield\" REAL, \"Cost\" TEXT, \"Fiber Contents\" TEXT, \"Supplier\" TEXT, "
+                    "\"Notes\" TEXT, \"Color\" TEXT)",
+                    "CREATE TABLE Suppliers (SupplierID INTEGER PRIMARY KEY, ContactName TEXT, "
+                    "SupplierName TEXT, Address TEXT, City TEXT, StateOrProvince TEXT, PostalCode TEXT, "
+                    "PhoneNumber TEXT, FaxNumber TEXT, EmailAddress TEXT, \"Web URL  www\" TEXT)",
+                    "INSERT INTO Suppliers (ContactName, SupplierName) VALUES ('Ann Weaver', 'Riverbend')"});
      }},
 };
 
-class UnusableFileTest : public LocateTest, public ::testing::WithParamInterface<UnusableCase>
-{
-};
+class UnusableFileTest : public LocateTest, public ::testing::WithParamInterface<UnusableCase> {};
 
 TEST_P(UnusableFileTest, IsReportedByNameAndLeftByteForByteAsItWas)
 {

@@ -378,8 +378,8 @@ struct ErrorCase {
     const char* name;
     const char* location;
     const char* code;
-    const char* says;      // in the message
-    const char* never;     // never in the message
+    const char* says;  // in the message
+    const char* never; // never in the message
     bool notedInUse;
 };
 
@@ -390,9 +390,10 @@ TEST_P(ErrorReadingTest, NamesTheTroubleTheLocationCanHave)
     const ErrorCase& c = GetParam();
     const QString location = QString::fromLatin1(c.location);
     ForgetYarnDatabaseHealth(location);
-    const QSqlError error(QStringLiteral("driver text"), QStringLiteral("engine text"), QSqlError::StatementError,
-                          QString::fromLatin1(c.code));
-    const QString message = YarnDatabaseErrorMessage(location, QStringLiteral("The Yarn Could Not Be Saved."), error);
+    const QSqlError error(QStringLiteral("driver text"), QStringLiteral("engine text"),
+                          QSqlError::StatementError, QString::fromLatin1(c.code));
+    const QString message =
+        YarnDatabaseErrorMessage(location, QStringLiteral("The Yarn Could Not Be Saved."), error);
     EXPECT_TRUE(message.contains(QString::fromLatin1(c.says))) << message.toStdString();
     EXPECT_FALSE(message.contains(QString::fromLatin1(c.never))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("engine text"))) << message.toStdString();

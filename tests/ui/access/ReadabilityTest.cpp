@@ -612,7 +612,8 @@ TEST_F(GridReadingTest, EveryColumnHeaderOfTheGridsHasAName)
         }
         // the corner heads the fixed column, where a grid has one
         const int fixedColumn = grid->verticalHeader()->isVisible() ? 1 : 0;
-        EXPECT_EQ(headers.size(), grid->model()->columnCount() + fixedColumn) << page->objectName().toStdString();
+        EXPECT_EQ(headers.size(), grid->model()->columnCount() + fixedColumn)
+            << page->objectName().toStdString();
     }
 }
 

@@ -25,10 +25,12 @@ TEST(ScriptedDialogsTest, AnswersInTurnAndRecordsEachQuestion)
     d.SetNextAnswer(MessageAnswer::Yes);
     d.SetNextInput(QStringLiteral("24"));
     d.SetNextFileName(QStringLiteral("/tmp/a.txt"));
-    EXPECT_EQ(d.Message(QStringLiteral("Save?"), MessageButtons::YesNo, QStringLiteral("T")), MessageAnswer::Yes);
+    EXPECT_EQ(d.Message(QStringLiteral("Save?"), MessageButtons::YesNo, QStringLiteral("T")),
+              MessageAnswer::Yes);
     EXPECT_EQ(d.Message(QStringLiteral("Again?"), MessageButtons::YesNo, QString()), MessageAnswer::No);
     EXPECT_EQ(d.Message(QStringLiteral("Note"), MessageButtons::Ok, QString()), MessageAnswer::Ok);
-    EXPECT_EQ(d.Input(QStringLiteral("Enter New Reed Width"), QStringLiteral("Current")), QStringLiteral("24"));
+    EXPECT_EQ(d.Input(QStringLiteral("Enter New Reed Width"), QStringLiteral("Current")),
+              QStringLiteral("24"));
     EXPECT_EQ(d.Input(QStringLiteral("Again"), QStringLiteral("Current")), QString()) << "cancel gives empty";
     FileDialogSettings s{QStringLiteral("Save Fabric Data"), {}, 1, QStringLiteral("/tmp")};
     EXPECT_EQ(d.SaveFileName(s), QStringLiteral("/tmp/a.txt"));
@@ -151,7 +153,8 @@ TEST(GridViewTest, ShowsCellsHeadersFormatsAndRaisesDoubleClickWithTheRowCurrent
     view.show();
     QAbstractItemModel* m = view.model();
     EXPECT_EQ(m->rowCount(), 3) << "the fixed header row is the column header";
-    EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Yarn Description"));
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Yarn Description"));
     const QModelIndex cell = m->index(1, 1);
     EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), QStringLiteral(" 0.084"));
     EXPECT_EQ(cell.data(Qt::AccessibleTextRole).toString(), QStringLiteral(" 0.084"));
@@ -189,7 +192,8 @@ TEST(GridViewTest, FixedColumnIsTheRowHeader)
     g.SetText(QStringLiteral("Weft Yarns"));
     GridView view(g);
     EXPECT_EQ(view.model()->columnCount(), 2);
-    EXPECT_EQ(view.model()->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("Weft Yarns"));
+    EXPECT_EQ(view.model()->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(),
+              QStringLiteral("Weft Yarns"));
     EXPECT_TRUE(view.verticalHeader()->isVisibleTo(&view));
     auto* corner = view.findChild<QLabel*>("CornerCell");
     ASSERT_NE(corner, nullptr);

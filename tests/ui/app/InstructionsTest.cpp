@@ -25,8 +25,7 @@
 using namespace carvolin;
 using namespace carvolin::test;
 
-namespace
-{
+namespace {
 
 // A guide long enough to scroll, with one place far down the page.
 QByteArray LongGuide(const char* heading)
@@ -58,8 +57,7 @@ int CountWebberWindows()
 }
 
 // Records the links handed to the desktop instead of opening a browser.
-class InstructionsFixture : public FrameFixture
-{
+class InstructionsFixture : public FrameFixture {
 protected:
     void SetUp() override
     {
@@ -270,9 +268,7 @@ void PrintTo(const LinkCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class LinkTest : public InstructionsFixture, public ::testing::WithParamInterface<LinkCase>
-{
-};
+class LinkTest : public InstructionsFixture, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(LinkTest, ExternalLinksGoToTheDesktopAndPlacesInTheGuideScroll)
 {

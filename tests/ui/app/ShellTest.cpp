@@ -18,13 +18,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QComboBox>
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QMessageBox>
 #include <QTest>
 
 #include <memory>
@@ -84,10 +84,10 @@ TEST_F(ShellTest, PagesAreMadeWhenFirstAskedForAndReadTheListsOnce)
 }
 
 struct NavCase {
-    const char* fromPage;   // page shown before the click
+    const char* fromPage; // page shown before the click
     const char* button;
     const char* toPage;
-    const char* caption;    // nullptr: unchanged
+    const char* caption; // nullptr: unchanged
 };
 
 class NavigationTest : public FrameFixture, public ::testing::WithParamInterface<NavCase> {};
@@ -145,11 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellTest, MainMenuCaptionsAreExact)
 {
     QWidget* m = m_frame->Main1();
-    const QList<std::pair<const char*, const char*>> expected = {
-        {"Command7", "  Make New         Fabric"}, {"Command1", "Convert Yarn        Size"},
-        {"Command8", "    Yarn Information"},      {"Command9", "  Supplier Information"},
-        {"Command4", "Read File"},                 {"Command6", "Show Weft"},
-        {"Command5", "Show Warp"},                 {"Command3", " List Of Materials"}};
+    const QList<std::pair<const char*, const char*>> expected = {{"Command7", "  Make New         Fabric"},
+                                                                 {"Command1", "Convert Yarn        Size"},
+                                                                 {"Command8", "    Yarn Information"},
+                                                                 {"Command9", "  Supplier Information"},
+                                                                 {"Command4", "Read File"},
+                                                                 {"Command6", "Show Weft"},
+                                                                 {"Command5", "Show Warp"},
+                                                                 {"Command3", " List Of Materials"}};
     for (const auto& [name, caption] : expected) {
         auto* b = Find<QPushButton>(m, QString::fromLatin1(name));
         ASSERT_NE(b, nullptr);

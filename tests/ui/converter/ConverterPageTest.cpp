@@ -17,8 +17,7 @@
 using namespace carvolin;
 using namespace carvolin::test;
 
-namespace
-{
+namespace {
 
 // Field texts of Cotton Count 10/2, by field name.
 const std::map<QString, QString> TenTwoPly = {
@@ -35,8 +34,7 @@ const std::map<QString, QString> OneYardPerPound = {
     {"Text12", "496,067"},
 };
 
-class ConverterPageTest : public FrameFixture
-{
+class ConverterPageTest : public FrameFixture {
 protected:
     void SetUp() override
     {
@@ -125,9 +123,7 @@ void PrintTo(const EntryCase& c, std::ostream* os)
     *os << c.field << " \"" << c.typed << '"';
 }
 
-class ConverterEntryTest : public ConverterPageTest, public ::testing::WithParamInterface<EntryCase>
-{
-};
+class ConverterEntryTest : public ConverterPageTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(ConverterEntryTest, EnterRewritesEveryField)
 {

@@ -71,9 +71,7 @@ struct RefusedValueCase {
 };
 
 class ConstructionRefusedValueTest : public DesignFrameFixture,
-                                     public ::testing::WithParamInterface<RefusedValueCase>
-{
-};
+                                     public ::testing::WithParamInterface<RefusedValueCase> {};
 
 TEST_P(ConstructionRefusedValueTest, FocusesTheBox)
 {
@@ -108,9 +106,7 @@ struct RepeatsCase {
     const char* ends;
 };
 
-class ConstructionNextTest : public DesignFrameFixture, public ::testing::WithParamInterface<RepeatsCase>
-{
-};
+class ConstructionNextTest : public DesignFrameFixture, public ::testing::WithParamInterface<RepeatsCase> {};
 
 TEST_P(ConstructionNextTest, CopiesTheConstructionAndShowsTheWeftPage)
 {

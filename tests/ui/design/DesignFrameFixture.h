@@ -30,8 +30,7 @@ namespace carvolin::test {
 // The whole program over a yarn bank of three yarns (or the test's own), both pick lists loaded
 // in the order of start-up (weft, then warp), the frame on screen so that
 // focus and mouse clicks behave as for a user.
-class DesignFrameFixture : public FrameFixture
-{
+class DesignFrameFixture : public FrameFixture {
 protected:
     DesignFrameFixture() { m_autoStart = false; }
 

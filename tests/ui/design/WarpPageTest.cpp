@@ -18,8 +18,7 @@ namespace {
 // The warp page after "Next" with 12 ends in the pattern repeat, 10 repeats,
 // 18 inches of waste and 10 yards of warp; the weft is filled so that its
 // "Warp" button opens this page.
-class WarpPageTest : public DesignFrameFixture
-{
+class WarpPageTest : public DesignFrameFixture {
 protected:
     void SetUp() override
     {
@@ -182,16 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                         t.Frame().Main1()->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
                     },
                     "12"},
-        BalanceCase{"NewRepeat",
-                    [](BalanceTest& t) {
-                        t.EnterStandardConstruction("16");
-                    },
-                    "16"},
-        BalanceCase{"SameRepeatAfterNewFabric",
-                    [](BalanceTest& t) {
-                        t.EnterStandardConstruction();
-                    },
-                    "12"},
+        BalanceCase{"NewRepeat", [](BalanceTest& t) { t.EnterStandardConstruction("16"); }, "16"},
+        BalanceCase{"SameRepeatAfterNewFabric", [](BalanceTest& t) { t.EnterStandardConstruction(); }, "12"},
         BalanceCase{"Read", [](BalanceTest& t) { t.SaveAndRead([&t] { t.AddYarn(1, "3"); }); }, "7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -243,9 +234,7 @@ struct WarpMessageCase {
     const char* focus;
 };
 
-class WarpAddMessageTest : public WarpPageTest, public ::testing::WithParamInterface<WarpMessageCase>
-{
-};
+class WarpAddMessageTest : public WarpPageTest, public ::testing::WithParamInterface<WarpMessageCase> {};
 
 TEST_P(WarpAddMessageTest, TellsWhatToDoAndAddsNothing)
 {
@@ -276,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WarpPageTest, WithoutAConstructionTheWarpLengthIsRefused)
 {
     Click(m_page, QStringLiteral("Command6"));
-    m_dialogs.SetNextAnswer(MessageAnswer::No); // the unsaved design may go
+    m_dialogs.SetNextAnswer(MessageAnswer::No);          // the unsaved design may go
     Click(m_frame->Main1(), QStringLiteral("Command7")); // a new fabric: the design is empty
     Click(m_frame->Construct(), QStringLiteral("Command1"));
     Click(m_frame->Main1(), QStringLiteral("Command5")); // "Show Warp"
@@ -345,15 +334,17 @@ TEST_F(WarpPageTest, ShowsTheWarpToWindTheTotalEndsAndTheSett)
     EXPECT_EQ(box("WarpToWind"), QStringLiteral("4.500"));
     // both warp rows carry the waste's share of a 4-yard warp
     const float factor = Single(18 / (4.0 * 36) + 1);
-    EXPECT_EQ(m_state->Design.Warp(1).Weight, Single(static_cast<double>(factor) * Single(120 / 2400.0 + 0.0005)));
-    EXPECT_EQ(m_state->Design.Warp(2).Weight, Single(static_cast<double>(factor) * Single(2 / 2400.0 + 0.0005)));
+    EXPECT_EQ(m_state->Design.Warp(1).Weight,
+              Single(static_cast<double>(factor) * Single(120 / 2400.0 + 0.0005)));
+    EXPECT_EQ(m_state->Design.Warp(2).Weight,
+              Single(static_cast<double>(factor) * Single(2 / 2400.0 + 0.0005)));
     for (const char* name : {"WarpToWind", "TotalEnds", "Sett"})
         EXPECT_TRUE(Find<QLineEdit>(m_page, QString::fromLatin1(name))->isReadOnly()) << name;
 
     // the new boxes and their labels sit in free room on both pages, whole
     for (Page* page : std::initializer_list<Page*>{m_page, bill}) {
-        for (const char* name : {"WarpToWind", "TotalEnds", "Sett", "WarpToWindLabel", "TotalEndsLabel",
-                                 "SettLabel"}) {
+        for (const char* name :
+             {"WarpToWind", "TotalEnds", "Sett", "WarpToWindLabel", "TotalEndsLabel", "SettLabel"}) {
             auto* added = page->findChild<QWidget*>(QString::fromLatin1(name));
             ASSERT_NE(added, nullptr) << name;
             EXPECT_GE(added->x(), 0) << name;
@@ -394,7 +385,8 @@ TEST_F(WarpPageTest, ADesignReadBackShowsEveryFigureItShowedBeforeItWasSaved)
     m_dialogs.SetNextFileName(path);
     Click(bill, QStringLiteral("Command5"));
     Click(m_frame->Main1(), QStringLiteral("Command4")); // Read File
-    ASSERT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).size(), messages) << LastMessage().toStdString();
+    ASSERT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).size(), messages)
+        << LastMessage().toStdString();
     Click(m_frame->Main1(), QStringLiteral("Command3")); // List Of Materials
 
     EXPECT_EQ(m_state->WeftGrid.Contents(), weft);

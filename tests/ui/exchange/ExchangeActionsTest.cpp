@@ -71,8 +71,8 @@ TEST_F(ExchangeActionsTest, TheFileMenuOffersTheExportsAndImportsAboveEnd)
         captions << a->text();
     const qsizetype first = captions.indexOf(QStringLiteral("&Import Yarns…"));
     ASSERT_GE(first, 0);
-    EXPECT_EQ(captions.mid(first, 4), (QStringList{"&Import Yarns…", "Export &Yarn Bank…", "Export &Suppliers…",
-                                                   "Export &WIF…"}));
+    EXPECT_EQ(captions.mid(first, 4),
+              (QStringList{"&Import Yarns…", "Export &Yarn Bank…", "Export &Suppliers…", "Export &WIF…"}));
     EXPECT_EQ(captions.constLast(), QStringLiteral("&End"));
 }
 
@@ -231,7 +231,8 @@ TEST_F(ExchangeActionsTest, TheBillOfMaterialsExportsItsTableFromAButtonInFreeSp
     // the warp is worked out again for 10 yards and 27 inches of waste (its
     // yarns here have no price, so each costs the half-thousandth alone);
     // every total is the sum of the rows above it
-    EXPECT_TRUE(bytes.contains("\r\nWarp Totals,,,,244,0.094,0.003,0.946,0.015,10\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\nWarp Totals,,,,244,0.094,0.003,0.946,0.015,10\r\n"))
+        << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("\r\nFabric Totals,,,,,0.417,1.491,4.176,14.895,10\r\n"))
         << bytes.toStdString();
 }

@@ -274,8 +274,7 @@ void PrintTo(const BadFileCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class UnreadableFileTest : public FabricFileActionsTest, public ::testing::WithParamInterface<BadFileCase> {
-};
+class UnreadableFileTest : public FabricFileActionsTest, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(UnreadableFileTest, IsReportedAndChangesNothing)
 {
@@ -419,8 +418,7 @@ TEST_F(FabricFileActionsTest, AFileWithOneHeaderGivesTheEmptyDesignWithIt)
 }
 
 // Saving onto a design already on file asks first; only Yes writes over it.
-class ReplaceFileTest : public FabricFileActionsTest, public ::testing::WithParamInterface<bool> {
-};
+class ReplaceFileTest : public FabricFileActionsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ReplaceFileTest, AsksBeforeWritingOverAnExistingFile)
 {

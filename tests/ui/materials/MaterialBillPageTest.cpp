@@ -49,7 +49,10 @@ protected:
         Click(m_page, QStringLiteral("Command1"));
     }
 
-    QList<ScriptedDialogs::Question> Messages() const { return m_dialogs.AskedOf(ScriptedDialogs::Kind::Message); }
+    QList<ScriptedDialogs::Question> Messages() const
+    {
+        return m_dialogs.AskedOf(ScriptedDialogs::Kind::Message);
+    }
 
     MaterialBillPage* m_page = nullptr;
 };
@@ -116,8 +119,8 @@ TEST_F(MaterialBillPageTest, TheNavigationPanelIsTeal)
 
 TEST_F(MaterialBillPageTest, LabelsAndButtonsAreInTheBoldDialogFont)
 {
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Command1", "Command2", "Command3",
-                             "Command4", "Command5"}) {
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Command1", "Command2",
+                             "Command3", "Command4", "Command5"}) {
         auto* w = Find<QWidget>(m_page, QString::fromLatin1(name));
         ASSERT_NE(w, nullptr) << name;
         EXPECT_TRUE(w->font().bold()) << name;
@@ -129,7 +132,8 @@ TEST_F(MaterialBillPageTest, LabelsAndButtonsAreInTheBoldDialogFont)
         EXPECT_LE(l->geometry().right(), TwipsRect(5040, 0, 1, 1).left()) << name << " runs into its box";
     }
     auto* label = Find<QLabel>(m_page, QStringLiteral("Label4"));
-    EXPECT_EQ(label->geometry().right(), TwipsRect(2880, 6000, 2055, 255).right()) << "still ends at the boxes";
+    EXPECT_EQ(label->geometry().right(), TwipsRect(2880, 6000, 2055, 255).right())
+        << "still ends at the boxes";
     EXPECT_FALSE(label->autoFillBackground()) << "labels show the page through";
 }
 

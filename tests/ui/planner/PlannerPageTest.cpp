@@ -76,15 +76,18 @@ TEST_F(PlannerPageTest, FiguresFollowTheBoxesAndABadBoxIsNamed)
     PlannerPage* page = OpenPlanner();
     TypeTowels(page);
     auto* figures = Find<QLabel>(page, QStringLiteral("Figures"));
-    EXPECT_TRUE(figures->text().contains(u"Warp ends (rounded up to a whole end): 422")) << figures->text().toStdString();
-    EXPECT_TRUE(figures->text().contains(u"21 repeats of 20 ends make 420 ends")) << figures->text().toStdString();
+    EXPECT_TRUE(figures->text().contains(u"Warp ends (rounded up to a whole end): 422"))
+        << figures->text().toStdString();
+    EXPECT_TRUE(figures->text().contains(u"21 repeats of 20 ends make 420 ends"))
+        << figures->text().toStdString();
 
     Type(page, {{"TakeUp", "100"}});
     EXPECT_TRUE(figures->text().contains(u"Take-Up In Length")) << figures->text().toStdString();
     EXPECT_FALSE(figures->text().contains(u"Warp ends"));
 
     Click(page, QStringLiteral("UseFigures"));
-    EXPECT_TRUE(LastMessage().contains(u"Take-Up In Length Must Be A Percentage")) << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().contains(u"Take-Up In Length Must Be A Percentage"))
+        << LastMessage().toStdString();
     EXPECT_EQ(Focused(), Find<QLineEdit>(page, QStringLiteral("TakeUp")));
     EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Planner")}) << "nothing is handed on";
 }
@@ -94,7 +97,8 @@ TEST_F(PlannerPageTest, UseTheseFiguresFillsTheConstructionAndNextBuildsThatWarp
     PlannerPage* page = OpenPlanner();
     TypeTowels(page);
     Click(page, QStringLiteral("UseFigures"));
-    EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).isEmpty()) << "no yarns yet: nothing to ask";
+    EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).isEmpty())
+        << "no yarns yet: nothing to ask";
     EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Construct")});
     Page* construct = m_frame->Construct();
     EXPECT_EQ(construct->Box(QStringLiteral("Text8")), QStringLiteral("20"));
@@ -131,7 +135,8 @@ TEST_F(PlannerPageTest, CentimetresAreHandedOnInInches)
                 {"LengthShrinkage", "7"},
                 {"DrawIn", "6"},
                 {"WidthShrinkage", "6"}});
-    EXPECT_TRUE(Find<QLabel>(page, QStringLiteral("EndsPerUnitLabel"))->text().contains(u"Ends Per Centimetre"));
+    EXPECT_TRUE(
+        Find<QLabel>(page, QStringLiteral("EndsPerUnitLabel"))->text().contains(u"Ends Per Centimetre"));
     Click(page, QStringLiteral("UseFigures"));
     Page* construct = m_frame->Construct();
     EXPECT_EQ(construct->Box(QStringLiteral("Text8")), QStringLiteral("408"));
@@ -157,8 +162,13 @@ TEST_F(PlannerPageTest, SwitchingUnitsConvertsWhatIsTyped)
 
 TEST_F(PlannerPageTest, ADesignWithYarnsIsClearedOnlyAfterAsking)
 {
-    EnterConstruction({{"Text8", "24"}, {"Text1", "10"}, {"Text2", "18"}, {"Text5", "10"},
-                       {"Text3", "10"}, {"Text6", "12"}, {"Text4", "20"}});
+    EnterConstruction({{"Text8", "24"},
+                       {"Text1", "10"},
+                       {"Text2", "18"},
+                       {"Text5", "10"},
+                       {"Text3", "10"},
+                       {"Text6", "12"},
+                       {"Text4", "20"}});
     Choose(m_frame->Filling(), 0, "12");
     Click(m_frame->Filling(), QStringLiteral("Command2"));
     ASSERT_EQ(m_state->Design.WeftYarnCount, 1);

@@ -6,10 +6,10 @@
 #include "stash/StashActions.h"
 #include "stash/StashStore.h"
 #include "stash/StashWindow.h"
+#include "units/Money.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabase.h"
-#include "units/Money.h"
 
 #include <QAction>
 #include <QFile>
@@ -199,7 +199,8 @@ TEST_F(StashPagesTest, TheUnitsAndTheCurrencyChosenRedrawTheBillAndWhatToBuy)
     // a sign too long is refused and the one in use stays
     m_dialogs.SetNextInput(QStringLiteral("Dollars"));
     MenuAction(QStringLiteral("MnuViewCurrencyOther"))->trigger();
-    EXPECT_TRUE(Messages().last().contains(QStringLiteral("Too Long"))) << Messages().join(" | ").toStdString();
+    EXPECT_TRUE(Messages().last().contains(QStringLiteral("Too Long")))
+        << Messages().join(" | ").toStdString();
     EXPECT_EQ(CurrencySymbol(), QStringLiteral("€"));
     EXPECT_TRUE(euro->isChecked());
     // and the system's own sign comes back
@@ -286,7 +287,8 @@ TEST_F(StashPagesTest, TakeFromStashAsksStopsAtZeroAndUndoPutsItBack)
 
     // a count changed elsewhere after the undo is not overwritten by a redo
     QSqlDatabase db = Db();
-    ASSERT_TRUE(WriteStash(db, {{m_cotton, OnHand{2.5, QDate(2026, 12, 1)}, OnHand{4.0, QDate(2027, 1, 2)}}}));
+    ASSERT_TRUE(
+        WriteStash(db, {{m_cotton, OnHand{2.5, QDate(2026, 12, 1)}, OnHand{4.0, QDate(2027, 1, 2)}}}));
     ASSERT_TRUE(redo->isEnabled());
     const qsizetype told = Messages().size();
     redo->trigger();
@@ -442,8 +444,9 @@ TEST_F(StashPagesTest, TheShoppingListOpensFromTheMenuAndSavesAsPdf)
         m_dialogs.SetNextPrinterChoice(true);
         Click(window, "StashPrint");
         ASSERT_EQ(Messages().size(), told + 1);
-        EXPECT_EQ(Messages().last(), "No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, Or "
-                                     "Use \"Save As PDF\" To Keep The Shopping List As A File");
+        EXPECT_EQ(Messages().last(),
+                  "No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, Or "
+                  "Use \"Save As PDF\" To Keep The Shopping List As A File");
     }
 }
 

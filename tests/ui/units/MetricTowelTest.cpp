@@ -258,7 +258,8 @@ TEST_P(MetricTowelTest, TheSheetIsOnTheRegionsPaperAndDatedAsItWritesDates)
     ASSERT_TRUE(info.waitForFinished(30000));
     const QString pages = QString::fromUtf8(info.readAllStandardOutput());
     // landscape: A4 is 842 x 595 points, Letter 792 x 612
-    EXPECT_TRUE(pages.contains(metric ? QStringLiteral("842 x 595 pts (A4)") : QStringLiteral("792 x 612 pts (letter)")))
+    EXPECT_TRUE(pages.contains(metric ? QStringLiteral("842 x 595 pts (A4)")
+                                      : QStringLiteral("792 x 612 pts (letter)")))
         << pages.toStdString();
     const QDate today = QDate::currentDate();
     const QString date = metric ? QLocale(QStringLiteral("en_GB")).toString(today, u"d MMMM yyyy")

@@ -13,8 +13,7 @@
 using namespace carvolin;
 using namespace carvolin::test;
 
-namespace
-{
+namespace {
 
 using StartupTest = FrameFixture;
 
@@ -80,9 +79,7 @@ TEST_F(DataFolderStartupTest, TheYarnBankIsMadeInTheDataFolderAndTheFirstStartSa
     CloseYarnDatabase(path);
 }
 
-
-class CorruptStartupTest : public YarnPagesFixture
-{
+class CorruptStartupTest : public YarnPagesFixture {
 protected:
     void SetUp() override
     {
@@ -118,8 +115,7 @@ TEST_F(CorruptStartupTest, TellsTheUserOnceAndLeavesTheFileAlone)
 // The program itself shows its main menu first and opens the yarn bank just
 // after: the window is not kept waiting, and what the opening has to say
 // comes up over it.
-class ShownFirstTest : public FrameFixture
-{
+class ShownFirstTest : public FrameFixture {
 protected:
     ShownFirstTest()
     {
@@ -149,7 +145,8 @@ protected:
     void WriteNotADatabase() { ASSERT_TRUE(WriteBytes(m_path, m_notADatabase)); }
 
     QString m_path;
-    const QByteArray m_notADatabase = QByteArray("A note about 8/2 cotton, not a yarn database.\n").repeated(100);
+    const QByteArray m_notADatabase =
+        QByteArray("A note about 8/2 cotton, not a yarn database.\n").repeated(100);
 };
 
 TEST_F(ShownFirstTest, TheMainMenuComesUpBeforeTheYarnBankIsOpened)

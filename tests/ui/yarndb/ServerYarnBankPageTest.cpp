@@ -125,7 +125,8 @@ TEST_F(ServerPagesTest, TheRememberedServerIsUsedAndAddEditDeleteGoThroughThePag
     m_dialogs.SetNextAnswer(MessageAnswer::Yes); // "Delete This Yarn?"
     Click(page, "Command3");
     ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
-    EXPECT_TRUE(Messages().constFirst().startsWith("Delete This Yarn?")) << Messages().join('|').toStdString();
+    EXPECT_TRUE(Messages().constFirst().startsWith("Delete This Yarn?"))
+        << Messages().join('|').toStdString();
     EXPECT_EQ(Server("SELECT \"Yarn Description\" || ' ' || \"Color\" FROM \"Yarns\" ORDER BY \"YARNID\""),
               (QStringList{"8/2 Natural", "10/2 White"}))
         << "the page stays on the yarn just saved: the edit and the delete both reach it";

@@ -10,11 +10,9 @@
 using namespace carvolin;
 using namespace carvolin::test;
 
-namespace
-{
+namespace {
 
-class SupplierTest : public YarnPagesFixture
-{
+class SupplierTest : public YarnPagesFixture {
 protected:
     void SetUp() override
     {
@@ -128,9 +126,7 @@ void PrintTo(const SupplierMoveCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class SupplierMoveTest : public SupplierTest, public ::testing::WithParamInterface<SupplierMoveCase>
-{
-};
+class SupplierMoveTest : public SupplierTest, public ::testing::WithParamInterface<SupplierMoveCase> {};
 
 TEST_P(SupplierMoveTest, TypingShowsTheEditAndMovingOnAsksWhetherToSaveIt)
 {

@@ -12,11 +12,9 @@
 using namespace carvolin;
 using namespace carvolin::test;
 
-namespace
-{
+namespace {
 
-class YarnBankTest : public YarnPagesFixture
-{
+class YarnBankTest : public YarnPagesFixture {
 protected:
     void SetUp() override
     {
@@ -299,9 +297,7 @@ void PrintTo(const MoveCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class YarnBankMoveTest : public YarnBankTest, public ::testing::WithParamInterface<MoveCase>
-{
-};
+class YarnBankMoveTest : public YarnBankTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(YarnBankMoveTest, MovingOnAsksWhetherToSaveTheTyping)
 {

@@ -174,7 +174,8 @@ TEST_F(YarnBankTableTest, BackInALargeTableTheYarnFarDownIsStillTheCurrentOne)
         ASSERT_TRUE(db.transaction());
         QString error;
         for (int i = 0; i < YarnBankModel::FetchSize + 50; ++i)
-            ASSERT_TRUE(InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error));
+            ASSERT_TRUE(
+                InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error));
         ASSERT_TRUE(db.commit());
     }
     for (const bool sorted : {false, true}) {
@@ -341,7 +342,8 @@ TEST_F(YarnBankTableTest, AClosedTableReadsNoFurther)
         ASSERT_TRUE(db.transaction());
         QString error;
         for (int i = 0; i < 2 * YarnBankModel::ReadAheadSize; ++i)
-            ASSERT_TRUE(InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error))
+            ASSERT_TRUE(
+                InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error))
                 << error.toStdString();
         ASSERT_TRUE(db.commit());
     }
@@ -400,7 +402,8 @@ TEST_F(YarnBankTableTest, AReadingOnThatFailsIsToldAndTheCountSaysSoFar)
         ASSERT_TRUE(db.transaction());
         QString error;
         for (int i = 0; i < 2 * YarnBankModel::ReadAheadSize; ++i)
-            ASSERT_TRUE(InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error));
+            ASSERT_TRUE(
+                InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error));
         ASSERT_TRUE(db.commit());
     }
     m_table->Open(m_path);

@@ -12,8 +12,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
-namespace carvolin::test
-{
+namespace carvolin::test {
 
 inline YarnRecord Yarn(const QString& description, double yield, const char* cost, const QString& supplier,
                        const QString& color)
@@ -29,8 +28,7 @@ inline YarnRecord Yarn(const QString& description, double yield, const char* cos
 }
 
 // The whole program started on a database of two yarns and three suppliers.
-class YarnPagesFixture : public FrameFixture
-{
+class YarnPagesFixture : public FrameFixture {
 protected:
     YarnPagesFixture() { m_autoStart = false; }
 
