@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   libcsv-dev
   fonts-liberation2 fonts-dejavu-core
+  clang-format
   xvfb xauth poppler-utils
   desktop-file-utils appstream
 )
