@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "design/AppState.h"
+#include "session/AppState.h"
 #include "yarndb/YarnChoices.h"
 
 #include <QComboBox>

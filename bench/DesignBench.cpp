@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "design/AppState.h"
 #include "design/DesignGrids.h"
 #include "design/WarpOperations.h"
 #include "design/WeftOperations.h"
+#include "session/AppState.h"
 #include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabase.h"
 

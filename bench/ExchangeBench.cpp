@@ -4,7 +4,7 @@
 // same run: the same 10,000 yarns stored straight into an empty bank, and
 // the CSV parse alone. The goal is an import under one second.
 
-#include "exchange/CsvFormat.h"
+#include "common/CsvFormat.h"
 #include "exchange/YarnCsv.h"
 #include "yarndb/YarnDatabase.h"
 

@@ -5,7 +5,7 @@
 #include "BothPickLists.h"
 #include "support/TestCluster.h"
 
-#include "design/AppState.h"
+#include "session/AppState.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabase.h"

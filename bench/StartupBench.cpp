@@ -22,7 +22,7 @@
 #include "app/MainFrame.h"
 #include "app/ProgramLook.h"
 #include "common/ScriptedDialogs.h"
-#include "design/AppState.h"
+#include "session/AppState.h"
 #include "yarndb/YarnDatabase.h"
 
 #include "BankFile.h"

@@ -3,9 +3,9 @@
 // keystroke at 100,000 yarns, and the pick lists at 10,000, each set beside
 // a baseline measured in the same run.
 #include "common/ScriptedDialogs.h"
-#include "design/AppState.h"
 #include "design/DesignStyle.h"
-#include "stash/StashStore.h"
+#include "session/AppState.h"
+#include "yarndb/StashStore.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnBankTableWindow.h"
 #include "yarndb/YarnChoices.h"

@@ -5,7 +5,7 @@
 // records that are read must write out and read back the very same; and a
 // yarn the import would store must pass the checks a typed yarn passes.
 
-#include "exchange/CsvFormat.h"
+#include "common/CsvFormat.h"
 #include "exchange/YarnCsv.h"
 #include "yarndb/YarnDatabase.h"
 

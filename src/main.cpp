@@ -2,7 +2,7 @@
 #include "app/MainFrame.h"
 #include "app/ProgramLook.h"
 #include "app/QtDialogs.h"
-#include "design/AppState.h"
+#include "session/AppState.h"
 #include "yarndb/ServerLocation.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/Page.h"
 #include "common/ScriptedDialogs.h"
-#include "design/AppState.h"
+#include "session/AppState.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

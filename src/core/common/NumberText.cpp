@@ -344,4 +344,45 @@ void ShownSum::Add(QStringView shown)
         m_thousandths += std::nearbyint(value * 1000);
 }
 
+namespace {
+
+QString SignedFixed(int64_t value, int decimals)
+{
+    int64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    // the most negative count has no positive twin
+    const uint64_t magnitude =
+        value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const auto unit = static_cast<uint64_t>(scale);
+    return (value < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / unit) + u'.' +
+           QStringLiteral("%1").arg(magnitude % unit, decimals, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+int64_t ThousandthsOf(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double thousandths = std::round(value * 1000.0);
+    // 2^63 is exact in a double; anything from it on does not fit
+    constexpr double edge = 9223372036854775808.0;
+    if (thousandths >= edge)
+        return std::numeric_limits<int64_t>::max();
+    if (thousandths < -edge)
+        return std::numeric_limits<int64_t>::min() + 1;
+    return static_cast<int64_t>(thousandths);
+}
+
+QString ThousandthsText(int64_t thousandths)
+{
+    return SignedFixed(thousandths, 3);
+}
+
+QString CentsText(int64_t cents)
+{
+    return SignedFixed(cents, 2);
+}
+
 } // namespace carvolin

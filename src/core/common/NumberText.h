@@ -99,4 +99,12 @@ private:
     double m_thousandths = 0; // whole numbers, exact in a double far past any weight or cost
 };
 
+// A weight in thousandths as the pages show it ("2.500"), money in cents ("12.34").
+QString ThousandthsText(int64_t thousandths);
+QString CentsText(int64_t cents);
+// Whole thousandths of a figure; 0 for one that is not finite, and a
+// figure past what 64 bits count stops at their edge (the stash lists refuse
+// such lengths before they show them).
+int64_t ThousandthsOf(double value);
+
 } // namespace carvolin

@@ -2,9 +2,9 @@
 #include "Construction.h"
 
 #include "common/NumberText.h"
-#include "design/AppState.h"
 #include "design/DesignGrids.h"
 #include "design/DesignText.h"
+#include "design/DesignWorkspace.h"
 #include "design/WarpOperations.h"
 #include "units/ShownFigures.h"
 
@@ -21,7 +21,7 @@ bool IsEmptyBox(const QString& text)
 
 } // namespace
 
-ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& texts)
+ConstructionResult StoreConstruction(DesignWorkspace& state, const ConstructionTexts& texts)
 {
     struct Required {
         const QString& text;

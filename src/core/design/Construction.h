@@ -7,7 +7,7 @@
 
 namespace carvolin {
 
-struct AppState;
+struct DesignWorkspace;
 
 // The texts of the construction page's boxes, by the box that holds them.
 struct ConstructionTexts {
@@ -48,7 +48,7 @@ struct ConstructionResult {
 // not fit 16 bits or a value too large for a single, changing nothing. Otherwise stores the construction,
 // takes the weft out of use (count and weft totals 0), clears the weft grid
 // and returns the texts for the other pages. The warp side is not touched.
-ConstructionResult StoreConstruction(AppState& state, const ConstructionTexts& texts);
+ConstructionResult StoreConstruction(DesignWorkspace& state, const ConstructionTexts& texts);
 
 struct FabricDesign;
 enum class UnitSystem;

@@ -2,7 +2,7 @@
 #include "CostsPerPound.h"
 
 #include "common/NumberText.h"
-#include "design/AppState.h"
+#include "design/DesignWorkspace.h"
 #include "design/WarpOperations.h"
 
 #include <cmath>
@@ -59,7 +59,7 @@ void RestoreCostsPerPound(FabricDesign& d, const BankCostPerPound& bankCost)
     }
 }
 
-BankCostPerPound PickListCosts(const AppState& state)
+BankCostPerPound PickListCosts(const DesignWorkspace& state)
 {
     return [&state](int16_t yarnId, int32_t yield) -> std::optional<Currency> {
         for (const YarnChoice& c : state.YarnChoices)

@@ -9,7 +9,7 @@
 
 namespace carvolin {
 
-struct AppState;
+struct DesignWorkspace;
 struct FabricDesign;
 
 // The yarn bank's cost per pound of the yarn with this number, when the bank
@@ -25,6 +25,6 @@ using BankCostPerPound = std::function<std::optional<Currency>(int16_t yarnId, i
 void RestoreCostsPerPound(FabricDesign& design, const BankCostPerPound& bankCost);
 
 // The yarn bank as the pick lists last read it.
-BankCostPerPound PickListCosts(const AppState& state);
+BankCostPerPound PickListCosts(const DesignWorkspace& state);
 
 } // namespace carvolin

@@ -3,8 +3,8 @@
 
 #include "common/NumberText.h"
 #include "common/ProperCase.h"
-#include "design/AppState.h"
 #include "design/DesignText.h"
+#include "design/DesignWorkspace.h"
 #include "units/Money.h"
 #include "units/ShownFigures.h"
 
@@ -95,7 +95,7 @@ QString ProperCaseColor(const QString& color)
 
 } // namespace
 
-void DrawWeftGridHeader(AppState& state)
+void DrawWeftGridHeader(DesignWorkspace& state)
 {
     const UnitSystem u = state.Units;
     DrawHeader(state.WeftGrid, {{QStringLiteral("Yarn Description"), 2600},
@@ -107,7 +107,7 @@ void DrawWeftGridHeader(AppState& state)
                                 {QStringLiteral("YID"), 1200}});
 }
 
-void DrawWarpGridHeader(AppState& state)
+void DrawWarpGridHeader(DesignWorkspace& state)
 {
     const UnitSystem u = state.Units;
     DrawHeader(state.WarpGrid, {{QStringLiteral("Yarn Description"), 2600},
@@ -120,7 +120,7 @@ void DrawWarpGridHeader(AppState& state)
                                 {QString(), -1}});
 }
 
-void RefreshWeftGrid(AppState& state)
+void RefreshWeftGrid(DesignWorkspace& state)
 {
     DrawWeftGridHeader(state);
     GridModel& g = state.WeftGrid;
@@ -149,7 +149,7 @@ void RefreshWeftGrid(AppState& state)
     state.Changes.Notify();
 }
 
-void RefreshWarpGrid(AppState& state)
+void RefreshWarpGrid(DesignWorkspace& state)
 {
     GridModel& g = state.WarpGrid;
     g.Clear();

@@ -2,8 +2,8 @@
 #include "PickLists.h"
 
 #include "common/NumberText.h"
-#include "design/AppState.h"
 #include "design/DesignText.h"
+#include "design/DesignWorkspace.h"
 #include "units/ShownFigures.h"
 
 #include <QStringBuilder>
@@ -46,7 +46,7 @@ QStringView TrimmedBlanks(QStringView text)
 
 } // namespace
 
-YarnChoiceFiller::YarnChoiceFiller(AppState& state, QStringList* weftItems, QStringList* warpItems,
+YarnChoiceFiller::YarnChoiceFiller(DesignWorkspace& state, QStringList* weftItems, QStringList* warpItems,
                                    PickListForm cacheForm)
     : m_state(state), m_weftItems(weftItems), m_warpItems(warpItems),
       m_weftCache(cacheForm == PickListForm::Weft)

@@ -11,7 +11,7 @@
 
 namespace carvolin {
 
-struct AppState;
+struct DesignWorkspace;
 
 // The two forms of the yarn pick lists. The weft form keeps the texts as
 // stored and puts a blank in front of the cached description and colour; the
@@ -46,12 +46,13 @@ struct YarnChoiceRow {
 // a row makes only its items and whatever the cache has no room for yet.
 class YarnChoiceFiller final {
 public:
-    YarnChoiceFiller(AppState& state, QStringList* weftItems, QStringList* warpItems, PickListForm cacheForm);
+    YarnChoiceFiller(DesignWorkspace& state, QStringList* weftItems, QStringList* warpItems,
+                     PickListForm cacheForm);
 
     void Add(const YarnChoiceRow& row);
 
 private:
-    AppState& m_state;
+    DesignWorkspace& m_state;
     QStringList* m_weftItems;
     QStringList* m_warpItems;
     bool m_weftCache;

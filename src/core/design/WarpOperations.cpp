@@ -2,8 +2,8 @@
 #include "WarpOperations.h"
 
 #include "common/NumberText.h"
-#include "design/AppState.h"
 #include "design/DesignGrids.h"
+#include "design/DesignWorkspace.h"
 #include "units/ShownFigures.h"
 
 #include <algorithm>
@@ -18,8 +18,8 @@ QString WarpBalance(double patternRepeat, const FabricDesign& design)
     return PlainText(patternRepeat - design.RepeatEndsUsed);
 }
 
-WarpAddResult AddWarpYarn(AppState& state, const QString& description, const QString& colour, int32_t yield,
-                          Currency costPerPound, int16_t ends, int16_t yarnId, int16_t repeats,
+WarpAddResult AddWarpYarn(DesignWorkspace& state, const QString& description, const QString& colour,
+                          int32_t yield, Currency costPerPound, int16_t ends, int16_t yarnId, int16_t repeats,
                           bool extraEnds, double patternRepeat)
 {
     FabricDesign& d = state.Design;
@@ -170,7 +170,7 @@ WarpToWindTexts WarpToWind(const FabricDesign& d, UnitSystem units)
     return t;
 }
 
-Refusal RemoveWarpYarn(AppState& state, int row)
+Refusal RemoveWarpYarn(DesignWorkspace& state, int row)
 {
     FabricDesign& d = state.Design;
     if (row < 1 || row > d.WarpYarnCount)
@@ -193,8 +193,8 @@ Refusal RemoveWarpYarn(AppState& state, int row)
     return std::nullopt;
 }
 
-ChosenWarpResult AddChosenWarpYarn(AppState& state, QStringView endsText, int chosenItem, bool extraEnds,
-                                   QStringView patternRepeatText)
+ChosenWarpResult AddChosenWarpYarn(DesignWorkspace& state, QStringView endsText, int chosenItem,
+                                   bool extraEnds, QStringView patternRepeatText)
 {
     const double typed = NumericValue(endsText);
     if (typed == 0)

@@ -15,7 +15,7 @@
 
 namespace carvolin {
 
-struct AppState;
+struct DesignWorkspace;
 
 // The warp side of the design. The warp totals and RepeatEndsUsed are
 // running sums, kept by adding and subtracting as yarns come and go.
@@ -41,8 +41,8 @@ struct WarpAddResult {
 // the page shows, for the balance. Refused, with nothing changed, when the
 // table is full, a count does not fit 16 bits, or the yield or the warp
 // length is 0. Redraws the warp grid.
-WarpAddResult AddWarpYarn(AppState& state, const QString& description, const QString& colour, int32_t yield,
-                          Currency costPerPound, int16_t ends, int16_t yarnId, int16_t repeats,
+WarpAddResult AddWarpYarn(DesignWorkspace& state, const QString& description, const QString& colour,
+                          int32_t yield, Currency costPerPound, int16_t ends, int16_t yarnId, int16_t repeats,
                           bool extraEnds, double patternRepeat);
 
 // The share of loom waste in a yard of warp: 1 + waste / length, the waste
@@ -80,7 +80,7 @@ WarpToWindTexts WarpToWind(const FabricDesign& design, UnitSystem units = UnitSy
 
 // Takes entry `row` out of the totals, RepeatEndsUsed and the table, moves the
 // later entries up one and redraws. A row that holds no yarn changes nothing.
-Refusal RemoveWarpYarn(AppState& state, int row);
+Refusal RemoveWarpYarn(DesignWorkspace& state, int row);
 
 // "Add Yarn" of the warp page: the ends typed, the chosen pick-list item (-1
 // when none), the "Extra Ends" tick and the text of the pattern repeat box.
@@ -88,7 +88,7 @@ struct ChosenWarpResult {
     std::optional<AddYarnRefusal> refusal;
     std::optional<QString> balance;
 };
-ChosenWarpResult AddChosenWarpYarn(AppState& state, QStringView endsText, int chosenItem, bool extraEnds,
-                                   QStringView patternRepeatText);
+ChosenWarpResult AddChosenWarpYarn(DesignWorkspace& state, QStringView endsText, int chosenItem,
+                                   bool extraEnds, QStringView patternRepeatText);
 
 } // namespace carvolin

@@ -2,8 +2,8 @@
 #include "WeftOperations.h"
 
 #include "common/NumberText.h"
-#include "design/AppState.h"
 #include "design/DesignGrids.h"
+#include "design/DesignWorkspace.h"
 
 #include <array>
 #include <cmath>
@@ -34,7 +34,7 @@ float ReplyValue(QStringView reply)
 
 } // namespace
 
-Refusal AddWeftYarn(AppState& state, const QString& description, const QString& colour, int32_t yield,
+Refusal AddWeftYarn(DesignWorkspace& state, const QString& description, const QString& colour, int32_t yield,
                     Currency costPerPound, int16_t shots, int16_t yarnId)
 {
     FabricDesign& d = state.Design;
@@ -79,7 +79,7 @@ Refusal AddWeftYarn(AppState& state, const QString& description, const QString& 
     return std::nullopt;
 }
 
-void RemoveWeftYarn(AppState& state, int row)
+void RemoveWeftYarn(DesignWorkspace& state, int row)
 {
     FabricDesign& d = state.Design;
     if (row < 1 || row > d.WeftYarnCount)
@@ -94,7 +94,7 @@ void RemoveWeftYarn(AppState& state, int row)
     RefreshWeftGrid(state);
 }
 
-std::optional<AddYarnRefusal> AddChosenWeftYarn(AppState& state, QStringView shotsText, int chosenItem)
+std::optional<AddYarnRefusal> AddChosenWeftYarn(DesignWorkspace& state, QStringView shotsText, int chosenItem)
 {
     const double typed = NumericValue(shotsText);
     if (typed == 0)
@@ -185,7 +185,7 @@ Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which, UnitSyst
     return std::nullopt;
 }
 
-ChangeResult ChangeWeft(AppState& state, WeftChange which, QStringView reply)
+ChangeResult ChangeWeft(DesignWorkspace& state, WeftChange which, QStringView reply)
 {
     FabricDesign& d = state.Design;
     if (Refusal refused = WeftChangeRefused(d, which, state.Units))
@@ -272,17 +272,17 @@ ChangeResult ChangeWeft(AppState& state, WeftChange which, QStringView reply)
     return {std::nullopt, PlainText(*value)};
 }
 
-ChangeResult ChangeReedWidth(AppState& state, QStringView reply)
+ChangeResult ChangeReedWidth(DesignWorkspace& state, QStringView reply)
 {
     return ChangeWeft(state, WeftChange::ReedWidth, reply);
 }
 
-ChangeResult ChangeWeftPatternRepeat(AppState& state, QStringView reply)
+ChangeResult ChangeWeftPatternRepeat(DesignWorkspace& state, QStringView reply)
 {
     return ChangeWeft(state, WeftChange::PatternRepeat, reply);
 }
 
-ChangeResult ChangePicksPerInch(AppState& state, QStringView reply)
+ChangeResult ChangePicksPerInch(DesignWorkspace& state, QStringView reply)
 {
     return ChangeWeft(state, WeftChange::PicksPerInch, reply);
 }

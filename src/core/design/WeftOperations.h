@@ -12,7 +12,7 @@
 
 namespace carvolin {
 
-struct AppState;
+struct DesignWorkspace;
 struct FabricDesign;
 
 // The weft side of the design: adding and removing weft yarns, rescaling them
@@ -23,12 +23,12 @@ struct FabricDesign;
 // Appends a weft yarn with its pounds and dollars per yard of fabric, adds it
 // to the totals and redraws the weft grid. Refused, with nothing changed,
 // when the table is full or the weft repeat or the yield is 0.
-Refusal AddWeftYarn(AppState& state, const QString& description, const QString& colour, int32_t yield,
+Refusal AddWeftYarn(DesignWorkspace& state, const QString& description, const QString& colour, int32_t yield,
                     Currency costPerPound, int16_t shots, int16_t yarnId);
 
 // Takes entry `row` out of the totals and the table, moves the later entries
 // up one and redraws. A row that holds no yarn changes nothing.
-void RemoveWeftYarn(AppState& state, int row);
+void RemoveWeftYarn(DesignWorkspace& state, int row);
 
 // A refusal of "Add Yarn" and where the page puts the focus afterwards.
 struct AddYarnRefusal {
@@ -39,7 +39,8 @@ struct AddYarnRefusal {
 
 // "Add Yarn" of the weft page: the shots typed, and the chosen pick-list
 // item (-1 when none is chosen). Empty when the yarn was added.
-std::optional<AddYarnRefusal> AddChosenWeftYarn(AppState& state, QStringView shotsText, int chosenItem);
+std::optional<AddYarnRefusal> AddChosenWeftYarn(DesignWorkspace& state, QStringView shotsText,
+                                                int chosenItem);
 
 // The three values the weft page can change, each rescaling the weft.
 enum class WeftChange { ReedWidth, PatternRepeat, PicksPerInch };
@@ -70,10 +71,10 @@ struct ChangeResult {
 // (an empty one from a cancelled box, or "12abc") changes nothing at all.
 // A new value rescales every weft figure by the exact ratio of the new value
 // to the old one and redraws the grid.
-ChangeResult ChangeReedWidth(AppState& state, QStringView reply);
-ChangeResult ChangeWeftPatternRepeat(AppState& state, QStringView reply);
-ChangeResult ChangePicksPerInch(AppState& state, QStringView reply);
-ChangeResult ChangeWeft(AppState& state, WeftChange which, QStringView reply);
+ChangeResult ChangeReedWidth(DesignWorkspace& state, QStringView reply);
+ChangeResult ChangeWeftPatternRepeat(DesignWorkspace& state, QStringView reply);
+ChangeResult ChangePicksPerInch(DesignWorkspace& state, QStringView reply);
+ChangeResult ChangeWeft(DesignWorkspace& state, WeftChange which, QStringView reply);
 
 // The weft page lets the user go on to the warp only when the weft shots fill
 // the weft pattern repeat exactly; otherwise this is the message (two lines).

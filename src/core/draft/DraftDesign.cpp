@@ -2,8 +2,8 @@
 #include "DraftDesign.h"
 
 #include "common/NumberText.h"
-#include "design/AppState.h"
 #include "design/DesignGrids.h"
+#include "design/DesignWorkspace.h"
 #include "design/FabricDesign.h"
 #include "design/WarpOperations.h"
 #include "design/WeftOperations.h"
@@ -65,7 +65,7 @@ DraftDesignPlan MakeDraftDesignPlan(const DraftConstruction& c, double endsPerIn
     return plan;
 }
 
-Refusal AddDraftYarns(AppState& state, const DraftDesignPlan& plan)
+Refusal AddDraftYarns(DesignWorkspace& state, const DraftDesignPlan& plan)
 {
     const FabricDesign before = state.Design;
     auto undo = [&](const QString& why) -> Refusal {

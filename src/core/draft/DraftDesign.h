@@ -13,7 +13,7 @@
 
 namespace carvolin {
 
-struct AppState;
+struct DesignWorkspace;
 
 // A yarn bank yarn the weaver chose for a draft's yarn, as the design keeps
 // a yarn.
@@ -56,6 +56,6 @@ DraftDesignPlan MakeDraftDesignPlan(const DraftConstruction& c, double endsPerIn
 // Adds the plan's weft and warp yarns to a design whose construction is
 // stored, as "Add Yarn" on the weft and warp pages would. When one is
 // refused the design is left as it was and the refusal says why.
-Refusal AddDraftYarns(AppState& state, const DraftDesignPlan& plan);
+Refusal AddDraftYarns(DesignWorkspace& state, const DraftDesignPlan& plan);
 
 } // namespace carvolin

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WifReader.h"
 
-#include "file/Cp1252.h"
+#include "common/Cp1252.h"
 
 #include <QHash>
 #include <QStringDecoder>

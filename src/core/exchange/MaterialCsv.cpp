@@ -2,8 +2,8 @@
 #include "MaterialCsv.h"
 
 #include "common/NumberText.h"
-#include "design/AppState.h"
 #include "materials/MaterialBill.h"
+#include "session/AppState.h"
 #include "units/ShownFigures.h"
 
 namespace carvolin {

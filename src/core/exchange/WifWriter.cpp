@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WifWriter.h"
 
+#include "common/Cp1252.h"
 #include "design/FabricDesign.h"
-#include "file/Cp1252.h"
 #include "preview/YarnColours.h"
 
 #include <QStringList>

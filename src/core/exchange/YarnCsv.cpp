@@ -3,7 +3,8 @@
 
 #include "common/NumberText.h"
 #include "preview/YarnColours.h"
-#include "stash/StashStore.h"
+#include "yarndb/StashStore.h"
+#include "yarndb/SwatchStore.h"
 
 #include <QDate>
 

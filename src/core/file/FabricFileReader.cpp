@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FabricFileReader.h"
 
+#include "common/Cp1252.h"
 #include "common/NumberText.h"
-#include "design/AppState.h"
-#include "file/Cp1252.h"
+#include "design/DesignWorkspace.h"
 #include "file/FabricFileLabels.h"
 #include "file/TextBlanks.h"
 

@@ -3,9 +3,9 @@
 
 #include "common/NumberText.h"
 #include "common/ProperCase.h"
-#include "design/AppState.h"
 #include "design/DesignGrids.h"
 #include "design/WarpOperations.h"
+#include "session/AppState.h"
 #include "units/Money.h"
 #include "units/ShownFigures.h"
 

@@ -3,9 +3,9 @@
 
 #include "common/NumberText.h"
 #include "common/ProperCase.h"
-#include "design/AppState.h"
 #include "design/FabricDesign.h"
 #include "materials/MaterialBill.h"
+#include "session/AppState.h"
 #include "units/Money.h"
 #include "units/ShownFigures.h"
 #include "yarndb/StoredRows.h"
@@ -54,19 +54,6 @@ int64_t CentsOf(int64_t thousandths, const Currency& perUnit)
 // their cents at any price in 128.
 constexpr int64_t MostShownThousandths = 1'000'000'000'000'000;
 
-QString SignedFixed(int64_t value, int decimals)
-{
-    int64_t scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    // the most negative count has no positive twin
-    const uint64_t magnitude =
-        value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    const auto unit = static_cast<uint64_t>(scale);
-    return (value < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / unit) + u'.' +
-           QStringLiteral("%1").arg(magnitude % unit, decimals, 10, QLatin1Char('0'));
-}
-
 QString Key(const QString& name)
 {
     return name.trimmed().toLower();
@@ -94,33 +81,9 @@ QString ShownCost(const Currency& c)
 
 } // namespace
 
-int64_t ThousandthsOf(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    const double thousandths = std::round(value * 1000.0);
-    // 2^63 is exact in a double; anything from it on does not fit
-    constexpr double edge = 9223372036854775808.0;
-    if (thousandths >= edge)
-        return std::numeric_limits<int64_t>::max();
-    if (thousandths < -edge)
-        return std::numeric_limits<int64_t>::min() + 1;
-    return static_cast<int64_t>(thousandths);
-}
-
 QString StashTooLargeText(UnitSystem units)
 {
     return QStringLiteral("Too Large To Compute - Please Enter Fewer \"%1 Woven\"").arg(LengthWord(units));
-}
-
-QString ThousandthsText(int64_t thousandths)
-{
-    return SignedFixed(thousandths, 3);
-}
-
-QString CentsText(int64_t cents)
-{
-    return SignedFixed(cents, 2);
 }
 
 namespace {

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "common/Currency.h"
-#include "stash/StashStore.h"
+#include "common/NumberText.h"
 #include "units/Units.h"
+#include "yarndb/StashStore.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -65,14 +66,6 @@ StashNeeds StashNeedsOf(AppState& state);
 // ("3 Metres", "8 Yards"): a length kept in yards is a single, so its metres
 // are rounded as the box rounds them, not shown to the last float digit.
 QString NeedsLengthText(const StashNeeds& needs);
-
-// A weight in thousandths as the pages show it ("2.500"), money in cents ("12.34").
-QString ThousandthsText(int64_t thousandths);
-QString CentsText(int64_t cents);
-// Whole thousandths of a figure; 0 for one that is not finite, and a
-// figure past what 64 bits count stops at their edge (the lists refuse such
-// lengths before they show them).
-int64_t ThousandthsOf(double value);
 
 // The words the lists show instead of figures past what they can count.
 QString StashTooLargeText(UnitSystem units);

@@ -3,7 +3,8 @@
 
 #include "common/Dialogs.h"
 #include "preview/YarnColours.h"
-#include "stash/StashStore.h"
+#include "yarndb/StashStore.h"
+#include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QHash>

@@ -3,6 +3,7 @@
 
 #include "preview/YarnColours.h"
 #include "yarndb/ServerLocation.h"
+#include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
 #include "yarndb/YarnDatabaseHealth.h"
 

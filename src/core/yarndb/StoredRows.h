@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/Currency.h"
-#include "stash/StashStore.h"
 #include "yarndb/RecordSet.h"
+#include "yarndb/StashStore.h"
 
 #include <QColor>
 #include <QString>

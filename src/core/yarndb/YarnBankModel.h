@@ -2,8 +2,8 @@
 #pragma once
 
 #include "preview/YarnColours.h"
-#include "stash/StashStore.h"
 #include "yarndb/RecordNavigator.h"
+#include "yarndb/StashStore.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QAbstractTableModel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YarnChoices.h"
 
-#include "design/AppState.h"
+#include "session/AppState.h"
 #include "yarndb/StoredRows.h"
 #include "yarndb/YarnDatabase.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YarnDatabaseLocation.h"
 
+#include "common/CsvFormat.h"
 #include "common/Currency.h"
 #include "common/NumberText.h"
-#include "exchange/CsvFormat.h"
 #include "yarndb/YarnDatabase.h"
 #include "yarndb/YarnDatabaseHealth.h"
 

@@ -3,7 +3,6 @@
 
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
-#include "design/AppState.h"
 #include "design/ConstructionPage.h"
 #include "design/CostsPerPound.h"
 #include "design/DesignGrids.h"
@@ -17,6 +16,7 @@
 #include "file/FileFolders.h"
 #include "file/RecoveryFile.h"
 #include "materials/MaterialBillPage.h"
+#include "session/AppState.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 
 #include "app/MainFrame.h"
 #include "converter/ConverterPage.h"
-#include "design/AppState.h"
 #include "design/ConstructionPage.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "materials/MaterialBillPage.h"
 #include "planner/PlannerPage.h"
+#include "session/AppState.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
 

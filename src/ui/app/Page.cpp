@@ -9,8 +9,8 @@
 #include "common/Dialogs.h"
 #include "common/Geometry.h"
 #include "common/Growth.h"
-#include "design/AppState.h"
 #include "preview/FabricPreviewWindow.h"
+#include "session/AppState.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
 #include <QAbstractItemView>

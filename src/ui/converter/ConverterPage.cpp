@@ -5,7 +5,7 @@
 #include "app/MainMenuPage.h"
 #include "common/Geometry.h"
 #include "converter/YarnSizeConversion.h"
-#include "design/AppState.h"
+#include "session/AppState.h"
 #include "yarndb/YarnBankPage.h"
 
 #include <QGuiApplication>

@@ -4,7 +4,6 @@
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
 #include "common/Dialogs.h"
-#include "design/AppState.h"
 #include "design/Construction.h"
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
@@ -12,6 +11,7 @@
 #include "design/WeftPage.h"
 #include "draft/DraftDesign.h"
 #include "materials/MaterialBillPage.h"
+#include "session/AppState.h"
 
 #include <QLabel>
 #include <QLineEdit>

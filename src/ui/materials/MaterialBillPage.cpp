@@ -7,7 +7,6 @@
 #include "app/Twips.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
-#include "design/AppState.h"
 #include "design/DesignStyle.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
@@ -16,9 +15,11 @@
 #include "materials/MaterialBill.h"
 #include "materials/PrinterSurface.h"
 #include "print/PrintoutLayout.h"
+#include "session/AppState.h"
 #include "stash/StashActions.h"
 #include "stash/StashPrint.h"
 #include "stash/StashWindow.h"
+#include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QDate>

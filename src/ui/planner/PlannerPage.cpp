@@ -4,9 +4,9 @@
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
 #include "common/Dialogs.h"
-#include "design/AppState.h"
 #include "design/ConstructionPage.h"
 #include "design/DesignStyle.h"
+#include "session/AppState.h"
 
 #include <QComboBox>
 #include <QLabel>

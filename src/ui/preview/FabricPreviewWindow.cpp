@@ -5,11 +5,12 @@
 #include "app/Page.h"
 #include "app/ProgramLook.h"
 #include "common/Dialogs.h"
-#include "design/AppState.h"
 #include "draft/Drawdown.h"
 #include "file/FileFolders.h"
 #include "preview/ClothCanvas.h"
 #include "preview/YarnColours.h"
+#include "session/AppState.h"
+#include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QComboBox>

@@ -4,11 +4,11 @@
 #include "app/MainFrame.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
-#include "design/AppState.h"
 #include "exchange/ExchangeActions.h"
 #include "materials/MaterialBillPage.h"
-#include "stash/StashStore.h"
+#include "session/AppState.h"
 #include "stash/StashWindow.h"
+#include "yarndb/StashStore.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabase.h"
 

@@ -3,12 +3,12 @@
 
 #include "app/BringToFront.h"
 #include "app/MainFrame.h"
+#include "common/CsvFormat.h"
 #include "common/Dialogs.h"
-#include "design/AppState.h"
-#include "exchange/CsvFormat.h"
 #include "exchange/ExchangeActions.h"
 #include "materials/PrinterSurface.h"
 #include "print/PrintoutLayout.h"
+#include "session/AppState.h"
 #include "stash/StashPrint.h"
 
 #include <QDate>

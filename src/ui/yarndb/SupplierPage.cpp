@@ -5,7 +5,7 @@
 #include "app/MainMenuPage.h"
 #include "app/Twips.h"
 #include "common/Dialogs.h"
-#include "design/AppState.h"
+#include "session/AppState.h"
 #include "yarndb/BoundFields.h"
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"

@@ -3,7 +3,7 @@
 
 #include "app/MainFrame.h"
 #include "common/Dialogs.h"
-#include "design/AppState.h"
+#include "session/AppState.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/Page.h"
-#include "stash/StashStore.h"
+#include "yarndb/StashStore.h"
 #include "yarndb/TypedEdit.h"
 
 #include <QColor>

@@ -3,9 +3,9 @@
 // yarns read them afresh each time they are shown (each from its Opened),
 // never over an add or edit under way.
 #include "common/Dialogs.h"
-#include "design/AppState.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
+#include "session/AppState.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/SupplierPage.h"

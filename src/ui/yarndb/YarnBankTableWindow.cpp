@@ -3,7 +3,7 @@
 
 #include "app/BringToFront.h"
 #include "common/Dialogs.h"
-#include "design/AppState.h"
+#include "session/AppState.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnSearch.h"
 #include "yarndb/YarnUnitsProxy.h"

@@ -2,8 +2,8 @@
 #include "yarndb/YarnUnitsProxy.h"
 
 #include "common/NumberText.h"
-#include "design/AppState.h"
-#include "stash/StashStore.h"
+#include "session/AppState.h"
+#include "yarndb/StashStore.h"
 #include "yarndb/YarnBankModel.h"
 
 #include <QRegularExpression>

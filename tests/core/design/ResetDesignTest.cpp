@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "design/AppState.h"
+#include "session/AppState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/MaterialCsv.h"
 #include "../materials/SampleDesigns.h"
-#include "design/AppState.h"
 #include "materials/MaterialBill.h"
+#include "session/AppState.h"
 
 #include <gtest/gtest.h>
 

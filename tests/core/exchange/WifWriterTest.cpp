@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/WifWriter.h"
 #include "../materials/SampleDesigns.h"
-#include "design/AppState.h"
-#include "file/Cp1252.h"
+#include "common/Cp1252.h"
 #include "preview/ClothThreads.h"
 #include "preview/YarnColours.h"
+#include "session/AppState.h"
 #include "support/TestSupport.h"
 
 #include <QHash>

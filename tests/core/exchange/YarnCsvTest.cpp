@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/YarnCsv.h"
-#include "exchange/CsvFormat.h"
+#include "common/CsvFormat.h"
 #include "preview/YarnColours.h"
-#include "stash/StashStore.h"
 #include "support/TestSupport.h"
+#include "yarndb/StashStore.h"
+#include "yarndb/SwatchStore.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>

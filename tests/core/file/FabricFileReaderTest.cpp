@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file/FabricFileReader.h"
-#include "design/AppState.h"
 #include "design/FabricDesign.h"
 #include "file/FabricFileWriter.h"
+#include "session/AppState.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>

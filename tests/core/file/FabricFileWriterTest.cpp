@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file/FabricFileWriter.h"
+#include "common/Cp1252.h"
 #include "design/FabricDesign.h"
-#include "file/Cp1252.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

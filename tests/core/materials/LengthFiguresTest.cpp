@@ -4,7 +4,6 @@
 // every total is the sum of the figures shown above it, and a design read
 // back from its file shows every figure it showed before it was saved.
 #include "common/NumberText.h"
-#include "design/AppState.h"
 #include "design/Construction.h"
 #include "design/CostsPerPound.h"
 #include "design/DesignGrids.h"
@@ -13,6 +12,7 @@
 #include "file/FabricFileReader.h"
 #include "file/FabricFileWriter.h"
 #include "materials/MaterialBill.h"
+#include "session/AppState.h"
 
 #include <gtest/gtest.h>
 

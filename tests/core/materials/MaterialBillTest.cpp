@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/materials/SampleDesigns.h"
 
-#include "design/AppState.h"
 #include "design/DesignGrids.h"
 #include "materials/MaterialBill.h"
+#include "session/AppState.h"
 
 #include <gtest/gtest.h>
 

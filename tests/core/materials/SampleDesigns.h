@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/NumberText.h"
-#include "design/AppState.h"
+#include "session/AppState.h"
 
 #include <QString>
 

@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "preview/YarnColours.h"
+#include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QSqlQuery>

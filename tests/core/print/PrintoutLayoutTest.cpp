@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/materials/SampleDesigns.h"
 
-#include "design/AppState.h"
 #include "design/DesignGrids.h"
 #include "file/FabricFileReader.h"
 #include "file/FabricFileWriter.h"
 #include "materials/MaterialBill.h"
 #include "print/PrintoutLayout.h"
 #include "print/RecordingPrintSurface.h"
+#include "session/AppState.h"
 
 #include <QRegularExpression>
 

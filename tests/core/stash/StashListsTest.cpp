@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestSupport.h"
 
+#include "common/CsvFormat.h"
 #include "common/NumberText.h"
-#include "design/AppState.h"
-#include "exchange/CsvFormat.h"
 #include "materials/MaterialBill.h"
 #include "print/PrintoutLayout.h"
 #include "print/RecordingPrintSurface.h"
+#include "session/AppState.h"
 #include "stash/StashLists.h"
 #include "stash/StashPrint.h"
-#include "stash/StashStore.h"
+#include "yarndb/StashStore.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>

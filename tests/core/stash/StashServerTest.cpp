@@ -3,8 +3,8 @@
 #include "support/TestSupport.h"
 
 #include "common/ScriptedDialogs.h"
-#include "stash/StashStore.h"
 #include "yarndb/ServerLocation.h"
+#include "yarndb/StashStore.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QSqlError>

@@ -3,10 +3,11 @@
 #include "support/TestSupport.h"
 
 #include "common/ScriptedDialogs.h"
-#include "design/AppState.h"
 #include "preview/YarnColours.h"
+#include "session/AppState.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/ServerLocation.h"
+#include "yarndb/SwatchStore.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabase.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestSupport.h"
 
-#include "design/AppState.h"
-#include "stash/StashStore.h"
+#include "session/AppState.h"
 #include "yarndb/RecordNavigator.h"
+#include "yarndb/StashStore.h"
 #include "yarndb/StoredRows.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnChoices.h"

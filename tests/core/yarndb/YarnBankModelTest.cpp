@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestSupport.h"
 
-#include "stash/StashStore.h"
+#include "yarndb/StashStore.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnDatabase.h"
 

@@ -5,7 +5,7 @@
 
 #include "support/TestSupport.h"
 
-#include "design/AppState.h"
+#include "session/AppState.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/YarnChoices.h"

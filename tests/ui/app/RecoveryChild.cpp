@@ -5,8 +5,8 @@
 // and runs until it is ended from outside.
 #include "app/MainFrame.h"
 #include "common/ScriptedDialogs.h"
-#include "design/AppState.h"
 #include "file/RecoveryFile.h"
+#include "session/AppState.h"
 
 #include <QApplication>
 #include <QDir>

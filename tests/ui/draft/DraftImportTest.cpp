@@ -9,6 +9,7 @@
 #include "preview/ClothCanvas.h"
 #include "preview/FabricPreviewWindow.h"
 #include "preview/YarnColours.h"
+#include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QAction>

@@ -9,6 +9,7 @@
 #include "preview/FabricPreviewWindow.h"
 #include "preview/YarnColours.h"
 #include "yarndb/RecordNavigator.h"
+#include "yarndb/SwatchStore.h"
 #include "yarndb/YarnBankPage.h"
 
 #include <QAction>

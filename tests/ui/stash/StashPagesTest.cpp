@@ -4,10 +4,10 @@
 #include "materials/MaterialBill.h"
 #include "materials/MaterialBillPage.h"
 #include "stash/StashActions.h"
-#include "stash/StashStore.h"
 #include "stash/StashWindow.h"
 #include "units/Money.h"
 #include "yarndb/RecordNavigator.h"
+#include "yarndb/StashStore.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabase.h"
 

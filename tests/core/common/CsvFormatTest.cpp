@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exchange/CsvFormat.h"
+#include "common/CsvFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvFormat.h"
 
+#include "common/Cp1252.h"
 #include "common/NumberText.h"
-#include "file/Cp1252.h"
 
 #include <QStringDecoder>
 

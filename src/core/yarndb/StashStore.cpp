@@ -2,7 +2,6 @@
 #include "StashStore.h"
 
 #include "common/NumberText.h"
-#include "stash/StashLists.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QSqlError>

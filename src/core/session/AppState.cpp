@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AppState.h"
+
+#include "draft/Draft.h"
+#include "draft/DraftDesign.h"
+
+namespace carvolin {
+
+AppState::AppState()
+{
+    // the bill of materials has a fixed column; the two design grids do not
+    MaterialGrid.SetFixedCols(1);
+}
+
+void ResetDesign(AppState& state)
+{
+    ResetDesign(state.Design);
+    state.WovenDraft.reset();
+    state.DraftYarnsToAdd.reset();
+    state.WeftGrid.Clear();
+    state.WarpGrid.Clear();
+    state.Changes.Notify();
+}
+
+} // namespace carvolin

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "design/DesignHistory.h"
+#include "design/DesignWorkspace.h"
+#include "grid/GridModel.h"
+#include "units/ShownFigures.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace carvolin {
+
+struct Draft;
+struct DraftDesignPlan;
+
+// The state the whole program shares: the design with its grids and
+// pick-list cache, its history, the draft it came with, the bill's grid and
+// the few values the pages hand to each other. It gathers the design, the
+// draft and the units, so it sits above all three. The frame owns one; every
+// test makes its own.
+struct AppState : DesignWorkspace {
+    GridModel MaterialGrid; // MaterialBill.Grid3
+
+    QString DatabasePath;
+    int MaterialRowCount = 0;
+    bool YarnBankEditing = false;
+
+    // Undo and redo of the design operations; it also knows whether the
+    // design has changes since it was made, read or saved.
+    DesignHistory History;
+    bool HasUnsavedChanges() const { return History.HasUnsavedChanges(); }
+    // The weaving draft the design was made from or read with, when it has
+    // one: the preview draws it and a save writes it beside the design.
+    std::shared_ptr<const Draft> WovenDraft;
+    // The yarns of an imported draft, waiting for the weaver to complete the
+    // construction; "Next" of the construction page adds them.
+    std::shared_ptr<const DraftDesignPlan> DraftYarnsToAdd;
+
+    // What the weaver typed in metric this run, shown again as typed.
+    TypedFigures Typed;
+
+    AppState();
+};
+
+// Empties the design, forgets its draft and clears the weft and warp grids.
+// Yield of the entries, WarpRepeats and WarpWasteFactor stay as they were.
+void ResetDesign(AppState& state);
+
+} // namespace carvolin
