@@ -14,6 +14,7 @@ packages=(
   clang-format
   xvfb xauth poppler-utils
   desktop-file-utils appstream
+  locales
 )
 
 missing=()
@@ -29,4 +30,25 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests read and show figures under the locales weavers write them in:
+# English with a decimal point, German and Swedish with a decimal comma.
+wanted_locales=(en_US.UTF-8 de_DE.UTF-8 sv_SE.UTF-8)
+missing_locales=()
+for l in "${wanted_locales[@]}"; do
+  if ! locale -a 2>/dev/null | grep -qix "${l%.UTF-8}.utf8"; then
+    missing_locales+=("$l")
+  fi
+done
+if [ ${#missing_locales[@]} -gt 0 ]; then
+  echo "Generating locales: ${missing_locales[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  for l in "${missing_locales[@]}"; do
+    if ! grep -q "^${l} UTF-8" /etc/locale.gen 2>/dev/null; then
+      echo "${l} UTF-8" | $SUDO tee -a /etc/locale.gen > /dev/null
+    fi
+  done
+  $SUDO locale-gen > /dev/null
 fi

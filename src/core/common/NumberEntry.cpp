@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "NumberEntry.h"
+
+#include "common/NumberText.h"
+
+#include <cmath>
+
+namespace carvolin {
+
+namespace {
+
+// Past this no weaver's figure goes, and a single still holds it to the
+// unit, so a slip of the keyboard is told rather than carried on.
+constexpr double LargestFigure = 1e9;
+constexpr double LargestCount = 32767;
+
+bool IsBlank(QChar c)
+{
+    return c.isSpace(); // the no-break space a pasted figure may carry included
+}
+
+QStringView Trimmed(QStringView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && IsBlank(text[from]))
+        ++from;
+    while (to > from && IsBlank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsUnitWord(QStringView rest, const QStringList& words)
+{
+    // "12.5 yds." ends its word with a full stop as a sentence would
+    const QStringView word = rest.endsWith(u'.') ? Trimmed(rest.chopped(1)) : rest;
+    for (const QString& w : words)
+        if (!w.isEmpty() && (rest.compare(w, Qt::CaseInsensitive) == 0 || word.compare(w, Qt::CaseInsensitive) == 0))
+            return true;
+    return false;
+}
+
+NumberReading Refused(const NumberBox& box, QStringView typed, const QString& why)
+{
+    NumberReading r;
+    r.verdict = NumberReading::Verdict::Refused;
+    r.message = QStringLiteral("%1: \"%2\" %3").arg(box.caption, Trimmed(typed).toString(), why);
+    return r;
+}
+
+bool MustBeAboveZero(NumberKind kind)
+{
+    switch (kind) {
+    case NumberKind::Width:
+    case NumberKind::Length:
+    case NumberKind::Picks:
+    case NumberKind::Sett:
+    case NumberKind::Ends:
+    case NumberKind::Repeat:
+    case NumberKind::Yield:
+    case NumberKind::ConverterSize:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MayNotBeNegative(NumberKind kind)
+{
+    return kind != NumberKind::Any && !MustBeAboveZero(kind);
+}
+
+bool IsCount(NumberKind kind)
+{
+    return kind == NumberKind::Ends || kind == NumberKind::Repeat || kind == NumberKind::Count;
+}
+
+// A figure that can be but seldom is, in the units the limits are kept in.
+bool IsSeldomMeant(NumberKind kind, double kept)
+{
+    switch (kind) {
+    case NumberKind::Picks:
+    case NumberKind::Sett:
+        return kept > 200;
+    case NumberKind::Yield:
+        return kept < 100 || kept > 100000;
+    case NumberKind::Price:
+        return kept > 1000;
+    case NumberKind::OnHand:
+        return kept > 100;
+    default:
+        return false;
+    }
+}
+
+QString GroupedDigits(QStringView digits, const QString& group)
+{
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += group;
+        out += digits[i];
+    }
+    return out;
+}
+
+} // namespace
+
+bool WritesDecimalComma(const QLocale& locale)
+{
+    return locale.decimalPoint() == QStringLiteral(",");
+}
+
+NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocale& locale)
+{
+    const bool comma = WritesDecimalComma(locale);
+    QStringView s = Trimmed(text);
+    if (s.isEmpty())
+        return NumberReading{};
+    for (const QString& sign : box.leadingWords)
+        if (!sign.isEmpty() && s.startsWith(sign, Qt::CaseInsensitive)) {
+            s = Trimmed(s.sliced(sign.size()));
+            break;
+        }
+
+    qsizetype i = 0;
+    QString number;
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
+        number += s[i++];
+    // the run of digits and separators the figure is written with
+    const qsizetype runStart = i;
+    int digits = 0;
+    int separators = 0;
+    QChar separator;
+    while (i < s.size() && (IsDigit(s[i]) || s[i] == u'.' || s[i] == u',')) {
+        if (IsDigit(s[i])) {
+            ++digits;
+        } else {
+            ++separators;
+            separator = s[i];
+        }
+        ++i;
+    }
+    const QStringView run = s.sliced(runStart, i - runStart);
+    if (digits == 0)
+        return Refused(box, text, QStringLiteral("Is Not A Number"));
+    // digits grouped by blanks ("1 000") are grouping too
+    qsizetype afterBlanks = i;
+    while (afterBlanks < s.size() && IsBlank(s[afterBlanks]))
+        ++afterBlanks;
+    const bool blankGroups = afterBlanks > i && afterBlanks < s.size() && IsDigit(s[afterBlanks]);
+    if (separators > 1 || blankGroups)
+        return Refused(box, text, QStringLiteral("- Please Type The Number Without Separating Its Thousands"));
+    if (separators == 1 && separator == u',' && !comma) {
+        // "5,797" is five and a bit to some and five thousand to others
+        QString asDecimal = run.toString();
+        asDecimal.replace(u',', u'.');
+        QString asWhole = run.toString();
+        asWhole.remove(u',');
+        return Refused(box, text,
+                       QStringLiteral("Could Be %1 Or %2 - Please Write A Decimal Point (%1)")
+                           .arg(number + asDecimal, number + asWhole));
+    }
+    number += run.toString().replace(u',', u'.');
+    // an exponent, the form the program itself shows for very large figures
+    if (i + 1 < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        qsizetype e = i + 1;
+        if (e < s.size() && (s[e] == u'-' || s[e] == u'+'))
+            ++e;
+        if (e < s.size() && IsDigit(s[e])) {
+            while (e < s.size() && IsDigit(s[e]))
+                ++e;
+            number += s.sliced(i, e - i).toString();
+            i = e;
+        }
+    }
+    const QStringView rest = Trimmed(s.sliced(i));
+    if (!rest.isEmpty() && !IsUnitWord(rest, box.unitWords) && !IsUnitWord(rest, box.leadingWords)) {
+        QString why = QStringLiteral("Is Not A Number - Please Type The Number Alone");
+        if (!box.unitWords.isEmpty())
+            why += QStringLiteral(" Or Followed By \"%1\"").arg(box.unitWords.constFirst());
+        return Refused(box, text, why);
+    }
+
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::fabs(value) > LargestFigure)
+        return Refused(box, text, QStringLiteral("Is Too Large"));
+    if (MustBeAboveZero(box.kind) && value <= 0)
+        return Refused(box, text, QStringLiteral("- Please Enter A Number Greater Than 0"));
+    if (MayNotBeNegative(box.kind) && value < 0)
+        return Refused(box, text, QStringLiteral("- Please Enter 0 Or More"));
+    if (IsCount(box.kind) && std::nearbyint(value) > LargestCount)
+        return Refused(box, text,
+                       QStringLiteral("- Please Enter No More Than %1").arg(LocalFigure(LargestCount, locale)));
+    if (box.kind == NumberKind::Percentage && value >= 100)
+        return Refused(box, text, QStringLiteral("- Please Enter Less Than 100"));
+
+    NumberReading r;
+    r.verdict = NumberReading::Verdict::Value;
+    r.value = value;
+    r.numberText = number;
+    const double kept = box.shownPerKept != 0 ? value / box.shownPerKept : value;
+    if (IsSeldomMeant(box.kind, kept)) {
+        r.verdict = NumberReading::Verdict::Question;
+        r.message = box.questionForm.arg(LocalFigure(value, locale)) + QStringLiteral(": Is That Right?");
+    }
+    return r;
+}
+
+QString LocalFigure(double value, const QLocale& locale)
+{
+    const QString plain = PlainText(value);
+    if (plain.contains(u'E'))
+        return LocalFigureText(plain, locale);
+    const qsizetype point = plain.indexOf(u'.');
+    QStringView whole = QStringView(plain).first(point < 0 ? plain.size() : point);
+    QString out;
+    if (whole.startsWith(u'-')) {
+        out += u'-';
+        whole = whole.sliced(1);
+    }
+    out += GroupedDigits(whole, locale.groupSeparator());
+    if (point >= 0)
+        out += locale.decimalPoint() + plain.sliced(point + 1);
+    return out;
+}
+
+QString LocalFigureText(const QString& text, const QLocale& locale)
+{
+    if (!WritesDecimalComma(locale))
+        return text;
+    const QStringView figure = Trimmed(text);
+    qsizetype i = 0;
+    if (i < figure.size() && (figure[i] == u'-' || figure[i] == u'+'))
+        ++i;
+    bool digit = false;
+    for (; i < figure.size(); ++i) {
+        const QChar c = figure[i];
+        if (IsDigit(c))
+            digit = true;
+        else if (c != u'.' && c != u',')
+            break;
+    }
+    if (!digit)
+        return text;
+    if (i < figure.size()) {
+        // only an exponent may follow the digits of a figure
+        qsizetype e = i + 1;
+        if (figure[i] != u'E' && figure[i] != u'e')
+            return text;
+        if (e < figure.size() && (figure[e] == u'-' || figure[e] == u'+'))
+            ++e;
+        if (e >= figure.size())
+            return text;
+        for (; e < figure.size(); ++e)
+            if (!IsDigit(figure[e]))
+                return text;
+    }
+    const QString group = locale.groupSeparator();
+    const QString decimal = locale.decimalPoint();
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'.')
+            out += decimal;
+        else if (c == u',')
+            out += group;
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace carvolin
