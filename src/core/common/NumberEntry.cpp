@@ -40,7 +40,8 @@ bool IsUnitWord(QStringView rest, const QStringList& words)
     // "12.5 yds." ends its word with a full stop as a sentence would
     const QStringView word = rest.endsWith(u'.') ? Trimmed(rest.chopped(1)) : rest;
     for (const QString& w : words)
-        if (!w.isEmpty() && (rest.compare(w, Qt::CaseInsensitive) == 0 || word.compare(w, Qt::CaseInsensitive) == 0))
+        if (!w.isEmpty() &&
+            (rest.compare(w, Qt::CaseInsensitive) == 0 || word.compare(w, Qt::CaseInsensitive) == 0))
             return true;
     return false;
 }
@@ -155,7 +156,8 @@ NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocal
         ++afterBlanks;
     const bool blankGroups = afterBlanks > i && afterBlanks < s.size() && IsDigit(s[afterBlanks]);
     if (separators > 1 || blankGroups)
-        return Refused(box, text, QStringLiteral("- Please Type The Number Without Separating Its Thousands"));
+        return Refused(box, text,
+                       QStringLiteral("- Please Type The Number Without Separating Its Thousands"));
     if (separators == 1 && separator == u',' && !comma) {
         // "5,797" is five and a bit to some and five thousand to others
         QString asDecimal = run.toString();
@@ -196,8 +198,9 @@ NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocal
     if (MayNotBeNegative(box.kind) && value < 0)
         return Refused(box, text, QStringLiteral("- Please Enter 0 Or More"));
     if (IsCount(box.kind) && std::nearbyint(value) > LargestCount)
-        return Refused(box, text,
-                       QStringLiteral("- Please Enter No More Than %1").arg(LocalFigure(LargestCount, locale)));
+        return Refused(
+            box, text,
+            QStringLiteral("- Please Enter No More Than %1").arg(LocalFigure(LargestCount, locale)));
     if (box.kind == NumberKind::Percentage && value >= 100)
         return Refused(box, text, QStringLiteral("- Please Enter Less Than 100"));
 

@@ -78,21 +78,23 @@ NumberBox NumberBoxFor(NumberKind kind, const QString& caption, UnitSystem units
     switch (kind) {
     case NumberKind::Picks:
     case NumberKind::Sett:
-        box.questionForm = (kind == NumberKind::Picks ? QStringLiteral("%1 Picks Per ") : QStringLiteral("%1 Ends Per ")) +
-                           PerWidthWord(units);
+        box.questionForm =
+            (kind == NumberKind::Picks ? QStringLiteral("%1 Picks Per ") : QStringLiteral("%1 Ends Per ")) +
+            PerWidthWord(units);
         break;
     case NumberKind::Yield:
         box.questionForm = QStringLiteral("%1 ") + YieldWords(units);
         break;
     case NumberKind::Price:
         box.leadingWords = {CurrencySymbol()};
-        box.questionForm = WithCurrency(QStringLiteral("%1")) + QStringLiteral(" Per ") + WeightSingular(units);
+        box.questionForm =
+            WithCurrency(QStringLiteral("%1")) + QStringLiteral(" Per ") + WeightSingular(units);
         break;
     case NumberKind::OnHand:
         box.unitWords = metric ? QStringList{QStringLiteral("kg"), QStringLiteral("kilograms"),
                                              QStringLiteral("kilogram")}
-                               : QStringList{QStringLiteral("lb"), QStringLiteral("lbs"), QStringLiteral("pounds"),
-                                             QStringLiteral("pound")};
+                               : QStringList{QStringLiteral("lb"), QStringLiteral("lbs"),
+                                             QStringLiteral("pounds"), QStringLiteral("pound")};
         box.shownPerKept = metric ? KilogramsPerPound : 1;
         box.questionForm = QStringLiteral("%1 ") + WeightWord(units) + QStringLiteral(" On Hand");
         break;

@@ -73,15 +73,19 @@ std::vector<Case> AllCases()
             cases.push_back({locale, &k, "UnitWord", typical + " " + k.unit, Verdict::Value, value, ""});
             // a decimal comma is the locale's decimal, or a question of which
             // was meant where the locale writes a point
-            cases.push_back({locale, &k, "Comma", typical + ",5", comma ? Verdict::Value : Verdict::Refused,
-                             value + 0.5,
-                             comma ? "" : "Could Be " + typical + ".5 Or " + typical + "5 - Please Write A Decimal Point"});
-            cases.push_back({locale, &k, "Letters", "abc", Verdict::Refused, 0, "Box: \"abc\" Is Not A Number"});
-            cases.push_back({locale, &k, "TrailingWord", typical + " apples", Verdict::Refused, 0,
-                             "Box: \"" + typical + " apples\" Is Not A Number - Please Type The Number Alone"});
-            cases.push_back({locale, &k, "Zero", "0", AboveZero(k.kind) ? Verdict::Refused : Verdict::Value, 0,
-                             AboveZero(k.kind) ? "Please Enter A Number Greater Than 0" : ""});
-            cases.push_back({locale, &k, "Negative", "-3", k.kind == NumberKind::Any ? Verdict::Value : Verdict::Refused, -3,
+            cases.push_back(
+                {locale, &k, "Comma", typical + ",5", comma ? Verdict::Value : Verdict::Refused, value + 0.5,
+                 comma ? ""
+                       : "Could Be " + typical + ".5 Or " + typical + "5 - Please Write A Decimal Point"});
+            cases.push_back(
+                {locale, &k, "Letters", "abc", Verdict::Refused, 0, "Box: \"abc\" Is Not A Number"});
+            cases.push_back(
+                {locale, &k, "TrailingWord", typical + " apples", Verdict::Refused, 0,
+                 "Box: \"" + typical + " apples\" Is Not A Number - Please Type The Number Alone"});
+            cases.push_back({locale, &k, "Zero", "0", AboveZero(k.kind) ? Verdict::Refused : Verdict::Value,
+                             0, AboveZero(k.kind) ? "Please Enter A Number Greater Than 0" : ""});
+            cases.push_back({locale, &k, "Negative", "-3",
+                             k.kind == NumberKind::Any ? Verdict::Value : Verdict::Refused, -3,
                              k.kind == NumberKind::Any ? ""
                              : AboveZero(k.kind)       ? "Please Enter A Number Greater Than 0"
                                                        : "Please Enter 0 Or More"});
@@ -100,7 +104,8 @@ TEST_P(EveryBoxTest, ReadsTheTextAsTheWeaverMeantIt)
     box.kind = c.box->kind;
     box.caption = QStringLiteral("Box");
     box.unitWords = {QString::fromUtf8(c.box->unit)};
-    const NumberReading r = ReadNumberBox(box, QString::fromStdString(c.text), QLocale(QString::fromStdString(c.locale)));
+    const NumberReading r =
+        ReadNumberBox(box, QString::fromStdString(c.text), QLocale(QString::fromStdString(c.locale)));
     EXPECT_EQ(r.verdict, c.verdict) << r.message.toStdString();
     if (r.Taken()) {
         EXPECT_DOUBLE_EQ(r.value, c.value);
@@ -141,7 +146,8 @@ TEST_P(NumberEdgeTest, TakesRefusesOrAsks)
     box.unitWords = {QStringLiteral("yds"), QStringLiteral("yards"), QStringLiteral("m/kg")};
     box.leadingWords = {QStringLiteral("€")};
     box.questionForm = QStringLiteral("%1 Units");
-    const NumberReading r = ReadNumberBox(box, QString::fromUtf8(c.text), QLocale(QString::fromUtf8(c.locale)));
+    const NumberReading r =
+        ReadNumberBox(box, QString::fromUtf8(c.text), QLocale(QString::fromUtf8(c.locale)));
     EXPECT_EQ(r.verdict, c.verdict) << c.text << " under " << c.locale << ": " << r.message.toStdString();
     if (r.Taken()) {
         EXPECT_DOUBLE_EQ(r.value, c.value) << c.text;
@@ -170,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "~Without Separating Its Thousands"},
         EdgeCase{"en_US", NumberKind::Length, "1.234.567", Verdict::Refused, 0,
                  "~Without Separating Its Thousands"},
-        EdgeCase{"sv_SE", NumberKind::Length, "1 000", Verdict::Refused, 0, "~Without Separating Its Thousands"},
+        EdgeCase{"sv_SE", NumberKind::Length, "1 000", Verdict::Refused, 0,
+                 "~Without Separating Its Thousands"},
         EdgeCase{"sv_SE", NumberKind::Length, "1\u00a0000", Verdict::Refused, 0,
                  "~Without Separating Its Thousands"},
         // the forms the program itself writes, and blanks around
@@ -182,9 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"C", NumberKind::Length, "12.5YARDS", Verdict::Value, 12.5, ""},
         EdgeCase{"de_DE", NumberKind::Length, "12,5 yds", Verdict::Value, 12.5, ""},
         EdgeCase{"C", NumberKind::Length, "+7", Verdict::Value, 7, ""},
-        EdgeCase{"C", NumberKind::Length, "12 ft", Verdict::Refused, 0,
-                 "Yards Woven: \"12 ft\" Is Not A Number - Please Type The Number Alone Or Followed By \"yds\""},
-        EdgeCase{"C", NumberKind::Length, "about 20", Verdict::Refused, 0, "Yards Woven: \"about 20\" Is Not A Number"},
+        EdgeCase{
+            "C", NumberKind::Length, "12 ft", Verdict::Refused, 0,
+            "Yards Woven: \"12 ft\" Is Not A Number - Please Type The Number Alone Or Followed By \"yds\""},
+        EdgeCase{"C", NumberKind::Length, "about 20", Verdict::Refused, 0,
+                 "Yards Woven: \"about 20\" Is Not A Number"},
         EdgeCase{"C", NumberKind::Length, "-", Verdict::Refused, 0, "~Is Not A Number"},
         EdgeCase{"C", NumberKind::Length, ".", Verdict::Refused, 0, "~Is Not A Number"},
         EdgeCase{"C", NumberKind::Length, "1.2.3", Verdict::Refused, 0, "~Without Separating Its Thousands"},
@@ -206,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"C", NumberKind::Yield, "99", Verdict::Question, 99, "99 Units: Is That Right?"},
         EdgeCase{"C", NumberKind::Yield, "100", Verdict::Value, 100, ""},
         EdgeCase{"C", NumberKind::Yield, "100000", Verdict::Value, 100000, ""},
-        EdgeCase{"en_US", NumberKind::Yield, "100001", Verdict::Question, 100001, "100,001 Units: Is That Right?"},
+        EdgeCase{"en_US", NumberKind::Yield, "100001", Verdict::Question, 100001,
+                 "100,001 Units: Is That Right?"},
         EdgeCase{"de_DE", NumberKind::Yield, "4.800", Verdict::Question, 4.8, "4,8 Units: Is That Right?"},
         EdgeCase{"C", NumberKind::Sett, "200", Verdict::Value, 200, ""},
         EdgeCase{"C", NumberKind::Sett, "200.5", Verdict::Question, 200.5, "200.5 Units: Is That Right?"},
@@ -276,11 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LocalFigureTextTest,
     ::testing::Values(ShownCase{"C", "12.5", "12.5"}, ShownCase{"en_US", "1,063.50", "1,063.50"},
                       ShownCase{"de_DE", "12.5", "12,5"}, ShownCase{"de_DE", " .5", " ,5"},
-                      ShownCase{"de_DE", "1,063.50", "1.063,50"}, ShownCase{"sv_SE", "1,063.50", "1\u00a0063,50"},
-                      ShownCase{"de_DE", "-0.25", "-0,25"}, ShownCase{"de_DE", " 1E+08", " 1E+08"},
-                      ShownCase{"de_DE", "240", "240"}, ShownCase{"de_DE", "10/2", "10/2"},
-                      ShownCase{"de_DE", "12.5 yds", "12.5 yds"}, ShownCase{"de_DE", "", ""},
-                      ShownCase{"de_DE", "Cotton 8.2", "Cotton 8.2"}));
+                      ShownCase{"de_DE", "1,063.50", "1.063,50"},
+                      ShownCase{"sv_SE", "1,063.50", "1\u00a0063,50"}, ShownCase{"de_DE", "-0.25", "-0,25"},
+                      ShownCase{"de_DE", " 1E+08", " 1E+08"}, ShownCase{"de_DE", "240", "240"},
+                      ShownCase{"de_DE", "10/2", "10/2"}, ShownCase{"de_DE", "12.5 yds", "12.5 yds"},
+                      ShownCase{"de_DE", "", ""}, ShownCase{"de_DE", "Cotton 8.2", "Cotton 8.2"}));
 
 TEST(NumberEntryTest, TellsTheLocalesThatWriteADecimalComma)
 {

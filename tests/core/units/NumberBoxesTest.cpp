@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "units/Money.h"
 #include "units/NumberBoxes.h"
+#include "units/Money.h"
 
 #include <gtest/gtest.h>
 
