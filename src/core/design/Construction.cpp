@@ -30,12 +30,12 @@ ConstructionResult StoreConstruction(DesignWorkspace& state, const ConstructionT
     };
     const QString perWidth = PerWidthWord(state.Units);
     const Required required[] = {
-        {texts.Text1, u"Text1", u"Please Enter Warp Pattern Repeat"},
-        {texts.Text5, u"Text5", u"Please Enter Length Of Warp"},
-        {texts.Text2, u"Text2", u"Please Enter Warp Waste"},
-        {texts.Text3, u"Text3", u"Please Enter Width of Yarn In Reed"},
-        {texts.Text4, u"Text4", u"Please Enter Weft Yarns / %1"},
-        {texts.Text6, u"Text6", u"Please Enter Pattern Repeat Of Weft"},
+        {texts.WarpRepeats, u"Text1", u"Please Enter Warp Pattern Repeat"},
+        {texts.WarpLength, u"Text5", u"Please Enter Length Of Warp"},
+        {texts.WarpWaste, u"Text2", u"Please Enter Warp Waste"},
+        {texts.ReedWidth, u"Text3", u"Please Enter Width of Yarn In Reed"},
+        {texts.PicksPerInch, u"Text4", u"Please Enter Weft Yarns / %1"},
+        {texts.WeftPatternRepeat, u"Text6", u"Please Enter Pattern Repeat Of Weft"},
     };
     ConstructionResult result;
     for (const Required& r : required) {
@@ -48,7 +48,7 @@ ConstructionResult StoreConstruction(DesignWorkspace& state, const ConstructionT
     }
     // The values the weft and warp computations divide by, and the one count
     // that must fit its 16-bit field.
-    const std::optional<int16_t> repeats = ToInt16(NumericValue(texts.Text1));
+    const std::optional<int16_t> repeats = ToInt16(NumericValue(texts.WarpRepeats));
     if (!repeats) {
         result.refusal = ConstructionRefusal{
             QStringLiteral("Text1"),
@@ -57,12 +57,12 @@ ConstructionResult StoreConstruction(DesignWorkspace& state, const ConstructionT
     }
     // Every value is held as a single; a number past its range has none.
     const Required singles[] = {
-        {texts.Text5, u"Text5", u"Please Enter A Smaller Length Of Warp"},
-        {texts.Text2, u"Text2", u"Please Enter A Smaller Warp Waste"},
-        {texts.Text3, u"Text3", u"Please Enter A Smaller Width of Yarn In Reed"},
-        {texts.Text4, u"Text4", u"Please Enter A Smaller Number Of Weft Yarns / %1"},
-        {texts.Text6, u"Text6", u"Please Enter A Smaller Pattern Repeat Of Weft"},
-        {texts.Text8, u"Text8", u"Please Enter A Smaller Warp Pattern Repeat"},
+        {texts.WarpLength, u"Text5", u"Please Enter A Smaller Length Of Warp"},
+        {texts.WarpWaste, u"Text2", u"Please Enter A Smaller Warp Waste"},
+        {texts.ReedWidth, u"Text3", u"Please Enter A Smaller Width of Yarn In Reed"},
+        {texts.PicksPerInch, u"Text4", u"Please Enter A Smaller Number Of Weft Yarns / %1"},
+        {texts.WeftPatternRepeat, u"Text6", u"Please Enter A Smaller Pattern Repeat Of Weft"},
+        {texts.WarpPatternRepeat, u"Text8", u"Please Enter A Smaller Warp Pattern Repeat"},
     };
     for (const Required& r : singles) {
         if (!std::isfinite(Single(NumericValue(r.text)))) {
@@ -72,20 +72,20 @@ ConstructionResult StoreConstruction(DesignWorkspace& state, const ConstructionT
             return result;
         }
     }
-    const float warpPatternRepeat = Single(NumericValue(texts.Text8));
+    const float warpPatternRepeat = Single(NumericValue(texts.WarpPatternRepeat));
     const float warpEnds = Single(static_cast<double>(Single(*repeats)) * warpPatternRepeat);
     if (!std::isfinite(warpEnds)) {
         result.refusal = ConstructionRefusal{QStringLiteral("Text8"),
                                              QStringLiteral("Please Enter A Smaller Warp Pattern Repeat")};
         return result;
     }
-    const float warpLength = Single(NumericValue(texts.Text5));
+    const float warpLength = Single(NumericValue(texts.WarpLength));
     if (warpLength == 0) {
         result.refusal = ConstructionRefusal{QStringLiteral("Text5"),
                                              QStringLiteral("Please Enter A Length Of Warp Other Than 0")};
         return result;
     }
-    const float weftRepeat = Single(NumericValue(texts.Text6));
+    const float weftRepeat = Single(NumericValue(texts.WeftPatternRepeat));
     if (weftRepeat == 0) {
         result.refusal = ConstructionRefusal{
             QStringLiteral("Text6"), QStringLiteral("Please Enter A Pattern Repeat Of Weft Other Than 0")};
@@ -99,9 +99,9 @@ ConstructionResult StoreConstruction(DesignWorkspace& state, const ConstructionT
     d.WarpPatternRepeat = warpPatternRepeat;
     d.WarpRepeats = *repeats;
     d.WarpEnds = warpEnds;
-    d.WarpWaste = Single(NumericValue(texts.Text2));
-    d.ReedWidth = Single(NumericValue(texts.Text3));
-    d.PicksPerInch = Single(NumericValue(texts.Text4));
+    d.WarpWaste = Single(NumericValue(texts.WarpWaste));
+    d.ReedWidth = Single(NumericValue(texts.ReedWidth));
+    d.PicksPerInch = Single(NumericValue(texts.PicksPerInch));
     d.WeftPatternRepeat = weftRepeat;
     d.WarpLength = warpLength;
     d.WeftYarnCount = 0;

@@ -9,15 +9,16 @@ namespace carvolin {
 
 struct DesignWorkspace;
 
-// The texts of the construction page's boxes, by the box that holds them.
+// The texts the weaver typed for the construction, each as its box on the
+// construction page holds it (the box's object name after it).
 struct ConstructionTexts {
-    QString Text1; // number of repeats of the warp pattern
-    QString Text2; // warp waste, inches
-    QString Text3; // reed width, inches
-    QString Text4; // picks per inch
-    QString Text5; // length of warp, yards
-    QString Text6; // weft pattern repeat
-    QString Text8; // warp pattern repeat
+    QString WarpRepeats;       // Text1: number of repeats of the warp pattern
+    QString WarpWaste;         // Text2: warp waste, inches
+    QString ReedWidth;         // Text3: reed width, inches
+    QString PicksPerInch;      // Text4: picks per inch
+    QString WarpLength;        // Text5: length of warp, yards
+    QString WeftPatternRepeat; // Text6: weft pattern repeat
+    QString WarpPatternRepeat; // Text8: warp pattern repeat
 };
 
 // The box "Next" stops at and what it says.

@@ -82,22 +82,22 @@ void RecordNavigator::Close()
     m_pending.clear();
 }
 
-NavigatorResult RecordNavigator::Refresh()
+TableReadResult RecordNavigator::Refresh()
 {
     Close();
     auto fail = [this](const QString& why) {
         emit CurrentChanged();
-        return NavigatorResult::Failed(why);
+        return TableReadResult::Failed(why);
     };
     if (m_path.isEmpty() || m_source.isEmpty())
         return fail(QStringLiteral("No yarn database has been chosen."));
-    if (const NavigatorResult read = m_set.Open(m_path, TableName()); !read)
+    if (const TableReadResult read = m_set.Open(m_path, TableName()); !read)
         return fail(read.message);
     m_open = true;
     m_current = m_set.keys.empty() ? -1 : 0;
     ReadCurrent();
     emit CurrentChanged();
-    return NavigatorResult::Done();
+    return TableReadResult::Done();
 }
 
 void RecordNavigator::OpenOn(RecordSet rows)
@@ -197,39 +197,39 @@ bool RecordNavigator::SetFieldText(const QString& name, const QString& text)
     return true;
 }
 
-NavigatorResult RecordNavigator::StorePending()
+RecordChangeResult RecordNavigator::StorePending()
 {
     if (m_pending.isEmpty()) {
         if (m_mode == EditMode::Adding)
             m_current = m_currentBeforeAdd; // an empty new row is let go
         m_mode = EditMode::None;
-        return NavigatorResult::Done();
+        return RecordChangeResult::Done();
     }
     return Update();
 }
 
-NavigatorResult RecordNavigator::MoveFirst()
+RecordChangeResult RecordNavigator::MoveFirst()
 {
     if (auto r = StorePending(); !r)
         return r;
     return MoveTo(0);
 }
 
-NavigatorResult RecordNavigator::MovePrevious()
+RecordChangeResult RecordNavigator::MovePrevious()
 {
     if (auto r = StorePending(); !r)
         return r;
     return MoveTo(std::max(m_current - 1, 0));
 }
 
-NavigatorResult RecordNavigator::MoveNext()
+RecordChangeResult RecordNavigator::MoveNext()
 {
     if (auto r = StorePending(); !r)
         return r;
     return MoveTo(m_current + 1);
 }
 
-NavigatorResult RecordNavigator::MoveLast()
+RecordChangeResult RecordNavigator::MoveLast()
 {
     if (auto r = StorePending(); !r)
         return r;
@@ -267,12 +267,12 @@ bool RecordNavigator::MoveToRowAsRead(const QVariant& key, const QVariantList& v
     return true;
 }
 
-NavigatorResult RecordNavigator::MoveTo(int row)
+RecordChangeResult RecordNavigator::MoveTo(int row)
 {
     m_current = m_set.keys.empty() ? -1 : std::clamp(row, 0, RecordCount() - 1);
     ReadCurrent();
     emit CurrentChanged();
-    return NavigatorResult::Done();
+    return RecordChangeResult::Done();
 }
 
 void RecordNavigator::ReadCurrent()
@@ -293,31 +293,31 @@ void RecordNavigator::ReadCurrent()
     m_rowKey = key;
 }
 
-NavigatorResult RecordNavigator::AddNew()
+RecordChangeResult RecordNavigator::AddNew()
 {
     if (!m_open)
-        return NavigatorResult::Failed(
+        return RecordChangeResult::Failed(
             QStringLiteral("The yarn database is not open, so no %1 can be added.").arg(RowNoun()));
     if (IsReadOnly())
-        return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
+        return RecordChangeResult::Failed(DamagedRefusalMessage(m_path));
     if (auto r = StorePending(); !r)
         return r;
     m_currentBeforeAdd = m_current;
     m_mode = EditMode::Adding;
     emit CurrentChanged();
-    return NavigatorResult::Done();
+    return RecordChangeResult::Done();
 }
 
-NavigatorResult RecordNavigator::Edit()
+RecordChangeResult RecordNavigator::Edit()
 {
     if (m_mode != EditMode::None)
-        return NavigatorResult::Done();
+        return RecordChangeResult::Done();
     if (!m_open || m_current < 0)
-        return NavigatorResult::Failed(QString());
+        return RecordChangeResult::Failed(QString());
     if (IsReadOnly())
-        return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
+        return RecordChangeResult::Failed(DamagedRefusalMessage(m_path));
     m_mode = EditMode::Editing;
-    return NavigatorResult::Done();
+    return RecordChangeResult::Done();
 }
 
 void RecordNavigator::CancelUpdate()
@@ -329,7 +329,7 @@ void RecordNavigator::CancelUpdate()
     emit CurrentChanged();
 }
 
-NavigatorResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) const
+RecordChangeResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) const
 {
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
         const int column = it.key();
@@ -340,7 +340,7 @@ NavigatorResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) con
             break;
         case ColumnKind::Text:
             if (text.size() > MaxFieldTextLength)
-                return NavigatorResult::Failed(
+                return RecordChangeResult::Failed(
                     QStringLiteral("The %1 is too long: at most %2 characters fit, and it has %3.")
                         .arg(ColumnLabel(column))
                         .arg(MaxFieldTextLength)
@@ -349,16 +349,17 @@ NavigatorResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) con
             break;
         case ColumnKind::Number: {
             if (trimmed.isEmpty())
-                return NavigatorResult::Failed(EmptyYieldMessage());
+                return RecordChangeResult::Failed(EmptyYieldMessage());
             const std::optional<double> number = StrictNumber(trimmed);
             if (!number)
-                return NavigatorResult::Failed(
+                return RecordChangeResult::Failed(
                     QStringLiteral("The %1 must be a number, such as 3360; \"%2\" is not a number.")
                         .arg(ColumnLabel(column), trimmed));
             if (!ToInt32(*number))
-                return NavigatorResult::Failed(QStringLiteral("The %1 %2 is too big; it can be at most %3.")
-                                                   .arg(ColumnLabel(column), trimmed)
-                                                   .arg(std::numeric_limits<int32_t>::max()));
+                return RecordChangeResult::Failed(
+                    QStringLiteral("The %1 %2 is too big; it can be at most %3.")
+                        .arg(ColumnLabel(column), trimmed)
+                        .arg(std::numeric_limits<int32_t>::max()));
             values->insert(column, *number);
             break;
         }
@@ -370,9 +371,9 @@ NavigatorResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) con
             const std::optional<Currency> money = Currency::FromText(trimmed);
             if (!money) {
                 if (StrictNumber(trimmed))
-                    return NavigatorResult::Failed(
+                    return RecordChangeResult::Failed(
                         QStringLiteral("The %1 %2 is too big to keep.").arg(ColumnLabel(column), trimmed));
-                return NavigatorResult::Failed(
+                return RecordChangeResult::Failed(
                     QStringLiteral(
                         "The %1 must be a number of dollars, such as 18.50; \"%2\" is not a number.")
                         .arg(ColumnLabel(column), trimmed));
@@ -399,10 +400,10 @@ NavigatorResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) con
             values->insert(column, Currency().ToFixedText());
             break;
         case ColumnKind::Number:
-            return NavigatorResult::Failed(EmptyYieldMessage());
+            return RecordChangeResult::Failed(EmptyYieldMessage());
         }
     }
-    return NavigatorResult::Done();
+    return RecordChangeResult::Done();
 }
 
 QString RecordNavigator::EmptyYieldMessage()
@@ -412,7 +413,7 @@ QString RecordNavigator::EmptyYieldMessage()
                           "Or Double-Click The Box To Work It Out With The Converter, Then Save Again.");
 }
 
-NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
+RecordChangeResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
 {
     QSqlDatabase db = YarnDatabaseConnection(m_path);
     if (!db.isOpen() || !db.transaction())
@@ -454,7 +455,7 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
     }
     if (TableName() == YarnsTable && row.values[m_set.keyColumn].toLongLong() > MaxYarnId) {
         db.rollback();
-        return NavigatorResult::Failed(
+        return RecordChangeResult::Failed(
             QStringLiteral(
                 "The yarn bank is full: yarn numbers cannot go past %1, so the yarn has not been saved.")
                 .arg(MaxYarnId));
@@ -466,16 +467,16 @@ NavigatorResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
     }
     m_set.keys.push_back(row.values[m_set.keyColumn]);
     m_lastAddedKey = m_set.keys.back();
-    return NavigatorResult::Done();
+    return RecordChangeResult::Done();
 }
 
-NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
+RecordChangeResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
 {
     const QVariant key = m_set.keys[static_cast<size_t>(m_current)];
     const Row& current = m_row;
     const QString keyColumn = m_set.QuotedKey();
     if (values.isEmpty())
-        return NavigatorResult::Done();
+        return RecordChangeResult::Done();
     QSqlDatabase db = YarnDatabaseConnection(m_path);
     if (!db.isOpen() || !db.transaction())
         return SaveFailed(db.lastError());
@@ -525,7 +526,7 @@ NavigatorResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
         m_row = std::move(fresh);
         m_rowKey = key;
     }
-    return NavigatorResult::Done();
+    return RecordChangeResult::Done();
 }
 
 bool RecordNavigator::SameRow(const Row& a, const Row& b)
@@ -567,7 +568,8 @@ QString RecordNavigator::RowText(const Row& row) const
     return lines.join(u'\n');
 }
 
-NavigatorResult RecordNavigator::ChangedElsewhere(const Row& theirs, const QString& verb, const QString& next)
+RecordChangeResult RecordNavigator::ChangedElsewhere(const Row& theirs, const QString& verb,
+                                                     const QString& next)
 {
     // their row becomes the one this user has seen, so that saving again is
     // a choice made knowing what it replaces; what was typed stays
@@ -576,14 +578,14 @@ NavigatorResult RecordNavigator::ChangedElsewhere(const Row& theirs, const QStri
     const QString noun = RowNoun();
     const QString Noun = noun.left(1).toUpper() + noun.mid(1);
     emit CurrentChanged();
-    return NavigatorResult::Failed(
+    return RecordChangeResult::Failed(
         QStringLiteral(
             "Someone Else Changed This %1 Since You Read It, So Nothing Was %2.\n\nTheir Values Now:\n%3"
             "\n\nWhat You Typed Is Still On Screen. %4")
             .arg(Noun, verb, RowText(theirs), next));
 }
 
-NavigatorResult RecordNavigator::DeletedElsewhere(const QString& verb)
+RecordChangeResult RecordNavigator::DeletedElsewhere(const QString& verb)
 {
     const QString noun = RowNoun();
     const QString Noun = noun.left(1).toUpper() + noun.mid(1);
@@ -598,31 +600,32 @@ NavigatorResult RecordNavigator::DeletedElsewhere(const QString& verb)
     m_mode = EditMode::Adding;
     m_pending = shown;
     emit CurrentChanged();
-    return NavigatorResult::Failed(
+    return RecordChangeResult::Failed(
         QStringLiteral(
             "Someone Else Deleted This %1 From The Yarn Bank, So Nothing Was %2.\n\nWhat You Typed Is "
             "Still On Screen: Press Save/Update To Store It As A New %1, Or Cancel To Let It Go.")
             .arg(Noun, verb));
 }
 
-NavigatorResult RecordNavigator::SaveFailed(const QSqlError& error) const
+RecordChangeResult RecordNavigator::SaveFailed(const QSqlError& error) const
 {
     if (IsServerLocation(m_path) && IsLostServer(error))
-        return LostServerResult(QStringLiteral("The %1 Was Not Saved").arg(RowNoun()));
+        return RecordChangeResult::Failed(
+            LostServerMessage(QStringLiteral("The %1 Was Not Saved").arg(RowNoun())));
     NoteYarnDatabaseError(m_path, error);
-    return NavigatorResult::Failed(YarnDatabaseErrorMessage(
+    return RecordChangeResult::Failed(YarnDatabaseErrorMessage(
         m_path, QStringLiteral("The %1 Could Not Be Saved.").arg(RowNounTitle()), error));
 }
 
-NavigatorResult RecordNavigator::Update()
+RecordChangeResult RecordNavigator::Update()
 {
     if (m_mode == EditMode::None && m_pending.isEmpty())
-        return NavigatorResult::Failed(QString());
+        return RecordChangeResult::Failed(QString());
     if (!m_open)
-        return NavigatorResult::Failed(
+        return RecordChangeResult::Failed(
             QStringLiteral("The yarn database is not open, so the %1 cannot be saved.").arg(RowNoun()));
     if (IsReadOnly())
-        return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
+        return RecordChangeResult::Failed(DamagedRefusalMessage(m_path));
     QMap<int, QVariant> values;
     if (auto r = ConvertPending(&values); !r)
         return r;
@@ -638,28 +641,29 @@ NavigatorResult RecordNavigator::Update()
     m_mode = EditMode::None;
     m_pending.clear();
     emit CurrentChanged();
-    return NavigatorResult::Done();
+    return RecordChangeResult::Done();
 }
 
-NavigatorResult RecordNavigator::Delete()
+RecordChangeResult RecordNavigator::Delete()
 {
     if (m_mode == EditMode::Adding) {
         CancelUpdate();
-        return NavigatorResult::Done();
+        return RecordChangeResult::Done();
     }
     if (!m_open || m_current < 0)
-        return NavigatorResult::Failed(QString());
+        return RecordChangeResult::Failed(QString());
     if (IsReadOnly())
-        return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
+        return RecordChangeResult::Failed(DamagedRefusalMessage(m_path));
     const QVariant key = m_set.keys[static_cast<size_t>(m_current)];
     const Row current = m_row;
     const QString keyColumn = m_set.QuotedKey();
     QSqlDatabase db = YarnDatabaseConnection(m_path);
     auto failed = [&](const QSqlError& why) {
         if (IsServerLocation(m_path) && IsLostServer(why))
-            return LostServerResult(QStringLiteral("The %1 Was Not Deleted").arg(RowNoun()));
+            return RecordChangeResult::Failed(
+                LostServerMessage(QStringLiteral("The %1 Was Not Deleted").arg(RowNoun())));
         NoteYarnDatabaseError(m_path, why);
-        return NavigatorResult::Failed(YarnDatabaseErrorMessage(
+        return RecordChangeResult::Failed(YarnDatabaseErrorMessage(
             m_path, QStringLiteral("The %1 Could Not Be Deleted.").arg(RowNounTitle()), why));
     };
     if (!db.isOpen() || !db.transaction())
@@ -681,7 +685,7 @@ NavigatorResult RecordNavigator::Delete()
         ReadCurrent();
         emit CurrentChanged();
         const QString noun = RowNoun();
-        return NavigatorResult::Failed(
+        return RecordChangeResult::Failed(
             QStringLiteral("Someone Else Had Already Deleted This %1 From The Yarn Bank.")
                 .arg(noun.left(1).toUpper() + noun.mid(1)));
     }
@@ -709,7 +713,7 @@ NavigatorResult RecordNavigator::Delete()
     m_current = m_set.keys.empty() ? -1 : std::min(m_current, RecordCount() - 1);
     ReadCurrent();
     emit CurrentChanged();
-    return NavigatorResult::Done();
+    return RecordChangeResult::Done();
 }
 
 } // namespace carvolin

@@ -44,7 +44,7 @@ public:
     // Opens the record set again from the file as it is now and makes the
     // first row current. An add or edit under way is dropped. Fails (with
     // no rows) when the file cannot be opened or is not a yarn database.
-    NavigatorResult Refresh();
+    TableReadResult Refresh();
     bool IsOpen() const { return m_open; }
     // Opens the record set on rows another view of the table has read (the
     // yarn bank table, which reads its own rows), instead of reading them
@@ -64,10 +64,10 @@ public:
 
     // Each stores typed changes first (see above). Moves stop at either end:
     // "next" on the last row stays there.
-    NavigatorResult MoveFirst();
-    NavigatorResult MovePrevious();
-    NavigatorResult MoveNext();
-    NavigatorResult MoveLast();
+    RecordChangeResult MoveFirst();
+    RecordChangeResult MovePrevious();
+    RecordChangeResult MoveNext();
+    RecordChangeResult MoveLast();
     // Makes the row with this key current (after storing typed changes);
     // false, with nothing moved, when no row has it.
     bool MoveToKey(const QVariant& key);
@@ -107,22 +107,22 @@ public:
 
     // Starts a new empty row; nothing is stored yet. Typed changes of the
     // current row are stored first.
-    NavigatorResult AddNew();
+    RecordChangeResult AddNew();
     // Starts editing the current row; fails silently without one. While an
     // add or edit is already under way it changes nothing.
-    NavigatorResult Edit();
+    RecordChangeResult Edit();
     // Stores the new or edited row. A new row gets its identifier from the
     // database and is placed at the end of the record set; the row current
     // before the add is current again (the new one when there was none).
     // With nothing under way it does nothing. On failure nothing is stored
     // and the typed text stays.
-    NavigatorResult Update();
+    RecordChangeResult Update();
     // Drops the new or edited row; the stored row is shown again.
     void CancelUpdate();
     // Removes the current row from the file at once; the row after it (or
     // the new last row) becomes current. While adding, it drops the new row
     // instead. Fails silently without a current row.
-    NavigatorResult Delete();
+    RecordChangeResult Delete();
 
 signals:
     // The rows or the current row changed: bound fields show it again.
@@ -139,20 +139,20 @@ private:
     QString ColumnLabel(int column) const;
     QString RowNoun() const;
     QString RowNounTitle() const;
-    NavigatorResult StorePending();
-    NavigatorResult MoveTo(int row);
+    RecordChangeResult StorePending();
+    RecordChangeResult MoveTo(int row);
     // The values to store: the typed ones, converted, and a stand-in for
     // every column left without a value.
-    NavigatorResult ConvertPending(QMap<int, QVariant>* values) const;
+    RecordChangeResult ConvertPending(QMap<int, QVariant>* values) const;
     static QString EmptyYieldMessage();
-    NavigatorResult InsertRow(const QMap<int, QVariant>& values);
-    NavigatorResult UpdateRow(const QMap<int, QVariant>& values);
+    RecordChangeResult InsertRow(const QMap<int, QVariant>& values);
+    RecordChangeResult UpdateRow(const QMap<int, QVariant>& values);
     static bool SameRow(const Row& a, const Row& b);
     QString RowText(const Row& row) const;
     // The stored row is not the one read: someone else changed or deleted it.
-    NavigatorResult ChangedElsewhere(const Row& theirs, const QString& verb, const QString& next);
-    NavigatorResult DeletedElsewhere(const QString& verb);
-    NavigatorResult SaveFailed(const QSqlError& error) const;
+    RecordChangeResult ChangedElsewhere(const Row& theirs, const QString& verb, const QString& next);
+    RecordChangeResult DeletedElsewhere(const QString& verb);
+    RecordChangeResult SaveFailed(const QSqlError& error) const;
     void Close();
     // Reads the current row from the file unless it is the row already held.
     void ReadCurrent();

@@ -24,7 +24,7 @@ QString RecordSet::QuotedKey() const
     return QuoteIdentifier(columns[keyColumn]);
 }
 
-NavigatorResult RecordSet::Open(const QString& bank, const QString& name)
+TableReadResult RecordSet::Open(const QString& bank, const QString& name)
 {
     path = bank;
     table = name;
@@ -32,20 +32,20 @@ NavigatorResult RecordSet::Open(const QString& bank, const QString& name)
     keyColumn = -1;
     keys.clear();
     QSqlDatabase db;
-    if (NavigatorResult opened = OpenYarnBank(path, table, &db); !opened)
+    if (TableReadResult opened = OpenYarnBank(path, table, &db); !opened)
         return opened;
     QString problem;
     YarnFileFault fault = YarnFileFault::None;
     if (!CheckYarnSchema(db, &problem, &fault)) {
         if (fault == YarnFileFault::InUse) {
             NoteYarnDatabaseInUse(path, problem);
-            return NavigatorResult::Failed(InUseMessage(path, problem));
+            return TableReadResult::Failed(InUseMessage(path, problem));
         }
         if (fault == YarnFileFault::Damaged) {
             NoteYarnDatabaseDamaged(path, problem);
-            return NavigatorResult::Failed(DamagedFileMessage(path, problem));
+            return TableReadResult::Failed(DamagedFileMessage(path, problem));
         }
-        return NavigatorResult::Failed(
+        return TableReadResult::Failed(
             QStringLiteral("The file %1 is not a yarn database: %2").arg(path, problem));
     }
 
@@ -56,7 +56,7 @@ NavigatorResult RecordSet::Open(const QString& bank, const QString& name)
         if (columns[i].compare(KeyColumnOf(table), Qt::CaseInsensitive) == 0)
             keyColumn = i;
     if (keyColumn < 0)
-        return NavigatorResult::Failed(YarnDatabaseErrorMessage(
+        return TableReadResult::Failed(YarnDatabaseErrorMessage(
             path, QStringLiteral("The Table %1 Could Not Be Read.").arg(table), QSqlError()));
     // the keys alone: a row's values are read when it is shown. A read cut
     // short by damage keeps the keys read so far (the file is noted, so it is
@@ -70,7 +70,7 @@ NavigatorResult RecordSet::Open(const QString& bank, const QString& name)
         keys.clear();
         return read.result;
     }
-    return NavigatorResult::Done();
+    return TableReadResult::Done();
 }
 
 bool RecordSet::ReadRow(const QString& keyColumnSql, const QVariant& key, QVariantList* values,
@@ -101,7 +101,7 @@ bool RecordSet::ReadRow(const QString& keyColumnSql, const QVariant& key, QVaria
     return true;
 }
 
-NavigatorResult LostServerResult(const QString& what)
+QString LostServerMessage(const QString& what)
 {
     QString sentence = what;
     if (!sentence.isEmpty())
@@ -111,11 +111,10 @@ NavigatorResult LostServerResult(const QString& what)
     for (QString& w : words)
         if (!w.isEmpty())
             w[0] = w[0].toUpper();
-    return NavigatorResult::Failed(
-        QStringLiteral(
-            "The Yarn Bank Server Cannot Be Reached, So %1. Anything You Typed Is Still On Screen; "
-            "Try Again When The Server Is Back, And The Program Will Connect Again.")
-            .arg(words.join(u' ')));
+    return QStringLiteral(
+               "The Yarn Bank Server Cannot Be Reached, So %1. Anything You Typed Is Still On Screen; "
+               "Try Again When The Server Is Back, And The Program Will Connect Again.")
+        .arg(words.join(u' '));
 }
 
 QString StoredYieldText(const QVariant& value)

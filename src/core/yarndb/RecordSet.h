@@ -13,15 +13,24 @@ namespace carvolin {
 // What an operation on the yarn bank came to. A failure carries a plain
 // sentence for the user; a failure with an empty message means there was
 // simply nothing to act on (no current record), which the pages pass over
-// in silence.
-struct NavigatorResult {
+// in silence. Kind keeps a reading apart from a change, so a function's type
+// says which it does and the result of one cannot be handed on as the other.
+template <typename Kind> struct YarnBankOutcome {
     bool ok = true;
     QString message;
 
     explicit operator bool() const { return ok; }
-    static NavigatorResult Done() { return {}; }
-    static NavigatorResult Failed(const QString& why) { return {false, why}; }
+    static YarnBankOutcome Done() { return {}; }
+    static YarnBankOutcome Failed(const QString& why) { return {false, why}; }
 };
+
+struct TableReadKind;
+struct RecordChangeKind;
+// Opening the yarn bank and reading one of its tables, or more of its rows.
+using TableReadResult = YarnBankOutcome<TableReadKind>;
+// A change of a record: a row added, edited, stored or deleted, or the typed
+// changes stored before a move to another row.
+using RecordChangeResult = YarnBankOutcome<RecordChangeKind>;
 
 // The reading of one table of the yarn bank that every view of it shares:
 // the checks made before the table is read (a chosen bank, a file that is
@@ -43,7 +52,7 @@ struct RecordSet {
 
     // Reads the columns and every key of table at path afresh; on failure
     // no keys are held and the result says why.
-    NavigatorResult Open(const QString& path, const QString& table);
+    TableReadResult Open(const QString& path, const QString& table);
 
     // Reads the row whose keyColumn (quoted for SQL: "rowid" or a quoted
     // name) is key, every column in table order. lockForUpdate holds the
@@ -55,7 +64,7 @@ struct RecordSet {
 
 // The message for a server that cannot be reached, so that what (a
 // sentence such as "the yarn was not saved") did not happen.
-NavigatorResult LostServerResult(const QString& what);
+QString LostServerMessage(const QString& what);
 
 // A stored yield or cost as the yarn bank shows it ("3360", "18.5"); a value
 // that is not a number shows as it is stored.

@@ -80,25 +80,26 @@ sqlite3* SqliteHandleOf(const QSqlDatabase& db)
 
 } // namespace
 
-NavigatorResult OpenYarnBank(const QString& path, const QString& table, QSqlDatabase* db)
+TableReadResult OpenYarnBank(const QString& path, const QString& table, QSqlDatabase* db)
 {
     if (path.isEmpty())
-        return NavigatorResult::Failed(QStringLiteral("No yarn database has been chosen."));
+        return TableReadResult::Failed(QStringLiteral("No yarn database has been chosen."));
     const bool server = IsServerLocation(path);
     // opening a missing file would create an empty one in its place
     if (!server && !QFileInfo(path).isFile())
-        return NavigatorResult::Failed(QStringLiteral("The yarn database %1 is missing.").arg(path));
+        return TableReadResult::Failed(QStringLiteral("The yarn database %1 is missing.").arg(path));
     // another program held it at the last try: wait for a page to be opened
     // before trying again, rather than making every loader wait in turn
     if (YarnDatabaseIsInUse(path))
-        return NavigatorResult::Failed(InUseMessage(path, QString()));
+        return TableReadResult::Failed(InUseMessage(path, QString()));
     *db = YarnDatabaseConnection(path);
     if (!db->isOpen() && server)
-        return LostServerResult(QStringLiteral("No %1 could be read").arg(RowNounOf(table)));
+        return TableReadResult::Failed(
+            LostServerMessage(QStringLiteral("No %1 could be read").arg(RowNounOf(table))));
     if (!db->isOpen())
-        return NavigatorResult::Failed(
+        return TableReadResult::Failed(
             QStringLiteral("The yarn database %1 cannot be opened: %2").arg(path, db->lastError().text()));
-    return NavigatorResult::Done();
+    return TableReadResult::Done();
 }
 
 namespace {
@@ -169,9 +170,9 @@ QString ReadFailedSentence(const QString& table)
     return QStringLiteral("The Table %1 Could Not Be Read.").arg(table);
 }
 
-NavigatorResult TooFewColumns(const QString& path)
+TableReadResult TooFewColumns(const QString& path)
 {
-    return NavigatorResult::Failed(
+    return TableReadResult::Failed(
         QStringLiteral("The file %1 is not a yarn database: its table Yarns has too few columns.").arg(path));
 }
 
@@ -198,7 +199,7 @@ public:
     RowsRead Read()
     {
         QSqlDatabase db;
-        if (NavigatorResult opened = OpenYarnBank(m_path, m_wanted.table, &db); !opened) {
+        if (TableReadResult opened = OpenYarnBank(m_path, m_wanted.table, &db); !opened) {
             m_read.result = opened;
             return m_read;
         }
@@ -223,7 +224,7 @@ public:
                 continue;
             }
             if (outcome != Outcome::Done)
-                m_read.result = NavigatorResult::Failed(
+                m_read.result = TableReadResult::Failed(
                     YarnDatabaseErrorMessage(m_path, ReadFailedSentence(m_wanted.table), db.lastError()));
             return m_read;
         }
@@ -371,7 +372,7 @@ private:
     void Failed(const QSqlError& error)
     {
         NoteYarnDatabaseError(m_path, error);
-        m_read.result = NavigatorResult::Failed(
+        m_read.result = TableReadResult::Failed(
             YarnDatabaseErrorMessage(m_path, ReadFailedSentence(m_wanted.table), error));
     }
 
@@ -380,7 +381,7 @@ private:
     void CutShort(const QSqlError& error)
     {
         if (NoteUnfinishedRead(m_path, error) && YarnDatabaseIsInUse(m_path))
-            m_read.result = NavigatorResult::Failed(InUseMessage(m_path, error.text()));
+            m_read.result = TableReadResult::Failed(InUseMessage(m_path, error.text()));
     }
 
     const QString& m_path;

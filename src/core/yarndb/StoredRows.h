@@ -40,7 +40,7 @@ QString KeyColumnOf(const QString& table);
 // chosen, a file that is there (opening a missing one would make an empty
 // one in its place), not held by another program at the last try, and a
 // connection that opens; db is the connection when they pass.
-NavigatorResult OpenYarnBank(const QString& path, const QString& table, QSqlDatabase* db);
+TableReadResult OpenYarnBank(const QString& path, const QString& table, QSqlDatabase* db);
 
 // "yarn" or "supplier", as sentences name a row of table.
 QString RowNounOf(const QString& table);
@@ -100,7 +100,7 @@ private:
 struct RowsRead {
     // A failure carries the sentence for the user; rows handed over before
     // a read was cut short stay with the caller.
-    NavigatorResult result;
+    TableReadResult result;
     // The table's column names in table order (not with keysOnly).
     QStringList columns;
     int rows = 0;

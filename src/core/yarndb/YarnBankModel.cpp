@@ -41,7 +41,7 @@ bool IsNumberColumn(int column)
 
 YarnBankModel::YarnBankModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-NavigatorResult YarnBankModel::Open(const QString& path)
+TableReadResult YarnBankModel::Open(const QString& path)
 {
     beginResetModel();
     m_path = path;
@@ -55,7 +55,7 @@ NavigatorResult YarnBankModel::Open(const QString& path)
         delete m_editor;
         m_editor = nullptr;
     }
-    const NavigatorResult result = ReadMore(FetchSize);
+    const TableReadResult result = ReadMore(FetchSize);
     ShowRows();
     endResetModel();
     // the words typed were found among the rows just read; a sort is made again
@@ -67,15 +67,15 @@ NavigatorResult YarnBankModel::Open(const QString& path)
     return result;
 }
 
-NavigatorResult YarnBankModel::Reread()
+TableReadResult YarnBankModel::Reread()
 {
     return Open(m_path);
 }
 
-NavigatorResult YarnBankModel::ReadMore(int limit)
+TableReadResult YarnBankModel::ReadMore(int limit)
 {
     if (m_complete)
-        return NavigatorResult::Done();
+        return TableReadResult::Done();
     // The rest of the bank is read from the start in one statement, not
     // after the last yarn held: a statement with a bound value costs a
     // server three round trips (prepare, execute, let go), and a sort must
@@ -128,14 +128,14 @@ bool YarnBankModel::ReadAll()
     if (m_complete)
         return true;
     beginResetModel();
-    const NavigatorResult r = ReadMore(0);
+    const TableReadResult r = ReadMore(0);
     ShowRows();
     endResetModel();
     Stopped(r);
     return r.ok;
 }
 
-void YarnBankModel::Stopped(const NavigatorResult& read)
+void YarnBankModel::Stopped(const TableReadResult& read)
 {
     if (read || m_stopped)
         return;
@@ -448,7 +448,7 @@ bool YarnBankModel::SetOnHand(const QModelIndex& index, const QString& typed, Un
     return Told(index, typed, StoreOnHand(index, typed, units));
 }
 
-bool YarnBankModel::Told(const QModelIndex& index, const QString& typed, const NavigatorResult& result)
+bool YarnBankModel::Told(const QModelIndex& index, const QString& typed, const RecordChangeResult& result)
 {
     if (!result && !result.message.isEmpty())
         emit EditRefused(index, typed, result.message);
@@ -466,46 +466,47 @@ QString YarnBankModel::YarnName(const Yarn& yarn)
     return parts.join(u' ');
 }
 
-NavigatorResult YarnBankModel::StoreOnHand(const QModelIndex& index, const QString& typed, UnitSystem units)
+RecordChangeResult YarnBankModel::StoreOnHand(const QModelIndex& index, const QString& typed,
+                                              UnitSystem units)
 {
     if (!index.isValid() || index.column() != OnHandColumn || !(flags(index) & Qt::ItemIsEditable) ||
         index.row() >= rowCount())
-        return NavigatorResult::Failed(QString());
+        return RecordChangeResult::Failed(QString());
     if (YarnDatabaseIsDamaged(m_path))
-        return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
+        return RecordChangeResult::Failed(DamagedRefusalMessage(m_path));
     Yarn& yarn = m_yarns[size_t(m_shown[size_t(index.row())])];
     if (typed == OnHandText(yarn.onHand, units))
-        return NavigatorResult::Done();
+        return RecordChangeResult::Done();
     std::optional<OnHand> wanted;
     if (QString refusal; !OnHandFromTyped(typed, units, &wanted, &refusal))
-        return NavigatorResult::Failed(refusal);
+        return RecordChangeResult::Failed(refusal);
     QSqlDatabase db = YarnDatabaseConnection(m_path);
     // stored only while the count kept is still the one this table read
     const StashWriteResult r =
         WriteStash(db, {{yarn.values.at(IdYarnColumn).toLongLong(), yarn.onHand, wanted}});
     if (r.outcome == StashWriteResult::Outcome::Failed)
-        return NavigatorResult::Failed(OnHandNotStoredMessage(r.message));
+        return RecordChangeResult::Failed(OnHandNotStoredMessage(r.message));
     // the first count stored made the table, which the reads now join
     if (IsServerYarnBank(db))
         NoteServerTable(db, StashTable, true);
     yarn.onHand = r ? wanted : r.theirs;
     emit dataChanged(index, index);
     if (!r)
-        return NavigatorResult::Failed(StashChangedElsewhereMessage(YarnName(yarn), r.theirs, units));
-    return NavigatorResult::Done();
+        return RecordChangeResult::Failed(StashChangedElsewhereMessage(YarnName(yarn), r.theirs, units));
+    return RecordChangeResult::Done();
 }
 
-NavigatorResult YarnBankModel::StoreText(const QModelIndex& index, const QString& text)
+RecordChangeResult YarnBankModel::StoreText(const QModelIndex& index, const QString& text)
 {
     if (index.isValid() && index.column() == OnHandColumn)
         return StoreOnHand(index, text, UnitSystem::Imperial);
     if (!index.isValid() || !(flags(index) & Qt::ItemIsEditable) || index.row() >= rowCount())
-        return NavigatorResult::Failed(QString());
+        return RecordChangeResult::Failed(QString());
     if (YarnDatabaseIsDamaged(m_path))
-        return NavigatorResult::Failed(DamagedRefusalMessage(m_path));
+        return RecordChangeResult::Failed(DamagedRefusalMessage(m_path));
     const int held = m_shown[size_t(index.row())];
     if (CellText(m_yarns[size_t(held)], index.column()) == text)
-        return NavigatorResult::Done();
+        return RecordChangeResult::Done();
     OpenEditor();
     const QVariant key = m_yarns[size_t(held)].values.at(IdYarnColumn);
     // a yarn gone from the bank since it was read here: its row goes
@@ -514,14 +515,14 @@ NavigatorResult YarnBankModel::StoreText(const QModelIndex& index, const QString
         m_shown.erase(m_shown.begin() + index.row());
         m_order.erase(std::find(m_order.begin(), m_order.end(), held));
         endRemoveRows();
-        return NavigatorResult::Failed(
+        return RecordChangeResult::Failed(
             QStringLiteral("Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved."));
     };
     if (!m_editor->MoveToRowAsRead(key, m_yarns[size_t(held)].values))
-        return NavigatorResult::Failed(
+        return RecordChangeResult::Failed(
             QStringLiteral("This Yarn Could Not Be Found In The Yarn Bank Table."));
     m_editor->SetFieldText(m_columnNames[StoredColumn(index.column())], text);
-    const NavigatorResult r = m_editor->Update();
+    const RecordChangeResult r = m_editor->Update();
     const auto showStored = [&] {
         Yarn& yarn = m_yarns[size_t(held)];
         for (int i = 0; i < yarn.values.size(); ++i)

@@ -55,10 +55,10 @@ public:
     explicit YarnBankModel(QObject* parent = nullptr);
 
     // Reads the first rows of the yarn bank at path; what went wrong otherwise.
-    NavigatorResult Open(const QString& path);
+    TableReadResult Open(const QString& path);
     QString Path() const { return m_path; }
     // Reads the yarns again as they are stored now, keeping the sort and the words.
-    NavigatorResult Reread();
+    TableReadResult Reread();
 
     // Only the yarns whose texts hold every word typed (see YarnSearch.h).
     void SetFilter(const QString& typed);
@@ -86,10 +86,10 @@ public:
 
     // Stores text typed into a cell; the same as setData, with the reason
     // when it is refused.
-    NavigatorResult StoreText(const QModelIndex& index, const QString& text);
+    RecordChangeResult StoreText(const QModelIndex& index, const QString& text);
     // Stores the quantity on hand typed in the units given into an On Hand
     // cell, as the yarn bank page's On Hand box would: empty takes it away.
-    NavigatorResult StoreOnHand(const QModelIndex& index, const QString& typed, UnitSystem units);
+    RecordChangeResult StoreOnHand(const QModelIndex& index, const QString& typed, UnitSystem units);
     // The same, telling a refusal through EditRefused as setData does.
     bool SetOnHand(const QModelIndex& index, const QString& typed, UnitSystem units);
 
@@ -120,11 +120,11 @@ private:
     };
 
     // Reads the yarns after the last held; all of them when limit is 0.
-    NavigatorResult ReadMore(int limit);
+    TableReadResult ReadMore(int limit);
     bool ReadAll();
     void FetchRows(int count);
     // Tells the first reading on that failed through ReadingStopped.
-    void Stopped(const NavigatorResult& read);
+    void Stopped(const TableReadResult& read);
     void MakeSearchText(Yarn& yarn) const;
     // The stored column of the Yarns table a column of the table shows; -1 for the size.
     int StoredColumn(int column) const;
@@ -132,7 +132,7 @@ private:
     void ShowRows();
     void OpenEditor();
     // Tells a refusal through EditRefused; whether it was stored.
-    bool Told(const QModelIndex& index, const QString& typed, const NavigatorResult& result);
+    bool Told(const QModelIndex& index, const QString& typed, const RecordChangeResult& result);
     // The yarn as a weaver names it: fibre, description and colour.
     static QString YarnName(const Yarn& yarn);
 

@@ -114,13 +114,13 @@ void ConstructionPage::Next()
 {
     DesignChange change(Frame());
     ConstructionTexts texts;
-    texts.Text1 = Box(QStringLiteral("Text1"));
-    texts.Text2 = Box(QStringLiteral("Text2"));
-    texts.Text3 = Box(QStringLiteral("Text3"));
-    texts.Text4 = Box(QStringLiteral("Text4"));
-    texts.Text5 = Box(QStringLiteral("Text5"));
-    texts.Text6 = Box(QStringLiteral("Text6"));
-    texts.Text8 = Box(QStringLiteral("Text8"));
+    texts.WarpRepeats = Box(QStringLiteral("Text1"));
+    texts.WarpWaste = Box(QStringLiteral("Text2"));
+    texts.ReedWidth = Box(QStringLiteral("Text3"));
+    texts.PicksPerInch = Box(QStringLiteral("Text4"));
+    texts.WarpLength = Box(QStringLiteral("Text5"));
+    texts.WeftPatternRepeat = Box(QStringLiteral("Text6"));
+    texts.WarpPatternRepeat = Box(QStringLiteral("Text8"));
     const ConstructionResult result = StoreConstruction(State(), texts);
     if (result.refusal) {
         Ask().Message(result.refusal->message);
@@ -129,8 +129,9 @@ void ConstructionPage::Next()
         return;
     }
     // a figure no hand loom weaves is asked about once; No goes back to its box
-    const QString asked = texts.Text1 + u'|' + texts.Text2 + u'|' + texts.Text3 + u'|' + texts.Text4 + u'|' +
-                          texts.Text5 + u'|' + texts.Text6 + u'|' + texts.Text8;
+    const QString asked = texts.WarpRepeats + u'|' + texts.WarpWaste + u'|' + texts.ReedWidth + u'|' +
+                          texts.PicksPerInch + u'|' + texts.WarpLength + u'|' + texts.WeftPatternRepeat +
+                          u'|' + texts.WarpPatternRepeat;
     if (const auto odd = ImplausibleConstruction(State().Design, State().Units);
         odd && asked != m_confirmed) {
         if (Ask().Message(odd->message, MessageButtons::YesNo, QStringLiteral("Check The Construction")) !=

@@ -18,7 +18,7 @@ NavigatorBar::NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const Q
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    using Move = NavigatorResult (RecordNavigator::*)();
+    using Move = RecordChangeResult (RecordNavigator::*)();
     const QList<std::tuple<QString, QString, QString, Move>> before = {
         {QStringLiteral("MoveFirst"), QStringLiteral("|<"), QStringLiteral("First"),
          &RecordNavigator::MoveFirst},
@@ -35,7 +35,7 @@ NavigatorBar::NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const Q
             connect(b, &QPushButton::clicked, this, [this, move = move] {
                 if (m_moveCheck && !m_moveCheck())
                     return;
-                const NavigatorResult r = (m_navigator.*move)();
+                const RecordChangeResult r = (m_navigator.*move)();
                 if (r) {
                     emit Moved();
                 } else if (!r.message.isEmpty()) {

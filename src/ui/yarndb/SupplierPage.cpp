@@ -141,7 +141,7 @@ void SupplierPage::AddNewSupplier()
 {
     if (!MayLeaveSupplier())
         return;
-    if (const NavigatorResult r = m_data1->AddNew(); !r) {
+    if (const RecordChangeResult r = m_data1->AddNew(); !r) {
         Ask().Message(r.message);
         return;
     }
@@ -151,7 +151,7 @@ void SupplierPage::AddNewSupplier()
 
 void SupplierPage::SaveSupplier()
 {
-    if (const NavigatorResult r = m_data1->Update(); !r) {
+    if (const RecordChangeResult r = m_data1->Update(); !r) {
         if (!r.message.isEmpty())
             Ask().Message(r.message);
         return;
@@ -174,7 +174,7 @@ void SupplierPage::DeleteSupplier()
     if (Ask().Message(QStringLiteral("Delete This Supplier?\n") + SupplierName(),
                       MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return;
-    if (const NavigatorResult r = m_data1->Delete(); !r) {
+    if (const RecordChangeResult r = m_data1->Delete(); !r) {
         if (!r.message.isEmpty())
             Ask().Message(r.message);
         return;
@@ -212,7 +212,7 @@ QString SupplierPage::SupplierName() const
 
 void SupplierPage::EditSupplier()
 {
-    if (const NavigatorResult r = m_data1->Edit(); !r) {
+    if (const RecordChangeResult r = m_data1->Edit(); !r) {
         if (!r.message.isEmpty())
             Ask().Message(r.message);
         return;

@@ -353,7 +353,7 @@ void YarnBankPage::AddNewYarn()
     ShowPickingLayout();
     m_save->show();
     State().YarnBankEditing = true;
-    if (const NavigatorResult r = m_data1->AddNew(); !r) {
+    if (const RecordChangeResult r = m_data1->AddNew(); !r) {
         Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
         return;
     }
@@ -368,7 +368,7 @@ void YarnBankPage::SaveYarn()
     const bool adding = m_data1->Mode() == RecordNavigator::EditMode::Adding;
     const qint64 editedId = m_data1->Field(QStringLiteral("YARNID")).toLongLong();
     const std::optional<QColor> swatch = m_pendingSwatch;
-    if (const NavigatorResult r = m_data1->Update(); !r) {
+    if (const RecordChangeResult r = m_data1->Update(); !r) {
         if (!r.message.isEmpty())
             Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
         return;
@@ -404,7 +404,7 @@ void YarnBankPage::DeleteYarn()
         return;
     const bool stored = m_data1->Mode() != RecordNavigator::EditMode::Adding;
     const qint64 id = m_data1->Field(QStringLiteral("YARNID")).toLongLong();
-    if (const NavigatorResult r = m_data1->Delete(); !r) {
+    if (const RecordChangeResult r = m_data1->Delete(); !r) {
         if (!r.message.isEmpty())
             Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
         return;
@@ -461,7 +461,7 @@ void YarnBankPage::CancelYarn()
 
 void YarnBankPage::EditYarn()
 {
-    if (const NavigatorResult r = m_data1->Edit(); !r) {
+    if (const RecordChangeResult r = m_data1->Edit(); !r) {
         if (!r.message.isEmpty())
             Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
         return;

@@ -28,7 +28,7 @@ void RereadRecords(RecordNavigator& nav, const QString& path, const QString& key
 {
     const QVariant shown = nav.Field(keyColumn);
     nav.SetDatabase(path);
-    const NavigatorResult r = nav.Refresh();
+    const TableReadResult r = nav.Refresh();
     if (!r) {
         if (IsServerLocation(path) && !r.message.isEmpty())
             ask.Message(r.message);

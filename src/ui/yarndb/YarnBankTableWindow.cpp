@@ -184,7 +184,7 @@ void YarnBankTableWindow::ShowUnits()
 void YarnBankTableWindow::Open(const QString& path)
 {
     m_readAhead->stop();
-    if (const NavigatorResult r = m_model->Open(path); !r && !r.message.isEmpty())
+    if (const TableReadResult r = m_model->Open(path); !r && !r.message.isEmpty())
         m_dialogs.Message(r.message);
     ShowCount();
     // The yarns are read on while the weaver looks, so a word typed finds
@@ -318,7 +318,7 @@ bool YarnBankTableWindow::MayLeave()
                               MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes: {
         // a refusal leaves the typing in its cell, to be mended
-        if (const NavigatorResult r = m_units->Store(index, editor->text()); !r) {
+        if (const RecordChangeResult r = m_units->Store(index, editor->text()); !r) {
             if (!r.message.isEmpty())
                 m_dialogs.Message(m_units->MessageInUnits(r.message));
             return false;

@@ -88,10 +88,10 @@ bool YarnUnitsProxy::IsOnHand(const QModelIndex& index) const
     return index.isValid() && index.column() == YarnBankModel::OnHandColumn && Bank();
 }
 
-NavigatorResult YarnUnitsProxy::Store(const QModelIndex& index, const QString& shown)
+RecordChangeResult YarnUnitsProxy::Store(const QModelIndex& index, const QString& shown)
 {
     if (!Bank())
-        return NavigatorResult::Failed(QString());
+        return RecordChangeResult::Failed(QString());
     if (IsOnHand(index))
         return Bank()->StoreOnHand(mapToSource(index), shown, Units());
     return Bank()->StoreText(mapToSource(index), StoredText(index, shown));

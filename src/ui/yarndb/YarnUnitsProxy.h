@@ -39,7 +39,7 @@ public:
 
     // Stores the text typed into a cell as shown, as setData does, with the
     // reason when it is refused.
-    NavigatorResult Store(const QModelIndex& index, const QString& shown);
+    RecordChangeResult Store(const QModelIndex& index, const QString& shown);
 
     // A cell's text as the bank keeps it for the text shown, and the other way.
     QString StoredText(const QModelIndex& index, const QString& shown);

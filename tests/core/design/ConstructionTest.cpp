@@ -16,13 +16,13 @@ namespace {
 ConstructionTexts Filled()
 {
     ConstructionTexts t;
-    t.Text8 = "24";
-    t.Text1 = "10";
-    t.Text2 = "18";
-    t.Text5 = "10";
-    t.Text3 = "10";
-    t.Text6 = "12";
-    t.Text4 = "20";
+    t.WarpPatternRepeat = "24";
+    t.WarpRepeats = "10";
+    t.WarpWaste = "18";
+    t.WarpLength = "10";
+    t.ReedWidth = "10";
+    t.WeftPatternRepeat = "12";
+    t.PicksPerInch = "20";
     return t;
 }
 
@@ -41,7 +41,7 @@ TEST(ConstructionTest, StoresTheConstructionAndTheTextsForTheOtherPages)
     RefreshWarpGrid(s);
 
     ConstructionTexts t = Filled();
-    t.Text3 = " 10.1 ";
+    t.ReedWidth = " 10.1 ";
     const ConstructionResult r = StoreConstruction(s, t);
     ASSERT_FALSE(r.refusal);
 
@@ -95,9 +95,9 @@ TEST_P(ConstructionValuesTest, ReadsTheLeadingNumber)
     const StoredCase& c = GetParam();
     AppState s;
     ConstructionTexts t = Filled();
-    t.Text8 = QString::fromLatin1(c.warpPatternRepeat);
-    t.Text1 = QString::fromLatin1(c.repeats);
-    t.Text3 = QString::fromLatin1(c.reed);
+    t.WarpPatternRepeat = QString::fromLatin1(c.warpPatternRepeat);
+    t.WarpRepeats = QString::fromLatin1(c.repeats);
+    t.ReedWidth = QString::fromLatin1(c.reed);
     ASSERT_FALSE(StoreConstruction(s, t).refusal);
     EXPECT_EQ(s.Design.WarpRepeats, c.warpRepeats);
     EXPECT_EQ(s.Design.WarpEnds, c.warpEnds);
@@ -146,37 +146,40 @@ TEST_P(ConstructionRefusalTest, NamesTheBoxAndStoresNothing)
 INSTANTIATE_TEST_SUITE_P(
     Table, ConstructionRefusalTest,
     ::testing::Values(
-        RefusalCase{"Repeats", &ConstructionTexts::Text1, " ", "Text1", "Please Enter Warp Pattern Repeat"},
-        RefusalCase{"Length", &ConstructionTexts::Text5, "", "Text5", "Please Enter Length Of Warp"},
-        RefusalCase{"Waste", &ConstructionTexts::Text2, "   ", "Text2", "Please Enter Warp Waste"},
-        RefusalCase{"Reed", &ConstructionTexts::Text3, " ", "Text3", "Please Enter Width of Yarn In Reed"},
-        RefusalCase{"Picks", &ConstructionTexts::Text4, " ", "Text4", "Please Enter Weft Yarns / Inch"},
-        RefusalCase{"WeftRepeat", &ConstructionTexts::Text6, " ", "Text6",
+        RefusalCase{"Repeats", &ConstructionTexts::WarpRepeats, " ", "Text1",
+                    "Please Enter Warp Pattern Repeat"},
+        RefusalCase{"Length", &ConstructionTexts::WarpLength, "", "Text5", "Please Enter Length Of Warp"},
+        RefusalCase{"Waste", &ConstructionTexts::WarpWaste, "   ", "Text2", "Please Enter Warp Waste"},
+        RefusalCase{"Reed", &ConstructionTexts::ReedWidth, " ", "Text3",
+                    "Please Enter Width of Yarn In Reed"},
+        RefusalCase{"Picks", &ConstructionTexts::PicksPerInch, " ", "Text4",
+                    "Please Enter Weft Yarns / Inch"},
+        RefusalCase{"WeftRepeat", &ConstructionTexts::WeftPatternRepeat, " ", "Text6",
                     "Please Enter Pattern Repeat Of Weft"},
-        RefusalCase{"RepeatsPastSixteenBits", &ConstructionTexts::Text1, "32768", "Text1",
+        RefusalCase{"RepeatsPastSixteenBits", &ConstructionTexts::WarpRepeats, "32768", "Text1",
                     "Please Enter A Number Of Repeats Of Warp Pattern From -32768 To 32767"},
-        RefusalCase{"RepeatsBelowSixteenBits", &ConstructionTexts::Text1, "-40000", "Text1",
+        RefusalCase{"RepeatsBelowSixteenBits", &ConstructionTexts::WarpRepeats, "-40000", "Text1",
                     "Please Enter A Number Of Repeats Of Warp Pattern From -32768 To 32767"},
-        RefusalCase{"LengthZero", &ConstructionTexts::Text5, "0", "Text5",
+        RefusalCase{"LengthZero", &ConstructionTexts::WarpLength, "0", "Text5",
                     "Please Enter A Length Of Warp Other Than 0"},
-        RefusalCase{"LengthNotANumber", &ConstructionTexts::Text5, "ten", "Text5",
+        RefusalCase{"LengthNotANumber", &ConstructionTexts::WarpLength, "ten", "Text5",
                     "Please Enter A Length Of Warp Other Than 0"},
-        RefusalCase{"WeftRepeatZero", &ConstructionTexts::Text6, " 0 ", "Text6",
+        RefusalCase{"WeftRepeatZero", &ConstructionTexts::WeftPatternRepeat, " 0 ", "Text6",
                     "Please Enter A Pattern Repeat Of Weft Other Than 0"},
         // numbers past the largest single cannot be held by the design
-        RefusalCase{"LengthPastSingle", &ConstructionTexts::Text5, "1E39", "Text5",
+        RefusalCase{"LengthPastSingle", &ConstructionTexts::WarpLength, "1E39", "Text5",
                     "Please Enter A Smaller Length Of Warp"},
-        RefusalCase{"WastePastSingle", &ConstructionTexts::Text2, "1E39", "Text2",
+        RefusalCase{"WastePastSingle", &ConstructionTexts::WarpWaste, "1E39", "Text2",
                     "Please Enter A Smaller Warp Waste"},
-        RefusalCase{"ReedPastSingle", &ConstructionTexts::Text3, "-1E39", "Text3",
+        RefusalCase{"ReedPastSingle", &ConstructionTexts::ReedWidth, "-1E39", "Text3",
                     "Please Enter A Smaller Width of Yarn In Reed"},
-        RefusalCase{"PicksPastSingle", &ConstructionTexts::Text4, "1E39", "Text4",
+        RefusalCase{"PicksPastSingle", &ConstructionTexts::PicksPerInch, "1E39", "Text4",
                     "Please Enter A Smaller Number Of Weft Yarns / Inch"},
-        RefusalCase{"WeftRepeatPastSingle", &ConstructionTexts::Text6, "1E39", "Text6",
+        RefusalCase{"WeftRepeatPastSingle", &ConstructionTexts::WeftPatternRepeat, "1E39", "Text6",
                     "Please Enter A Smaller Pattern Repeat Of Weft"},
-        RefusalCase{"WarpPatternPastSingle", &ConstructionTexts::Text8, "1E39", "Text8",
+        RefusalCase{"WarpPatternPastSingle", &ConstructionTexts::WarpPatternRepeat, "1E39", "Text8",
                     "Please Enter A Smaller Warp Pattern Repeat"},
-        RefusalCase{"WarpEndsPastSingle", &ConstructionTexts::Text8, "3E38", "Text8",
+        RefusalCase{"WarpEndsPastSingle", &ConstructionTexts::WarpPatternRepeat, "3E38", "Text8",
                     "Please Enter A Smaller Warp Pattern Repeat"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -185,17 +188,17 @@ TEST(ConstructionRefusalTest, EmptyBoxesAreReportedInTheirOrder)
     AppState s;
     ConstructionTexts t; // every box holds nothing
     EXPECT_EQ(StoreConstruction(s, t).refusal->box, QStringLiteral("Text1"));
-    t.Text1 = "10";
+    t.WarpRepeats = "10";
     EXPECT_EQ(StoreConstruction(s, t).refusal->box, QStringLiteral("Text5"));
-    t.Text5 = "10";
+    t.WarpLength = "10";
     EXPECT_EQ(StoreConstruction(s, t).refusal->box, QStringLiteral("Text2"));
-    t.Text2 = "18";
+    t.WarpWaste = "18";
     EXPECT_EQ(StoreConstruction(s, t).refusal->box, QStringLiteral("Text3"));
-    t.Text3 = "10";
+    t.ReedWidth = "10";
     EXPECT_EQ(StoreConstruction(s, t).refusal->box, QStringLiteral("Text4"));
-    t.Text4 = "20";
+    t.PicksPerInch = "20";
     EXPECT_EQ(StoreConstruction(s, t).refusal->box, QStringLiteral("Text6"));
-    t.Text6 = "12";
+    t.WeftPatternRepeat = "12";
     EXPECT_FALSE(StoreConstruction(s, t).refusal) << "the warp pattern repeat is not required";
 }
 

@@ -282,8 +282,9 @@ TEST_P(SaveAndRead, EveryCellIsTheSameAfterASaveAndARead)
     for (int i = 0, weft = pick(0, 5); i < weft; ++i)
         ASSERT_FALSE(AddChosenWeftYarn(s, QString::number(pick(1, 6)), pick(0, 5)));
     for (int i = 0, warp = pick(0, 6); i < warp; ++i)
-        ASSERT_FALSE(
-            AddChosenWarpYarn(s, QString::number(pick(1, 30)), pick(0, 5), pick(0, 3) == 0, t.Text8).refusal);
+        ASSERT_FALSE(AddChosenWarpYarn(s, QString::number(pick(1, 30)), pick(0, 5), pick(0, 3) == 0,
+                                       t.WarpPatternRepeat)
+                         .refusal);
     const QString length = PlainText(pick(250, 30000) / 1000.0);
     // a side without yarns has a blank grid until it is first drawn, as a read draws it
     RefreshWeftGrid(s);

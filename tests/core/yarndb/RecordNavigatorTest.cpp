@@ -45,7 +45,7 @@ protected:
     {
         nav.SetDatabase(m_path);
         ASSERT_TRUE(nav.SetRecordSource(source));
-        const NavigatorResult r = nav.Refresh();
+        const TableReadResult r = nav.Refresh();
         ASSERT_TRUE(r) << r.message.toStdString();
     }
 
@@ -132,7 +132,7 @@ TEST_F(NavigatorTest, AddNewStoresTheRowAtTheEndAndGoesBackToTheRowBefore)
     m_nav.SetFieldText("Yield", " 3000 ");
     m_nav.SetFieldText("Cost", "42.25");
     m_nav.SetFieldText("Color", "Natural Gray");
-    const NavigatorResult r = m_nav.Update();
+    const RecordChangeResult r = m_nav.Update();
     ASSERT_TRUE(r) << r.message.toStdString();
 
     EXPECT_EQ(Stored("Yarn Description"), (QStringList{"8/2", "10/2", "5/2", "20/2"}));
@@ -196,7 +196,7 @@ TEST_F(NavigatorTest, EditStoresOnlyTheChangedFields)
     EXPECT_EQ(m_nav.CurrentRow(), 1);
     EXPECT_EQ(m_nav.FieldText("Color"), "Ecru");
     // saving with nothing under way does nothing and says nothing
-    const NavigatorResult again = m_nav.Update();
+    const RecordChangeResult again = m_nav.Update();
     EXPECT_FALSE(again);
     EXPECT_TRUE(again.message.isEmpty());
 }
@@ -213,7 +213,7 @@ TEST_F(NavigatorTest, DeleteRemovesTheRowAtOnceAndTheNextBecomesCurrent)
     ASSERT_TRUE(m_nav.Delete());
     EXPECT_EQ(m_nav.CurrentRow(), -1);
     // nothing to act on: no failure message, nothing changes
-    for (const NavigatorResult& r : {m_nav.Delete(), m_nav.Edit()}) {
+    for (const RecordChangeResult& r : {m_nav.Delete(), m_nav.Edit()}) {
         EXPECT_FALSE(r);
         EXPECT_TRUE(r.message.isEmpty());
     }
@@ -263,7 +263,7 @@ TEST_F(NavigatorTest, AMoveThatCannotStoreStaysWithWhatWasTyped)
     m_nav.MoveNext();
     m_nav.SetFieldText("Color", "Teal");
     m_nav.SetFieldText("Cost", "abc");
-    const NavigatorResult r = m_nav.MoveNext();
+    const RecordChangeResult r = m_nav.MoveNext();
     EXPECT_FALSE(r);
     EXPECT_TRUE(r.message.contains("cost per pound")) << r.message.toStdString();
     EXPECT_TRUE(r.message.contains("abc"));
@@ -295,7 +295,7 @@ TEST_P(BadValueTest, IsRefusedWithAMessageNamingTheFieldAndNothingStored)
         ASSERT_TRUE(adding ? m_nav.AddNew() : m_nav.Edit());
         m_nav.SetFieldText("Yarn Description", "Kept back");
         ASSERT_TRUE(m_nav.SetFieldText(c.column, c.text));
-        const NavigatorResult r = m_nav.Update();
+        const RecordChangeResult r = m_nav.Update();
         EXPECT_FALSE(r);
         EXPECT_TRUE(r.message.contains(c.said)) << r.message.toStdString();
         EXPECT_EQ(m_nav.FieldText(c.column), c.text);
@@ -361,7 +361,7 @@ TEST_F(NavigatorTest, EditingARowWithMissingValuesStoresThemWhole)
     Open(m_nav, "Yarns");
     m_nav.MoveLast();
     m_nav.SetFieldText("Color", "Rust");
-    const NavigatorResult refused = m_nav.Update();
+    const RecordChangeResult refused = m_nav.Update();
     EXPECT_FALSE(refused);
     EXPECT_TRUE(refused.message.contains("Yield - Yards/Pound")) << refused.message.toStdString();
     EXPECT_EQ(Stored("Color").last(), "<null>");
@@ -404,7 +404,7 @@ TEST_F(NavigatorTest, TwoNavigatorsSeeEachOthersSavedRowsAfterARefresh)
     // a row deleted through one cannot be saved through the other
     ASSERT_TRUE(other.Delete());
     m_nav.SetFieldText("Color", "Moss");
-    const NavigatorResult r = m_nav.Update();
+    const RecordChangeResult r = m_nav.Update();
     EXPECT_FALSE(r);
     EXPECT_FALSE(r.message.isEmpty());
     EXPECT_EQ(Stored("Yarn Description").size(), 3);
@@ -418,7 +418,7 @@ TEST_F(NavigatorTest, RefusesAYarnNumberPastWhatThePickListsRead)
     ASSERT_TRUE(m_nav.AddNew());
     m_nav.SetFieldText("Yarn Description", "One too many");
     m_nav.SetFieldText("Yield", "1000");
-    const NavigatorResult r = m_nav.Update();
+    const RecordChangeResult r = m_nav.Update();
     EXPECT_FALSE(r);
     EXPECT_TRUE(r.message.contains("32767")) << r.message.toStdString();
     EXPECT_EQ(Stored("Yarn Description").size(), 4);
@@ -430,7 +430,7 @@ TEST_F(NavigatorTest, AMissingFileIsNotMadeByOpeningIt)
     RecordNavigator nav;
     nav.SetDatabase(m_dir.filePath("gone.db"));
     nav.SetRecordSource("Yarns");
-    const NavigatorResult r = nav.Refresh();
+    const TableReadResult r = nav.Refresh();
     EXPECT_FALSE(r);
     EXPECT_TRUE(r.message.contains("gone.db"));
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("gone.db")));

@@ -144,7 +144,7 @@ protected:
     {
         nav.SetDatabase(m_key);
         ASSERT_TRUE(nav.SetRecordSource(source));
-        const NavigatorResult r = nav.Refresh();
+        const TableReadResult r = nav.Refresh();
         ASSERT_TRUE(r) << r.message.toStdString();
     }
 
@@ -156,7 +156,7 @@ protected:
         nav.SetFieldText("Cost", cost);
         nav.SetFieldText("Fiber Contents", "Cotton");
         nav.SetFieldText("Color", "Natural");
-        const NavigatorResult r = nav.Update();
+        const RecordChangeResult r = nav.Update();
         ASSERT_TRUE(r) << r.message.toStdString();
     }
 
@@ -208,7 +208,7 @@ TEST_F(ServerTest, AddEditAndDeleteSuppliersThroughTheServer)
     ASSERT_TRUE(nav.Update());
     ASSERT_TRUE(nav.Edit());
     nav.SetFieldText("City", "O'Fallon; DROP TABLE \"Yarns\"");
-    const NavigatorResult r = nav.Update();
+    const RecordChangeResult r = nav.Update();
     ASSERT_TRUE(r) << r.message.toStdString();
     EXPECT_EQ(AdminColumn("SELECT \"City\" FROM \"Suppliers\""),
               QStringList{"O'Fallon; DROP TABLE \"Yarns\""});
@@ -233,7 +233,7 @@ TEST_F(ServerTest, TheSecondSaveOfTheSameYarnIsCaughtAndNothingIsLost)
     // the second, still looking at the old row, saves a new colour
     ASSERT_TRUE(second.Edit());
     second.SetFieldText("Color", "Indigo");
-    const NavigatorResult r = second.Update();
+    const RecordChangeResult r = second.Update();
     ASSERT_FALSE(r);
     EXPECT_TRUE(r.message.contains("Someone Else Changed This Yarn")) << r.message.toStdString();
     EXPECT_TRUE(r.message.contains("Cost: 19.25")) << "their values are shown: " << r.message.toStdString();
@@ -246,7 +246,7 @@ TEST_F(ServerTest, TheSecondSaveOfTheSameYarnIsCaughtAndNothingIsLost)
     EXPECT_TRUE(second.HasPendingChanges());
 
     // saving again, now knowing their row, is on purpose and goes through
-    const NavigatorResult again = second.Update();
+    const RecordChangeResult again = second.Update();
     ASSERT_TRUE(again) << again.message.toStdString();
     EXPECT_EQ(AdminColumn("SELECT \"Cost\"::text || ' ' || \"Color\" FROM \"Yarns\""),
               QStringList{"19.2500 Indigo"});
@@ -267,7 +267,7 @@ TEST_F(ServerTest, ASupplierChangedByAnotherConnectionIsNotOverwritten)
 
     ASSERT_TRUE(nav.Edit());
     nav.SetFieldText("City", "Lowell");
-    const NavigatorResult r = nav.Update();
+    const RecordChangeResult r = nav.Update();
     ASSERT_FALSE(r);
     EXPECT_TRUE(r.message.contains("Someone Else Changed This Supplier")) << r.message.toStdString();
     EXPECT_TRUE(r.message.contains("555-0199")) << r.message.toStdString();
@@ -278,7 +278,7 @@ TEST_F(ServerTest, ASupplierChangedByAnotherConnectionIsNotOverwritten)
     // a delete of a row that is no longer the one seen is refused the same way
     ASSERT_TRUE(other.exec("UPDATE \"Suppliers\" SET \"PhoneNumber\" = '555-0142'"));
     nav.CancelUpdate();
-    const NavigatorResult del = nav.Delete();
+    const RecordChangeResult del = nav.Delete();
     ASSERT_FALSE(del);
     EXPECT_TRUE(del.message.contains("Nothing Was Deleted")) << del.message.toStdString();
     EXPECT_EQ(AdminColumn("SELECT count(*) FROM \"Suppliers\""), QStringList{"1"});
@@ -295,14 +295,14 @@ TEST_F(ServerTest, AYarnDeletedByAnotherConnectionIsReportedAndTheTypedTextKept)
 
     ASSERT_TRUE(nav.Edit());
     nav.SetFieldText("Color", "Navy");
-    const NavigatorResult r = nav.Update();
+    const RecordChangeResult r = nav.Update();
     ASSERT_FALSE(r);
     EXPECT_TRUE(r.message.contains("Someone Else Deleted This Yarn")) << r.message.toStdString();
     EXPECT_EQ(nav.FieldText("Color"), "Navy");
     EXPECT_EQ(nav.FieldText("Yarn Description"), "5/2 Cotton");
     EXPECT_EQ(AdminColumn("SELECT count(*) FROM \"Yarns\""), QStringList{"0"});
     // saving again stores it as a new yarn, on purpose
-    const NavigatorResult again = nav.Update();
+    const RecordChangeResult again = nav.Update();
     ASSERT_TRUE(again) << again.message.toStdString();
     EXPECT_EQ(
         AdminColumn("SELECT \"Yarn Description\" || ' ' || \"Color\" || ' ' || \"Cost\" FROM \"Yarns\""),
@@ -319,7 +319,7 @@ TEST_F(ServerTest, AServerStoppedMidRunRefusesTheSaveKeepsTheTextAndReconnectsLa
     nav.SetFieldText("Color", "Bleached");
 
     ASSERT_TRUE(TestCluster::Shared().Stop());
-    const NavigatorResult r = nav.Update();
+    const RecordChangeResult r = nav.Update();
     ASSERT_FALSE(r);
     EXPECT_TRUE(r.message.contains("Cannot Be Reached")) << r.message.toStdString();
     EXPECT_FALSE(r.message.contains(TestCluster::WeaverPassword()));
@@ -332,7 +332,7 @@ TEST_F(ServerTest, AServerStoppedMidRunRefusesTheSaveKeepsTheTextAndReconnectsLa
     EXPECT_TRUE(LoadYarnChoices(state, PickListForm::Weft).isEmpty());
 
     ASSERT_TRUE(TestCluster::Shared().Start());
-    const NavigatorResult again = nav.Update();
+    const RecordChangeResult again = nav.Update();
     ASSERT_TRUE(again) << again.message.toStdString();
     EXPECT_EQ(AdminColumn("SELECT \"Color\" FROM \"Yarns\""), QStringList{"Bleached"});
     EXPECT_EQ(LoadYarnChoices(state, PickListForm::Weft).size(), 1);
@@ -554,7 +554,7 @@ TEST_F(ServerTest, TheTableMeetsTheSameRefusalsAndChecksAsThePage)
     ASSERT_EQ(table.rowCount(), 1);
 
     // a yield that is not a number is refused as the page refuses it
-    const NavigatorResult refused = table.StoreText(table.index(0, YarnBankModel::YieldColumn), "lots");
+    const RecordChangeResult refused = table.StoreText(table.index(0, YarnBankModel::YieldColumn), "lots");
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.message.contains("\"lots\" is not a number")) << refused.message.toStdString();
 
@@ -562,7 +562,7 @@ TEST_F(ServerTest, TheTableMeetsTheSameRefusalsAndChecksAsThePage)
     ASSERT_TRUE(page.Edit());
     page.SetFieldText("Cost", "19.25");
     ASSERT_TRUE(page.Update());
-    const NavigatorResult caught = table.StoreText(table.index(0, YarnBankModel::NotesColumn), "Towels");
+    const RecordChangeResult caught = table.StoreText(table.index(0, YarnBankModel::NotesColumn), "Towels");
     ASSERT_FALSE(caught);
     EXPECT_TRUE(caught.message.contains("Someone Else Changed This Yarn")) << caught.message.toStdString();
     EXPECT_TRUE(caught.message.contains("Cost: 19.25"));
@@ -570,7 +570,7 @@ TEST_F(ServerTest, TheTableMeetsTheSameRefusalsAndChecksAsThePage)
               QStringList{"19.2500 "});
     EXPECT_EQ(table.index(0, YarnBankModel::CostColumn).data().toString(), "19.25") << "their row is shown";
     // typing again, now knowing their row, goes through
-    const NavigatorResult again = table.StoreText(table.index(0, YarnBankModel::NotesColumn), "Towels");
+    const RecordChangeResult again = table.StoreText(table.index(0, YarnBankModel::NotesColumn), "Towels");
     ASSERT_TRUE(again) << again.message.toStdString();
     EXPECT_EQ(AdminColumn("SELECT \"Cost\"::text || ' ' || \"Notes\" FROM \"Yarns\""),
               QStringList{"19.2500 Towels"});

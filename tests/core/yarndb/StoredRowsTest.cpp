@@ -210,7 +210,7 @@ TEST_F(StoredRowsTest, AMissingFileIsToldAndNeverMadeAgain)
     ASSERT_TRUE(QFile::remove(m_path));
 
     YarnBankModel table;
-    const NavigatorResult opened = table.Open(m_path);
+    const TableReadResult opened = table.Open(m_path);
     EXPECT_FALSE(opened);
     EXPECT_EQ(opened.message, QString("The yarn database %1 is missing.").arg(m_path));
     EXPECT_EQ(table.rowCount(), 0);
@@ -235,7 +235,7 @@ TEST_F(StoredRowsTest, ATableWithTooFewColumnsIsNotAYarnBank)
     Exec("CREATE TABLE Yarns (YARNID INTEGER PRIMARY KEY, \"Yarn Description\" TEXT)");
     Exec("INSERT INTO Yarns VALUES (1, '8/2')");
     YarnBankModel table;
-    const NavigatorResult opened = table.Open(m_path);
+    const TableReadResult opened = table.Open(m_path);
     EXPECT_FALSE(opened);
     EXPECT_TRUE(opened.message.contains("too few columns")) << opened.message.toStdString();
     EXPECT_EQ(table.rowCount(), 0);

@@ -41,7 +41,7 @@ protected:
                                   Yarn("5/2 Perle", 2100, "22.5", "Cotton", "Riverbend", "Navy"),
                                   Yarn("20/2", 5600, "31", "Linen", "Old Mill", "Navy", "Crème undertone"),
                                   Yarn("5/2 Perle", 2100, "22.5", "Cotton", "Old Mill", "Navy")});
-        const NavigatorResult r = m_model.Open(m_path);
+        const TableReadResult r = m_model.Open(m_path);
         ASSERT_TRUE(r) << r.message.toStdString();
     }
     void TearDown() override { CloseYarnDatabase(m_path); }
@@ -276,7 +276,7 @@ TEST_P(YarnBankModelOnHandRefusalTest, ABadCountIsRefusedWithTheOnHandBoxsWordsA
 {
     const OnHandRefusal& c = GetParam();
     QSignalSpy refused(&m_model, &YarnBankModel::EditRefused);
-    const NavigatorResult r = m_model.StoreOnHand(OnHandCell(0), QString::fromUtf8(c.typed), c.units);
+    const RecordChangeResult r = m_model.StoreOnHand(OnHandCell(0), QString::fromUtf8(c.typed), c.units);
     EXPECT_FALSE(r);
     EXPECT_EQ(r.message.toStdString(), c.message);
     EXPECT_EQ(Kept(1), (OnHand{2.5, QDate(2026, 11, 2)}));
@@ -318,7 +318,7 @@ TEST_F(YarnBankModelOnHandTest, ACountChangedElsewhereIsNotOverwrittenAndTheirsI
         ASSERT_TRUE(WriteStash(db, {{1, OnHand{2.5, QDate(2026, 11, 2)}, OnHand{4, QDate(2026, 12, 1)}},
                                     {2, std::nullopt, OnHand{1.125, QDate(2026, 12, 1)}}}));
     }
-    NavigatorResult r = m_model.StoreText(OnHandCell(0), "3");
+    RecordChangeResult r = m_model.StoreText(OnHandCell(0), "3");
     EXPECT_FALSE(r);
     EXPECT_EQ(
         r.message.toStdString(),
@@ -393,12 +393,13 @@ TEST(YarnBankModelFetch, ABigBankIsReadAsItIsScrolledAndWholeToFind)
         // an edit before and an edit after more yarns were read: both are stored
         YarnBankModel model;
         ASSERT_TRUE(model.Open(path));
-        const NavigatorResult first = model.StoreText(model.index(0, YarnBankModel::NotesColumn), "first");
+        const RecordChangeResult first = model.StoreText(model.index(0, YarnBankModel::NotesColumn), "first");
         ASSERT_TRUE(first) << first.message.toStdString();
         while (model.canFetchMore({}))
             model.fetchMore({});
         const int last = model.rowCount() - 1;
-        const NavigatorResult later = model.StoreText(model.index(last, YarnBankModel::NotesColumn), "later");
+        const RecordChangeResult later =
+            model.StoreText(model.index(last, YarnBankModel::NotesColumn), "later");
         ASSERT_TRUE(later) << later.message.toStdString();
         ASSERT_TRUE(model.Reread());
         EXPECT_EQ(model.index(0, YarnBankModel::NotesColumn).data().toString(), "first");

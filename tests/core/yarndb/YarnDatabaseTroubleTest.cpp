@@ -87,7 +87,7 @@ protected:
 void ExpectEveryChangeRefused(RecordNavigator& nav)
 {
     EXPECT_TRUE(nav.IsReadOnly());
-    for (const NavigatorResult& r : {nav.AddNew(), nav.Edit(), nav.Delete()}) {
+    for (const RecordChangeResult& r : {nav.AddNew(), nav.Edit(), nav.Delete()}) {
         EXPECT_FALSE(r);
         EXPECT_TRUE(r.message.contains("Is Damaged, So Carvolin Will Not Change It"))
             << r.message.toStdString();
@@ -218,7 +218,7 @@ TEST_F(LockedTest, IsReportedAsInUseAfterOneShortWaitAndTriedAgainOnRequest)
 
     // still held: trying again says so again
     ForgetYarnDatabaseInUse(m_path);
-    const NavigatorResult again = yarns.Refresh();
+    const TableReadResult again = yarns.Refresh();
     EXPECT_FALSE(again);
     EXPECT_TRUE(again.message.contains("Is In Use By Another Program")) << again.message.toStdString();
     EXPECT_FALSE(TakeYarnDatabaseReport(m_path).isEmpty());
@@ -242,7 +242,7 @@ TEST_F(LockedTest, ASaveWhileLockedSaysInUseAndKeepsTheTyping)
     ASSERT_TRUE(m_other.open());
     ASSERT_TRUE(QSqlQuery(m_other).exec("BEGIN EXCLUSIVE"));
     yarns.SetFieldText("Color", "Madder red");
-    const NavigatorResult r = yarns.Update();
+    const RecordChangeResult r = yarns.Update();
     EXPECT_FALSE(r);
     EXPECT_TRUE(r.message.startsWith("The Yarn Could Not Be Saved.")) << r.message.toStdString();
     EXPECT_TRUE(r.message.contains("Is In Use By Another Program"));
@@ -265,7 +265,7 @@ TEST_F(TroubleTest, AReadOnlyFileIsNamedAndTheEngineTextComesAfterOurSentence)
         ASSERT_TRUE(db.open());
     }
     yarns.SetFieldText("Color", "Indigo");
-    for (const NavigatorResult& r : {yarns.Update(), (yarns.MoveFirst(), yarns.Delete())}) {
+    for (const RecordChangeResult& r : {yarns.Update(), (yarns.MoveFirst(), yarns.Delete())}) {
         EXPECT_FALSE(r);
         EXPECT_TRUE(r.message.startsWith("The Yarn Could Not Be ")) << r.message.toStdString();
         EXPECT_TRUE(r.message.contains(QDir::toNativeSeparators(m_path) + " Is Read Only"));
