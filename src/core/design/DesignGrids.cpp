@@ -134,7 +134,7 @@ void RefreshWeftGrid(DesignWorkspace& state)
         WeftYarnEntry& e = d.Weft(i);
         Put(g, 0, QStringLiteral(" ") + ProperCase(e.Description));
         Put(g, 1, QStringLiteral(" ") + ProperCaseColor(e.Color.Text())); // kept as stored
-        Put(g, 2, YieldCellText(e.Yield, u) + twoBlanks);
+        Put(g, 2, YieldCellText(e.Yield, u, &state.Typed) + twoBlanks);
         Put(g, 3, SignSpaced(e.Shots) + twoBlanks);
         PutFigure(g, 4, e.Weight, Figure::WeightPerLength, u, weights);
         PutFigure(g, 5, e.Cost, Figure::CostPerLength, u, costs);
@@ -166,7 +166,7 @@ void RefreshWarpGrid(DesignWorkspace& state)
         e.Color = color; // stored back proper-cased
         Put(g, 1, QStringLiteral(" ") + color);
         Put(g, 2, PlainText(e.RepeatEnds));
-        Put(g, 3, ShownYieldText(e.Yield, u));
+        Put(g, 3, ShownYieldText(e.Yield, u, &state.Typed));
         Put(g, 4, PlainText(e.Shots));
         PutFigure(g, 5, e.Weight, Figure::WeightPerLength, u, weights);
         PutFigure(g, 6, e.Cost, Figure::CostPerLength, u, costs);

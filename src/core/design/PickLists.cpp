@@ -75,7 +75,7 @@ void YarnChoiceFiller::Add(const YarnChoiceRow& row)
     // the yield in the units on show; what a design takes stays yd/lb
     if (m_state.Units == UnitSystem::Metric) {
         m_tail += blank;
-        m_tail += ShownYieldText(*yards, m_state.Units);
+        m_tail += ShownYieldText(*yards, m_state.Units, &m_state.Typed);
         m_tail += QLatin1String(" m/kg  ID:");
     } else {
         AppendSpacedWholeOrNot(m_tail, *row.yield);

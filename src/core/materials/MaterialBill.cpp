@@ -46,6 +46,7 @@ QString HeaderText(int col, UnitSystem units)
 struct RowUnits {
     UnitSystem units;
     float yards;
+    const TypedFigures* typed; // the yields as the weaver typed them
 };
 
 const QString Blank = QStringLiteral(" ");
@@ -124,7 +125,7 @@ void WriteWeftRow(GridModel& g, int row, const WeftYarnEntry& e, const RowUnits&
 {
     Put(g, row, 0, QStringLiteral("  ") + e.Description.Text().trimmed() + Blank, last);
     Put(g, row, 1, Padded(ShownColor(e.Color)), last);
-    Put(g, row, 2, Padded(YieldCellText(e.Yield, u.units)), last);
+    Put(g, row, 2, Padded(YieldCellText(e.Yield, u.units, u.typed)), last);
     const QString shots = Padded(SignSpaced(e.Shots));
     Put(g, row, 3, shots, last);
     s.count += ToInt32(NumericValue(shots)).value_or(0);
@@ -148,7 +149,7 @@ void WriteWarpRow(GridModel& g, int row, WarpYarnEntry& e, const RowUnits& u, bo
 {
     Put(g, row, 0, QStringLiteral("  ") + ProperCase(e.Description), last);
     Put(g, row, 1, Padded(ShownColor(e.Color)), last);
-    Put(g, row, 2, Padded(YieldCellText(e.Yield, u.units)), last);
+    Put(g, row, 2, Padded(YieldCellText(e.Yield, u.units, u.typed)), last);
     Put(g, row, 3, Padded(SignSpaced(e.Shots)), last);
     s.count += e.Shots;
     PutFigure(g, row, 4, Padded(WeightPerLengthText(e.Weight, u.units)), last, s.lbs);
@@ -222,7 +223,7 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
     FabricDesign& d = state.Design;
     const int n = d.WeftYarnCount;
     const int m = d.WarpYarnCount;
-    const RowUnits u{state.Units, length};
+    const RowUnits u{state.Units, length, &state.Typed};
 
     state.MaterialRowCount = 0;
     g.SetRows(3);

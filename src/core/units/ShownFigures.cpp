@@ -161,16 +161,22 @@ double ShownCostPerLength(double costPerYard, UnitSystem units)
     return Metric(units) ? costPerYard / MetresPerYard : costPerYard;
 }
 
-QString ShownYieldText(int32_t yardsPerPound, UnitSystem units)
+QString ShownYieldText(int32_t yardsPerPound, UnitSystem units, const TypedFigures* typed)
 {
     if (!Metric(units))
         return PlainText(yardsPerPound);
+    if (typed) {
+        // only a plain figure: a box may also have taken a unit word after it
+        const QString asTyped = typed->Typed(Quantity::Yield, PlainText(yardsPerPound));
+        if (const auto figure = StrictNumberText(asTyped))
+            return figure->toString();
+    }
     return Picture(yardsPerPound * MetresPerKgPerYardPerPound, u"#########0");
 }
 
-QString YieldCellText(int32_t yardsPerPound, UnitSystem units)
+QString YieldCellText(int32_t yardsPerPound, UnitSystem units, const TypedFigures* typed)
 {
-    return Metric(units) ? QStringLiteral(" ") + ShownYieldText(yardsPerPound, units)
+    return Metric(units) ? QStringLiteral(" ") + ShownYieldText(yardsPerPound, units, typed)
                          : SignSpaced(yardsPerPound);
 }
 

@@ -77,11 +77,13 @@ QString YieldWords(UnitSystem units);     // "Yards Per Pound" / "Metres Per Kil
 double ShownWeightPerLength(double poundsPerYard, UnitSystem units);
 // Costs per length of fabric: per yard or per metre.
 double ShownCostPerLength(double costPerYard, UnitSystem units);
-// A whole yield in yd/lb as the grids show it, whole m/kg in Metric.
-QString ShownYieldText(int32_t yardsPerPound, UnitSystem units);
+// A whole yield in yd/lb as the grids show it, whole m/kg in Metric: the
+// m/kg the weaver typed for it this run when there is such a figure in
+// typed, so a pick list or a grid never shows 3151 for the 3150 typed.
+QString ShownYieldText(int32_t yardsPerPound, UnitSystem units, const TypedFigures* typed = nullptr);
 // The same as a cell of the weft grid and the bill: sign-spaced yd/lb, or
-// the whole m/kg after a blank.
-QString YieldCellText(int32_t yardsPerPound, UnitSystem units);
+// the m/kg after a blank.
+QString YieldCellText(int32_t yardsPerPound, UnitSystem units, const TypedFigures* typed = nullptr);
 
 // A weight or cost per length of fabric as every grid shows it: pounds (or
 // money) per yard to three decimals through the single's text, or, in

@@ -111,4 +111,19 @@ TEST(ShownFigures, GramsPerMetreAndPricesPerMetreOfTheImperialFigures)
     EXPECT_EQ(ShownYieldText(2400, UnitSystem::Imperial), QStringLiteral("2400"));
 }
 
+// 3,150 and 3,151 m/kg are both kept as 1,563 yd/lb: a grid shows the one
+// typed, and a figure never typed as what the yield converts to.
+TEST(ShownFigures, AWholeYieldShowsTheMetresPerKilogramTypedForIt)
+{
+    TypedFigures typed;
+    EXPECT_EQ(StoredBoxText(u"3150", Quantity::Yield, UnitSystem::Metric, typed), QStringLiteral("1563"));
+    EXPECT_EQ(ShownYieldText(1563, UnitSystem::Metric, &typed), QStringLiteral("3150"));
+    EXPECT_EQ(YieldCellText(1563, UnitSystem::Metric, &typed), QStringLiteral(" 3150"));
+    EXPECT_EQ(ShownYieldText(1563, UnitSystem::Metric), QStringLiteral("3151"));
+    EXPECT_EQ(ShownYieldText(1563, UnitSystem::Imperial, &typed), QStringLiteral("1563"));
+    EXPECT_EQ(ShownYieldText(1564, UnitSystem::Metric, &typed), QStringLiteral("3153"));
+    StoredBoxText(u"3151", Quantity::Yield, UnitSystem::Metric, typed);
+    EXPECT_EQ(ShownYieldText(1563, UnitSystem::Metric, &typed), QStringLiteral("3151"));
+}
+
 } // namespace

@@ -5,6 +5,9 @@
 
 #include "converter/ConverterPage.h"
 #include "design/ConstructionPage.h"
+#include "design/WarpPage.h"
+#include "design/WeftPage.h"
+#include "grid/GridModel.h"
 #include "planner/PlannerPage.h"
 #include "preview/FabricPreviewWindow.h"
 #include "yarndb/YarnBankModel.h"
@@ -14,6 +17,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace carvolin::test {
@@ -241,6 +245,67 @@ TEST_F(MetricYarnBankTest, ThePlannerHandsAMetricConstructionPageItsFiguresInCen
     EXPECT_EQ(construct->ShownBox("Text2"), "60");
     EXPECT_EQ(construct->ShownBox("Text3"), "51");
     EXPECT_EQ(construct->ShownBox("Text4"), "7");
+}
+
+// 3,150 m/kg is kept as 1,563 yd/lb, which is 3,150.86 m/kg: every page that
+// names the yarn's yield shows the figure the weaver typed, not 3151.
+TEST_F(MetricYarnBankTest, AYieldTypedInMetricIsShownAsTypedInThePickListsTheGridsAndTheBill)
+{
+    Click(m_page, "Command1"); // Add New Yarn
+    Type(m_page, "Text1", "Tow Linen");
+    Type(m_page, "Text7", "Grey");
+    Type(m_page, "Text3", "3150");
+    Type(m_page, "Text4", "30.00");
+    Click(m_page, "Command2"); // Save/Update
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    ASSERT_EQ(Stored("Yield").last(), "1563");
+
+    auto* weftList = Find<QComboBox>(m_frame->Filling(), "Combo1");
+    auto* warpList = Find<QComboBox>(m_frame->Warp(), "Combo1");
+    const int item = static_cast<int>(Items(weftList).indexOf(QRegularExpression(".*Tow Linen.*")));
+    ASSERT_GE(item, 0) << Items(weftList).join('|').toStdString();
+    EXPECT_TRUE(weftList->itemText(item).contains(" 3150 m/kg")) << weftList->itemText(item).toStdString();
+    EXPECT_TRUE(warpList->itemText(item).contains(" 3150 m/kg")) << warpList->itemText(item).toStdString();
+
+    Click(m_page, "Command6"); // to the main menu
+    Click(m_frame->Main1(), "Command7");
+    Page* construct = m_frame->Construct();
+    for (const auto& [box, text] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Text8", "4"},
+                                                                    {"Text1", "100"},
+                                                                    {"Text2", "60"},
+                                                                    {"Text5", "3"},
+                                                                    {"Text3", "50"},
+                                                                    {"Text6", "10"},
+                                                                    {"Text4", "10"}})
+        Find<QLineEdit>(construct, box)->setText(text);
+    Click(construct, "Command2");
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    weftList->setCurrentIndex(item);
+    Find<QLineEdit>(m_frame->Filling(), "Text1")->setText("10");
+    Click(m_frame->Filling(), "Command2"); // Add Yarn
+    Click(m_frame->Filling(), "Command7"); // Warp
+    warpList->setCurrentIndex(item);
+    Find<QLineEdit>(m_frame->Warp(), "Text1")->setText("4");
+    Click(m_frame->Warp(), "Command2");
+    Click(m_frame->Warp(), "Command8"); // List Of Materials
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+
+    EXPECT_EQ(m_state->WeftGrid.TextAt(1, 2).trimmed(), "3150");
+    EXPECT_EQ(m_state->WarpGrid.TextAt(1, 3).trimmed(), "3150");
+    const GridModel& bill = m_state->MaterialGrid;
+    QStringList billYields;
+    for (int r = 1; r < bill.Rows(); ++r)
+        if (bill.TextAt(r, 0).contains("Tow Linen", Qt::CaseInsensitive))
+            billYields << bill.TextAt(r, 2).trimmed();
+    EXPECT_EQ(billYields, QStringList({"3150", "3150"}));
+
+    // in Imperial the stored yield, and back in Metric as typed again
+    m_frame->SetUnits(UnitSystem::Imperial);
+    EXPECT_EQ(m_state->WarpGrid.TextAt(1, 3).trimmed(), "1563");
+    m_frame->SetUnits(UnitSystem::Metric);
+    EXPECT_EQ(m_state->WeftGrid.TextAt(1, 2).trimmed(), "3150");
+    EXPECT_TRUE(warpList->itemText(item).contains(" 3150 m/kg")) << warpList->itemText(item).toStdString();
 }
 
 } // namespace carvolin::test
