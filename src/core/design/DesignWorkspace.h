@@ -6,6 +6,7 @@
 #include "design/DesignNotifier.h"
 #include "design/FabricDesign.h"
 #include "grid/GridModel.h"
+#include "units/ShownFigures.h"
 #include "units/Units.h"
 
 #include <cstdint>
@@ -43,6 +44,9 @@ struct DesignWorkspace {
     // The units the pages show and take; what is stored stays imperial.
     // The frame sets it from the weaver's remembered choice at start.
     UnitSystem Units = UnitSystem::Imperial;
+    // What the weaver typed in metric this run: the grids and the pick lists
+    // show a figure again as it was typed.
+    TypedFigures Typed;
 
     DesignWorkspace() = default;
     DesignWorkspace(const DesignWorkspace&) = delete;

@@ -38,9 +38,6 @@ struct AppState : DesignWorkspace {
     // construction; "Next" of the construction page adds them.
     std::shared_ptr<const DraftDesignPlan> DraftYarnsToAdd;
 
-    // What the weaver typed in metric this run, shown again as typed.
-    TypedFigures Typed;
-
     AppState();
 };
 
