@@ -11,6 +11,7 @@
 #include "yarndb/StoredRows.h"
 #include "yarndb/YarnDatabase.h"
 
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -79,6 +80,12 @@ QString ShownCost(const Currency& c)
     return CentsText(CentsOf(1000, c));
 }
 
+// "To Buy", or with the margin the weaver chose, "To Buy +10%"
+QString ToBuyCaption(int marginPercent)
+{
+    return marginPercent > 0 ? QStringLiteral("To Buy +%1%").arg(marginPercent) : QStringLiteral("To Buy");
+}
+
 } // namespace
 
 QString StashTooLargeText(UnitSystem units)
@@ -100,10 +107,30 @@ void AddTotal(StashSheet& sheet, const QString& label, int64_t cents, int moneyC
 
 } // namespace
 
-StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHand>& stash, UnitSystem units)
+int RememberedSafetyMargin()
+{
+    const int percent = QSettings().value(QStringLiteral("Stash/SafetyMarginPercent"), 0).toInt();
+    return std::clamp(percent, 0, MostSafetyMargin);
+}
+
+void RememberSafetyMargin(int percent)
+{
+    QSettings().setValue(QStringLiteral("Stash/SafetyMarginPercent"),
+                         std::clamp(percent, 0, MostSafetyMargin));
+}
+
+bool ReadStashBuying(QSqlDatabase& db, StashBuying* buying, QString* error)
+{
+    buying->marginPercent = RememberedSafetyMargin();
+    return ReadPutUps(db, &buying->putUps, error);
+}
+
+StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHand>& stash, UnitSystem units,
+                             const StashBuying& buying)
 {
     StashNeeds needs;
     needs.units = units;
+    needs.marginPercent = std::clamp(buying.marginPercent, 0, MostSafetyMargin);
     needs.length = BillLength(d.WarpLength);
     // what each yarn needs in thousandths of the units shown (pounds or
     // kilograms), as the bill's rows show them, so the two agree
@@ -150,13 +177,30 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
             if (const auto found = stash.find(n.yarnId); found != stash.end())
                 n.onHand = ThousandthsOf(ShownWeight(found->second.pounds, units));
         }
-        n.toBuy = std::max<int64_t>(0, n.needed - n.onHand.value_or(0));
+        if (std::abs(n.needed) > MostShownThousandths) {
+            needs.tooLarge = true;
+            break;
+        }
+        // the margin on the need as shown, a half thousandth going up
+        const int64_t withMargin =
+            n.needed > 0 ? static_cast<int64_t>(
+                               (static_cast<__int128>(n.needed) * (100 + needs.marginPercent) + 50) / 100)
+                         : n.needed;
+        n.toBuy = std::max<int64_t>(0, withMargin - n.onHand.value_or(0));
+        int64_t bought = n.toBuy;
+        if (const auto found = n.yarnId > 0 ? buying.putUps.find(n.yarnId) : buying.putUps.end();
+            found != buying.putUps.end()) {
+            n.putUp = found->second;
+            needs.anyPutUp = true;
+            n.putUps = PutUpsFor(PoundsFromShown(static_cast<double>(n.toBuy) / 1000.0, units), *n.putUp);
+            bought = ThousandthsOf(ShownWeight(static_cast<double>(n.putUps) * n.putUp->Pounds(), units));
+        }
         // a price per kilogram too large to hold is past what the lists count,
         // never the price per pound shown as if it were one
         const std::optional<Currency> perShown = ShownCostPerWeight(n.costPerPound, units);
         n.costPerShown = perShown.value_or(Currency());
-        const std::optional<int64_t> cents = CheckedCentsOf(n.toBuy, n.costPerShown);
-        if (std::abs(n.needed) > MostShownThousandths || !perShown || !cents) {
+        const std::optional<int64_t> cents = CheckedCentsOf(bought, n.costPerShown);
+        if (!perShown || !cents) {
             needs.tooLarge = true;
             break;
         }
@@ -173,11 +217,14 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
 StashNeeds StashNeedsOf(AppState& state)
 {
     std::map<int64_t, OnHand> stash;
+    StashBuying buying;
+    buying.marginPercent = RememberedSafetyMargin();
     if (!state.DatabasePath.isEmpty()) {
         QSqlDatabase db = YarnDatabaseConnection(state.DatabasePath);
         ReadStash(db, &stash, nullptr);
+        ReadPutUps(db, &buying.putUps, nullptr);
     }
-    return WorkOutStashNeeds(state.Design, stash, state.Units);
+    return WorkOutStashNeeds(state.Design, stash, state.Units, buying);
 }
 
 bool ReadSupplierBook(QSqlDatabase& db, SupplierBook* book, QString* error)
@@ -218,6 +265,7 @@ ShoppingList MakeShoppingList(const StashNeeds& needs, const SupplierBook& book)
     ShoppingList list;
     list.units = needs.units;
     list.tooLarge = needs.tooLarge;
+    list.marginPercent = needs.marginPercent;
     std::map<QString, ShoppingGroup> named; // by lower-cased name, so in order of the name
     ShoppingGroup none;
     none.supplier.name = NoSupplierRecorded;
@@ -244,6 +292,10 @@ ShoppingList MakeShoppingList(const StashNeeds& needs, const SupplierBook& book)
         line.length = std::llround(static_cast<double>(n.toBuy) / 1000.0 * ShownYield(n.yield, needs.units));
         line.costPerShown = n.costPerShown;
         line.cents = n.costToBuyCents;
+        if (n.putUp) {
+            line.putUps = PutUpCountText(n.putUps, *n.putUp);
+            list.anyPutUp = true;
+        }
         group->lines.push_back(line);
         group->totalCents += line.cents;
         list.totalCents += line.cents;
@@ -264,6 +316,9 @@ bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QS
         return false;
     if (stash.empty())
         return true;
+    std::map<int64_t, PutUp> putUps;
+    if (!ReadPutUps(db, &putUps, error))
+        return false;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral(
@@ -294,6 +349,10 @@ bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QS
         line.valueCents = CentsOf(line.quantity, ShownCostPerWeight(perPound, units).value_or(Currency()));
         line.supplier = q.value(4).toString().trimmed();
         line.date = found->second.date;
+        if (const auto putUp = putUps.find(found->first); putUp != putUps.end()) {
+            line.putUps = PutUpsOnHandText(found->second.pounds, putUp->second);
+            report->anyPutUp = true;
+        }
         report->totalValueCents += line.valueCents;
         report->lines.push_back(line);
     }
@@ -311,22 +370,28 @@ StashSheet NeedsSheet(const StashNeeds& needs)
     const UnitSystem u = needs.units;
     StashSheet sheet;
     sheet.title = QStringLiteral("Yarn Needed For ") + NeedsLengthText(needs);
-    sheet.headers = {QStringLiteral("Yarn"),
-                     QStringLiteral("Color"),
-                     WeightHeader(QStringLiteral("Needed"), u),
-                     WeightHeader(QStringLiteral("On Hand"), u),
-                     WeightHeader(QStringLiteral("To Buy"), u),
-                     MoneyHeader(QStringLiteral("Cost To Buy"))};
+    sheet.headers = {QStringLiteral("Yarn"), QStringLiteral("Color"),
+                     WeightHeader(QStringLiteral("Needed"), u), WeightHeader(QStringLiteral("On Hand"), u),
+                     WeightHeader(ToBuyCaption(needs.marginPercent), u)};
+    // the put-ups' column only for a bank that records them, so a list
+    // without them keeps its width
+    if (needs.anyPutUp)
+        sheet.headers << QStringLiteral("Put-Ups To Buy");
+    sheet.headers << MoneyHeader(QStringLiteral("Cost To Buy"));
     if (needs.tooLarge) {
         sheet.lines.append({StashSheet::LineKind::Detail, {StashTooLargeText(u)}});
         return sheet;
     }
-    for (const StashNeed& n : needs.lines)
-        sheet.lines.append({StashSheet::LineKind::Item,
-                            {n.description, n.color, ThousandthsText(n.needed),
-                             n.onHand ? ThousandthsText(*n.onHand) : QString(), ThousandthsText(n.toBuy),
-                             CentsText(n.costToBuyCents)}});
-    AddTotal(sheet, QStringLiteral("Total To Buy:"), needs.totalToBuyCents, 5);
+    for (const StashNeed& n : needs.lines) {
+        QStringList cells{n.description, n.color, ThousandthsText(n.needed),
+                          n.onHand ? ThousandthsText(*n.onHand) : QString(), ThousandthsText(n.toBuy)};
+        if (needs.anyPutUp)
+            cells << (n.putUp ? PutUpCountText(n.putUps, *n.putUp) : QString());
+        cells << CentsText(n.costToBuyCents);
+        sheet.lines.append({StashSheet::LineKind::Item, cells});
+    }
+    AddTotal(sheet, QStringLiteral("Total To Buy:"), needs.totalToBuyCents,
+             static_cast<int>(sheet.headers.size()) - 1);
     return sheet;
 }
 
@@ -335,9 +400,12 @@ StashSheet ShoppingSheet(const ShoppingList& list)
     const UnitSystem u = list.units;
     StashSheet sheet;
     sheet.title = QStringLiteral("Shopping List");
-    sheet.headers = {
-        QStringLiteral("Yarn"), QStringLiteral("Color"), WeightHeader(QStringLiteral("To Buy"), u),
-        LengthWord(u),          PerWeightHeader(u),      MoneyHeader(QStringLiteral("Cost"))};
+    sheet.headers = {QStringLiteral("Yarn"), QStringLiteral("Color"),
+                     WeightHeader(ToBuyCaption(list.marginPercent), u)};
+    if (list.anyPutUp)
+        sheet.headers << QStringLiteral("Put-Ups");
+    sheet.headers << LengthWord(u) << PerWeightHeader(u) << MoneyHeader(QStringLiteral("Cost"));
+    const int money = static_cast<int>(sheet.headers.size()) - 1;
     if (list.tooLarge) {
         sheet.lines.append({StashSheet::LineKind::Detail, {StashTooLargeText(u)}});
         return sheet;
@@ -353,13 +421,16 @@ StashSheet ShoppingSheet(const ShoppingList& list)
             reach << QStringLiteral("E-mail: ") + g.supplier.email;
         if (!reach.isEmpty())
             sheet.lines.append({StashSheet::LineKind::Detail, {reach.join(QStringLiteral("   "))}});
-        for (const ShoppingLine& l : g.lines)
-            sheet.lines.append({StashSheet::LineKind::Item,
-                                {l.description, l.color, ThousandthsText(l.toBuy), QString::number(l.length),
-                                 ShownCost(l.costPerShown), CentsText(l.cents)}});
-        AddTotal(sheet, QStringLiteral("Total For %1:").arg(g.supplier.name), g.totalCents, 5);
+        for (const ShoppingLine& l : g.lines) {
+            QStringList cells{l.description, l.color, ThousandthsText(l.toBuy)};
+            if (list.anyPutUp)
+                cells << l.putUps;
+            cells << QString::number(l.length) << ShownCost(l.costPerShown) << CentsText(l.cents);
+            sheet.lines.append({StashSheet::LineKind::Item, cells});
+        }
+        AddTotal(sheet, QStringLiteral("Total For %1:").arg(g.supplier.name), g.totalCents, money);
     }
-    AddTotal(sheet, QStringLiteral("Total To Buy:"), list.totalCents, 5);
+    AddTotal(sheet, QStringLiteral("Total To Buy:"), list.totalCents, money);
     return sheet;
 }
 
@@ -368,19 +439,21 @@ StashSheet ReportSheet(const StashReport& report)
     const UnitSystem u = report.units;
     StashSheet sheet;
     sheet.title = QStringLiteral("Stash Report");
-    sheet.headers = {QStringLiteral("Yarn"),
-                     QStringLiteral("Color"),
-                     WeightHeader(QStringLiteral("On Hand"), u),
-                     LengthWord(u),
-                     MoneyHeader(QStringLiteral("Value")),
-                     QStringLiteral("Supplier"),
-                     QStringLiteral("Counted")};
-    for (const StashReportLine& l : report.lines)
-        sheet.lines.append({StashSheet::LineKind::Item,
-                            {l.description, l.color, ThousandthsText(l.quantity), QString::number(l.length),
-                             CentsText(l.valueCents), l.supplier,
-                             l.date.isValid() ? l.date.toString(QStringLiteral("yyyy-MM-dd")) : QString()}});
-    AddTotal(sheet, QStringLiteral("Total Value:"), report.totalValueCents, 4);
+    sheet.headers = {QStringLiteral("Yarn"), QStringLiteral("Color"),
+                     WeightHeader(QStringLiteral("On Hand"), u)};
+    if (report.anyPutUp)
+        sheet.headers << QStringLiteral("Put-Ups");
+    sheet.headers << LengthWord(u) << MoneyHeader(QStringLiteral("Value")) << QStringLiteral("Supplier")
+                  << QStringLiteral("Counted");
+    for (const StashReportLine& l : report.lines) {
+        QStringList cells{l.description, l.color, ThousandthsText(l.quantity)};
+        if (report.anyPutUp)
+            cells << l.putUps;
+        cells << QString::number(l.length) << CentsText(l.valueCents) << l.supplier
+              << (l.date.isValid() ? l.date.toString(QStringLiteral("yyyy-MM-dd")) : QString());
+        sheet.lines.append({StashSheet::LineKind::Item, cells});
+    }
+    AddTotal(sheet, QStringLiteral("Total Value:"), report.totalValueCents, report.anyPutUp ? 5 : 4);
     return sheet;
 }
 

@@ -4,6 +4,7 @@
 #include "common/Currency.h"
 #include "common/NumberText.h"
 #include "units/Units.h"
+#include "yarndb/PutUpStore.h"
 #include "yarndb/StashStore.h"
 
 #include <QList>
@@ -36,16 +37,35 @@ struct StashNeed {
     double neededPounds = 0; // the bill's own figures added, in pounds
     int64_t needed = 0;
     std::optional<int64_t> onHand; // nothing when no quantity is recorded
-    int64_t toBuy = 0;             // needed - on hand, never below 0
+    int64_t toBuy = 0;             // needed and its margin - on hand, never below 0
     Currency costPerShown;         // per pound or per kilogram
+    // of what is bought: the whole put-ups when the yarn's is recorded
     int64_t costToBuyCents = 0;
+    std::optional<PutUp> putUp;
+    int64_t putUps = 0; // whole put-ups that hold toBuy
 };
+
+// How the weaver buys: the put-ups of the yarns (by yarn number) and the
+// safety margin, a whole percentage added to each need before what is on
+// hand is taken off and the rest rounded up to whole put-ups.
+struct StashBuying {
+    std::map<int64_t, PutUp> putUps;
+    int marginPercent = 0;
+};
+
+// The margin the weaver last chose (0, none, until one is), remembered
+// between runs, and the most she may choose.
+inline constexpr int MostSafetyMargin = 100;
+int RememberedSafetyMargin();
+void RememberSafetyMargin(int percent);
 
 struct StashNeeds {
     UnitSystem units = UnitSystem::Imperial;
     float length = 0; // the woven length the bill is worked for, in yards
     std::vector<StashNeed> lines;
     int64_t totalToBuyCents = 0;
+    int marginPercent = 0;
+    bool anyPutUp = false; // a line with a put-up recorded
     // a length whose weights or costs are past what the lists can count:
     // no lines then, and the lists say so rather than show a wrong figure
     bool tooLarge = false;
@@ -54,7 +74,11 @@ struct StashNeeds {
 // The needs of the design at the bill's woven length (its warp length),
 // from the bill's own "Total Lbs." figures, against the stash.
 StashNeeds WorkOutStashNeeds(const FabricDesign& design, const std::map<int64_t, OnHand>& stash,
-                             UnitSystem units);
+                             UnitSystem units, const StashBuying& buying = {});
+
+// The put-ups of the yarn bank and the remembered margin; no put-ups when
+// they cannot be read (false, with the reason).
+bool ReadStashBuying(QSqlDatabase& db, StashBuying* buying, QString* error);
 
 // The same for the design on hand, against the stash of the state's yarn
 // bank, in the units on show. A yarn bank that cannot be read leaves every
@@ -94,6 +118,7 @@ struct ShoppingLine {
     int64_t length = 0; // whole yards or metres of it
     Currency costPerShown;
     int64_t cents = 0;
+    QString putUps; // "2 cones of 250 g"; empty without a put-up
 };
 
 struct ShoppingGroup {
@@ -107,6 +132,8 @@ struct ShoppingList {
     std::vector<ShoppingGroup> groups; // by supplier name; the yarns without one last
     int64_t totalCents = 0;
     bool tooLarge = false; // as the needs it was made from
+    int marginPercent = 0;
+    bool anyPutUp = false;
 };
 
 // The yarns with something to buy, grouped by their supplier in the yarn bank.
@@ -121,12 +148,14 @@ struct StashReportLine {
     int64_t valueCents = 0;
     QString supplier;
     QDate date;
+    QString putUps; // "2.5 cones of 250 g"; empty without a put-up
 };
 
 struct StashReport {
     UnitSystem units = UnitSystem::Imperial;
     std::vector<StashReportLine> lines;
     int64_t totalValueCents = 0;
+    bool anyPutUp = false;
 };
 
 // Every yarn of the bank with something on hand, in the order of the bank.

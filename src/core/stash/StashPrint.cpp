@@ -5,26 +5,54 @@
 #include "print/PrintoutLayout.h"
 #include "units/Regional.h"
 
+#include <iterator>
+#include <vector>
+
 namespace carvolin {
 
 namespace {
 
-// The yarn and colour columns are text; the others hold figures, except a
-// supplier's name or a date, which read as text too.
 bool IsFigure(const StashSheet& sheet, int column)
 {
-    if (column < 2 || column >= sheet.headers.size())
-        return false;
-    const QString& header = sheet.headers[column];
-    return header != QStringLiteral("Supplier") && header != QStringLiteral("Counted");
+    return !IsTextColumn(sheet, column);
 }
 
-void PutCell(PrintSurface& s, const StashSheet& sheet, int column, const QString& text)
+// The left edges of the columns and the right edge of the last: the fixed
+// ones, or for a sheet with put-ups ("2 cones of 250 g", wider than any
+// figure) edges shared out over the same width with room for them.
+std::vector<int> ColumnEdges(const StashSheet& sheet, int columns)
+{
+    bool putUps = false;
+    for (int c = 0; c < columns; ++c)
+        putUps = putUps || sheet.headers[c].startsWith(QStringLiteral("Put-Ups"));
+    if (!putUps)
+        return std::vector<int>(std::begin(StashPrintColumnX), std::end(StashPrintColumnX));
+    std::vector<double> weights;
+    for (int c = 0; c < columns; ++c) {
+        const QString& h = sheet.headers[c];
+        weights.push_back(c == 0 ? 3.0 : h.startsWith(QStringLiteral("Put-Ups")) ? 2.4 : c == 1 ? 1.5 : 1.3);
+    }
+    double sum = 0;
+    for (const double w : weights)
+        sum += w;
+    const int first = StashPrintColumnX[0];
+    const int width = StashPrintColumnX[7] - first;
+    std::vector<int> edges{first};
+    double reached = 0;
+    for (const double w : weights) {
+        reached += w;
+        edges.push_back(first + static_cast<int>(width * reached / sum));
+    }
+    return edges;
+}
+
+void PutCell(PrintSurface& s, const StashSheet& sheet, const std::vector<int>& edges, int column,
+             const QString& text)
 {
     if (text.isEmpty())
         return;
-    const int left = StashPrintColumnX[column];
-    const int right = StashPrintColumnX[column + 1] - 200;
+    const int left = edges[static_cast<size_t>(column)];
+    const int right = edges[static_cast<size_t>(column) + 1] - 200;
     if (IsFigure(sheet, column)) {
         s.SetCurrentX(right - s.TextWidth(text));
     } else {
@@ -39,9 +67,19 @@ void PutCell(PrintSurface& s, const StashSheet& sheet, int column, const QString
 
 } // namespace
 
+bool IsTextColumn(const StashSheet& sheet, int column)
+{
+    if (column < 2 || column >= sheet.headers.size())
+        return true;
+    const QString& header = sheet.headers[column];
+    return header == QStringLiteral("Supplier") || header == QStringLiteral("Counted") ||
+           header.startsWith(QStringLiteral("Put-Ups"));
+}
+
 bool PrintStashLines(PrintSurface& s, const StashSheet& sheet, const QDate& date)
 {
-    const int columns = std::min<int>(static_cast<int>(sheet.headers.size()), 7);
+    const int columns = std::min<int>(static_cast<int>(sheet.headers.size()), 8);
+    const std::vector<int> edges = ColumnEdges(sheet, columns);
     s.SetCurrentX(StashPrintColumnX[0]);
     s.PrintText(sheet.title);
     s.SetCurrentX(StashPrintColumnX[5]);
@@ -50,7 +88,7 @@ bool PrintStashLines(PrintSurface& s, const StashSheet& sheet, const QDate& date
     s.EndLine();
     s.SetUnderline(true);
     for (int c = 0; c < columns; ++c)
-        PutCell(s, sheet, c, sheet.headers[c]);
+        PutCell(s, sheet, edges, c, sheet.headers[c]);
     s.SetUnderline(false);
     s.EndLine();
     for (qsizetype i = 0; i < sheet.lines.size(); ++i) {
@@ -75,11 +113,11 @@ bool PrintStashLines(PrintSurface& s, const StashSheet& sheet, const QDate& date
             s.SetCurrentX(StashPrintColumnX[0] + 400);
             s.PrintText(line.cells.value(0));
             for (int c = 2; c < columns && c < line.cells.size(); ++c)
-                PutCell(s, sheet, c, line.cells[c]);
+                PutCell(s, sheet, edges, c, line.cells[c]);
             break;
         case StashSheet::LineKind::Item:
             for (int c = 0; c < columns && c < line.cells.size(); ++c)
-                PutCell(s, sheet, c, line.cells[c]);
+                PutCell(s, sheet, edges, c, line.cells[c]);
             break;
         }
         s.SetUnderline(false);

@@ -3,6 +3,7 @@
 
 #include "common/Dialogs.h"
 #include "preview/YarnColours.h"
+#include "yarndb/PutUpStore.h"
 #include "yarndb/StashStore.h"
 #include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
@@ -348,7 +349,8 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
         return fail(QStringLiteral("The database holds no yarn bank yet."));
     }
     // the swatch and stash tables are made unquoted, so the server keeps their names in lower case
-    const QStringList own{YarnsTable, SuppliersTable, SwatchTable.toLower(), StashTable.toLower()};
+    const QStringList own{YarnsTable, SuppliersTable, SwatchTable.toLower(), StashTable.toLower(),
+                          PutUpTable.toLower()};
     NoteServerTable(db, SwatchTable, tables.contains(SwatchTable.toLower()));
     NoteServerTable(db, StashTable, tables.contains(StashTable.toLower()));
     QStringList others;
@@ -498,6 +500,12 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
             QStringLiteral("The Quantities On Hand In This Computer's Yarn Bank %1 Cannot Be Read, So "
                            "Nothing Was Copied: %2")
                 .arg(filePath, problem));
+    std::map<int64_t, PutUp> putUps;
+    if (!ReadPutUps(file, &putUps, &problem))
+        return fail(
+            QStringLiteral("The Put-Ups Of The Yarns In This Computer's Yarn Bank %1 Cannot Be Read, So "
+                           "Nothing Was Copied: %2")
+                .arg(filePath, problem));
     QSqlDatabase server = ServerConnection(serverKey);
     if (!server.isOpen())
         return fail(QStringLiteral("The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again "
@@ -605,6 +613,9 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
                                     ? QStringLiteral("a quantity on hand was already there")
                                     : stored.message);
     }
+    for (const auto& [yarnId, putUp] : putUps)
+        if (!WritePutUp(server, yarnId, putUp, &error, false))
+            return serverFailed(error);
     if (!server.commit())
         return serverFailed(server.lastError().text());
     result.ok = true;

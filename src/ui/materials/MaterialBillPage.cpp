@@ -30,6 +30,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTableWidget>
 
 namespace carvolin {
@@ -104,6 +106,28 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
                                   7560, 8535, 1935, 435);
     connect(shopping, &QPushButton::clicked, this, [this] { ShowShoppingList(Frame()); });
     connect(take, &QPushButton::clicked, this, [this] { TakeFromStash(Frame()); });
+    // a share more than the cloth needs, bought against a short cone or a
+    // thread that breaks; remembered, none until the weaver sets one
+    QLabel* marginLabel = AddLabel(this, QStringLiteral("SafetyMarginLabel"),
+                                   QStringLiteral("Safety Margin:"), 8400, 6720, 1560, 255);
+    m_margin = new QSpinBox(this);
+    m_margin->setObjectName(QStringLiteral("SafetyMargin"));
+    m_margin->setAccessibleName(QStringLiteral("Safety Margin"));
+    m_margin->setRange(0, MostSafetyMargin);
+    m_margin->setSuffix(QStringLiteral(" %"));
+    m_margin->setSpecialValueText(QStringLiteral("None"));
+    m_margin->setGeometry(TwipsRect(8400, 7020, 1095, 315));
+    m_margin->setValue(RememberedSafetyMargin());
+    m_margin->setToolTip(
+        QStringLiteral("Added to what each yarn needs before the yarn to buy is rounded up to "
+                       "whole put-ups"));
+    marginLabel->setBuddy(m_margin);
+    connect(m_margin, &QSpinBox::valueChanged, this, [this](int percent) {
+        RememberSafetyMargin(percent);
+        ShowStashNeeds();
+        for (StashWindow* window : Frame().findChildren<StashWindow*>())
+            window->Refresh();
+    });
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 6720, 6735, 1215);
     frame1->setAccessibleName(QStringLiteral("Other Pages"));
@@ -207,6 +231,11 @@ void MaterialBillPage::CalculateNewWovenLength()
 
 void MaterialBillPage::Opened()
 {
+    {
+        // the margin as last chosen, which another run may have changed
+        const QSignalBlocker quiet(m_margin);
+        m_margin->setValue(RememberedSafetyMargin());
+    }
     ShowStashNeeds();
 }
 

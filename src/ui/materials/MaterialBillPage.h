@@ -3,6 +3,7 @@
 
 #include "app/Page.h"
 
+class QSpinBox;
 class QTableWidget;
 
 namespace carvolin {
@@ -45,6 +46,7 @@ private:
 
     GridView* m_grid = nullptr;
     QTableWidget* m_stashGrid = nullptr;
+    QSpinBox* m_margin = nullptr;
 };
 
 } // namespace carvolin

@@ -83,7 +83,13 @@ std::optional<StashNeeds> ReadStashNeeds(MainFrame& frame, std::map<int64_t, OnH
             QStringLiteral("The Quantities On Hand Could Not Be Read From The Yarn Bank (%1).").arg(error));
         return std::nullopt;
     }
-    StashNeeds needs = WorkOutStashNeeds(frame.State().Design, read, frame.State().Units);
+    StashBuying buying;
+    if (!ReadStashBuying(*db, &buying, &error)) {
+        frame.Ask().Message(
+            QStringLiteral("The Put-Ups Of The Yarns Could Not Be Read From The Yarn Bank (%1).").arg(error));
+        return std::nullopt;
+    }
+    StashNeeds needs = WorkOutStashNeeds(frame.State().Design, read, frame.State().Units, buying);
     if (stash)
         *stash = std::move(read);
     return needs;

@@ -82,8 +82,7 @@ void ShowSheet(QTableWidget& table, const StashSheet& sheet)
         for (int c = 0; c < line.cells.size() && c < table.columnCount(); ++c) {
             auto* item = new QTableWidgetItem(line.cells[c]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (c >= 2 && !whole && sheet.headers[c] != QStringLiteral("Supplier") &&
-                sheet.headers[c] != QStringLiteral("Counted"))
+            if (!whole && !IsTextColumn(sheet, c))
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (line.kind != StashSheet::LineKind::Item && line.kind != StashSheet::LineKind::Detail) {
                 QFont bold = item->font();

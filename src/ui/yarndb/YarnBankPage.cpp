@@ -49,7 +49,7 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     m_data2->SetRecordSource(QStringLiteral("Suppliers"));
     m_fields = new BoundFields(*m_data1, this);
 
-    QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1080, 960, 5295, 4695);
+    QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1080, 960, 5295, 4815);
     frame1->setAccessibleName(QStringLiteral("Yarn"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     auto field = [&](const QString& name, const QString& labelName, const QString& caption, int top,
@@ -105,6 +105,15 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     m_onHand = AddTextBox(frame1, QStringLiteral("TextOnHand"), 2040, 4080, 1095, 285, m_onHandLabel);
     m_onHandDate = AddLabel(frame1, QStringLiteral("LabelOnHandDate"), QString(), 3240, 4080, 1935, 285);
     connect(m_onHand, &QLineEdit::editingFinished, this, &YarnBankPage::StoreOnHand);
+    // how the yarn is sold, so the lists of what to buy count whole cones;
+    // the frame grew below the quantity for it, and nothing else moved
+    QLabel* putUpLabel = AddLabel(frame1, QStringLiteral("LabelPutUp"), QStringLiteral("Put-Up:"), 120, 4440,
+                                  1815, 285, right);
+    m_putUp = AddTextBox(frame1, QStringLiteral("TextPutUp"), 2040, 4440, 1815, 285, putUpLabel);
+    m_putUp->setPlaceholderText(QStringLiteral("250 g cone"));
+    m_putUp->setToolTip(QStringLiteral("How the yarn is sold: the weight of one cone, skein or tube with its "
+                                       "unit, like 250 g cone, 1 lb skein or 8 oz tube"));
+    connect(m_putUp, &QLineEdit::editingFinished, this, &YarnBankPage::StorePutUp);
 
     // the identifier is bound but never shown
     QLineEdit* id = AddTextBox(this, QStringLiteral("Text6"), 120, 240, 855, 285);
@@ -160,6 +169,7 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
             m_pendingSwatch.reset();
         ShowSwatch();
         StoreOnHand(); // a count typed for the yarn left is kept, not dropped
+        StorePutUp();
         ShowOnHand();
     });
     connect(m_colour, &QLineEdit::textChanged, this, &YarnBankPage::ShowSwatch);
@@ -415,6 +425,7 @@ void YarnBankPage::DeleteYarn()
         // a swatch or a quantity left behind belongs to no yarn and is never shown
         RemoveSwatch(db, id, nullptr);
         RemoveOnHand(db, id, nullptr);
+        WritePutUp(db, id, std::nullopt, nullptr);
     }
     ShowSwatch();
     m_data1->MoveFirst();
@@ -545,11 +556,15 @@ void YarnBankPage::ShowOnHand()
     m_onHandYarn = id;
     m_onHandYarnName = YarnName();
     m_onHandSeen.reset();
+    m_putUpSeen.reset();
     if (id > 0 && !State().DatabasePath.isEmpty()) {
         QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
         m_onHandSeen = ReadOnHand(db, id);
+        m_putUpSeen = ReadPutUp(db, id);
     }
     m_onHand->setEnabled(id > 0);
+    m_putUp->setEnabled(id > 0);
+    m_putUp->setText(m_putUpSeen ? PutUpText(*m_putUpSeen) : QString());
     m_onHand->setText(OnHandText(m_onHandSeen, units));
     m_onHandDate->setText(m_onHandSeen && m_onHandSeen->date.isValid()
                               ? QStringLiteral("Counted ") +
@@ -579,6 +594,27 @@ void YarnBankPage::StoreOnHand()
         Ask().Message(StashChangedElsewhereMessage(m_onHandYarnName, r.theirs, units));
     else if (!r)
         Ask().Message(OnHandNotStoredMessage(r.message));
+    ShowOnHand();
+    m_storingOnHand = false;
+}
+
+void YarnBankPage::StorePutUp()
+{
+    const qint64 id = m_onHandYarn; // the yarn the boxes were showing
+    const QString shown = m_putUpSeen ? PutUpText(*m_putUpSeen) : QString();
+    if (m_storingOnHand || id <= 0 || m_putUp->isReadOnly() || m_putUp->text().simplified() == shown)
+        return;
+    m_storingOnHand = true; // a message box takes the focus, which ends the typing again
+    std::optional<PutUp> wanted;
+    QString problem;
+    if (!PutUpFromTyped(m_putUp->text(), &wanted, &problem)) {
+        Ask().Message(problem);
+    } else {
+        QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
+        if (!WritePutUp(db, id, wanted, &problem))
+            Ask().Message(
+                QStringLiteral("The Put-Up Could Not Be Stored (%1) - Please Type It Again").arg(problem));
+    }
     ShowOnHand();
     m_storingOnHand = false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Page.h"
+#include "yarndb/PutUpStore.h"
 #include "yarndb/StashStore.h"
 #include "yarndb/TypedEdit.h"
 
@@ -80,6 +81,10 @@ public:
     // The typed quantity stored for the yarn on show (while it is still the
     // one read); tells the user when it cannot be.
     void StoreOnHand();
+    // The put-up typed for the yarn on show stored (or taken away when
+    // emptied); tells the user when it cannot be. It is shown with the
+    // quantity on hand.
+    void StorePutUp();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -138,6 +143,8 @@ private:
     qint64 m_onHandYarn = 0; // the yarn whose count the box shows
     QString m_onHandYarnName;
     bool m_storingOnHand = false;
+    QLineEdit* m_putUp = nullptr;
+    std::optional<PutUp> m_putUpSeen;
 };
 
 } // namespace carvolin

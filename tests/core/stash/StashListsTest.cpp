@@ -9,9 +9,11 @@
 #include "session/AppState.h"
 #include "stash/StashLists.h"
 #include "stash/StashPrint.h"
+#include "yarndb/PutUpStore.h"
 #include "yarndb/StashStore.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -433,6 +435,262 @@ TEST(StashDate, NoQuantityIsNoCount)
 {
     EXPECT_EQ(StoredOnHand(QVariant(), QStringLiteral("2026-12-01")), std::nullopt);
     EXPECT_EQ(StoredOnHand(0.0, QVariant()), (OnHand{0, QDate()}));
+}
+
+// ---- buying by the put-up ----
+
+struct PutUpTypedCase {
+    const char* typed;
+    const char* stored; // "" when refused
+};
+
+class PutUpTypedTest : public ::testing::TestWithParam<PutUpTypedCase> {};
+
+TEST_P(PutUpTypedTest, ThePutUpBoxTakesAWeightWithItsUnitAndAKind)
+{
+    const PutUpTypedCase& c = GetParam();
+    std::optional<PutUp> wanted;
+    QString refusal;
+    const bool taken = PutUpFromTyped(QString::fromUtf8(c.typed), &wanted, &refusal);
+    if (QString::fromUtf8(c.stored).isEmpty()) {
+        EXPECT_FALSE(taken) << c.typed;
+        EXPECT_FALSE(wanted);
+        EXPECT_TRUE(refusal.contains("\"Put-Up\"")) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.typed).simplified()))
+            << "the refusal says what was typed";
+        return;
+    }
+    ASSERT_TRUE(taken) << refusal.toStdString();
+    ASSERT_TRUE(wanted);
+    EXPECT_EQ(PutUpText(*wanted).toStdString(), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, PutUpTypedTest,
+    ::testing::Values(PutUpTypedCase{"250 g cone", "250 g cone"}, PutUpTypedCase{"1 lb skein", "1 lb skein"},
+                      PutUpTypedCase{"Tube 8 oz", "8 oz tube"}, PutUpTypedCase{"250g", "250 g cone"},
+                      PutUpTypedCase{"  1.5  KG  cones ", "1.5 kg cone"},
+                      PutUpTypedCase{"skein of 100 grams", "100 g skein"}, PutUpTypedCase{"1 g", "1 g cone"},
+                      PutUpTypedCase{"250", ""}, PutUpTypedCase{"250 m cone", ""}, PutUpTypedCase{"0 g", ""},
+                      PutUpTypedCase{"0.5 g", ""}, PutUpTypedCase{"200 lb cone", ""},
+                      PutUpTypedCase{"cone 250 g skein", ""}, PutUpTypedCase{"ball 50 g", ""},
+                      PutUpTypedCase{"-250 g", ""}, PutUpTypedCase{"two cones", ""}));
+
+TEST(PutUpTyped, NothingTypedTakesThePutUpAway)
+{
+    std::optional<PutUp> wanted = PutUp{PutUpKind::Cone, 250, PutUpUnit::Grams};
+    EXPECT_TRUE(PutUpFromTyped("  ", &wanted, nullptr));
+    EXPECT_FALSE(wanted);
+}
+
+struct PutUpNeedCase {
+    const char* name;
+    UnitSystem units;
+    int margin;
+    int64_t yarnId;
+    PutUp putUp;
+    const char* toBuy;  // with the margin
+    const char* putUps; // the count beside it
+    const char* cost;   // of the whole put-ups bought
+    const char* header; // of the to-buy column
+};
+
+class PutUpNeedTest : public ::testing::TestWithParam<PutUpNeedCase> {};
+
+// Cloth(): yarn 3 needs 0.400 lb with 0.100 on hand, yarn 2 needs 1.600 with
+// 1.600 on hand, yarn 4 needs 0.016 with none recorded.
+TEST_P(PutUpNeedTest, WhatToBuyIsRoundedUpToWholePutUpsAfterTheMargin)
+{
+    const PutUpNeedCase& c = GetParam();
+    StashBuying buying;
+    buying.marginPercent = c.margin;
+    buying.putUps[c.yarnId] = c.putUp;
+    const StashNeeds needs = WorkOutStashNeeds(Cloth(), Stash(), c.units, buying);
+    const auto line = std::find_if(needs.lines.begin(), needs.lines.end(),
+                                   [&](const StashNeed& n) { return n.yarnId == c.yarnId; });
+    ASSERT_NE(line, needs.lines.end());
+    EXPECT_EQ(ThousandthsText(line->toBuy).toStdString(), c.toBuy);
+    ASSERT_TRUE(line->putUp);
+    EXPECT_EQ(PutUpCountText(line->putUps, *line->putUp).toStdString(), c.putUps);
+    EXPECT_EQ(CentsText(line->costToBuyCents).toStdString(), c.cost);
+
+    const StashSheet sheet = NeedsSheet(needs);
+    ASSERT_EQ(sheet.headers.size(), 7);
+    EXPECT_EQ(sheet.headers[4].toStdString(), c.header);
+    EXPECT_EQ(sheet.headers[5], "Put-Ups To Buy");
+    const auto row = std::find_if(sheet.lines.begin(), sheet.lines.end(), [&](const StashSheet::Line& l) {
+        return l.cells.value(0) == line->description;
+    });
+    ASSERT_NE(row, sheet.lines.end());
+    EXPECT_EQ(row->cells[4].toStdString(), c.toBuy) << "the exact need stands beside the count";
+    EXPECT_EQ(row->cells[5].toStdString(), c.putUps);
+    int64_t total = 0;
+    for (const StashNeed& n : needs.lines)
+        total += n.costToBuyCents;
+    EXPECT_EQ(needs.totalToBuyCents, total);
+    EXPECT_EQ(sheet.lines.last().cells[6], CentsText(total));
+}
+
+INSTANTIATE_TEST_SUITE_P(Yarns, PutUpNeedTest,
+                         ::testing::Values(
+                             // 0.300 lb of a 250 g (0.551 lb) cone: one, at 30 a pound
+                             PutUpNeedCase{"OneConeCoversIt",
+                                           UnitSystem::Imperial,
+                                           0,
+                                           3,
+                                           {PutUpKind::Cone, 250, PutUpUnit::Grams},
+                                           "0.300",
+                                           "1 cone of 250 g",
+                                           "16.53",
+                                           "To Buy - lb"},
+                             // 0.300 lb in 4 oz skeins: two, 0.5 lb
+                             PutUpNeedCase{"TwoSkeins",
+                                           UnitSystem::Imperial,
+                                           0,
+                                           3,
+                                           {PutUpKind::Skein, 4, PutUpUnit::Ounces},
+                                           "0.300",
+                                           "2 skeins of 4 oz",
+                                           "15.00",
+                                           "To Buy - lb"},
+                             // exactly three 0.1 lb tubes is three, not four
+                             PutUpNeedCase{"ExactlyWholeTubes",
+                                           UnitSystem::Imperial,
+                                           0,
+                                           3,
+                                           {PutUpKind::Tube, 0.1, PutUpUnit::Pounds},
+                                           "0.300",
+                                           "3 tubes of 0.1 lb",
+                                           "9.00",
+                                           "To Buy - lb"},
+                             // 0.400 + 20% = 0.480, less 0.100 on hand
+                             PutUpNeedCase{"MarginBeforeRounding",
+                                           UnitSystem::Imperial,
+                                           20,
+                                           3,
+                                           {PutUpKind::Tube, 0.1, PutUpUnit::Pounds},
+                                           "0.380",
+                                           "4 tubes of 0.1 lb",
+                                           "12.00",
+                                           "To Buy +20% - lb"},
+                             // just enough on hand is short once the margin is added
+                             PutUpNeedCase{"MarginMakesEnoughShort",
+                                           UnitSystem::Imperial,
+                                           10,
+                                           2,
+                                           {PutUpKind::Skein, 4, PutUpUnit::Ounces},
+                                           "0.160",
+                                           "1 skein of 4 oz",
+                                           "5.00",
+                                           "To Buy +10% - lb"},
+                             // nothing to buy is no put-up
+                             PutUpNeedCase{"NothingToBuy",
+                                           UnitSystem::Imperial,
+                                           0,
+                                           2,
+                                           {PutUpKind::Cone, 1, PutUpUnit::Pounds},
+                                           "0.000",
+                                           "0 cones of 1 lb",
+                                           "0.00",
+                                           "To Buy - lb"},
+                             // 0.181 - 0.045 kg in 100 g skeins at 66.1387 a kilogram
+                             PutUpNeedCase{"MetricSkeins",
+                                           UnitSystem::Metric,
+                                           0,
+                                           3,
+                                           {PutUpKind::Skein, 100, PutUpUnit::Grams},
+                                           "0.136",
+                                           "2 skeins of 100 g",
+                                           "13.23",
+                                           "To Buy - kg"},
+                             // 0.007 kg + 50% with nothing recorded
+                             PutUpNeedCase{"MetricMarginNothingOnHand",
+                                           UnitSystem::Metric,
+                                           50,
+                                           4,
+                                           {PutUpKind::Cone, 1, PutUpUnit::Kilograms},
+                                           "0.011",
+                                           "1 cone of 1 kg",
+                                           "110.23",
+                                           "To Buy +50% - kg"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PutUpNeeds, WithoutPutUpsOrMarginTheListIsAsItWas)
+{
+    const StashSheet plain = NeedsSheet(WorkOutStashNeeds(Cloth(), Stash(), UnitSystem::Imperial));
+    const StashSheet none =
+        NeedsSheet(WorkOutStashNeeds(Cloth(), Stash(), UnitSystem::Imperial, StashBuying{}));
+    EXPECT_EQ(SheetTable(plain), SheetTable(none));
+    EXPECT_EQ(plain.headers.size(), 6);
+    EXPECT_FALSE(plain.headers.join(' ').contains("Put-Ups"));
+}
+
+TEST(PutUpNeeds, ThePrintedListHasRoomForTheCount)
+{
+    StashBuying buying;
+    buying.putUps[3] = PutUp{PutUpKind::Skein, 4, PutUpUnit::Ounces};
+    const StashSheet sheet = NeedsSheet(WorkOutStashNeeds(Cloth(), Stash(), UnitSystem::Imperial, buying));
+    RecordingPrintSurface s;
+    ASSERT_TRUE(PrintStashLines(s, sheet, QDate(2027, 1, 3)));
+    QStringList texts;
+    for (const auto& piece : s.Pieces())
+        texts << piece.text;
+    EXPECT_TRUE(texts.contains("2 skeins of 4 oz")) << "printed whole: " << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("Put-Ups To Buy"));
+}
+
+TEST_F(StashBankTest, PutUpsAreKeptBesideTheStashAndCountedInTheListsAndTheReport)
+{
+    QSqlDatabase db = Db();
+    QString error;
+    ASSERT_TRUE(WritePutUp(db, 3, PutUp{PutUpKind::Cone, 250, PutUpUnit::Grams}, &error))
+        << error.toStdString();
+    ASSERT_TRUE(WritePutUp(db, 1, PutUp{PutUpKind::Skein, 1, PutUpUnit::Pounds}, &error));
+    ASSERT_TRUE(WritePutUp(db, 1, PutUp{PutUpKind::Skein, 8, PutUpUnit::Ounces}, &error)) << "stored again";
+    EXPECT_EQ(ReadPutUp(db, 1), (PutUp{PutUpKind::Skein, 8, PutUpUnit::Ounces}));
+    EXPECT_EQ(ReadPutUp(db, 2), std::nullopt);
+    ASSERT_TRUE(WritePutUp(db, 5, PutUp{PutUpKind::Tube, 2, PutUpUnit::Ounces}, &error));
+    ASSERT_TRUE(WritePutUp(db, 5, std::nullopt, &error));
+    EXPECT_EQ(ReadPutUp(db, 5), std::nullopt) << "taken away";
+    EXPECT_EQ(db.record("Yarns").count(), YarnColumns().size()) << "the yarns keep their columns";
+
+    RememberSafetyMargin(10);
+    StashBuying buying;
+    ASSERT_TRUE(ReadStashBuying(db, &buying, &error)) << error.toStdString();
+    RememberSafetyMargin(0);
+    EXPECT_EQ(buying.marginPercent, 10) << "the margin is remembered";
+    EXPECT_EQ(buying.putUps.size(), 2u);
+
+    // 0.400 lb + 10% - 0.1 on hand = 0.340 lb: one cone; Linen 20/2 is Maple Mill's
+    SupplierBook book;
+    ASSERT_TRUE(ReadSupplierBook(db, &book, &error));
+    const StashSheet list = ShoppingSheet(
+        MakeShoppingList(WorkOutStashNeeds(Cloth(), Stash(), UnitSystem::Imperial, buying), book));
+    EXPECT_EQ(list.headers,
+              (QStringList{"Yarn", "Color", "To Buy +10% - lb", "Put-Ups", "Yards", "$/lb", "Cost - $"}));
+    const auto linen = std::find_if(list.lines.begin(), list.lines.end(), [](const StashSheet::Line& l) {
+        return l.cells.value(0) == "Linen 20/2";
+    });
+    ASSERT_NE(linen, list.lines.end());
+    EXPECT_EQ(linen->cells,
+              (QStringList{"Linen 20/2", "Flax", "0.340", "1 cone of 250 g", "340", "30.00", "16.53"}));
+
+    // on hand: 1.25 lb of 8 oz skeins is 2.5 of them; 250 g cones on 0.1 lb
+    std::vector<StashChange> counts;
+    for (const auto& [id, onHand] : Stash())
+        counts.push_back({id, std::nullopt, onHand});
+    counts[0].wanted->pounds = 1.25;
+    ASSERT_TRUE(WriteStash(db, counts));
+    StashReport report;
+    ASSERT_TRUE(MakeStashReport(db, UnitSystem::Metric, &report, &error)) << error.toStdString();
+    const StashSheet sheet = ReportSheet(report);
+    ASSERT_EQ(sheet.headers.size(), 8);
+    EXPECT_EQ(sheet.headers[3], "Put-Ups");
+    EXPECT_EQ(sheet.lines[0].cells[3], "2.5 skeins of 8 oz");
+    EXPECT_EQ(sheet.lines[1].cells[3], "") << "yarn 2 has no put-up recorded";
+    EXPECT_EQ(sheet.lines[2].cells[3], "0.2 cones of 250 g");
+    EXPECT_EQ(sheet.lines.last().cells[5], CentsText(report.totalValueCents))
+        << "the total stays under Value";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include "common/ScriptedDialogs.h"
+#include "yarndb/PutUpStore.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/StashStore.h"
 #include "yarndb/YarnDatabase.h"
@@ -74,6 +75,31 @@ TEST_F(StashServerTest, AYarnBankWithAStashIsStillAYarnBank)
     EXPECT_TRUE(CheckServerYarnSchema(db, &problem)) << problem.toStdString();
 }
 
+TEST_F(StashServerTest, PutUpsAreKeptOnTheServerBesideTheStash)
+{
+    QSqlDatabase db = YarnDatabaseConnection(m_key);
+    QString error;
+    ASSERT_TRUE(WritePutUp(db, 2, PutUp{PutUpKind::Skein, 1, PutUpUnit::Pounds}, &error))
+        << error.toStdString();
+    ASSERT_TRUE(WritePutUp(db, 2, PutUp{PutUpKind::Tube, 8, PutUpUnit::Ounces}, &error))
+        << error.toStdString();
+    ASSERT_TRUE(WritePutUp(db, 3, PutUp{PutUpKind::Cone, 0.5, PutUpUnit::Kilograms}, &error));
+    std::map<int64_t, PutUp> all;
+    ASSERT_TRUE(ReadPutUps(db, &all, &error)) << error.toStdString();
+    EXPECT_EQ(all, (std::map<int64_t, PutUp>{{2, PutUp{PutUpKind::Tube, 8, PutUpUnit::Ounces}},
+                                             {3, PutUp{PutUpKind::Cone, 0.5, PutUpUnit::Kilograms}}}));
+    ASSERT_TRUE(WritePutUp(db, 3, std::nullopt, &error));
+    EXPECT_EQ(ReadPutUp(db, 3), std::nullopt);
+    // another weaver of the studio sees the same put-up
+    QSqlQuery other(Admin());
+    ASSERT_TRUE(other.exec("SELECT kind, amount, unit FROM yarnputup WHERE yarnid = 2") && other.next())
+        << other.lastError().text().toStdString();
+    EXPECT_EQ(other.value(0).toString(), "tube");
+    EXPECT_EQ(other.value(2).toString(), "oz");
+    QString problem;
+    EXPECT_TRUE(CheckServerYarnSchema(db, &problem)) << "still a yarn bank: " << problem.toStdString();
+}
+
 TEST_F(StashServerTest, TheCopyOfAFileYarnBankTakesItsStash)
 {
     QTemporaryDir dir;
@@ -85,11 +111,13 @@ TEST_F(StashServerTest, TheCopyOfAFileYarnBankTakesItsStash)
     {
         QSqlDatabase f = YarnDatabaseConnection(file);
         ASSERT_TRUE(WriteStash(f, {{1, std::nullopt, OnHand{1.75, QDate(2026, 11, 30)}}}));
+        ASSERT_TRUE(WritePutUp(f, 1, PutUp{PutUpKind::Cone, 250, PutUpUnit::Grams}, nullptr));
     }
     const CopyResult copied = CopyFileYarnBankToServer(file, m_key);
     ASSERT_TRUE(copied.ok) << copied.message.toStdString();
     QSqlDatabase db = YarnDatabaseConnection(m_key);
     EXPECT_EQ(ReadOnHand(db, 1), (OnHand{1.75, QDate(2026, 11, 30)}));
+    EXPECT_EQ(ReadPutUp(db, 1), (PutUp{PutUpKind::Cone, 250, PutUpUnit::Grams})) << "and its put-up";
     CloseYarnDatabase(file);
 }
 

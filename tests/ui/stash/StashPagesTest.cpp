@@ -6,6 +6,7 @@
 #include "stash/StashActions.h"
 #include "stash/StashWindow.h"
 #include "units/Money.h"
+#include "yarndb/PutUpStore.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/StashStore.h"
 #include "yarndb/YarnBankPage.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinterInfo>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -471,6 +473,63 @@ TEST_F(StashPagesTest, TheStashReportValuesEveryYarnOnHand)
     EXPECT_EQ(Row(table, 0)[2], "0.700");
     ASSERT_EQ(table->rowCount(), 2) << "the linen is used up: " << Row(table, 1).join(",").toStdString();
     EXPECT_EQ(Row(table, 1)[4], "7.00");
+}
+
+// The weaver records how the linen is sold where she records what she has
+// of it, sets a margin on the bill, and both lists count whole cones.
+TEST_F(StashPagesTest, APutUpTypedOnTheYarnBankPageMakesTheListsCountWholeCones)
+{
+    YarnBankPage* bank = m_frame->YarnBank();
+    m_frame->ShowYarnBankPage();
+    ASSERT_TRUE(bank->ShowYarn(QVariant(static_cast<qlonglong>(m_linen))));
+    auto* box = Find<QLineEdit>(bank, "TextPutUp");
+    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(Find<QLabel>(bank, "LabelPutUp")->buddy(), box) << "found by its label";
+    box->setText("cone 250g");
+    bank->StorePutUp();
+    EXPECT_EQ(box->text(), "250 g cone") << "shown as stored";
+    QSqlDatabase db = Db();
+    EXPECT_EQ(ReadPutUp(db, m_linen), (PutUp{PutUpKind::Cone, 250, PutUpUnit::Grams}));
+    const qsizetype told = Messages().size();
+    box->setText("250");
+    bank->StorePutUp();
+    ASSERT_EQ(Messages().size(), told + 1);
+    EXPECT_TRUE(Messages().last().contains("\"Put-Up\"")) << Messages().last().toStdString();
+    EXPECT_EQ(ReadPutUp(db, m_linen), (PutUp{PutUpKind::Cone, 250, PutUpUnit::Grams})) << "nothing stored";
+    EXPECT_EQ(box->text(), "250 g cone");
+    Shot(bank, "yarn-bank-put-up.png");
+
+    m_frame->ShowPage(m_bill);
+    QTableWidget* grid = m_bill->StashGrid();
+    EXPECT_EQ(Row(grid, 1),
+              (QStringList{"Stash Linen", "Natural", "0.400", "0.100", "0.300", "1 cone of 250 g", "16.53"}));
+    auto* margin = Find<QSpinBox>(m_bill, "SafetyMargin");
+    EXPECT_EQ(margin->value(), 0) << "no margin until the weaver sets one";
+    // 0.400 lb + 60% = 0.640, less 0.100 on hand: 0.540 lb, under one 0.551 lb cone
+    margin->setValue(60);
+    EXPECT_EQ(grid->horizontalHeaderItem(4)->text(), "To Buy +60% - lb");
+    EXPECT_EQ(Row(grid, 1).mid(4), (QStringList{"0.540", "1 cone of 250 g", "16.53"}));
+    margin->setValue(70); // 0.580 lb: two cones, 1.102 lb at 30
+    EXPECT_EQ(Row(grid, 1).mid(4), (QStringList{"0.580", "2 cones of 250 g", "33.06"}));
+    EXPECT_EQ(RememberedSafetyMargin(), 70) << "remembered for the next run";
+
+    MenuAction("MnuFileShoppingList")->trigger();
+    auto* window = m_frame->findChild<StashWindow*>("ShoppingList");
+    ASSERT_NE(window, nullptr);
+    auto* table = window->findChild<QTableWidget*>("StashTable");
+    bool found = false;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (Row(table, r).first() == "Stash Linen") {
+            EXPECT_EQ(Row(table, r), (QStringList{"Stash Linen", "Natural", "0.580", "2 cones of 250 g",
+                                                  "580", "30.00", "33.06"}));
+            found = true;
+        }
+    EXPECT_TRUE(found);
+    margin->setValue(0); // the list open follows the margin
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "To Buy - lb");
+    m_frame->show();
+    Shot(m_frame.get(), "bill-put-ups.png");
+    Shot(window, "shopping-put-ups.png");
 }
 
 } // namespace
