@@ -4,14 +4,15 @@
 #include "common/NumberText.h"
 
 #include <cmath>
+#include <limits>
 
 namespace carvolin {
 
 namespace {
 
-// Past this no weaver's figure goes, and a single still holds it to the
-// unit, so a slip of the keyboard is told rather than carried on.
-constexpr double LargestFigure = 1e9;
+// The design holds its figures as singles: past the largest one a figure
+// cannot be kept at all.
+constexpr double LargestFigure = std::numeric_limits<float>::max();
 constexpr double LargestCount = 32767;
 
 bool IsBlank(QChar c)

@@ -60,6 +60,21 @@ QStringList WordsFor(Quantity quantity, bool metric)
     return {};
 }
 
+// The things a count's caption may name, which may follow its figure
+// ("10 repeats" where the caption says "Number of Repeats").
+QStringList CountedWords(const QString& caption)
+{
+    static const char16_t* const nouns[] = {u"end", u"repeat", u"shot", u"pick", u"thread", u"yarn"};
+    QStringList words;
+    const QString lower = caption.toLower();
+    for (const char16_t* noun : nouns) {
+        const QString one = QString::fromUtf16(noun);
+        if (lower.contains(one))
+            words << one + u's' << one;
+    }
+    return words;
+}
+
 } // namespace
 
 NumberBox NumberBoxFor(NumberKind kind, const QString& caption, UnitSystem units,
@@ -75,6 +90,7 @@ NumberBox NumberBoxFor(NumberKind kind, const QString& caption, UnitSystem units
         box.unitWords = WordsFor(*quantity, metric);
         box.shownPerKept = metric ? MetricPerImperial(*quantity) : 1;
     }
+    box.unitWords += CountedWords(caption);
     switch (kind) {
     case NumberKind::Picks:
     case NumberKind::Sett:

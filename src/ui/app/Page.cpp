@@ -11,6 +11,7 @@
 #include "common/Growth.h"
 #include "preview/FabricPreviewWindow.h"
 #include "session/AppState.h"
+#include "units/NumberBoxes.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
 #include <QAbstractItemView>
@@ -30,6 +31,32 @@
 #include <QStylePainter>
 
 namespace carvolin {
+
+namespace {
+
+// A box's figure as the program reads it: under a decimal comma the comma
+// of "2,5" or "2,5 cm" becomes a point. Whether the text is a figure the
+// box takes is for ReadNumberBoxes to say; under a decimal point every
+// text stays as it is.
+QString PointForm(const QString& shown)
+{
+    if (!WritesDecimalComma())
+        return shown;
+    qsizetype from = 0;
+    while (from < shown.size() && !shown[from].isDigit() && shown[from] != u',' && shown[from] != u'.')
+        ++from;
+    qsizetype to = from;
+    while (to < shown.size() && (shown[to].isDigit() || shown[to] == u',' || shown[to] == u'.'))
+        ++to;
+    const QStringView run = QStringView(shown).sliced(from, to - from);
+    if (run.count(u',') != 1 || run.contains(u'.'))
+        return shown;
+    QString point = shown;
+    point[from + run.indexOf(u',')] = u'.';
+    return point;
+}
+
+} // namespace
 
 Page::Page(const QString& name, MainFrame& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
 {
@@ -128,10 +155,10 @@ QString Page::Box(const QString& name) const
         return QString();
     const auto quantity = m_quantities.constFind(name);
     if (quantity == m_quantities.constEnd())
-        return box->text();
+        return m_kinds.contains(name) ? PointForm(box->text()) : box->text();
     // the typed text is remembered, so it shows again as typed
     AppState& state = m_frame.State();
-    return StoredBoxText(box->text(), *quantity, state.Units, state.Typed);
+    return StoredBoxText(PointForm(box->text()), *quantity, state.Units, state.Typed);
 }
 
 QString Page::ShownBox(const QString& name) const
@@ -156,9 +183,10 @@ void Page::SetBox(const QString& name, const QString& text)
     if (!box)
         return;
     const auto quantity = m_quantities.constFind(name);
-    box->setText(quantity == m_quantities.constEnd()
-                     ? text
-                     : ShownBoxText(text, *quantity, State().Units, State().Typed));
+    if (quantity == m_quantities.constEnd())
+        box->setText(m_kinds.contains(name) ? LocalFigureText(text) : text);
+    else
+        box->setText(LocalFigureText(ShownBoxText(text, *quantity, State().Units, State().Typed)));
 }
 
 QLabel* Page::Recaption(const QString& labelName, const QString& caption)
@@ -173,11 +201,68 @@ QLabel* Page::Recaption(const QString& labelName, const QString& caption)
     return label;
 }
 
+bool Page::ReadNumberBoxes(const QStringList& names, bool askSeldom)
+{
+    for (const QString& name : names) {
+        auto* box = findChild<QLineEdit*>(name);
+        Q_ASSERT_X(box, "Page::ReadNumberBoxes", qPrintable(name));
+        if (!box)
+            continue;
+        const auto quantity = m_quantities.constFind(name);
+        const NumberBox rule = NumberBoxFor(
+            m_kinds.value(name, NumberKind::Any),
+            BoxCaption(box->accessibleName().isEmpty() ? name : box->accessibleName()), State().Units,
+            quantity == m_quantities.constEnd() ? std::nullopt : std::optional(*quantity));
+        const NumberReading r = ReadNumberBox(rule, box->text());
+        const bool refused = r.verdict == NumberReading::Verdict::Refused;
+        const bool asked = askSeldom && r.verdict == NumberReading::Verdict::Question &&
+                           m_confirmed.value(name) != box->text();
+        if (!refused && !asked)
+            continue;
+        if (refused) {
+            Ask().Message(r.message);
+        } else {
+            if (Ask().Message(r.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) ==
+                MessageAnswer::Yes) {
+                m_confirmed.insert(name, box->text());
+                continue;
+            }
+        }
+        box->setFocus();
+        box->selectAll();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> Page::ReadNumberReply(NumberKind kind, const QString& caption, const QString& reply,
+                                             std::optional<Quantity> quantity)
+{
+    const NumberReading r =
+        ReadNumberBox(NumberBoxFor(kind, BoxCaption(caption), State().Units, quantity), reply);
+    switch (r.verdict) {
+    case NumberReading::Verdict::Empty:
+        return reply;
+    case NumberReading::Verdict::Refused:
+        Ask().Message(r.message);
+        return std::nullopt;
+    case NumberReading::Verdict::Question:
+        if (Ask().Message(r.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) !=
+            MessageAnswer::Yes)
+            return std::nullopt;
+        break;
+    case NumberReading::Verdict::Value:
+        break;
+    }
+    return r.numberText;
+}
+
 void Page::ConvertBoxes(UnitSystem from)
 {
     for (auto it = m_quantities.constBegin(); it != m_quantities.constEnd(); ++it)
         if (auto* box = findChild<QLineEdit*>(it.key()))
-            box->setText(ConvertedBoxText(box->text(), it.value(), from, State().Units, State().Typed));
+            box->setText(LocalFigureText(
+                ConvertedBoxText(PointForm(box->text()), it.value(), from, State().Units, State().Typed)));
     ShowUnits();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/NumberEntry.h"
 #include "units/ShownFigures.h"
 
 #include <QFont>
@@ -8,6 +9,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -83,6 +86,23 @@ protected:
     const AppState& State() const;
     // Names what a box holds, so Box and SetBox convert it.
     void SetBoxQuantity(const QString& name, Quantity quantity) { m_quantities.insert(name, quantity); }
+    // Names the kind of figure a box holds: ReadNumberBoxes reads it by the
+    // one rule for number boxes, and under a decimal comma it shows its
+    // figure with a comma while Box gives it with a point.
+    void SetBoxKind(const QString& name, NumberKind kind) { m_kinds.insert(name, kind); }
+    // Reads the named boxes in turn by the one rule. At the first whose text
+    // is refused, or whose seldom-meant figure the weaver does not confirm,
+    // it says why, puts the focus back in the box with its text selected and
+    // returns false, so the page changes nothing. An empty box is left to
+    // the page. A figure confirmed is not asked about again while its box
+    // holds it; askSeldom false leaves such questions to the page.
+    bool ReadNumberBoxes(const QStringList& names, bool askSeldom = true);
+    // The same rule for a figure typed into an input box: the text in the
+    // form Box gives (a point, the units on show left as they are), or
+    // nothing once the weaver has been told why it is refused or has not
+    // confirmed it. An empty reply is given back as it is.
+    std::optional<QString> ReadNumberReply(NumberKind kind, const QString& caption, const QString& reply,
+                                           std::optional<Quantity> quantity = std::nullopt);
     // Brings the captions that name units up to the state's units.
     virtual void ShowUnits() {}
     // A label's new caption, and the name its box is announced by.
@@ -129,6 +149,9 @@ private:
     int m_left = 0;
     QString m_ownCaption;
     QHash<QString, Quantity> m_quantities;
+    QHash<QString, NumberKind> m_kinds;
+    // the text of each box whose seldom-meant figure the weaver confirmed
+    QHash<QString, QString> m_confirmed;
 };
 
 // A push button whose caption wraps at its blanks inside a narrow button,

@@ -91,6 +91,13 @@ ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
         Frame().ShowPage(Frame().Main1());
     });
     connect(next, &QPushButton::clicked, this, &ConstructionPage::Next);
+    SetBoxKind(QStringLiteral("Text8"), NumberKind::Repeat);
+    SetBoxKind(QStringLiteral("Text1"), NumberKind::Repeat);
+    SetBoxKind(QStringLiteral("Text2"), NumberKind::Measure);
+    SetBoxKind(QStringLiteral("Text5"), NumberKind::Length);
+    SetBoxKind(QStringLiteral("Text3"), NumberKind::Width);
+    SetBoxKind(QStringLiteral("Text6"), NumberKind::Repeat);
+    SetBoxKind(QStringLiteral("Text4"), NumberKind::Picks);
     SetBoxQuantity(QStringLiteral("Text2"), Quantity::Width);
     SetBoxQuantity(QStringLiteral("Text5"), Quantity::Length);
     SetBoxQuantity(QStringLiteral("Text3"), Quantity::Width);
@@ -112,6 +119,13 @@ void ConstructionPage::ShowUnits()
 
 void ConstructionPage::Next()
 {
+    // a figure no loom weaves is refused here; the figures a hand loom
+    // seldom weaves are asked about below, all together
+    if (!ReadNumberBoxes({QStringLiteral("Text8"), QStringLiteral("Text1"), QStringLiteral("Text5"),
+                          QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4"),
+                          QStringLiteral("Text6")},
+                         false))
+        return;
     DesignChange change(Frame());
     ConstructionTexts texts;
     texts.WarpRepeats = Box(QStringLiteral("Text1"));

@@ -166,6 +166,14 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
         Frame().HidePage(this);
         Frame().ShowPage(Frame().Filling());
     });
+    SetBoxKind(QStringLiteral("Text1"), NumberKind::Length);
+    SetBoxKind(QStringLiteral("Text2"), NumberKind::Width);
+    SetBoxKind(QStringLiteral("Text3"), NumberKind::Picks);
+    SetBoxKind(QStringLiteral("Text4"), NumberKind::Measure);
+    SetBoxKind(QStringLiteral("Text5"), NumberKind::Repeat);
+    SetBoxKind(QStringLiteral("WarpToWind"), NumberKind::Length);
+    SetBoxKind(QStringLiteral("TotalEnds"), NumberKind::Ends);
+    SetBoxKind(QStringLiteral("Sett"), NumberKind::Sett);
     SetBoxQuantity(QStringLiteral("Text1"), Quantity::Length);
     SetBoxQuantity(QStringLiteral("Text2"), Quantity::Width);
     SetBoxQuantity(QStringLiteral("Text3"), Quantity::PerWidth);
@@ -208,6 +216,8 @@ void MaterialBillPage::ShowUnits()
 
 void MaterialBillPage::CalculateNewWovenLength()
 {
+    if (!ReadNumberBoxes({QStringLiteral("Text1")}))
+        return;
     if (const Refusal refused =
             WovenLengthRefused(State().Design, Box(QStringLiteral("Text1")), State().Units)) {
         Ask().Message(*refused);

@@ -89,7 +89,7 @@ std::vector<Case> AllCases()
                              k.kind == NumberKind::Any ? ""
                              : AboveZero(k.kind)       ? "Please Enter A Number Greater Than 0"
                                                        : "Please Enter 0 Or More"});
-            cases.push_back({locale, &k, "Huge", "123456789012", Verdict::Refused, 0, "Is Too Large"});
+            cases.push_back({locale, &k, "Huge", "1e39", Verdict::Refused, 0, "Is Too Large"});
         }
     }
     return cases;

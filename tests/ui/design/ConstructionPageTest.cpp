@@ -84,7 +84,11 @@ TEST_P(ConstructionRefusedValueTest, FocusesTheBox)
             b.second = c.text;
     EnterConstruction(boxes);
     EXPECT_EQ(LastMessage(), QString::fromLatin1(c.message));
-    EXPECT_EQ(Focused(), Find<QLineEdit>(m_frame->Construct(), QString::fromLatin1(c.box)));
+    auto* box = Find<QLineEdit>(m_frame->Construct(), QString::fromLatin1(c.box));
+    EXPECT_EQ(Focused(), box);
+    if (!box->text().trimmed().isEmpty()) {
+        EXPECT_EQ(box->selectedText(), box->text()) << "the text is selected to be typed over";
+    }
     EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Construct")});
     EXPECT_EQ(m_state->Design.ReedWidth, 0.0f);
 }
@@ -93,11 +97,32 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ConstructionRefusedValueTest,
     ::testing::Values(
         RefusedValueCase{"Picks", "Text4", "  ", "Please Enter Weft Yarns / Inch"},
+        // figures no loom weaves, letters and words after a figure are refused
+        // naming the box and what was typed
         RefusedValueCase{"WeftRepeatZero", "Text6", "0",
-                         "Please Enter A Pattern Repeat Of Weft Other Than 0"},
-        RefusedValueCase{"WarpLengthZero", "Text5", "0.0", "Please Enter A Length Of Warp Other Than 0"},
+                         "Weft Pattern Repeat - Number of Weft Shots in 1 Repeat: \"0\" - Please Enter A "
+                         "Number Greater Than 0"},
+        RefusedValueCase{"WarpLengthZero", "Text5", "0.0",
+                         "Length of Warp - Yards: \"0.0\" - Please Enter A Number Greater Than 0"},
         RefusedValueCase{"RepeatsTooMany", "Text1", "40000",
-                         "Please Enter A Number Of Repeats Of Warp Pattern From -32768 To 32767"}),
+                         "Number of Repeats of Warp Pattern: \"40000\" - Please Enter No More Than 32,767"},
+        RefusedValueCase{"ReedWidthZero", "Text3", "0",
+                         "Reed Width - Width of Yarn In Reed - Inches: \"0\" - Please Enter A Number Greater "
+                         "Than 0"},
+        RefusedValueCase{"ReedWidthLetters", "Text3", "wide",
+                         "Reed Width - Width of Yarn In Reed - Inches: \"wide\" Is Not A Number"},
+        RefusedValueCase{
+            "PicksNegative", "Text4", "-20",
+            "Number Of Weft Shots / Inch - Picks / Inch: \"-20\" - Please Enter A Number Greater "
+            "Than 0"},
+        RefusedValueCase{"WasteInFeet", "Text2", "18 feet",
+                         "Estimate of Warp Waste - Yarn That Cannot Be Woven - Inches: \"18 feet\" Is Not A "
+                         "Number - Please Type The Number Alone Or Followed By \"in\""},
+        RefusedValueCase{"LengthWithAComma", "Text5", "5,797",
+                         "Length of Warp - Yards: \"5,797\" Could Be 5.797 Or 5797 - Please Write A Decimal "
+                         "Point (5.797)"},
+        RefusedValueCase{"PatternRepeatZero", "Text8", "0",
+                         "Warp Pattern Repeat: \"0\" - Please Enter A Number Greater Than 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RepeatsCase {

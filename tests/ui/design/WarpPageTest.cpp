@@ -192,9 +192,14 @@ TEST_F(WarpPageTest, AWarpLengthOfZeroIsMendedWithoutLosingTheDesign)
 {
     AddYarn(0, "5");
     Click(m_page, QStringLiteral("Command8"));
+    // a length of 0 is refused where it is typed
+    const float length = m_state->Design.WarpLength;
     Find<QLineEdit>(m_frame->MaterialBill(), QStringLiteral("Text1"))->setText(QStringLiteral("0"));
     Click(m_frame->MaterialBill(), QStringLiteral("Command1"));
-    ASSERT_EQ(m_state->Design.WarpLength, 0.0f);
+    EXPECT_EQ(LastMessage(), QStringLiteral("Yards Woven: \"0\" - Please Enter A Number Greater Than 0"));
+    EXPECT_EQ(m_state->Design.WarpLength, length);
+    // but a design may still come with one, as an old file can hold it
+    m_state->Design.WarpLength = 0;
     Click(m_frame->MaterialBill(), QStringLiteral("Command4"));
     AddYarn(1, "3");
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"Yards Woven\" On The List Of Materials Page")));

@@ -7,6 +7,7 @@
 #include "app/MainMenuPage.h"
 #include "app/Twips.h"
 #include "materials/MaterialBillPage.h"
+#include "units/Money.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +73,91 @@ TEST_F(MaterialBillPageTest, CalculateTakesTheLengthAtTheStartOfTheYardsWovenBox
     EXPECT_EQ(m_state->MaterialRowCount, 18);
     EXPECT_EQ(m_state->MaterialGrid.TextAt(3, 6), " 1.538 ") << "0.123 x 12.5";
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The program's locale for a while, as the system could have set it.
+class LocaleForTest final {
+public:
+    explicit LocaleForTest(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+    ~LocaleForTest() { QLocale::setDefault(m_before); }
+    LocaleForTest(const LocaleForTest&) = delete;
+    LocaleForTest& operator=(const LocaleForTest&) = delete;
+
+private:
+    QLocale m_before;
+};
+
+QStringList GridTexts(const GridModel& grid)
+{
+    QStringList texts;
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            texts << grid.TextAt(r, c);
+    return texts;
+}
+
+// "5,797" yards woven: under a decimal point it could be five yards and a
+// bit or five thousand, so it is refused and nothing changes; under a
+// decimal comma it is five yards and a bit, and every figure is then the
+// one "5.797" gives under a decimal point.
+TEST_F(MaterialBillPageTest, ACommaIsTheDecimalOnlyWhereTheLocaleWritesOne)
+{
+    m_frame->show(); // so that the focus can go to the box
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    // the money's sign is the weaver's choice, not the locale's
+    ASSERT_TRUE(ChooseCurrency(QStringLiteral("€")));
+    const QStringList bills = {QStringLiteral("Text1"),      QStringLiteral("Text2"),
+                               QStringLiteral("Text3"),      QStringLiteral("Text5"),
+                               QStringLiteral("WarpToWind"), QStringLiteral("TotalEnds"),
+                               QStringLiteral("Sett")};
+    auto boxes = [&] {
+        QStringList texts;
+        for (const QString& name : bills)
+            texts << m_page->Box(name);
+        return texts;
+    };
+    Calculate();
+    const FabricDesign before = m_state->Design;
+    const QStringList gridBefore = GridTexts(m_state->MaterialGrid);
+    {
+        const LocaleForTest english("en_US");
+        Box("Text1")->setText(QStringLiteral("5,797"));
+        Click(m_page, QStringLiteral("Command1"));
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_EQ(Messages()[0].text, QStringLiteral("Yards Woven: \"5,797\" Could Be 5.797 Or 5797 - Please "
+                                                     "Write A Decimal Point (5.797)"));
+        EXPECT_EQ(m_state->Design, before);
+        EXPECT_EQ(GridTexts(m_state->MaterialGrid), gridBefore);
+        EXPECT_EQ(QApplication::focusWidget(), Box("Text1"));
+        EXPECT_EQ(Box("Text1")->selectedText(), QStringLiteral("5,797"));
+    }
+    FabricDesign german;
+    QStringList germanGrid;
+    QStringList germanBoxes;
+    {
+        const LocaleForTest locale("de_DE");
+        Box("Text1")->setText(QStringLiteral("5,797"));
+        Click(m_page, QStringLiteral("Command1"));
+        EXPECT_EQ(Messages().size(), 1) << "nothing more to say";
+        EXPECT_EQ(m_state->Design.WarpLength, Single(5.797));
+        EXPECT_EQ(Box("Text1")->text(), QStringLiteral("5,797")) << "shown with the locale's comma";
+        german = m_state->Design;
+        germanGrid = GridTexts(m_state->MaterialGrid);
+        germanBoxes = boxes();
+    }
+    Calculate();
+    {
+        const LocaleForTest english("en_US");
+        Box("Text1")->setText(QStringLiteral("5.797"));
+        Click(m_page, QStringLiteral("Command1"));
+        EXPECT_EQ(Box("Text1")->text(), QStringLiteral("5.797"));
+        EXPECT_EQ(m_state->Design, german);
+        EXPECT_EQ(GridTexts(m_state->MaterialGrid), germanGrid);
+        EXPECT_EQ(boxes(), germanBoxes);
+    }
+    EXPECT_EQ(Messages().size(), 1);
+    ChooseCurrency(QString());
 }
 
 TEST_F(MaterialBillPageTest, TheGridShowsTheMaterialList)
@@ -152,6 +238,8 @@ struct OverflowCase {
     const char* name;
     const char* typed;
     bool refused;
+    const char* message = "The Weights And Costs Of So Many Yards Are Too Large To Compute - Please Enter "
+                          "Fewer \"Yards Woven\"";
 };
 
 class WovenLengthOverflowTest : public MaterialBillPageTest,
@@ -178,20 +266,20 @@ TEST_P(WovenLengthOverflowTest, IsRefusedNamingTheBox)
         return;
     }
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages()[0].text,
-              "The Weights And Costs Of So Many Yards Are Too Large To Compute - Please Enter "
-              "Fewer \"Yards Woven\"");
+    EXPECT_EQ(Messages()[0].text, QString::fromLatin1(c.message));
     EXPECT_EQ(m_state->Design, before);
     EXPECT_EQ(m_state->MaterialGrid.TextAt(3, 6), shown);
     EXPECT_EQ(QApplication::focusWidget(), Box("Text1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WovenLengthOverflowTest,
-                         ::testing::Values(OverflowCase{"Large", "1e30", false},
-                                           OverflowCase{"TooLargeForTheProducts", "2e38", true},
-                                           OverflowCase{"TooLargeForASingle", "1e39", true},
-                                           OverflowCase{"FarTooLarge", "1e300", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, WovenLengthOverflowTest,
+    ::testing::Values(OverflowCase{"Large", "1e30", false},
+                      OverflowCase{"TooLargeForTheProducts", "2e38", true},
+                      // past what a single holds the figure itself is refused
+                      OverflowCase{"TooLargeForASingle", "1e39", true, "Yards Woven: \"1e39\" Is Too Large"},
+                      OverflowCase{"FarTooLarge", "1e300", true, "Yards Woven: \"1e300\" Is Too Large"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MaterialBillPageTest, WithoutAPrinterTheUserIsTold)
 {
