@@ -26,17 +26,22 @@ bool SameThreeDecimals(float a, float b)
     return PictureViaText(a, u"##0.000") == PictureViaText(b, u"##0.000");
 }
 
+// Whether a price gives the cost read for the weight read, both rounded to
+// three decimals in the file: they may differ by that rounding.
+bool GivesTheCostRead(Currency price, float weight, float cost)
+{
+    const double slack = 0.0005 + 0.0005 * std::fabs(price.ToDouble()) + 1e-6;
+    return std::fabs(static_cast<double>(weight) * price.ToDouble() + 0.0005 - cost) <= slack;
+}
+
 } // namespace
 
 void RestoreCostsPerPound(FabricDesign& d, const BankCostPerPound& bankCost)
 {
     for (int i = 1; i <= d.WeftYarnCount; ++i) {
         WeftYarnEntry& e = d.Weft(i);
-        // the weight read is rounded to three decimals, and so is the cost
-        // worked from the bank's price: they may differ by that rounding
         const std::optional<Currency> bank = bankCost ? bankCost(e.YarnId, e.Yield) : std::nullopt;
-        const double slack = 0.0005 + 0.0005 * (bank ? std::fabs(bank->ToDouble()) : 0) + 1e-6;
-        if (bank && std::fabs(static_cast<double>(e.Weight) * bank->ToDouble() + 0.0005 - e.Cost) <= slack)
+        if (bank && GivesTheCostRead(*bank, e.Weight, e.Cost))
             e.CostPerPound = *bank;
         else
             e.CostPerPound = ImpliedPrice(e.Cost, e.Weight);
@@ -48,14 +53,24 @@ void RestoreCostsPerPound(FabricDesign& d, const BankCostPerPound& bankCost)
         WarpYarnEntry& e = d.Warp(i);
         if (e.Yield == 0)
             continue;
-        // the warp's weight can be worked out again exactly, and the bank's
-        // price must give the very cost the file holds
         const float weight = WarpYarnWeight(e.Shots, e.Yield, wasteFactor);
         const std::optional<Currency> bank = bankCost ? bankCost(e.YarnId, e.Yield) : std::nullopt;
-        if (bank && SameThreeDecimals(WarpYarnCost(*bank, weight), e.Cost))
+        if (SameThreeDecimals(weight, e.Weight)) {
+            // worked at the length read: the weight can be worked out again
+            // exactly, and the bank's price must give the very cost the file holds
+            if (bank && SameThreeDecimals(WarpYarnCost(*bank, weight), e.Cost))
+                e.CostPerPound = *bank;
+            else
+                e.CostPerPound = ImpliedPrice(e.Cost, weight);
+            continue;
+        }
+        // worked at another length (or waste): the cost read is the price
+        // times the weight read, and the new weight takes that price, not
+        // the old cost a yard
+        if (bank && GivesTheCostRead(*bank, e.Weight, e.Cost))
             e.CostPerPound = *bank;
         else
-            e.CostPerPound = ImpliedPrice(e.Cost, weight);
+            e.CostPerPound = ImpliedPrice(e.Cost, e.Weight);
     }
 }
 

@@ -21,7 +21,9 @@ using BankCostPerPound = std::function<std::optional<Currency>(int16_t yarnId, i
 // exported draft names. After a read each entry gets it back: the yarn bank's
 // price when the yarn is still there with the same yield and that price still
 // gives the cost the file holds; otherwise the price the file's own cost and
-// weight imply. The saved figures therefore stay as they were saved.
+// weight imply. The saved figures therefore stay as they were saved; a warp
+// saved at another length than the one read keeps its price, so its cost a
+// yard follows its new weight.
 void RestoreCostsPerPound(FabricDesign& design, const BankCostPerPound& bankCost);
 
 // The yarn bank as the pick lists last read it.

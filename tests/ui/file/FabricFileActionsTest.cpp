@@ -213,9 +213,11 @@ TEST_F(FabricFileActionsTest, ReadFillsTheDesignRedrawsTheGridsAndWritesTheBoxes
     EXPECT_EQ(d.WeftShotsTotal, 12.0f);
     // the warp is worked out again for the length and waste read: the
     // file's 0.500 pounds a yard were not what 240 ends of 2400 yards a pound
-    // weigh with 27 inches of waste on 6.5 yards; its cost a yard stays
+    // weigh with 27 inches of waste on 6.5 yards (0.112); its price stays,
+    // (2.000 - 0.0005) / 0.500 = 3.999 a pound, so the cost a yard is
+    // 3.999 x 0.112096 + 0.0005
     EXPECT_NEAR(d.WarpWeightTotal, (240 / 2400.0 + 0.0005) * (1 + 27 / (6.5 * 36)), 1e-7);
-    EXPECT_EQ(m_state->WarpGrid.TextAt(1, 6), QStringLiteral(" 2.000"));
+    EXPECT_EQ(m_state->WarpGrid.TextAt(1, 6), QStringLiteral(" 0.449"));
     EXPECT_EQ(d.RepeatEndsUsed, 24);
     // read in lower case, then stored back proper-cased by the grid refresh
     EXPECT_EQ(d.Weft(1).Description.Text().trimmed(), QStringLiteral("Cotton 8/2, Mercerised"));
@@ -247,6 +249,78 @@ TEST_F(FabricFileActionsTest, ReadFillsTheDesignRedrawsTheGridsAndWritesTheBoxes
     EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Main1")});
     EXPECT_EQ(m_frame->Caption(), QStringLiteral("Main Form - Make Selection To Proceed"));
 }
+
+// A warp saved at another length than its file now says: 120 ends of a
+// yarn of 800 yards a pound weigh 0.170 lb a yard in the file and cost 3.061
+// there, 18.00 a pound; at 10 yards with 18 inches of waste they weigh
+// 1.05 x (120 / 800 + 0.0005) = 0.158025 lb, which at 18.00 a pound cost
+// 18 x 0.158025 + 0.0005 = 2.845 a yard.
+struct WarpPriceCase {
+    const char* name;
+    bool inBank;
+    int64_t bankPrice; // ten-thousandths a pound
+    const char* costAYard;
+};
+
+class WarpReadAtAnotherLengthTest : public FabricFileActionsTest,
+                                    public ::testing::WithParamInterface<WarpPriceCase> {};
+
+TEST_P(WarpReadAtAnotherLengthTest, WorksEachWarpCostFromItsPriceAndItsNewWeight)
+{
+    const WarpPriceCase& c = GetParam();
+    if (c.inBank) {
+        YarnChoice linen;
+        linen.YarnId = 5;
+        linen.Description = QStringLiteral("Linen");
+        linen.Yield = 800;
+        linen.CostPerPound = Currency::FromTenThousandths(c.bankPrice);
+        m_state->YarnChoices = {linen};
+    }
+    const QString path = PathOf(QStringLiteral("rug.txt"));
+    ASSERT_TRUE(WriteBytes(path, "Reed Width: 10\r\n"
+                                 "Pattern Repeat: 12\r\n"
+                                 "Picks Per Inch: 20\r\n"
+                                 "Warp Repeat: 12\r\n"
+                                 "Number Of Warp Repeats: 10\r\n"
+                                 "Warp Ends: 120\r\n"
+                                 "Warp Length: 10\r\n"
+                                 "Warp Waste: 18\r\n"
+                                 "Start Weft: *\r\n"
+                                 "Number Of Weft Yarns: 0\r\n"
+                                 "Start Warp: *\r\n"
+                                 "Number Of Warp Yarns: 1\r\n"
+                                 "Warp Yarn #:  1\r\n"
+                                 "Yarn ID: 5\r\n"
+                                 "Description: linen                         \r\n"
+                                 "Color: grey                          \r\n"
+                                 "Yield: 800\r\n"
+                                 "RepeatEnds: 12\r\n"
+                                 "Shots: 120\r\n"
+                                 "Weight:0.170\r\n"
+                                 "Cost:3.061\r\n"));
+    ReadThroughMenu(path);
+    ASSERT_TRUE(m_dialogs.AskedOf(Kind::Message).isEmpty());
+    const GridModel& warp = m_state->WarpGrid;
+    EXPECT_EQ(warp.TextAt(1, 5), QStringLiteral(" 0.158")) << c.name;
+    EXPECT_EQ(warp.TextAt(1, 6).toStdString(), c.costAYard) << c.name;
+    EXPECT_EQ(warp.TextAt(2, 6).toStdString(), c.costAYard) << c.name; // the total
+    // the bill for the length read has the same cost a yard
+    Click(m_frame->Warp(), QStringLiteral("Command8"));
+    const GridModel& bill = m_state->MaterialGrid;
+    int row = 1;
+    while (row < bill.Rows() && !bill.TextAt(row, 0).contains(QStringLiteral("Linen")))
+        ++row;
+    ASSERT_LT(row, bill.Rows());
+    EXPECT_EQ(bill.TextAt(row, 5).trimmed().toStdString(), std::string(c.costAYard).substr(1)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prices, WarpReadAtAnotherLengthTest,
+    ::testing::Values(WarpPriceCase{"the bank's price is the file's", true, 180000, " 2.845"},
+                      // the file's own price, (3.061 - 0.0005) / 0.170 = 18.0029
+                      WarpPriceCase{"the yarn is not in the bank", false, 0, " 2.845"},
+                      WarpPriceCase{"the bank's price went up since", true, 250000, " 2.845"}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(FabricFileActionsTest, CancellingTheOpenDialogKeepsTheDesign)
 {
