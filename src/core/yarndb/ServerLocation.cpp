@@ -348,9 +348,16 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
             *empty = true;
         return fail(QStringLiteral("The database holds no yarn bank yet."));
     }
-    // the swatch and stash tables are made unquoted, so the server keeps their names in lower case
-    const QStringList own{YarnsTable, SuppliersTable, SwatchTable.toLower(), StashTable.toLower(),
-                          PutUpTable.toLower()};
+    // the swatch, stash, put-up and project tables are made unquoted, so the server keeps their names in
+    // lower case
+    const QStringList own{YarnsTable,
+                          SuppliersTable,
+                          SwatchTable.toLower(),
+                          StashTable.toLower(),
+                          PutUpTable.toLower(),
+                          ProjectsTable.toLower(),
+                          ProjectYarnsTable.toLower(),
+                          ProjectPhotosTable.toLower()};
     NoteServerTable(db, SwatchTable, tables.contains(SwatchTable.toLower()));
     NoteServerTable(db, StashTable, tables.contains(StashTable.toLower()));
     QStringList others;

@@ -32,6 +32,12 @@ namespace carvolin {
 
 inline const QString DatabaseFileName = QStringLiteral("myyarn.db");
 
+// The tables of the project records kept beside the yarns (core/project
+// reads and writes them); made unquoted, so a server keeps them in lower case.
+inline const QString ProjectsTable = QStringLiteral("Projects");
+inline const QString ProjectYarnsTable = QStringLiteral("ProjectYarns");
+inline const QString ProjectPhotosTable = QStringLiteral("ProjectPhotos");
+
 QStringList YarnColumns();
 // The places of the Yarns columns above, by which they are read.
 inline constexpr int IdYarnColumn = 0;

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProjectRecord.h"
+
+#include "common/NumberText.h"
+#include "design/FabricDesign.h"
+#include "planner/FinishedSizePlan.h"
+
+#include <cmath>
+
+namespace carvolin {
+
+namespace {
+
+// the part of the earlier figure the later one lacks, in percent
+Measure Loss(const Measure& earlier, const Measure& later)
+{
+    if (!earlier || !later || *earlier <= 0)
+        return std::nullopt;
+    return (1 - *later / *earlier) * 100;
+}
+
+double LengthFactor(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? CentimetresPerInch : 1;
+}
+
+struct MeasurementBox {
+    const char16_t* name;
+    const char16_t* caption; // %1 names the length unit of a per-length box
+    QString MeasurementTexts::*text;
+    Measure ProjectMeasurements::*value;
+    bool perLength;
+};
+
+const MeasurementBox MeasurementBoxes[] = {
+    {u"WidthInReed", u"Width In The Reed", &MeasurementTexts::WidthInReed, &ProjectMeasurements::WidthInReed,
+     false},
+    {u"PicksPerInch", u"Picks Per %1 Measured", &MeasurementTexts::PicksPerInch,
+     &ProjectMeasurements::PicksPerInch, true},
+    {u"WovenLength", u"Length Woven Under Tension", &MeasurementTexts::WovenLength,
+     &ProjectMeasurements::WovenLength, false},
+    {u"OffLoomWidth", u"Width Off The Loom", &MeasurementTexts::OffLoomWidth,
+     &ProjectMeasurements::OffLoomWidth, false},
+    {u"OffLoomLength", u"Length Off The Loom", &MeasurementTexts::OffLoomLength,
+     &ProjectMeasurements::OffLoomLength, false},
+    {u"FinishedWidth", u"Width After Wet Finishing", &MeasurementTexts::FinishedWidth,
+     &ProjectMeasurements::FinishedWidth, false},
+    {u"FinishedLength", u"Length After Wet Finishing", &MeasurementTexts::FinishedLength,
+     &ProjectMeasurements::FinishedLength, false},
+};
+
+QString BoxCaption(const MeasurementBox& box, UnitSystem units)
+{
+    return QString::fromUtf16(box.caption)
+        .arg(units == UnitSystem::Metric ? QStringLiteral("Centimetre") : QStringLiteral("Inch"));
+}
+
+} // namespace
+
+Measure ProjectYarn::UsedPounds() const
+{
+    const Measure had = SetAsidePounds ? SetAsidePounds : AskedPounds;
+    if (!had || !LeftPounds)
+        return std::nullopt;
+    return *had - *LeftPounds;
+}
+
+QString ProjectStage(const ProjectRecord& r)
+{
+    if (r.Finished.isValid())
+        return QStringLiteral("Finished");
+    if (r.OffLoom.isValid())
+        return QStringLiteral("Off The Loom");
+    if (r.Warped.isValid())
+        return QStringLiteral("Warped");
+    return QStringLiteral("Planned");
+}
+
+const ProjectYarn* MainWarpYarn(const ProjectRecord& record)
+{
+    const ProjectYarn* main = nullptr;
+    for (const ProjectYarn& y : record.Yarns)
+        if (y.Role == YarnRole::Warp && (!main || y.Threads > main->Threads))
+            main = &y;
+    return main;
+}
+
+RealFigures ComputeRealFigures(const ProjectRecord& r)
+{
+    const ProjectMeasurements& m = r.Measured;
+    RealFigures f;
+    f.DrawIn = Loss(m.WidthInReed ? m.WidthInReed : r.Plan.WidthInReed, m.OffLoomWidth);
+    f.TakeUp = Loss(m.WovenLength, m.OffLoomLength);
+    f.LengthShrinkage = Loss(m.OffLoomLength, m.FinishedLength);
+    f.WidthShrinkage = Loss(m.OffLoomWidth, m.FinishedWidth);
+    return f;
+}
+
+Measure FigureComparison::Difference() const
+{
+    if (!planned || !real)
+        return std::nullopt;
+    return *real - *planned;
+}
+
+std::vector<FigureComparison> CompareWithPlan(const ProjectRecord& record)
+{
+    const RealFigures real = ComputeRealFigures(record);
+    const ProjectPlan& p = record.Plan;
+    return {
+        {QStringLiteral("Take-Up In Length"), p.TakeUp, real.TakeUp},
+        {QStringLiteral("Shrinkage In Length"), p.LengthShrinkage, real.LengthShrinkage},
+        {QStringLiteral("Draw-In In Width"), p.DrawIn, real.DrawIn},
+        {QStringLiteral("Shrinkage In Width"), p.WidthShrinkage, real.WidthShrinkage},
+    };
+}
+
+QString PercentText(const Measure& percent)
+{
+    return percent ? PlanNumber(*percent, 1) + QStringLiteral(" %") : QString();
+}
+
+QString DifferenceText(const Measure& percent)
+{
+    if (!percent)
+        return QString();
+    const QString text = PlanNumber(*percent, 1);
+    return (text.startsWith(u'-') || text == u"0" ? text : u'+' + text) + QStringLiteral(" %");
+}
+
+QString RecordLength(const Measure& inches, UnitSystem units)
+{
+    return inches ? PlanNumber(*inches * LengthFactor(units), 2) : QString();
+}
+
+QString RecordPerLength(const Measure& perInch, UnitSystem units)
+{
+    return perInch ? PlanNumber(*perInch / LengthFactor(units), 2) : QString();
+}
+
+QString RecordWeight(const Measure& pounds, UnitSystem units)
+{
+    return pounds ? PlanNumber(ShownWeight(*pounds, units), 3) : QString();
+}
+
+QString RecordLengthSymbol(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? QStringLiteral("cm") : QStringLiteral("in");
+}
+
+MeasurementReading ReadMeasurements(const MeasurementTexts& texts, UnitSystem units,
+                                    const Measure& plannedReedWidth)
+{
+    MeasurementReading reading;
+    const double factor = LengthFactor(units);
+    auto refuse = [&](const MeasurementBox& box, const QString& message) {
+        reading.refusal = MeasurementRefusal{QString::fromUtf16(box.name), message};
+        return reading;
+    };
+    for (const MeasurementBox& box : MeasurementBoxes) {
+        const QString text = (texts.*box.text).trimmed();
+        if (text.isEmpty())
+            continue;
+        const QString caption = BoxCaption(box, units);
+        const std::optional<double> value = StrictNumber(text);
+        if (!value || !std::isfinite(*value) || std::abs(*value) > 1e6)
+            return refuse(
+                box, QStringLiteral("The %1 Must Be A Number - \"%2\" Was Not Stored").arg(caption, text));
+        if (*value < 0)
+            return refuse(box, QStringLiteral("The %1 Cannot Be Negative - Please Measure It Again; \"%2\" "
+                                              "Was Not Stored")
+                                   .arg(caption, text));
+        if (*value == 0)
+            return refuse(box, QStringLiteral("The %1 Must Be Greater Than 0 - Leave The Box Blank When It "
+                                              "Was Not Measured")
+                                   .arg(caption));
+        reading.measured.*box.value = box.perLength ? *value * factor : *value / factor;
+    }
+    // a cloth only loses width and length on its way from the loom
+    const ProjectMeasurements& m = reading.measured;
+    const Measure reed = m.WidthInReed ? m.WidthInReed : plannedReedWidth;
+    const QString unit = RecordLengthSymbol(units);
+    auto larger = [&](const Measure& later, const Measure& earlier, int laterBox, int earlierBox,
+                      const QString& why) -> bool {
+        if (!later || !earlier || *later <= *earlier + 1e-9)
+            return false;
+        const MeasurementBox& box = MeasurementBoxes[laterBox];
+        refuse(box, QStringLiteral("The %1 (%2 %3) Is Larger Than The %4 (%5 %3). %6 Please Check Both; "
+                                   "Nothing Was Stored.")
+                        .arg(BoxCaption(box, units), RecordLength(later, units), unit,
+                             earlierBox < 0 ? QStringLiteral("Planned Width In The Reed")
+                                            : BoxCaption(MeasurementBoxes[earlierBox], units),
+                             RecordLength(earlier, units), why));
+        return true;
+    };
+    const QString wider = QStringLiteral("A Cloth Cannot Come Out Wider Than It Was Sleyed.");
+    const QString longer = QStringLiteral("A Cloth Cannot Come Out Longer Than It Was Woven.");
+    const int reedBox = m.WidthInReed ? 0 : -1;
+    // the first that cannot be right is the one told
+    (void)(larger(m.OffLoomWidth, reed, 3, reedBox, wider) ||
+           larger(m.FinishedWidth, reed, 5, reedBox, wider) ||
+           larger(m.OffLoomLength, m.WovenLength, 4, 2, longer) ||
+           larger(m.FinishedLength, m.WovenLength, 6, 2, longer));
+    return reading;
+}
+
+MeasurementTexts ShowMeasurements(const ProjectMeasurements& measured, UnitSystem units)
+{
+    MeasurementTexts texts;
+    for (const MeasurementBox& box : MeasurementBoxes)
+        texts.*box.text = box.perLength ? RecordPerLength(measured.*box.value, units)
+                                        : RecordLength(measured.*box.value, units);
+    return texts;
+}
+
+std::optional<QString> ReadYarnWeights(const YarnWeightTexts& texts, UnitSystem units, ProjectYarn* yarn)
+{
+    Measure read[2];
+    const QString* boxes[] = {&texts.SetAside, &texts.Left};
+    const QString captions[] = {QStringLiteral("Set Aside"), QStringLiteral("Left")};
+    for (int i = 0; i < 2; ++i) {
+        const QString text = boxes[i]->trimmed();
+        if (text.isEmpty())
+            continue;
+        const std::optional<double> value = StrictNumber(text);
+        if (!value || !std::isfinite(*value) || *value < 0 || *value > 100000)
+            return QStringLiteral(
+                       "The %1 Of %2 Takes The %3 Of It, From 0 Up, Like 0.25 - \"%4\" Was Not Stored")
+                .arg(captions[i], yarn->Description.trimmed(), WeightWord(units), text);
+        read[i] = PoundsFromShown(*value, units);
+    }
+    const Measure had = read[0] ? read[0] : yarn->AskedPounds;
+    if (had && read[1] && *read[1] > *had + 1e-9)
+        return QStringLiteral("More Of %1 Is Left (%2 %4) Than Was Set Aside For The Cloth (%3 %4) - Please "
+                              "Check Both; Nothing Was Stored")
+            .arg(yarn->Description.trimmed(), RecordWeight(read[1], units), RecordWeight(had, units),
+                 WeightSymbol(units));
+    yarn->SetAsidePounds = read[0];
+    yarn->LeftPounds = read[1];
+    return std::nullopt;
+}
+
+std::optional<ProjectPlan> PlanFromPlanner(const PlanTexts& texts)
+{
+    const PlanResult result = ComputePlan(texts);
+    if (result.refusal)
+        return std::nullopt;
+    const double toInches = texts.Units == PlanUnits::Centimetres ? 1 / CentimetresPerInch : 1;
+    auto number = [](const QString& text) -> Measure {
+        if (text.trimmed().isEmpty())
+            return std::nullopt;
+        return StrictNumber(text);
+    };
+    auto length = [&](const QString& text) -> Measure {
+        const Measure v = number(text);
+        return v ? Measure(*v * toInches) : std::nullopt;
+    };
+    auto perLength = [&](const QString& text) -> Measure {
+        const Measure v = number(text);
+        return v ? Measure(*v / toInches) : std::nullopt;
+    };
+    // a blank percentage is a loss of 0, as the planner reads it
+    auto percent = [&](const QString& text) -> Measure { return number(text).value_or(0); };
+    ProjectPlan p;
+    p.FromPlanner = true;
+    p.Pieces = number(texts.Pieces);
+    p.FinishedLength = length(texts.FinishedLength);
+    p.FinishedWidth = length(texts.FinishedWidth);
+    p.HemAllowance = length(texts.HemAllowance);
+    p.Sampling = length(texts.Sampling);
+    p.LoomWaste = length(texts.LoomWaste);
+    p.Sett = perLength(texts.EndsPerUnit);
+    p.Picks = perLength(texts.PicksPerUnit);
+    p.TakeUp = percent(texts.TakeUp);
+    p.LengthShrinkage = percent(texts.LengthShrinkage);
+    p.DrawIn = percent(texts.DrawIn);
+    p.WidthShrinkage = percent(texts.WidthShrinkage);
+    p.WidthInReed = result.figures.ReedWidthForEnds() * toInches;
+    p.LengthToWeave = result.figures.LengthToWeave * toInches;
+    return p;
+}
+
+ProjectPlan PlanFromConstruction(const FabricDesign& design)
+{
+    ProjectPlan p;
+    auto given = [](float v) -> Measure { return v > 0 ? Measure(double(v)) : std::nullopt; };
+    p.WidthInReed = given(design.ReedWidth);
+    p.LengthToWeave = design.WarpLength > 0 ? Measure(double(design.WarpLength) * 36) : std::nullopt;
+    p.Picks = given(design.PicksPerInch);
+    p.LoomWaste = given(design.WarpWaste);
+    if (design.ReedWidth > 0 && design.WarpEnds > 0)
+        p.Sett = double(design.WarpEnds) / double(design.ReedWidth);
+    return p;
+}
+
+bool DesignCameFromPlan(const FabricDesign& design, const PlanTexts& texts)
+{
+    const PlanResult result = ComputePlan(texts);
+    if (result.refusal)
+        return false;
+    // what "Use These Figures" put on the construction page, as the design keeps it
+    const PlanConstruction c = ConstructionFromPlan(result.figures, texts.Units, UnitSystem::Imperial);
+    const std::optional<double> reed = StrictNumber(c.ReedWidthInches);
+    const std::optional<double> yards = StrictNumber(c.WarpLengthYards);
+    auto near = [](double a, double b) { return std::abs(a - b) <= 0.0005 * std::max(1.0, std::abs(b)); };
+    return reed && yards && near(design.ReedWidth, *reed) && near(design.WarpLength, *yards);
+}
+
+} // namespace carvolin

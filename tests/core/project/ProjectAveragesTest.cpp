@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "project/ProjectAverages.h"
+
+#include <gtest/gtest.h>
+
+using namespace carvolin;
+
+namespace {
+
+// A finished cloth whose length shrank by the given percent (off the loom
+// 100", after washing 100 - percent), woven of its main warp yarn and a
+// thinner second warp yarn of another fibre.
+ProjectRecord Cloth(const char* weave, int64_t yarnId, const char* yarn, const char* fibre, double shrinkage,
+                    bool finished = true)
+{
+    ProjectRecord r;
+    r.Weave = weave;
+    if (finished)
+        r.Finished = QDate(2026, 6, 1);
+    ProjectYarn main;
+    main.YarnId = yarnId;
+    main.Description = yarn;
+    main.Fibre = fibre;
+    main.Threads = 300;
+    ProjectYarn stripe;
+    stripe.YarnId = 99;
+    stripe.Description = "Stripe";
+    stripe.Fibre = "Silk";
+    stripe.Threads = 20;
+    ProjectYarn weft = main;
+    weft.Role = YarnRole::Weft;
+    weft.Threads = 1000; // many shots, yet a weft is never the main warp yarn
+    weft.Fibre = "Cotton";
+    r.Yarns = {stripe, main, weft};
+    r.Measured.OffLoomLength = 100;
+    r.Measured.FinishedLength = 100 - shrinkage;
+    return r;
+}
+
+const std::vector<ProjectRecord> Shelf = {
+    Cloth("Plain Weave", 1, "16/2 Linen", "Linen", 10),
+    Cloth("Plain Weave", 1, "16/2 Linen", "Linen", 12),
+    Cloth("Plain Weave", 2, "20/2 Linen", "linen ", 12),
+    Cloth("Plain Weave", 2, "20/2 Linen", "Linen", 12),
+    Cloth("2/2 Twill", 3, "8/2 Cotton", "Cotton", 6),
+    Cloth("2/2 Twill", 4, "Shetland", "Wool", 15),
+    Cloth("Plain Weave", 5, "Shetland Fine", "Wool", 20),
+    // not finished yet: never counted, however far it has come
+    Cloth("2/2 Twill", 3, "8/2 Cotton", "Cotton", 40, false),
+};
+
+struct Offer {
+    const char* name;
+    ClothLike like;
+    const char* text; // empty when nothing is offered
+};
+
+void PrintTo(const Offer& o, std::ostream* os)
+{
+    *os << o.name;
+}
+
+class OfferTest : public ::testing::TestWithParam<Offer> {};
+
+TEST_P(OfferTest, TheClosestLikenessOnTwoProjectsOrMore)
+{
+    const Offer& o = GetParam();
+    const std::optional<OfferedAverage> a = OfferAverage(Shelf, o.like, PlanLoss::LengthShrinkage);
+    if (std::string(o.text).empty()) {
+        EXPECT_FALSE(a) << a->Text().toStdString();
+        return;
+    }
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Text().toStdString(), o.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Likeness, OfferTest,
+    ::testing::Values(
+        // the same yarn in the same weave: (10 + 12) / 2
+        Offer{"SameYarnAndWeave",
+              {"Plain Weave", "Linen", 1, "16/2 Linen"},
+              "your 16/2 Linen, plain weave: 11 % over 2 projects"},
+        // a linen not woven before: all four linens in plain weave, (10 + 12 + 12 + 12) / 4
+        Offer{"SameFibreAndWeave",
+              {"plain weave", "LINEN", 7, "40/2 Linen"},
+              "your linen, plain weave: 11.5 % over 4 projects"},
+        // the yarn in another weave: the yarn alone
+        Offer{"SameYarn", {"2/2 Twill", "Linen", 2, "20/2 Linen"}, "your 20/2 Linen: 12 % over 2 projects"},
+        // a wool never woven in this weave: the fibre alone, (15 + 20) / 2
+        Offer{"SameFibre", {"3/1 Twill", "Wool", 8, "Merino"}, "your wool: 17.5 % over 2 projects"},
+        // nothing of the fibre: the weave alone, twills (6 + 15) / 2
+        Offer{"SameWeave", {"2/2 Twill", "Alpaca", 9, "Alpaca"}, "your 2/2 twill: 10.5 % over 2 projects"},
+        // one cotton project and one unfinished: nothing rests on one
+        Offer{"NoneFromOneProject", {"3/1 Twill", "Cotton", 3, "8/2 Cotton"}, ""},
+        Offer{"NothingKnown", {"", "", 0, ""}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProjectAveragesTest, OnlyProjectsThatMeasuredTheLossCount)
+{
+    std::vector<ProjectRecord> shelf = {Cloth("Plain Weave", 1, "16/2 Linen", "Linen", 10),
+                                        Cloth("Plain Weave", 1, "16/2 Linen", "Linen", 12)};
+    const ClothLike like{"Plain Weave", "Linen", 1, "16/2 Linen"};
+    EXPECT_FALSE(OfferAverage(shelf, like, PlanLoss::WidthShrinkage)) << "no widths were measured";
+    shelf[0].Measured.OffLoomWidth = 20;
+    shelf[0].Measured.FinishedWidth = 19;
+    EXPECT_FALSE(OfferAverage(shelf, like, PlanLoss::WidthShrinkage)) << "one project is not enough";
+    shelf[1].Measured.OffLoomWidth = 20;
+    shelf[1].Measured.FinishedWidth = 18;
+    const std::optional<OfferedAverage> a = OfferAverage(shelf, like, PlanLoss::WidthShrinkage);
+    ASSERT_TRUE(a);
+    EXPECT_DOUBLE_EQ(a->Percent, 7.5);
+    EXPECT_EQ(a->BoxText(), "7.5");
+    EXPECT_EQ(a->Projects, 2);
+    EXPECT_FALSE(OfferAverage(shelf, like, PlanLoss::TakeUp)) << "nothing woven was measured";
+}
+
+} // namespace
