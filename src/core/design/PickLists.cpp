@@ -44,6 +44,24 @@ QStringView TrimmedBlanks(QStringView text)
     return text;
 }
 
+// True when the description already names the fibre as a word of its own
+// ("Linen 16/2 Natural" of a linen): the fibre is then not put in front
+// again.
+bool SaysFibre(QStringView description, QStringView fibre)
+{
+    fibre = TrimmedBlanks(fibre);
+    if (fibre.isEmpty())
+        return false;
+    for (qsizetype at = description.indexOf(fibre, 0, Qt::CaseInsensitive); at >= 0;
+         at = description.indexOf(fibre, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype end = at + fibre.size();
+        if ((at == 0 || !description[at - 1].isLetterOrNumber()) &&
+            (end == description.size() || !description[end].isLetterOrNumber()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 YarnChoiceFiller::YarnChoiceFiller(DesignWorkspace& state, QStringList* weftItems, QStringList* warpItems,
@@ -97,14 +115,21 @@ void YarnChoiceFiller::Add(const YarnChoiceRow& row)
     choice.Yield = *yards;
     choice.CostPerPound = *row.cost;
     m_scratch.resize(0);
+    const bool fibreSaid = SaysFibre(row.name, row.fiber);
     if (m_weftCache) {
-        m_scratch += blank % row.fiber % blank % row.name;
+        if (fibreSaid)
+            m_scratch += blank % row.name;
+        else
+            m_scratch += blank % row.fiber % blank % row.name;
         choice.Description.Set(m_scratch);
         m_scratch.resize(0);
         m_scratch += blank % row.color;
         choice.Color.Set(m_scratch);
     } else {
-        m_scratch += row.fiber % blank % row.name;
+        if (fibreSaid)
+            m_scratch += row.name;
+        else
+            m_scratch += row.fiber % blank % row.name;
         choice.Description.Set(m_scratch);
         choice.Color.Set(row.color);
     }

@@ -59,9 +59,20 @@ DraftDesignPlan MakeDraftDesignPlan(const DraftConstruction& c, double endsPerIn
     for (size_t i = 0; i < c.repeatEnds.size() && i < warpYarns.size(); ++i)
         if (c.repeatEnds[i] > 0)
             plan.warp.push_back({warpYarns[i], static_cast<int16_t>(c.repeatEnds[i]), false});
-    for (size_t i = 0; i < c.extraEnds.size() && i < warpYarns.size(); ++i)
-        if (c.extraEnds[i] > 0)
-            plan.warp.push_back({warpYarns[i], static_cast<int16_t>(c.extraEnds[i]), true});
+    // ends past the repeats in a yarn the repeat has too would be a second
+    // row just like the first: they are named for what they are, the one
+    // end that closes a point or a border of several
+    int64_t extra = 0;
+    for (int64_t n : c.extraEnds)
+        extra += n;
+    for (size_t i = 0; i < c.extraEnds.size() && i < warpYarns.size(); ++i) {
+        if (c.extraEnds[i] <= 0)
+            continue;
+        DraftYarnChoice yarn = warpYarns[i];
+        if (c.repeatEnds[i] > 0)
+            yarn.description = extra == 1 ? QStringLiteral("Closing End") : QStringLiteral("Extra Ends");
+        plan.warp.push_back({yarn, static_cast<int16_t>(c.extraEnds[i]), true});
+    }
     return plan;
 }
 

@@ -75,8 +75,9 @@ QByteArray WriteDraftWif(const Draft& d, const QString& sourceVersion)
 
     w.Section(u"WEAVING");
     w.Key(QStringLiteral("Shafts"), d.shafts);
-    if (!d.liftplan)
-        w.Key(QStringLiteral("Treadles"), d.treadles);
+    // every key of the section, as some readers refuse a file without one:
+    // a liftplan is woven as on a treadle for each shaft
+    w.Key(QStringLiteral("Treadles"), d.liftplan && d.treadles <= 0 ? d.shafts : d.treadles);
     w.Key(QStringLiteral("Rising Shed"), d.risingShed ? QStringLiteral("true") : QStringLiteral("false"));
 
     auto side = [&](const char16_t* name, int64_t threads, double perInch) {

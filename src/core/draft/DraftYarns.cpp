@@ -3,6 +3,7 @@
 
 #include "preview/YarnColours.h"
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -83,35 +84,61 @@ DraftConstruction ConstructionOf(const Draft& draft)
     return c;
 }
 
+namespace {
+
+// sRGB to CIE L*a*b* under the D65 white
+std::array<double, 3> Lab(const QColor& colour)
+{
+    const QColor c = colour.toRgb();
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(c.red());
+    const double g = linear(c.green());
+    const double b = linear(c.blue());
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+bool SameName(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
+}
+
+// The draft's name is the bank's description with or without the fibre.
+bool NamesBankYarn(const QString& name, const BankYarn& bank)
+{
+    return SameName(bank.description, name) || SameName(bank.ownDescription, name);
+}
+
+} // namespace
+
 double ColourDistance(const QColor& a, const QColor& b)
 {
-    // the "redmean" weighting: red and blue count more where the colours are redder
-    const QColor x = a.toRgb();
-    const QColor y = b.toRgb();
-    const double redMean = (x.red() + y.red()) / 2.0;
-    const double dr = x.red() - y.red();
-    const double dg = x.green() - y.green();
-    const double db = x.blue() - y.blue();
-    return std::sqrt((2 + redMean / 256) * dr * dr + 4 * dg * dg + (2 + (255 - redMean) / 256) * db * db);
+    const std::array<double, 3> x = Lab(a);
+    const std::array<double, 3> y = Lab(b);
+    return std::hypot(x[0] - y[0], x[1] - y[1], x[2] - y[2]);
 }
 
 int GuessBankYarn(const DraftSideYarn& yarn, const std::vector<BankYarn>& bank)
 {
     if (yarn.yarnId > 0) {
         for (size_t i = 0; i < bank.size(); ++i)
-            if (bank[i].yarnId == yarn.yarnId &&
-                bank[i].description.simplified().compare(yarn.name.simplified(), Qt::CaseInsensitive) == 0)
+            if (bank[i].yarnId == yarn.yarnId && NamesBankYarn(yarn.name, bank[i]))
                 return static_cast<int>(i);
     }
     const QString name = yarn.name.simplified();
     if (!name.isEmpty()) {
         for (size_t i = 0; i < bank.size(); ++i)
-            if (bank[i].description.simplified().compare(name, Qt::CaseInsensitive) == 0 &&
-                (yarn.colourName.isEmpty() || bank[i].colourName.simplified().compare(
-                                                  yarn.colourName.simplified(), Qt::CaseInsensitive) == 0))
+            if (NamesBankYarn(name, bank[i]) &&
+                (yarn.colourName.isEmpty() || SameName(bank[i].colourName, yarn.colourName)))
                 return static_cast<int>(i);
         for (size_t i = 0; i < bank.size(); ++i)
-            if (bank[i].description.simplified().compare(name, Qt::CaseInsensitive) == 0)
+            if (NamesBankYarn(name, bank[i]))
                 return static_cast<int>(i);
     }
     int best = -1;

@@ -84,16 +84,21 @@ struct BankYarn {
     QString description;
     QString colourName;
     QColor colour; // its swatch, else what its colour name stands for; invalid when neither
+    // The bank's own "Yarn Description", before the fibre is put in front of
+    // it for the design; empty when it is the description above.
+    QString ownDescription;
 };
 
 // The yarn bank's yarn most like a draft's yarn, as an index into bank, or
 // -1 when the bank is empty: the one Carvolin itself wrote the draft from,
-// then one of the same name (case and blanks aside), then the one whose
-// colour lies nearest.
+// then one of the same name (case and blanks aside; the bank's own
+// description or the one with its fibre), then the one whose colour lies
+// nearest.
 int GuessBankYarn(const DraftSideYarn& yarn, const std::vector<BankYarn>& bank);
 
-// How far apart two colours look: a weighted distance in RGB that follows
-// the eye more closely than a plain one.
+// How far apart two colours look: the distance in CIE L*a*b* (Delta E 1976),
+// where equal steps look about equally large to the eye, so a strong red
+// lies nearer a brick red than a black.
 double ColourDistance(const QColor& a, const QColor& b);
 
 } // namespace carvolin

@@ -178,8 +178,18 @@ FabricReadResult Reader::Run()
     }
     // A note, a spreadsheet or any other file picked by mistake would read
     // as an empty design and quietly take the place of the one on show.
-    if (!m_labelSeen)
-        Fail(0, QStringLiteral("%1 Is Not A Fabric Design").arg(QFileInfo(m_path).fileName()));
+    if (!m_labelSeen) {
+        // a weaving draft is the file weavers most often pick here instead
+        // of a design: say where drafts are read
+        const bool draft = std::any_of(m_lines.begin(), m_lines.end(), [](const QString& l) {
+            return l.trimmed().compare(QStringLiteral("[WIF]"), Qt::CaseInsensitive) == 0;
+        });
+        const QString name = QFileInfo(m_path).fileName();
+        Fail(0, draft ? QStringLiteral("%1 Is A WIF Draft, Not A Fabric Design - Use File > Import WIF To "
+                                       "Read It")
+                            .arg(name)
+                      : QStringLiteral("%1 Is Not A Fabric Design").arg(name));
+    }
     return m_result;
 }
 

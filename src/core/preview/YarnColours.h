@@ -26,7 +26,8 @@ struct YarnColour {
 QColor NeutralGrey();
 
 // The colour a colour name stands for: the weaver's words for undyed and
-// natural fibres ("Natural", "Oatmeal", "Linen Grey"...), then the SVG colour
+// natural fibres ("Natural", "Oatmeal", "Linen Grey"...) and the dyed colours
+// yarn makers name ("Brick Red", "Rust", "Sage"), then the SVG colour
 // names ("Navy", "Dark Olive Green"), blanks, hyphens and case ignored.
 // Nothing for any other text.
 std::optional<QColor> ColourFromName(QStringView name);

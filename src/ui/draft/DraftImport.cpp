@@ -11,16 +11,19 @@
 #include "preview/YarnColours.h"
 #include "session/AppState.h"
 #include "units/ShownFigures.h"
+#include "yarndb/StoredRows.h"
 #include "yarndb/SwatchStore.h"
 #include "yarndb/YarnChoices.h"
 #include "yarndb/YarnDatabase.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -104,6 +107,14 @@ DraftYarnsWindow* ImportWif(MainFrame& frame)
     double picksPerInch = draft->picksPerInch;
     if (picksPerInch <= 0 && (picksPerInch = AskPerInch(frame, QStringLiteral("Picks"))) <= 0)
         return nullptr;
+    if (endsPerInch != draft->endsPerInch || picksPerInch != draft->picksPerInch) {
+        // what the weaver gave is the draft's spacing from now on: the
+        // drawdown is drawn at it and an export writes it
+        Draft spaced = *draft;
+        spaced.endsPerInch = endsPerInch;
+        spaced.picksPerInch = picksPerInch;
+        draft = std::make_shared<const Draft>(std::move(spaced));
+    }
     auto* window = new DraftYarnsWindow(frame, std::move(draft), endsPerInch, picksPerInch, &frame);
     window->show();
     return window;
@@ -118,10 +129,11 @@ DraftYarnsWindow::DraftYarnsWindow(MainFrame& frame, std::shared_ptr<const Draft
     setWindowTitle(QStringLiteral("Yarns Of The Draft"));
     setAttribute(Qt::WA_DeleteOnClose);
 
+    const QString title = m_draft->title.simplified();
     auto* intro = new QLabel(
-        QStringLiteral("Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft \"%1\" (%2 Ends, %3 "
+        QStringLiteral("Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft%1 (%2 Ends, %3 "
                        "Picks). The Guess Is By Name, Else By The Nearest Colour.")
-            .arg(m_draft->title)
+            .arg(title.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(title))
             .arg(m_draft->Ends())
             .arg(m_draft->Picks()),
         this);
@@ -154,8 +166,18 @@ DraftYarnsWindow::DraftYarnsWindow(MainFrame& frame, std::shared_ptr<const Draft
                                  warp ? QStringLiteral("Ends") : QStringLiteral("Picks"))));
             auto* choice = new QComboBox(m_table);
             choice->setObjectName(QStringLiteral("BankYarn%1").arg(row + 1));
-            choice->setAccessibleName(
-                QStringLiteral("Yarn From The Yarn Bank For %1").arg(DraftYarnLabel(y)));
+            const QString name = QStringLiteral("Yarn From The Yarn Bank For %1").arg(DraftYarnLabel(y));
+            choice->setAccessibleName(name);
+            // the list that drops down is a window of its own to a screen reader
+            choice->view()->setAccessibleName(name);
+            // the cell under the list says the choice, so reading the table
+            // row by row tells it too
+            auto* cell = new QTableWidgetItem;
+            m_table->setItem(row, 3, cell);
+            connect(choice, &QComboBox::currentTextChanged, m_table, [cell, name](const QString& text) {
+                cell->setText(text);
+                cell->setData(Qt::AccessibleTextRole, QStringLiteral("%1: %2").arg(name, text));
+            });
             m_table->setCellWidget(row, 3, choice);
             m_choices.push_back(choice);
             FillChoices(row, GuessBankYarn(y, m_bank));
@@ -202,14 +224,24 @@ void DraftYarnsWindow::LoadBank()
         ReadSwatches(db, &swatches, nullptr);
     }
     const YarnColours colours(std::move(swatches));
+    // the bank's own descriptions, which the cache holds with the fibre in front
+    std::map<int64_t, QString> ownDescriptions;
+    QString scratch;
+    ReadStoredRows(state.DatabasePath, RowsWanted{}, [&](const StoredRow& row) {
+        if (const std::optional<double> id = row.Number(IdYarnColumn))
+            ownDescriptions[static_cast<int64_t>(*id)] =
+                row.Text(DescriptionYarnColumn, scratch).trimmed().toString();
+    });
     m_bank.clear();
     m_bankChoices.clear();
     for (size_t i = 0; i < loaded && i < state.YarnChoices.size(); ++i) {
         const YarnChoice& c = state.YarnChoices[i];
         const QString colourName = c.Color.Text().trimmed();
         const YarnColour look = colours.Lookup(c.YarnId, colourName);
+        const auto own = ownDescriptions.find(c.YarnId);
         m_bank.push_back({c.YarnId, c.Description.Text().trimmed(), colourName,
-                          look.source == ColourSource::Unknown ? QColor() : look.colour});
+                          look.source == ColourSource::Unknown ? QColor() : look.colour,
+                          own != ownDescriptions.end() ? own->second : QString()});
         m_bankChoices.push_back(
             {c.YarnId, c.Description.Text().trimmed(), colourName, c.Yield, c.CostPerPound});
     }
@@ -356,7 +388,13 @@ bool DraftYarnsWindow::UseTheseYarns()
     Page* from = m_frame.CurrentPage();
     {
         const DesignChange change(m_frame);
+        // the length and waste the weaver planned are not the draft's to
+        // change: they stay for the draft's construction
+        const float length = state.Design.WarpLength;
+        const float waste = state.Design.WarpWaste;
         ResetDesign(state);
+        state.Design.WarpLength = length;
+        state.Design.WarpWaste = waste;
         DrawWeftGridHeader(state);
         DrawWarpGridHeader(state);
         state.WovenDraft = m_draft;
@@ -364,19 +402,26 @@ bool DraftYarnsWindow::UseTheseYarns()
     }
     ConstructionPage* page = m_frame.Construct();
     page->SetBox(QStringLiteral("Text1"), plan.warpRepeats);
-    page->SetBox(QStringLiteral("Text2"), QString());
     page->SetBox(QStringLiteral("Text3"), plan.reedWidth);
     page->SetBox(QStringLiteral("Text4"), plan.picksPerInch);
-    page->SetBox(QStringLiteral("Text5"), QString());
     page->SetBox(QStringLiteral("Text6"), plan.weftPatternRepeat);
     page->SetBox(QStringLiteral("Text8"), plan.warpPatternRepeat);
-    m_frame.SetCaption(QStringLiteral("Enter The Length Of Warp And The Warp Waste For The Draft"));
+    auto* length = page->findChild<QLineEdit*>(QStringLiteral("Text5"));
+    auto* waste = page->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    for (QLineEdit* box : {length, waste})
+        if (box && box->text().trimmed().isEmpty())
+            page->SetBox(box->objectName(), QString());
+    const bool planned =
+        length && waste && !length->text().trimmed().isEmpty() && !waste->text().trimmed().isEmpty();
+    m_frame.SetCaption(planned ? QStringLiteral("Check The Construction Of The Draft And Click Next")
+                               : QStringLiteral("Enter The Length Of Warp And The Warp Waste For The Draft"));
     m_frame.ShowPage(page);
     if (from != nullptr && from != static_cast<Page*>(page))
         m_frame.HidePage(from);
-    // the length box is the one the weaver has still to fill
-    if (auto* length = page->findChild<QWidget*>(QStringLiteral("Text5")))
-        length->setFocus();
+    // the box the weaver has still to fill, or Next when none is left
+    if (QWidget* next = planned ? page->findChild<QWidget*>(QStringLiteral("Command2"))
+                                : (length && !length->text().trimmed().isEmpty() ? waste : length))
+        next->setFocus();
     accept();
     return true;
 }

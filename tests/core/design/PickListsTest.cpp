@@ -102,6 +102,40 @@ TEST_F(PickListTest, LongTextsAreCutToThirtyInTheCacheOnly)
     EXPECT_EQ(m_state.Choice(1).Description.Text(), QStringLiteral("Merino Extra Long Description "));
 }
 
+// A description that already names its fibre is not given it twice; one
+// that merely holds the fibre's letters inside a word still is.
+struct FibreCase {
+    const char* name;
+    const char* description;
+    const char* fiber;
+    const char* weft; // the cached description, weft form then warp form
+    const char* warp;
+};
+
+class FibreInDescriptionTest : public PickListTest, public ::testing::WithParamInterface<FibreCase> {};
+
+TEST_P(FibreInDescriptionTest, TheDesignsDescriptionNamesTheFibreOnce)
+{
+    const FibreCase& c = GetParam();
+    Insert(Yarn(1, c.description, 2400, "39.5000", c.fiber, "Natural"));
+    LoadYarnChoices(m_state, PickListForm::Weft);
+    EXPECT_EQ(m_state.Choice(1).Description.Text().toStdString(),
+              QString::fromLatin1(c.weft).leftJustified(30).toStdString());
+    LoadYarnChoices(m_state, PickListForm::Warp);
+    EXPECT_EQ(m_state.Choice(1).Description.Text().toStdString(),
+              QString::fromLatin1(c.warp).leftJustified(30).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FibreInDescriptionTest,
+    ::testing::Values(
+        FibreCase{"FibreFirst", "Linen 16/2 Natural", "Linen", " Linen 16/2 Natural", "Linen 16/2 Natural"},
+        FibreCase{"FibreLastOtherCase", "16/2 line LINEN", "Linen", " 16/2 line LINEN", "16/2 line LINEN"},
+        FibreCase{"FibreNotSaid", "16/2 Line", "Linen", " Linen 16/2 Line", "Linen 16/2 Line"},
+        FibreCase{"InsideAWordOnly", "Linenette 8/2", "Linen", " Linen Linenette 8/2", "Linen Linenette 8/2"},
+        FibreCase{"NoFibre", "5/2 Perle", "", "  5/2 Perle", " 5/2 Perle"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Each row holds one value that cannot be cached; it is skipped whole and the
 // rows around it keep their places in list and cache.
 struct SkipCase {

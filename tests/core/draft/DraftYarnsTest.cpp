@@ -93,11 +93,15 @@ class Guess : public ::testing::TestWithParam<GuessCase> {};
 TEST_P(Guess, ByNumberThenNameThenNearestColour)
 {
     const std::vector<BankYarn> bank{
-        {1, QStringLiteral("Navy 8/2 Cotton"), QStringLiteral("Navy"), QColor(0, 0, 128)},
-        {2, QStringLiteral("Natural Linen"), QStringLiteral("Natural"), QColor(0xE8, 0xDC, 0xC4)},
-        {3, QStringLiteral("Tomato Wool"), QString(), QColor(0xFF, 0x63, 0x47)},
-        {4, QStringLiteral("Mystery"), QString(), QColor()},
-        {5, QStringLiteral("Navy 8/2 Cotton"), QStringLiteral("Navy"), QColor(0, 0, 128)},
+        {1, QStringLiteral("Navy 8/2 Cotton"), QStringLiteral("Navy"), QColor(0, 0, 128), QString()},
+        {2, QStringLiteral("Natural Linen"), QStringLiteral("Natural"), QColor(0xE8, 0xDC, 0xC4), QString()},
+        {3, QStringLiteral("Tomato Wool"), QString(), QColor(0xFF, 0x63, 0x47), QString()},
+        {4, QStringLiteral("Mystery"), QString(), QColor(), QString()},
+        {5, QStringLiteral("Navy 8/2 Cotton"), QStringLiteral("Navy"), QColor(0, 0, 128), QString()},
+        // the fibre in front of the bank's own description, as the design takes it
+        {6, QStringLiteral("Cotton 5/2 Perle"), QStringLiteral("Brick Red"), QColor(0xA3, 0x3A, 0x2A),
+         QStringLiteral("5/2 Perle")},
+        {7, QStringLiteral("Carpet Warp"), QStringLiteral("Black"), QColor(Qt::black), QString()},
     };
     DraftSideYarn y;
     y.name = GetParam().yarnName;
@@ -112,7 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                       GuessCase{"OwnNumber", QStringLiteral("Navy 8/2 Cotton"), QColor(Qt::red), 5, 4},
                       GuessCase{"NearestColour", QString(), QColor(250, 90, 70), 0, 2},
                       GuessCase{"NearestPale", QStringLiteral("Unknown Yarn"), QColor(240, 230, 200), 0, 1},
-                      GuessCase{"DarkBlue", QString(), QColor(10, 10, 90), 0, 0}),
+                      GuessCase{"DarkBlue", QString(), QColor(10, 10, 90), 0, 0},
+                      GuessCase{"OwnDescription", QStringLiteral("5/2  perle"), QColor(Qt::blue), 0, 5},
+                      GuessCase{"WithItsFibre", QStringLiteral("cotton 5/2 Perle"), QColor(Qt::blue), 0, 5},
+                      // by the eye a strong red is nearer a brick red than a tomato or black
+                      GuessCase{"StrongRed", QString(), QColor(160, 30, 30), 0, 5},
+                      GuessCase{"NearBlack", QString(), QColor(30, 25, 25), 0, 6}),
     [](const ::testing::TestParamInfo<GuessCase>& info) { return std::string(info.param.name); });
 
 TEST(Guess, AnEmptyBankGuessesNothing)

@@ -149,6 +149,13 @@ TEST_P(RoundTrip, WritingAndReadingGivesTheSameDraft)
     const std::shared_ptr<const Draft> first =
         Read(ReadBytes(QStringLiteral(DRAFT_FIXTURES "/") + QString::fromLatin1(GetParam())));
     const QByteArray written = WriteDraftWif(*first, QStringLiteral("1.0"));
+    // every key of [WEAVING], a liftplan's treadles too: some readers refuse a file without one
+    const qsizetype weaving = written.indexOf("[WEAVING]\r\n");
+    ASSERT_GE(weaving, 0);
+    const QByteArray section = written.mid(weaving, written.indexOf("\r\n\r\n", weaving) - weaving);
+    for (const char* key : {"\r\nShafts=", "\r\nTreadles=", "\r\nRising Shed="})
+        EXPECT_TRUE(section.contains(key)) << key << " in " << section.toStdString();
+    EXPECT_FALSE(section.contains("Treadles=0")) << section.toStdString();
     Draft again = *Read(written);
     EXPECT_NEAR(again.endsPerInch, first->endsPerInch, 1e-9);
     EXPECT_NEAR(again.picksPerInch, first->picksPerInch, 1e-9);

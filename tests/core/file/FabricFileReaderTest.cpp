@@ -419,6 +419,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // labels in the wrong case, or without their colon
                       "reed width: 10\r\nPicks Per Inch 20\r\nweight: 2\r\n"));
 
+TEST(NotADesign, AWeavingDraftIsToldToGoThroughImportWif)
+{
+    const FabricReadResult r =
+        Parse(QByteArray("[WIF]\r\nVersion=1.1\r\n\r\n [wif] \r\n[WEAVING]\r\nShafts=4\r\n"), SampleDesign());
+    ASSERT_FALSE(r.Ok());
+    EXPECT_EQ(r.problem->reason.toStdString(),
+              "scarf.txt Is A WIF Draft, Not A Fabric Design - Use File > Import WIF To Read It");
+}
+
 // The open dialog takes any existing path; a device or a pipe is refused
 // before it is opened (opening a pipe would wait for a writer, and a device
 // may never end), and the design on show stays.

@@ -6,15 +6,19 @@
 #include "draft/Draft.h"
 #include "draft/DraftImport.h"
 #include "draft/DraftWriter.h"
+#include "draft/Drawdown.h"
+#include "materials/MaterialBill.h"
 #include "preview/ClothCanvas.h"
 #include "preview/FabricPreviewWindow.h"
 #include "preview/YarnColours.h"
 #include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -261,6 +265,168 @@ TEST_F(DraftImportTest, ThePreviewDrawsTheDraftAndTheWeavesWaitForOtherDesigns)
     preview->Redraw();
     EXPECT_FALSE(preview->Canvas()->ShowsDraft());
     EXPECT_TRUE(Find<QComboBox>(preview, QStringLiteral("WeaveChoice"))->isEnabled());
+}
+
+// A draft of another program: a warp yarn named as the yarn bank names a
+// yarn, and a weft known by its colour alone.
+QByteArray NamedAndColouredDraft(const QByteArray& title, const QByteArray& weftColour)
+{
+    QByteArray wif = "[WIF]\nVersion=1.1\n[TEXT]\nTitle=" + title +
+                     "\n[WEAVING]\nShafts=2\nTreadles=2\nRising Shed=true\n"
+                     "[WARP]\nThreads=4\nSpacing=0.05\nColor=1\nYarn=1\n"
+                     "[WEFT]\nThreads=2\nSpacing=0.05\nColor=2\n"
+                     "[COLOR PALETTE]\nEntries=2\nRange=0,255\n"
+                     "[COLOR TABLE]\n1=200,200,200\n2=" +
+                     weftColour +
+                     "\n[YARN TABLE]\n1=5/2 Perle\n"
+                     "[THREADING]\n1=1\n2=2\n3=1\n4=2\n[TIEUP]\n1=1\n2=2\n[TREADLING]\n1=1\n2=2\n";
+    return wif;
+}
+
+struct BankGuessCase {
+    const char* name;
+    const char* weftColour;
+    const char* weftYarn; // the bank yarn guessed for the weft
+};
+
+class BankGuessTest : public DraftImportTest, public ::testing::WithParamInterface<BankGuessCase> {};
+
+TEST_P(BankGuessTest, TheNameComesFirstThenTheColourAsTheEyeSeesIt)
+{
+    const QString path = m_dir.filePath(QStringLiteral("guess.wif"));
+    WriteBytes(path, NamedAndColouredDraft("Guess", GetParam().weftColour));
+    m_dialogs.SetNextFileName(path);
+    DraftYarnsWindow* window = ImportWif(*m_frame);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Rows(), 2);
+    // grey in the draft, but the bank holds a yarn described exactly so
+    EXPECT_EQ(Find<QComboBox>(window, QStringLiteral("BankYarn1"))->currentText(),
+              QStringLiteral("Cotton 5/2 Perle - Navy"));
+    EXPECT_EQ(Find<QComboBox>(window, QStringLiteral("BankYarn2"))->currentText(),
+              QString::fromLatin1(GetParam().weftYarn));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, BankGuessTest,
+    ::testing::Values(BankGuessCase{"StrongRedIsBrickRed", "200,20,20", "Cotton 3/2 Perle - Brick Red"},
+                      BankGuessCase{"NearBlackIsBlack", "25,20,20", "Cotton 8/4 Carpet Warp - Black"},
+                      BankGuessCase{"DeepBlueIsNavy", "10,20,110", "Cotton 5/2 Perle - Navy"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DraftImportTest, TheChoicesSpeakAndAnUntitledDraftHasNoEmptyQuotes)
+{
+    const QString path = m_dir.filePath(QStringLiteral("untitled.wif"));
+    WriteBytes(path, NamedAndColouredDraft("", "200,20,20"));
+    m_dialogs.SetNextFileName(path);
+    DraftYarnsWindow* window = ImportWif(*m_frame);
+    ASSERT_NE(window, nullptr);
+    for (QLabel* label : window->findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("\"\""))) << label->text().toStdString();
+
+    auto* table = Find<QTableWidget>(window, QStringLiteral("DraftYarnTable"));
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(table);
+    ASSERT_NE(access, nullptr);
+    ASSERT_NE(access->tableInterface(), nullptr);
+    for (int row = 0; row < window->Rows(); ++row) {
+        QAccessibleInterface* cell = access->tableInterface()->cellAt(row, 3);
+        ASSERT_NE(cell, nullptr);
+        const QString said = cell->text(QAccessible::Name);
+        auto* choice = Find<QComboBox>(window, QStringLiteral("BankYarn%1").arg(row + 1));
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Yarn From The Yarn Bank For "))) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(choice->currentText())) << said.toStdString();
+        // the list that drops down is named too
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(choice->view());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->text(QAccessible::Name), choice->accessibleName());
+    }
+    // a new choice is said at once
+    window->Choose(0, 0);
+    auto* first = Find<QComboBox>(window, QStringLiteral("BankYarn1"));
+    EXPECT_TRUE(
+        access->tableInterface()->cellAt(0, 3)->text(QAccessible::Name).endsWith(first->currentText()));
+}
+
+struct PlannedCase {
+    const char* name;
+    bool stored; // Next pressed before the import, or the figures only in the boxes (the planner)
+};
+
+class PlannedLengthTest : public DraftImportTest, public ::testing::WithParamInterface<PlannedCase> {};
+
+TEST_P(PlannedLengthTest, AnImportKeepsTheLengthAndWasteThatWerePlanned)
+{
+    for (const auto& [box, text] : {std::pair{"Text8", "4"},
+                                    {"Text1", "10"},
+                                    {"Text2", "27"},
+                                    {"Text5", "4.5"},
+                                    {"Text3", "2"},
+                                    {"Text6", "1"},
+                                    {"Text4", "20"}})
+        Type(box, QString::fromLatin1(text));
+    if (GetParam().stored) {
+        Click(m_frame->Construct(), QStringLiteral("Command2"));
+        ASSERT_EQ(m_state->Design.WarpLength, 4.5f);
+    }
+    m_dialogs.SetNextAnswer(MessageAnswer::No); // the plain design is not saved
+    DraftYarnsWindow* window = Import("point-twill.wif");
+    ASSERT_NE(window, nullptr);
+    window->Choose(0, 0);
+    window->Choose(1, 1);
+    ASSERT_TRUE(window->UseTheseYarns());
+    EXPECT_EQ(Box("Text5"), QStringLiteral("4.5"));
+    EXPECT_EQ(Box("Text2"), QStringLiteral("27"));
+    EXPECT_EQ(Box("Text8"), QStringLiteral("6")); // the draft's own figures
+    Click(m_frame->Construct(), QStringLiteral("Command2"));
+    EXPECT_EQ(m_state->Design.WarpLength, 4.5f);
+    EXPECT_EQ(m_state->Design.WarpWaste, 27.0f);
+    EXPECT_EQ(m_state->Design.WarpYarnCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PlannedLengthTest,
+                         ::testing::Values(PlannedCase{"Stored", true}, PlannedCase{"InTheBoxes", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DraftImportTest, TheOneOddEndThatClosesThePointIsNamedSoOnTheWarpPageAndTheBill)
+{
+    ImportPointTwill();
+    const FabricDesign& d = m_state->Design;
+    ASSERT_EQ(d.WarpYarnCount, 2);
+    EXPECT_EQ(d.Warp(2).Description.Text().trimmed(), QStringLiteral("Closing End"));
+    EXPECT_EQ(d.Warp(2).YarnId, d.Warp(1).YarnId) << "the same yarn all the same";
+    EXPECT_EQ(m_state->WarpGrid.TextAt(2, 0).trimmed(), QStringLiteral("Closing End"));
+    SetUpMaterialGrid(*m_state);
+    FillMaterialGrid(*m_state, 3);
+    QStringList rows;
+    for (int r = 0; r < m_state->MaterialGrid.Rows(); ++r)
+        rows << m_state->MaterialGrid.TextAt(r, 0).trimmed();
+    const qsizetype closing = rows.indexOf(QStringLiteral("Closing End"));
+    ASSERT_GT(closing, 0) << rows.join(u'|').toStdString();
+    EXPECT_NE(rows.at(closing - 1), rows.at(closing)) << rows.join(u'|').toStdString();
+    EXPECT_FALSE(rows.at(closing - 1).isEmpty()) << "the yarn's own row comes first";
+}
+
+TEST_F(DraftImportTest, PicksPerInchAskedAtImportReachTheDrawdownAndTheExport)
+{
+    m_dialogs.SetNextInput(QStringLiteral("24"));
+    m_dialogs.SetNextInput(QStringLiteral("20"));
+    DraftYarnsWindow* window = Import("sinking.wif");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->UseTheseYarns());
+    ASSERT_NE(m_state->WovenDraft, nullptr);
+    EXPECT_DOUBLE_EQ(m_state->WovenDraft->endsPerInch, 24);
+    EXPECT_DOUBLE_EQ(m_state->WovenDraft->picksPerInch, 20);
+    const ClothScale scale = DraftScale(*m_state->WovenDraft, ClothScale{});
+    EXPECT_DOUBLE_EQ(scale.pickInches, 1.0 / 20);
+    EXPECT_DOUBLE_EQ(scale.endInches, 1.0 / 24);
+
+    const QString path = m_dir.filePath(QStringLiteral("spaced.wif"));
+    m_dialogs.SetNextFileName(path);
+    m_frame->findChild<QAction*>(QStringLiteral("MnuExportWif"))->trigger();
+    const QByteArray bytes = ReadBytes(path);
+    const qsizetype weft = bytes.indexOf("[WEFT]\r\n");
+    ASSERT_GE(weft, 0) << bytes.toStdString();
+    EXPECT_TRUE(bytes.mid(weft, bytes.indexOf("\r\n\r\n", weft) - weft).contains("Spacing=0.05"))
+        << bytes.toStdString();
 }
 
 // In Metric the questions are per centimetre and in metres per kilogram;
