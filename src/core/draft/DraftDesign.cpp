@@ -8,6 +8,7 @@
 #include "design/WarpOperations.h"
 #include "design/WeftOperations.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace carvolin {
@@ -97,6 +98,60 @@ Refusal AddDraftYarns(DesignWorkspace& state, const DraftDesignPlan& plan)
                         l.yarn.yarnId, d.WarpRepeats, l.extraEnds, d.WarpPatternRepeat);
         if (r.refusal)
             return undo(QStringLiteral("%1: %2").arg(l.yarn.description, *r.refusal));
+    }
+    return std::nullopt;
+}
+
+DraftYarn DraftYarnOf(int16_t yarnId, const QString& description, const QString& colourName, int32_t yield,
+                      Currency costPerPound)
+{
+    DraftYarn y;
+    y.name = description;
+    y.yardsPerPound = yield;
+    y.yarnId = yarnId;
+    y.colourName = colourName;
+    y.costTenThousandths = costPerPound.TenThousandths();
+    return y;
+}
+
+Refusal DesignFollowsDraft(AppState& state, const Draft& draft)
+{
+    const DraftConstruction c = ConstructionOf(draft);
+    if (std::optional<QString> why = DraftDesignRefusal(c))
+        return why;
+    auto choices = [](const SideYarns& side) {
+        std::vector<DraftYarnChoice> out;
+        for (const DraftSideYarn& y : side.yarns)
+            out.push_back({y.yarnId, y.name, y.colourName, y.yardsPerPound,
+                           Currency::FromTenThousandths(y.costTenThousandths)});
+        return out;
+    };
+    DraftDesignPlan plan = MakeDraftDesignPlan(c, 0, 0, choices(c.warp), choices(c.weft));
+    // a thread in no yarn the design knows has nothing to weigh
+    auto known = [](const DraftDesignPlan::Line& l) { return l.yarn.yield <= 0; };
+    plan.weft.erase(std::remove_if(plan.weft.begin(), plan.weft.end(), known), plan.weft.end());
+    plan.warp.erase(std::remove_if(plan.warp.begin(), plan.warp.end(), known), plan.warp.end());
+
+    const FabricDesign before = state.Design;
+    FabricDesign& d = state.Design;
+    d.WeftYarns = {};
+    d.WarpYarns = {};
+    d.WeftYarnCount = 0;
+    d.WarpYarnCount = 0;
+    d.RepeatEndsUsed = 0;
+    d.WeftShotsTotal = d.WeftWeightTotal = d.WeftCostTotal = 0;
+    d.WarpEndsTotal = d.WarpWeightTotal = d.WarpCostTotal = 0;
+    d.WarpPatternRepeat = static_cast<float>(c.warpRepeatEnds);
+    d.WarpRepeats = static_cast<int16_t>(c.warpRepeats);
+    d.WarpEnds = Single(static_cast<double>(Single(d.WarpRepeats)) * d.WarpPatternRepeat);
+    d.WeftPatternRepeat = static_cast<float>(c.weftRepeatPicks);
+    RefreshWeftGrid(state);
+    RefreshWarpGrid(state);
+    if (Refusal r = AddDraftYarns(state, plan)) {
+        state.Design = before;
+        RefreshWeftGrid(state);
+        RefreshWarpGrid(state);
+        return r;
     }
     return std::nullopt;
 }

@@ -58,4 +58,20 @@ DraftDesignPlan MakeDraftDesignPlan(const DraftConstruction& c, double endsPerIn
 // refused the design is left as it was and the refusal says why.
 Refusal AddDraftYarns(DesignWorkspace& state, const DraftDesignPlan& plan);
 
+// A draft yarn made from one of the design's yarns (or the yarn bank's), so
+// that the draft can be counted back into the design. Its colour is carried
+// by the threads it is painted on, as a WIF file carries it.
+DraftYarn DraftYarnOf(int16_t yarnId, const QString& description, const QString& colourName, int32_t yield,
+                      Currency costPerPound);
+
+// The design drawn from the draft being edited: the draft is the whole
+// warp, its repeat and number of repeats found as an import finds them, and
+// the weft repeat follows the picks. Every weft and warp entry is made again,
+// from empty tables, through "Add Yarn" of the weft and warp pages, so every
+// weight and cost is what typing those counts would give. Threads in no yarn
+// of the design are left out of the counts (the warp's balance and the
+// weft's shots then show what still wants a yarn). When the design cannot
+// hold the draft it is left as it was and the refusal says why.
+Refusal DesignFollowsDraft(AppState& state, const Draft& draft);
+
 } // namespace carvolin

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "design/AppState.h"
+#include "design/Construction.h"
+#include "design/WarpOperations.h"
+#include "design/WeftOperations.h"
+#include "draft/DraftDesign.h"
+#include "draft/DraftEditing.h"
+#include "draft/DraftWriter.h"
+#include "draft/WifReader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace carvolin;
+
+namespace {
+
+struct Yarn {
+    int16_t id;
+    const char* description;
+    const char* colour;
+    int32_t yield;
+    int64_t cost;
+};
+const Yarn Navy{3, "8/2 Cotton Navy", "Navy", 3360, 245000};
+const Yarn Natural{5, "8/2 Cotton Natural", "Natural", 3360, 198000};
+const Yarn Linen{9, "16/2 Linen Bleached", "Bleached", 2400, 412500};
+const Yarn Wool{11, "Shetland Wool Red", "Red", 1800, 300000};
+
+DraftYarn ToDraft(const Yarn& y)
+{
+    return DraftYarnOf(y.id, QString::fromLatin1(y.description), QString::fromLatin1(y.colour), y.yield,
+                       Currency::FromTenThousandths(y.cost));
+}
+
+// 10 yards of warp with 18 inches of waste in a 10 inch reed, 20 picks an
+// inch: what the construction page stores before any yarn is added.
+void Construct(AppState& s, const QString& warpRepeat, const QString& repeats, const QString& weftRepeat)
+{
+    ConstructionTexts t;
+    t.Text8 = warpRepeat;
+    t.Text1 = repeats;
+    t.Text2 = QStringLiteral("18");
+    t.Text5 = QStringLiteral("10");
+    t.Text3 = QStringLiteral("10");
+    t.Text6 = weftRepeat;
+    t.Text4 = QStringLiteral("20");
+    ASSERT_FALSE(StoreConstruction(s, t).refusal);
+}
+
+// A stripe of `navy` navy ends then natural ones to 24, a point twill
+// threading, treadled with 8 linen picks and 4 wool.
+Draft Stripe(int navy)
+{
+    Draft d = StartDraft(24, 12, 4, 4, true);
+    DrawFigure(d, DraftSide::Ends, DraftFigure::Point, 0, 24);
+    const int n = DraftYarnIndex(d, ToDraft(Navy));
+    const int w = DraftYarnIndex(d, ToDraft(Natural));
+    PaintYarn(d, DraftSide::Ends, 0, navy, n, QColor(20, 30, 90));
+    PaintYarn(d, DraftSide::Ends, navy, 24 - navy, w, QColor(240, 230, 210));
+    PaintYarn(d, DraftSide::Picks, 0, 8, DraftYarnIndex(d, ToDraft(Linen)), QColor(250, 250, 250));
+    PaintYarn(d, DraftSide::Picks, 8, 4, DraftYarnIndex(d, ToDraft(Wool)), QColor(200, 20, 20));
+    return d;
+}
+
+// The same design typed on the pages: the construction, then each yarn with
+// its count through "Add Yarn".
+void Typed(AppState& s, int navy)
+{
+    Construct(s, QStringLiteral("24"), QStringLiteral("1"), QStringLiteral("12"));
+    auto weft = [&](const Yarn& y, int16_t shots) {
+        ASSERT_FALSE(AddWeftYarn(s, QString::fromLatin1(y.description), QString::fromLatin1(y.colour), y.yield,
+                                 Currency::FromTenThousandths(y.cost), shots, y.id));
+    };
+    auto warp = [&](const Yarn& y, int16_t ends) {
+        ASSERT_FALSE(AddWarpYarn(s, QString::fromLatin1(y.description), QString::fromLatin1(y.colour), y.yield,
+                                 Currency::FromTenThousandths(y.cost), ends, y.id, 1, false, 24)
+                         .refusal);
+    };
+    weft(Linen, 8);
+    weft(Wool, 4);
+    warp(Navy, static_cast<int16_t>(navy));
+    warp(Natural, static_cast<int16_t>(24 - navy));
+}
+
+TEST(DesignFollowsDraftTest, MovingFourEndsToAnotherYarnGivesBothRowsAsTyped)
+{
+    AppState s;
+    Construct(s, QStringLiteral("40"), QStringLiteral("3"), QStringLiteral("6")); // what the weaver had before
+    for (int navy : {12, 16}) {
+        ASSERT_FALSE(DesignFollowsDraft(s, Stripe(navy)));
+        AppState typed;
+        Typed(typed, navy);
+        EXPECT_EQ(s.Design.Warp(1).Shots, navy);
+        EXPECT_EQ(s.Design.Warp(2).Shots, 24 - navy);
+        EXPECT_EQ(s.Design.Warp(1), typed.Design.Warp(1)) << navy;
+        EXPECT_EQ(s.Design.Warp(2), typed.Design.Warp(2)) << navy;
+        EXPECT_EQ(s.Design, typed.Design) << "every figure and total as typed, " << navy << " navy ends";
+        EXPECT_EQ(s.WarpGrid.Contents(), typed.WarpGrid.Contents());
+        EXPECT_EQ(s.WeftGrid.Contents(), typed.WeftGrid.Contents());
+    }
+}
+
+TEST(DesignFollowsDraftTest, RepeatsOfTheDraftAreTheWarpsRepeatsAndUnknownThreadsAreLeftOut)
+{
+    AppState s;
+    Construct(s, QStringLiteral("24"), QStringLiteral("1"), QStringLiteral("12"));
+    Draft d = Stripe(12);
+    ASSERT_FALSE(RepeatRun(d, DraftSide::Ends, 0, 24, 5));
+    ASSERT_FALSE(InsertThreads(d, DraftSide::Picks, 12, 2)); // two picks in the wool
+    d.weftYarns[12] = d.weftYarns[13] = -1;                  // that are in no yarn yet
+    ASSERT_FALSE(DesignFollowsDraft(s, d));
+    EXPECT_EQ(s.Design.WarpPatternRepeat, 24.0f);
+    EXPECT_EQ(s.Design.WarpRepeats, 5);
+    EXPECT_EQ(s.Design.WarpEnds, 120.0f);
+    EXPECT_EQ(s.Design.Warp(1).Shots, 60);
+    EXPECT_EQ(s.Design.WeftPatternRepeat, 14.0f);
+    EXPECT_EQ(s.Design.WeftYarnCount, 2);
+    EXPECT_EQ(s.Design.WeftShotsTotal, 12.0f);
+    EXPECT_TRUE(WeftShotsMismatch(s.Design).has_value()) << "two picks still want a yarn";
+}
+
+TEST(DesignFollowsDraftTest, ADraftTheDesignCannotHoldChangesNothing)
+{
+    AppState s;
+    Construct(s, QStringLiteral("24"), QStringLiteral("1"), QStringLiteral("12"));
+    ASSERT_FALSE(DesignFollowsDraft(s, Stripe(12)));
+    const FabricDesign before = s.Design;
+    Draft d = StartDraft(31, 4, 4, 4, true);
+    for (int e = 0; e < 31; ++e) {
+        Yarn y = Navy;
+        y.id = static_cast<int16_t>(100 + e);
+        PaintYarn(d, DraftSide::Ends, e, 1, DraftYarnIndex(d, ToDraft(y)), QColor(20, 30, 90));
+    }
+    const Refusal r = DesignFollowsDraft(s, d);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, QStringLiteral("The Draft's Warp Has More Yarns Than The 30 A Design Can Hold"));
+    EXPECT_EQ(s.Design, before);
+}
+
+struct EditedCase {
+    const char* name;
+    std::function<void(Draft&)> edit;
+};
+
+class EditedDraftRoundTrip : public ::testing::TestWithParam<EditedCase> {};
+
+TEST_P(EditedDraftRoundTrip, ExportedAndImportedIsTheSameDraft)
+{
+    Draft d = Stripe(16);
+    GetParam().edit(d);
+    for (const QByteArray& bytes :
+         {WriteDraftWif(d, QStringLiteral("1.0")), WriteDesignDraft(d, QStringLiteral("1.0"))}) {
+        const WifReadResult read = ReadWif(bytes);
+        ASSERT_TRUE(read.draft) << read.problem.Message().toStdString();
+        const Draft& a = *read.draft; const Draft& b = d;
+#define CMP(f) if (!(a.f == b.f)) printf("differs: %s\n", #f);
+        CMP(title) CMP(shafts) CMP(treadles) CMP(risingShed) CMP(liftplan) CMP(threading) CMP(tieUp) CMP(treadling) CMP(lifts) CMP(palette) CMP(warpColours) CMP(weftColours) CMP(yarns) CMP(warpYarns) CMP(weftYarns) CMP(endsPerInch) CMP(picksPerInch)
+        for (size_t i=0;i<std::min(a.yarns.size(),b.yarns.size());++i) { CMP(yarns[i].name) CMP(yarns[i].colour) CMP(yarns[i].yardsPerPound) CMP(yarns[i].yarnId) CMP(yarns[i].colourName) CMP(yarns[i].costTenThousandths) }
+        printf("%zu %zu\n", a.yarns.size(), b.yarns.size());
+        EXPECT_EQ(*read.draft, d) << bytes.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditedDraftRoundTrip,
+    ::testing::Values(EditedCase{"AsPainted", [](Draft&) {}},
+                      EditedCase{"TreadledAsDrawnIn", [](Draft& d) { TreadleAsDrawnIn(d, 0, 24, 0); }},
+                      EditedCase{"Liftplan", [](Draft& d) { ToLiftplan(d); }},
+                      EditedCase{"Sinking", [](Draft& d) { SetRisingShed(d, false); }},
+                      EditedCase{"SixtyFourShafts",
+                                 [](Draft& d) {
+                                     SetShaftCount(d, 64);
+                                     SetTreadleCount(d, 64);
+                                     DrawFigure(d, DraftSide::Ends, DraftFigure::Rosepath, 0, 24);
+                                     SetThreading(d, 23, 64, true);
+                                     SetTieUp(d, 64, 64, true);
+                                     SetTreadling(d, 11, 64, true, false);
+                                 }},
+                      EditedCase{"EndsInsertedAndUnthreaded",
+                                 [](Draft& d) {
+                                     InsertThreads(d, DraftSide::Ends, 0, 3);
+                                     MirrorRun(d, DraftSide::Picks, 0, 12);
+                                 }}),
+    [](const ::testing::TestParamInfo<EditedCase>& info) { return info.param.name; });
+
+} // namespace
