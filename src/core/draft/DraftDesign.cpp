@@ -114,7 +114,7 @@ DraftYarn DraftYarnOf(int16_t yarnId, const QString& description, const QString&
     return y;
 }
 
-Refusal DesignFollowsDraft(AppState& state, const Draft& draft)
+Refusal DesignFollowsDraft(DesignWorkspace& state, const Draft& draft)
 {
     const DraftConstruction c = ConstructionOf(draft);
     if (std::optional<QString> why = DraftDesignRefusal(c))

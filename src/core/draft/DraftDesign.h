@@ -72,6 +72,6 @@ DraftYarn DraftYarnOf(int16_t yarnId, const QString& description, const QString&
 // of the design are left out of the counts (the warp's balance and the
 // weft's shots then show what still wants a yarn). When the design cannot
 // hold the draft it is left as it was and the refusal says why.
-Refusal DesignFollowsDraft(AppState& state, const Draft& draft);
+Refusal DesignFollowsDraft(DesignWorkspace& state, const Draft& draft);
 
 } // namespace carvolin

@@ -140,7 +140,8 @@ bool TreadlingSet(const Draft& d, int64_t pick, int treadle)
 
 bool LiftSet(const Draft& d, int64_t pick, int shaft)
 {
-    return d.liftplan && pick >= 0 && pick < d.Picks() && (d.lifts[static_cast<size_t>(pick)] & Bit(shaft)) != 0;
+    return d.liftplan && pick >= 0 && pick < d.Picks() &&
+           (d.lifts[static_cast<size_t>(pick)] & Bit(shaft)) != 0;
 }
 
 bool TieUpSet(const Draft& d, int treadle, int shaft)
@@ -243,7 +244,8 @@ DraftRefusal DeleteThreads(Draft& d, DraftSide side, int64_t at, int64_t count)
     SideRows r = Rows(d, side);
     Align(r);
     EachRow(r, [&](auto& v) {
-        v.erase(v.begin() + static_cast<std::ptrdiff_t>(at), v.begin() + static_cast<std::ptrdiff_t>(at + count));
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(at),
+                v.begin() + static_cast<std::ptrdiff_t>(at + count));
     });
     return std::nullopt;
 }
@@ -496,7 +498,8 @@ int DraftYarnIndex(Draft& d, const DraftYarn& yarn)
     return static_cast<int>(d.yarns.size()) - 1;
 }
 
-DraftRefusal PaintYarn(Draft& d, DraftSide side, int64_t first, int64_t count, int yarnIndex, const QColor& colourOf)
+DraftRefusal PaintYarn(Draft& d, DraftSide side, int64_t first, int64_t count, int yarnIndex,
+                       const QColor& colourOf)
 {
     if (DraftRefusal r = RunRefusal(d, side, first, count))
         return r;
@@ -514,7 +517,8 @@ DraftRefusal PaintYarn(Draft& d, DraftSide side, int64_t first, int64_t count, i
 
 QColor DraftYarnColour(const Draft& d, int yarnIndex)
 {
-    for (const auto& [yarns, colours] : {std::pair{&d.warpYarns, &d.warpColours}, std::pair{&d.weftYarns, &d.weftColours}})
+    for (const auto& [yarns, colours] :
+         {std::pair{&d.warpYarns, &d.warpColours}, std::pair{&d.weftYarns, &d.weftColours}})
         for (size_t i = 0; i < yarns->size() && i < colours->size(); ++i)
             if ((*yarns)[i] == yarnIndex) {
                 const int c = (*colours)[i];

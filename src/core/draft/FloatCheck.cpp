@@ -146,7 +146,8 @@ DraftFloats::DraftFloats(const Draft& draft, int64_t warpLimit, int64_t weftLimi
         auto [it, added] = columnOf.try_emplace(shafts, static_cast<int>(m_columnRuns.size()));
         if (added) {
             RunStats stats;
-            m_columnRuns.push_back(runsOf(line(shafts, picksOf, m_picks, !draft.risingShed), m_picks, warpLimit, stats));
+            m_columnRuns.push_back(
+                runsOf(line(shafts, picksOf, m_picks, !draft.risingShed), m_picks, warpLimit, stats));
             keep(m_longestWarp, stats, true, e);
         }
         m_columnOf[static_cast<size_t>(e)] = it->second;
@@ -195,7 +196,8 @@ bool DraftFloats::InRuns(const std::vector<Run>& runs, int64_t at, int64_t n)
         return false;
     // the run starting at or before `at`, else the last, which may reach
     // across the edge to it
-    auto it = std::upper_bound(runs.begin(), runs.end(), at, [](int64_t a, const Run& r) { return a < r.first; });
+    auto it =
+        std::upper_bound(runs.begin(), runs.end(), at, [](int64_t a, const Run& r) { return a < r.first; });
     const Run& r = it == runs.begin() ? runs.back() : *std::prev(it);
     const int64_t offset = (at - r.first + n) % n;
     return offset < r.length;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "design/AppState.h"
+#include "draft/DraftDesign.h"
 #include "design/Construction.h"
 #include "design/WarpOperations.h"
 #include "design/WeftOperations.h"
-#include "draft/DraftDesign.h"
 #include "draft/DraftEditing.h"
 #include "draft/DraftWriter.h"
 #include "draft/WifReader.h"
+#include "session/AppState.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +39,13 @@ DraftYarn ToDraft(const Yarn& y)
 void Construct(AppState& s, const QString& warpRepeat, const QString& repeats, const QString& weftRepeat)
 {
     ConstructionTexts t;
-    t.Text8 = warpRepeat;
-    t.Text1 = repeats;
-    t.Text2 = QStringLiteral("18");
-    t.Text5 = QStringLiteral("10");
-    t.Text3 = QStringLiteral("10");
-    t.Text6 = weftRepeat;
-    t.Text4 = QStringLiteral("20");
+    t.WarpPatternRepeat = warpRepeat;
+    t.WarpRepeats = repeats;
+    t.WarpWaste = QStringLiteral("18");
+    t.WarpLength = QStringLiteral("10");
+    t.ReedWidth = QStringLiteral("10");
+    t.WeftPatternRepeat = weftRepeat;
+    t.PicksPerInch = QStringLiteral("20");
     ASSERT_FALSE(StoreConstruction(s, t).refusal);
 }
 
@@ -70,12 +70,12 @@ void Typed(AppState& s, int navy)
 {
     Construct(s, QStringLiteral("24"), QStringLiteral("1"), QStringLiteral("12"));
     auto weft = [&](const Yarn& y, int16_t shots) {
-        ASSERT_FALSE(AddWeftYarn(s, QString::fromLatin1(y.description), QString::fromLatin1(y.colour), y.yield,
-                                 Currency::FromTenThousandths(y.cost), shots, y.id));
+        ASSERT_FALSE(AddWeftYarn(s, QString::fromLatin1(y.description), QString::fromLatin1(y.colour),
+                                 y.yield, Currency::FromTenThousandths(y.cost), shots, y.id));
     };
     auto warp = [&](const Yarn& y, int16_t ends) {
-        ASSERT_FALSE(AddWarpYarn(s, QString::fromLatin1(y.description), QString::fromLatin1(y.colour), y.yield,
-                                 Currency::FromTenThousandths(y.cost), ends, y.id, 1, false, 24)
+        ASSERT_FALSE(AddWarpYarn(s, QString::fromLatin1(y.description), QString::fromLatin1(y.colour),
+                                 y.yield, Currency::FromTenThousandths(y.cost), ends, y.id, 1, false, 24)
                          .refusal);
     };
     weft(Linen, 8);
@@ -87,7 +87,8 @@ void Typed(AppState& s, int navy)
 TEST(DesignFollowsDraftTest, MovingFourEndsToAnotherYarnGivesBothRowsAsTyped)
 {
     AppState s;
-    Construct(s, QStringLiteral("40"), QStringLiteral("3"), QStringLiteral("6")); // what the weaver had before
+    Construct(s, QStringLiteral("40"), QStringLiteral("3"),
+              QStringLiteral("6")); // what the weaver had before
     for (int navy : {12, 16}) {
         ASSERT_FALSE(DesignFollowsDraft(s, Stripe(navy)));
         AppState typed;
@@ -154,35 +155,45 @@ TEST_P(EditedDraftRoundTrip, ExportedAndImportedIsTheSameDraft)
          {WriteDraftWif(d, QStringLiteral("1.0")), WriteDesignDraft(d, QStringLiteral("1.0"))}) {
         const WifReadResult read = ReadWif(bytes);
         ASSERT_TRUE(read.draft) << read.problem.Message().toStdString();
-        const Draft& a = *read.draft; const Draft& b = d;
-#define CMP(f) if (!(a.f == b.f)) printf("differs: %s\n", #f);
-        CMP(title) CMP(shafts) CMP(treadles) CMP(risingShed) CMP(liftplan) CMP(threading) CMP(tieUp) CMP(treadling) CMP(lifts) CMP(palette) CMP(warpColours) CMP(weftColours) CMP(yarns) CMP(warpYarns) CMP(weftYarns) CMP(endsPerInch) CMP(picksPerInch)
-        for (size_t i=0;i<std::min(a.yarns.size(),b.yarns.size());++i) { CMP(yarns[i].name) CMP(yarns[i].colour) CMP(yarns[i].yardsPerPound) CMP(yarns[i].yarnId) CMP(yarns[i].colourName) CMP(yarns[i].costTenThousandths) }
-        printf("%zu %zu\n", a.yarns.size(), b.yarns.size());
+        const Draft& a = *read.draft;
+        const Draft& b = d;
+#define CMP(f)                                                                                               \
+    if (!(a.f == b.f))                                                                                       \
+        printf("differs: %s\n", #f);
+        CMP(title)
+        CMP(shafts) CMP(treadles) CMP(risingShed) CMP(liftplan) CMP(threading) CMP(tieUp) CMP(treadling)
+            CMP(lifts) CMP(palette) CMP(warpColours) CMP(weftColours) CMP(yarns) CMP(warpYarns) CMP(weftYarns)
+                CMP(endsPerInch)
+                    CMP(picksPerInch) for (size_t i = 0; i < std::min(a.yarns.size(), b.yarns.size()); ++i){
+                        CMP(yarns[i].name) CMP(yarns[i].colour) CMP(yarns[i].yardsPerPound)
+                            CMP(yarns[i].yarnId) CMP(yarns[i].colourName)
+                                CMP(yarns[i].costTenThousandths)} printf("%zu %zu\n", a.yarns.size(),
+                                                                         b.yarns.size());
         EXPECT_EQ(*read.draft, d) << bytes.toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edits, EditedDraftRoundTrip,
-    ::testing::Values(EditedCase{"AsPainted", [](Draft&) {}},
-                      EditedCase{"TreadledAsDrawnIn", [](Draft& d) { TreadleAsDrawnIn(d, 0, 24, 0); }},
-                      EditedCase{"Liftplan", [](Draft& d) { ToLiftplan(d); }},
-                      EditedCase{"Sinking", [](Draft& d) { SetRisingShed(d, false); }},
-                      EditedCase{"SixtyFourShafts",
-                                 [](Draft& d) {
-                                     SetShaftCount(d, 64);
-                                     SetTreadleCount(d, 64);
-                                     DrawFigure(d, DraftSide::Ends, DraftFigure::Rosepath, 0, 24);
-                                     SetThreading(d, 23, 64, true);
-                                     SetTieUp(d, 64, 64, true);
-                                     SetTreadling(d, 11, 64, true, false);
-                                 }},
-                      EditedCase{"EndsInsertedAndUnthreaded",
-                                 [](Draft& d) {
-                                     InsertThreads(d, DraftSide::Ends, 0, 3);
-                                     MirrorRun(d, DraftSide::Picks, 0, 12);
-                                 }}),
-    [](const ::testing::TestParamInfo<EditedCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Edits, EditedDraftRoundTrip,
+                         ::testing::Values(EditedCase{"AsPainted", [](Draft&) {}},
+                                           EditedCase{"TreadledAsDrawnIn",
+                                                      [](Draft& d) { TreadleAsDrawnIn(d, 0, 24, 0); }},
+                                           EditedCase{"Liftplan", [](Draft& d) { ToLiftplan(d); }},
+                                           EditedCase{"Sinking", [](Draft& d) { SetRisingShed(d, false); }},
+                                           EditedCase{"SixtyFourShafts",
+                                                      [](Draft& d) {
+                                                          SetShaftCount(d, 64);
+                                                          SetTreadleCount(d, 64);
+                                                          DrawFigure(d, DraftSide::Ends,
+                                                                     DraftFigure::Rosepath, 0, 24);
+                                                          SetThreading(d, 23, 64, true);
+                                                          SetTieUp(d, 64, 64, true);
+                                                          SetTreadling(d, 11, 64, true, false);
+                                                      }},
+                                           EditedCase{"EndsInsertedAndUnthreaded",
+                                                      [](Draft& d) {
+                                                          InsertThreads(d, DraftSide::Ends, 0, 3);
+                                                          MirrorRun(d, DraftSide::Picks, 0, 12);
+                                                      }}),
+                         [](const ::testing::TestParamInfo<EditedCase>& info) { return info.param.name; });
 
 } // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "draft/DraftEditing.h"
 #include "draft/FloatCheck.h"
+#include "draft/DraftEditing.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,8 @@ TEST(FloatCheck, AnUnthreadedEndFloatsUnderTheWholeRepeat)
     EXPECT_EQ(f.LongestWarp().length, 4);
     EXPECT_EQ(f.LongestWarp().thread, 2);
     EXPECT_TRUE(f.LongestWarp().back);
-    EXPECT_EQ(Texts(f), std::vector<QString>{QStringLiteral("Warp float of 4 ends over picks 1–4 at end 3 on the back")});
+    EXPECT_EQ(Texts(f), std::vector<QString>{
+                            QStringLiteral("Warp float of 4 ends over picks 1–4 at end 3 on the back")});
     // on picks 1 and 3 the weft floats over ends 2 to 4, not over the limit
     EXPECT_FALSE(f.LongestWeft().back);
     EXPECT_EQ(f.LongestWeft().length, 3);
