@@ -155,20 +155,6 @@ TEST_P(EditedDraftRoundTrip, ExportedAndImportedIsTheSameDraft)
          {WriteDraftWif(d, QStringLiteral("1.0")), WriteDesignDraft(d, QStringLiteral("1.0"))}) {
         const WifReadResult read = ReadWif(bytes);
         ASSERT_TRUE(read.draft) << read.problem.Message().toStdString();
-        const Draft& a = *read.draft;
-        const Draft& b = d;
-#define CMP(f)                                                                                               \
-    if (!(a.f == b.f))                                                                                       \
-        printf("differs: %s\n", #f);
-        CMP(title)
-        CMP(shafts) CMP(treadles) CMP(risingShed) CMP(liftplan) CMP(threading) CMP(tieUp) CMP(treadling)
-            CMP(lifts) CMP(palette) CMP(warpColours) CMP(weftColours) CMP(yarns) CMP(warpYarns) CMP(weftYarns)
-                CMP(endsPerInch)
-                    CMP(picksPerInch) for (size_t i = 0; i < std::min(a.yarns.size(), b.yarns.size()); ++i){
-                        CMP(yarns[i].name) CMP(yarns[i].colour) CMP(yarns[i].yardsPerPound)
-                            CMP(yarns[i].yarnId) CMP(yarns[i].colourName)
-                                CMP(yarns[i].costTenThousandths)} printf("%zu %zu\n", a.yarns.size(),
-                                                                         b.yarns.size());
         EXPECT_EQ(*read.draft, d) << bytes.toStdString();
     }
 }
