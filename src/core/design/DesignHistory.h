@@ -14,6 +14,7 @@ namespace carvolin {
 
 struct Draft;
 struct DraftDesignPlan;
+struct PlanTexts;
 
 // The design as the weaver sees it at one moment: the record, the grids that
 // show it and the texts of the pages' boxes (by "Page.Box").
@@ -29,6 +30,8 @@ struct DesignSnapshot {
     // imported draft still waiting for the construction to be completed
     std::shared_ptr<const Draft> WovenDraft;
     std::shared_ptr<const DraftDesignPlan> DraftYarnsToAdd;
+    // the finished-size plan the design was made from
+    std::shared_ptr<const PlanTexts> DesignPlan;
 
     bool operator==(const DesignSnapshot&) const = default;
 };

@@ -3,6 +3,8 @@
 
 #include "common/NumberText.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cmath>
@@ -332,6 +334,95 @@ PlanTexts LoadPlan()
     texts.Units = settings.value(QStringLiteral("Units")).toString() == u"cm" ? PlanUnits::Centimetres
                                                                               : PlanUnits::Inches;
     return texts;
+}
+
+} // namespace carvolin
+
+namespace carvolin {
+
+namespace {
+
+const QByteArray PlanFileHeading = QByteArrayLiteral("[Carvolin Finished-Size Plan]");
+
+} // namespace
+
+QString DesignPlanPath(const QString& designPath)
+{
+    const QFileInfo info(designPath);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".plan"));
+}
+
+QByteArray WritePlanFile(const PlanTexts& texts)
+{
+    QByteArray bytes = PlanFileHeading + '\n';
+    for (const SettingKey& k : SettingKeys)
+        // a box holds one line; anything else typed into it is no figure anyway
+        bytes += QString::fromUtf16(k.key).toUtf8() + '=' + (texts.*k.member).simplified().toUtf8() + '\n';
+    bytes += QByteArrayLiteral("Units=") +
+             (texts.Units == PlanUnits::Centimetres ? QByteArrayLiteral("cm") : QByteArrayLiteral("in")) +
+             '\n';
+    return bytes;
+}
+
+std::optional<PlanTexts> ReadPlanFile(const QByteArray& bytes)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.isEmpty() || lines.first().trimmed() != PlanFileHeading)
+        return std::nullopt;
+    PlanTexts texts;
+    for (const QByteArray& raw : lines.mid(1)) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0)
+            continue;
+        const QString key = line.left(equals);
+        const QString value = line.mid(equals + 1).trimmed();
+        if (key == u"Units")
+            texts.Units = value == u"cm" ? PlanUnits::Centimetres : PlanUnits::Inches;
+        for (const SettingKey& k : SettingKeys)
+            if (key == QString::fromUtf16(k.key))
+                texts.*k.member = value;
+    }
+    return texts;
+}
+
+QStringList PlanSheetLines(const PlanTexts& t)
+{
+    const PlanResult result = ComputePlan(t);
+    if (result.refusal)
+        return {};
+    const bool metric = t.Units == PlanUnits::Centimetres;
+    const QString unit = metric ? QStringLiteral("cm") : QStringLiteral("in");
+    // a blank box counts as none, and says so
+    auto size = [&](const QString& typed) {
+        return (typed.trimmed().isEmpty() ? QStringLiteral("0") : typed.trimmed()) + u' ' + unit;
+    };
+    auto percent = [](const QString& typed) {
+        return (typed.trimmed().isEmpty() ? QStringLiteral("0") : typed.trimmed()) + QStringLiteral(" %");
+    };
+    QStringList lines;
+    lines << QStringLiteral("Planned With The Finished-Size Planner:");
+    lines << QStringLiteral("%1 %2, Each %3 Long And %4 Wide When Finished")
+                 .arg(t.Pieces.trimmed(),
+                      t.Pieces.trimmed() == u"1" ? QStringLiteral("Piece") : QStringLiteral("Pieces"),
+                      size(t.FinishedLength), size(t.FinishedWidth));
+    lines << QStringLiteral("Hems %1 A Piece, Sampling %2, Loom Waste %3")
+                 .arg(size(t.HemAllowance), size(t.Sampling), size(t.LoomWaste));
+    lines << QStringLiteral("Take-Up %1, Shrinkage In Length %2, Draw-In %3, Shrinkage In Width %4")
+                 .arg(percent(t.TakeUp), percent(t.LengthShrinkage), percent(t.DrawIn),
+                      percent(t.WidthShrinkage));
+    const QString setts = t.PicksPerUnit.trimmed().isEmpty()
+                              ? QStringLiteral("Sett %1 Ends Per %2").arg(t.EndsPerUnit.trimmed(), unit)
+                              : QStringLiteral("Sett %1 Ends And %2 Picks Per %3")
+                                    .arg(t.EndsPerUnit.trimmed(), t.PicksPerUnit.trimmed(), unit);
+    lines << setts;
+    const PlanFigures& f = result.figures;
+    lines << QStringLiteral("Woven Length Of A Piece %1 %2, Warp Length With Loom Waste %3 %2, "
+                            "Width In The Reed %4 %2, %5 Ends")
+                 .arg(PlanNumber(f.WovenLength, 2), unit, PlanNumber(f.WarpLength, 1),
+                      PlanNumber(f.ReedWidthForEnds(), 2))
+                 .arg(f.EndsFromRepeats() > 0 ? f.EndsFromRepeats() : f.WarpEnds);
+    return lines;
 }
 
 } // namespace carvolin

@@ -3,7 +3,9 @@
 
 #include "units/Units.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +40,8 @@ struct PlanTexts {
     QString WidthShrinkage;  // percent lost in finishing
     QString PatternRepeat;   // ends in one warp pattern repeat
     PlanUnits Units = PlanUnits::Inches;
+
+    bool operator==(const PlanTexts&) const = default;
 };
 
 // The box the plan stops at (its objectName on the planner page) and what it says.
@@ -118,5 +122,18 @@ QString PlanNumber(double value, int decimals);
 // The last plan is kept between runs in the program's settings.
 void SavePlan(const PlanTexts& texts);
 PlanTexts LoadPlan();
+
+// A design made from a plan keeps the plan beside its fabric file, whose
+// fields stay as they are: a file of its own, the same name ending in
+// .plan, of "Key=Value" lines under a heading that says whose it is.
+QString DesignPlanPath(const QString& designPath);
+QByteArray WritePlanFile(const PlanTexts& texts);
+// Nothing when the bytes are not such a file.
+std::optional<PlanTexts> ReadPlanFile(const QByteArray& bytes);
+
+// The plan as the specification sheet gives it: what the weaver asked
+// for (pieces, finished size, allowances, take-up, shrinkage, draw-in) and
+// what the plan worked out; empty when the plan no longer works out.
+QStringList PlanSheetLines(const PlanTexts& texts);
 
 } // namespace carvolin

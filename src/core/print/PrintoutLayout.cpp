@@ -5,8 +5,10 @@
 #include "units/ShownFigures.h"
 
 #include "common/NumberText.h"
+#include "draft/Drawdown.h"
 #include "grid/GridModel.h"
 #include "materials/MaterialBill.h"
+#include "planner/FinishedSizePlan.h"
 #include "preview/ClothPicture.h"
 #include "print/PrintSurface.h"
 
@@ -91,23 +93,59 @@ void PrintRow(PrintSurface& s, const GridModel& grid, int row, UnitSystem units)
     }
 }
 
+// What the draft is, under its drawdown: its shafts and treadles (or its
+// liftplan), its shed and its size, so the border around the cloth reads.
+QString DraftLine(const Draft& d)
+{
+    const QString moves = d.liftplan
+                              ? QStringLiteral("Liftplan")
+                              : QStringLiteral("%1 Treadles, Tie-Up In The Top Right Corner, Treadling "
+                                               "Down The Right")
+                                    .arg(d.treadles);
+    return QStringLiteral("Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; %5 Shed")
+        .arg(d.shafts)
+        .arg(d.Ends())
+        .arg(moves)
+        .arg(d.Picks())
+        .arg(d.risingShed ? QStringLiteral("Rising") : QStringLiteral("Sinking"));
+}
+
 void PrintCloth(PrintSurface& s, const ClothPage& cloth)
 {
     s.BreakPage();
     s.SetCurrentY(720);
-    HeadLine(s,
-             QStringLiteral("Fabric Preview - ") + WeaveName(cloth.weave) + QStringLiteral(" - Actual Size"));
-    s.EndLine();
     const ClothThreads threads(*cloth.design);
-    if (const QString empty = EmptyClothMessage(threads); !empty.isEmpty()) {
+    // the design's own draft is the cloth designed; the weaves are for a design without one
+    const Draft* draft =
+        cloth.draft && cloth.draft->Ends() > 0 && cloth.draft->Picks() > 0 ? cloth.draft.get() : nullptr;
+    const QString name = !draft                             ? WeaveName(cloth.weave)
+                         : draft->title.trimmed().isEmpty() ? QStringLiteral("The Design's Draft")
+                                                            : draft->title.trimmed();
+    HeadLine(s, QStringLiteral("Fabric Preview - ") + name + QStringLiteral(" - Actual Size"));
+    s.EndLine();
+    const QString empty = EmptyClothMessage(threads);
+    if (!draft && !empty.isEmpty()) {
         HeadLine(s, empty);
         return;
     }
     const QSize size(ClothPictureWidth * ClothPictureDpi / 1440, ClothPictureHeight * ClothPictureDpi / 1440);
-    const QImage picture = DrawClothPicture(*cloth.design, cloth.colours, cloth.weave, size, ClothPictureDpi);
+    QImage picture;
+    if (draft) {
+        ClothView view;
+        view.size = size;
+        view.pixelsPerInch = ClothPictureDpi;
+        picture = DrawDrawdown(MakeDrawdownCells(cloth.draft),
+                               DraftScale(*draft, ClothScaleOf(*cloth.design, threads)), view, true);
+    } else {
+        picture = DrawClothPicture(*cloth.design, cloth.colours, cloth.weave, size, ClothPictureDpi);
+    }
     s.SetCurrentX(PrintColumnX[0]);
     s.PrintPicture(picture, ClothPictureWidth, ClothPictureHeight);
     s.EndLine();
+    if (draft) {
+        HeadLine(s, DraftLine(*draft));
+        s.EndLine();
+    }
     const ClothPalette palette = ClothPaletteOf(*cloth.design, cloth.colours);
     for (const LegendLine& line : ClothLegend(*cloth.design, threads, palette)) {
         PrintAt(s, PrintColumnX[0], line.warp ? QStringLiteral("Warp") : QStringLiteral("Weft"));
@@ -119,6 +157,13 @@ void PrintCloth(PrintSurface& s, const ClothPage& cloth)
         s.EndLine();
         if (!s.Ok())
             return;
+    }
+    if (cloth.plan) {
+        const QStringList lines = PlanSheetLines(*cloth.plan);
+        if (!lines.isEmpty())
+            s.EndLine();
+        for (const QString& line : lines)
+            HeadLine(s, line);
     }
 }
 

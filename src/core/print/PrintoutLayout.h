@@ -10,12 +10,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace carvolin {
 
 class GridModel;
 class PrintSurface;
+struct Draft;
 struct FabricDesign;
+struct PlanTexts;
 
 // Left edge of each material column on paper, in twips from the left of the
 // printable area. Numbers in columns 4 to 7 end NumberEdge further right.
@@ -45,10 +48,15 @@ void PreparePrinter(PrintSurface& surface);
 
 // The cloth on the sheet's second page: the design in the chosen weave, at
 // its actual size, with its yarns listed below.
+// A design with a draft shows the draft's own drawdown, titled by the
+// draft, with its threading, tie-up and treadling (or liftplan) around it;
+// a design made from the finished-size planner adds the plan's figures.
 struct ClothPage {
     const FabricDesign* design = nullptr;
     YarnColours colours;
     Weave weave = Weave::Plain;
+    std::shared_ptr<const Draft> draft;
+    std::shared_ptr<const PlanTexts> plan;
 };
 
 // The piece of cloth the second page shows, in twips, and the picture's

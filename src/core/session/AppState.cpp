@@ -3,6 +3,7 @@
 
 #include "draft/Draft.h"
 #include "draft/DraftDesign.h"
+#include "planner/FinishedSizePlan.h"
 
 namespace carvolin {
 
@@ -17,6 +18,7 @@ void ResetDesign(AppState& state)
     ResetDesign(state.Design);
     state.WovenDraft.reset();
     state.DraftYarnsToAdd.reset();
+    state.DesignPlan.reset();
     state.WeftGrid.Clear();
     state.WarpGrid.Clear();
     state.Changes.Notify();

@@ -14,6 +14,7 @@ namespace carvolin {
 
 struct Draft;
 struct DraftDesignPlan;
+struct PlanTexts;
 
 // The state the whole program shares: the design with its grids and
 // pick-list cache, its history, the draft it came with, the bill's grid and
@@ -37,6 +38,9 @@ struct AppState : DesignWorkspace {
     // The yarns of an imported draft, waiting for the weaver to complete the
     // construction; "Next" of the construction page adds them.
     std::shared_ptr<const DraftDesignPlan> DraftYarnsToAdd;
+    // The finished-size plan the design was made from, when it was: the
+    // sheet gives its figures and a save keeps it beside the design.
+    std::shared_ptr<const PlanTexts> DesignPlan;
 
     AppState();
 };

@@ -16,6 +16,7 @@
 #include "file/FileFolders.h"
 #include "file/RecoveryFile.h"
 #include "materials/MaterialBillPage.h"
+#include "planner/FinishedSizePlan.h"
 #include "session/AppState.h"
 
 #include <QDir>
@@ -43,8 +44,50 @@ FileDialogSettings FabricDialogSettings(const QString& title)
 
 } // namespace
 
+namespace {
+
+// The plan a design was made from, in its file beside the design (which
+// keeps its fields); a plan file a design made otherwise left there would
+// otherwise come back with it. False with the reason when it cannot be written.
+bool SaveDesignPlan(const AppState& state, const QString& designPath, QString* problem)
+{
+    const QString path = DesignPlanPath(designPath);
+    if (!state.DesignPlan) {
+        QFile old(path);
+        if (old.open(QIODevice::ReadOnly) && ReadPlanFile(old.read(1 << 16))) {
+            old.close();
+            old.remove();
+        }
+        return true;
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = WritePlanFile(*state.DesignPlan);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    *problem =
+        QStringLiteral("The Design Was Saved, But The Plan It Was Made From Could Not Be Written To %1 "
+                       "(%2).\r\nPlease Save The Design Again In Another Folder.")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    return false;
+}
+
+std::shared_ptr<const PlanTexts> ReadDesignPlan(const QString& designPath)
+{
+    QFile file(DesignPlanPath(designPath));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    std::optional<PlanTexts> plan = ReadPlanFile(file.read(1 << 16));
+    return plan ? std::make_shared<const PlanTexts>(std::move(*plan)) : nullptr;
+}
+
+} // namespace
+
 bool MainFrame::SaveDesignDraft(const QString& designPath)
 {
+    if (QString problem; !SaveDesignPlan(State(), designPath, &problem)) {
+        Ask().Message(problem);
+        return false;
+    }
     // the fabric file keeps its fields; the draft goes in a file of its own beside it
     const QString draftPath = DesignDraftPath(designPath);
     const std::shared_ptr<const Draft>& draft = State().WovenDraft;
@@ -192,6 +235,7 @@ void MainFrame::ShowDesignRead(const FabricReadResult& read, const QString& path
     ResetDesign(state);
     state.Design = design;
     state.WovenDraft = std::move(draft);
+    state.DesignPlan = path.isEmpty() ? nullptr : ReadDesignPlan(path);
     m_designPath = path;
     Construct()->SetBox(QStringLiteral("Text7"), path);
 

@@ -544,6 +544,7 @@ DesignSnapshot MainFrame::Snapshot() const
     s.Path = m_designPath;
     s.WovenDraft = m_state.WovenDraft;
     s.DraftYarnsToAdd = m_state.DraftYarnsToAdd;
+    s.DesignPlan = m_state.DesignPlan;
     for (Page* page : DesignPages())
         for (const QLineEdit* box : page->findChildren<QLineEdit*>())
             if (box->objectName().startsWith(QStringLiteral("Text")))
@@ -560,6 +561,7 @@ void MainFrame::Restore(const DesignSnapshot& s)
     m_state.MaterialRowCount = s.MaterialRowCount;
     m_state.WovenDraft = s.WovenDraft;
     m_state.DraftYarnsToAdd = s.DraftYarnsToAdd;
+    m_state.DesignPlan = s.DesignPlan;
     // each step names its design's file; a save renames the steps of the
     // design it saved, so only undoing a read brings back another name
     m_designPath = s.Path;

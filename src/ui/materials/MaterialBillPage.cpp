@@ -279,6 +279,8 @@ bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
     ClothPage cloth;
     cloth.design = &State().Design;
     cloth.weave = Frame().ClothWeave();
+    cloth.draft = State().WovenDraft;
+    cloth.plan = State().DesignPlan;
     if (!State().DatabasePath.isEmpty()) {
         std::map<int64_t, QColor> swatches;
         QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);

@@ -237,6 +237,8 @@ bool PlannerPage::UseTheseFigures()
     SavePlan(texts);
     if (!Frame().MakeNewFabric())
         return false;
+    // the new design remembers the plan it came from, for its sheet and its file
+    State().DesignPlan = std::make_shared<const PlanTexts>(texts);
 
     ConstructionPage* construct = Frame().Construct();
     // the figures come in the units the construction page shows, as if typed

@@ -241,4 +241,26 @@ TEST(FinishedSizePlanTest, TheLastPlanIsKeptInTheSettings)
     EXPECT_EQ(read.PatternRepeat, u"16");
 }
 
+TEST(FinishedSizePlanTest, ThePlanOfADesignIsKeptInAFileOfItsOwnBesideIt)
+{
+    EXPECT_EQ(DesignPlanPath(QStringLiteral("/home/weaver/runners.txt")), u"/home/weaver/runners.plan");
+    PlanTexts plan =
+        Texts("3", "60", "35", "8", "20", "60", "8", "", "10", "8", "5", "6", PlanUnits::Centimetres, "");
+    plan.FinishedWidth = QStringLiteral("35\nTakeUp=99"); // one line a box, whatever was typed
+    const QByteArray bytes = WritePlanFile(plan);
+    const std::optional<PlanTexts> read = ReadPlanFile(bytes);
+    ASSERT_TRUE(read);
+    PlanTexts expected = plan;
+    expected.FinishedWidth = QStringLiteral("35 TakeUp=99");
+    EXPECT_EQ(*read, expected);
+    EXPECT_EQ(read->TakeUp, u"10");
+
+    PlanTexts inches = plan;
+    inches.Units = PlanUnits::Inches;
+    EXPECT_EQ(ReadPlanFile(WritePlanFile(inches))->Units, PlanUnits::Inches);
+    // another program's file of the same name is not taken for a plan
+    EXPECT_FALSE(ReadPlanFile(QByteArrayLiteral("Pieces=3\nTakeUp=10\n")));
+    EXPECT_FALSE(ReadPlanFile(QByteArray()));
+}
+
 } // namespace

@@ -2,9 +2,11 @@
 #include "core/materials/SampleDesigns.h"
 
 #include "design/DesignGrids.h"
+#include "draft/Draft.h"
 #include "file/FabricFileReader.h"
 #include "file/FabricFileWriter.h"
 #include "materials/MaterialBill.h"
+#include "planner/FinishedSizePlan.h"
 #include "print/PrintoutLayout.h"
 #include "print/RecordingPrintSurface.h"
 #include "session/AppState.h"
@@ -445,6 +447,143 @@ TEST_F(PrintoutLayoutTest, ClothPageOfAnEmptyWarpSaysSoAndHasNoPicture)
               QStringLiteral("There Are No Warp Yarns Yet - Add Yarns On The Warp Page To See The Cloth"));
 }
 
+// ---- the cloth that was designed ----
+
+// A point twill on four shafts, eight ends and eight picks: red ends, a
+// yellow weft; treadled or, for a table loom, lifted.
+std::shared_ptr<const Draft> PointTwill(bool liftplan, const QString& title)
+{
+    auto d = std::make_shared<Draft>();
+    d->title = title;
+    d->shafts = 4;
+    d->treadles = liftplan ? 0 : 4;
+    d->liftplan = liftplan;
+    for (const int shaft : {1, 2, 3, 4, 3, 2, 1, 2})
+        d->threading.push_back(uint64_t{1} << (shaft - 1));
+    const std::vector<uint64_t> sheds{0b0011, 0b0110, 0b1100, 0b1001};
+    if (liftplan) {
+        for (int p = 0; p < 8; ++p)
+            d->lifts.push_back(sheds[static_cast<size_t>(p % 4)]);
+    } else {
+        d->tieUp = sheds;
+        for (int p = 0; p < 8; ++p)
+            d->treadling.push_back(uint64_t{1} << (p % 4));
+    }
+    d->palette = {QColor(200, 0, 0), QColor(250, 220, 0)};
+    d->warpColours.assign(8, 0);
+    d->weftColours.assign(8, 1);
+    d->endsPerInch = 8;
+    d->picksPerInch = 8;
+    return d;
+}
+
+struct DraftSheetCase {
+    const char* name;
+    bool liftplan;
+    const char* title;
+    const char* heading;
+    const char* moves; // how the picks are made, as the line under the drawdown says
+};
+
+class DraftSheetTest : public PrintoutLayoutTest, public ::testing::WithParamInterface<DraftSheetCase> {};
+
+TEST_P(DraftSheetTest, TheClothPageShowsTheDraftsDrawdownWithItsThreadingTieUpAndTreadling)
+{
+    const DraftSheetCase& c = GetParam();
+    ClothPage cloth;
+    cloth.design = &m_state.Design;
+    cloth.weave = Weave::Plain; // what the weave list says does not matter with a draft
+    cloth.draft = PointTwill(c.liftplan, QString::fromUtf8(c.title));
+    PreparePrinter(m_surface);
+    ASSERT_TRUE(
+        PrintSpecification(m_surface, m_head, m_state.MaterialGrid, m_state.MaterialRowCount, &cloth));
+    QStringList second;
+    for (const Piece& p : m_surface.Pieces())
+        if (p.page == 2)
+            second << p.text;
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_EQ(second.constFirst().toStdString(), c.heading);
+    EXPECT_FALSE(second.join(u'|').contains(u"Plain Weave"));
+    EXPECT_TRUE(second.join(u'|').contains(QString::fromUtf8(c.moves))) << second.join(u'|').toStdString();
+    EXPECT_TRUE(second.join(u'|').contains(u"4 Shafts, 8 Ends"));
+
+    ASSERT_EQ(m_surface.Pictures().size(), 1);
+    const QImage& image = m_surface.Pictures().constFirst().image;
+    // the cloth in the draft's colours: red where the ends show, yellow where the weft does
+    // and the dark marks of the threading above it and the treadling beside it
+    int red = 0, yellow = 0, darkTop = 0, darkRight = 0;
+    const int band = image.height() / 10;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor px = image.pixelColor(x, y);
+            red += px == QColor(200, 0, 0);
+            yellow += px == QColor(250, 220, 0);
+            if (qGray(px.rgb()) < 80 && px != QColor(200, 0, 0)) {
+                darkTop += y < band && x < image.width() / 2;
+                darkRight += y > band && x > image.width() - image.width() / 10;
+            }
+        }
+    EXPECT_GT(red, 0);
+    EXPECT_GT(yellow, 0);
+    EXPECT_GT(darkTop, 0) << "the threading along the top";
+    EXPECT_GT(darkRight, 0) << "the treadling or liftplan down the right";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drafts, DraftSheetTest,
+    ::testing::Values(DraftSheetCase{"Treadled", false, "Point Twill",
+                                     "Fabric Preview - Point Twill - Actual Size",
+                                     "4 Treadles, Tie-Up In The Top Right Corner, Treadling Down The Right"},
+                      DraftSheetCase{"Lifted", true, "Point Twill",
+                                     "Fabric Preview - Point Twill - Actual Size", "Liftplan: 8 Picks"},
+                      DraftSheetCase{"Untitled", false, "  ",
+                                     "Fabric Preview - The Design's Draft - Actual Size", "Rising Shed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrintoutLayoutTest, ADesignFromThePlannerGivesThePlansFiguresOnTheClothPage)
+{
+    PlanTexts plan;
+    plan.Pieces = "3";
+    plan.FinishedLength = "60";
+    plan.FinishedWidth = "35";
+    plan.HemAllowance = "8";
+    plan.Sampling = "20";
+    plan.LoomWaste = "60";
+    plan.EndsPerUnit = "8";
+    plan.PicksPerUnit = "9";
+    plan.TakeUp = "10";
+    plan.LengthShrinkage = "8";
+    plan.DrawIn = "5";
+    plan.WidthShrinkage = "6";
+    plan.Units = PlanUnits::Centimetres;
+    ClothPage cloth;
+    cloth.design = &m_state.Design;
+    cloth.plan = std::make_shared<const PlanTexts>(plan);
+    PreparePrinter(m_surface);
+    ASSERT_TRUE(
+        PrintSpecification(m_surface, m_head, m_state.MaterialGrid, m_state.MaterialRowCount, &cloth));
+    QStringList second;
+    for (const Piece& p : m_surface.Pieces())
+        if (p.page == 2)
+            second << p.text;
+    // 68 cm a piece / 0.9 / 0.92 = 82.13 cm woven
+    for (const char* line :
+         {"Planned With The Finished-Size Planner:", "3 Pieces, Each 60 cm Long And 35 cm Wide When Finished",
+          "Hems 8 cm A Piece, Sampling 20 cm, Loom Waste 60 cm",
+          "Take-Up 10 %, Shrinkage In Length 8 %, Draw-In 5 %, Shrinkage In Width 6 %",
+          "Sett 8 Ends And 9 Picks Per cm"})
+        EXPECT_TRUE(second.contains(QString::fromUtf8(line)))
+            << line << " in " << second.join(u'|').toStdString();
+    const auto figures = std::find_if(second.begin(), second.end(), [](const QString& t) {
+        return t.startsWith(u"Woven Length Of A Piece");
+    });
+    ASSERT_NE(figures, second.end());
+    EXPECT_TRUE(figures->startsWith(u"Woven Length Of A Piece 82.13 cm")) << figures->toStdString();
+
+    // a plan that no longer works out says nothing rather than wrong figures
+    plan.TakeUp = "100";
+    EXPECT_TRUE(PlanSheetLines(plan).isEmpty());
+}
 } // namespace
 // A text wider than its column is cut at the next column's edge, so a long
 // colour never runs into the yield beside it; figures are never cut.

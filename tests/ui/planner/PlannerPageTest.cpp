@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/design/DesignFrameFixture.h"
 
+#include "planner/FinishedSizePlan.h"
 #include "planner/PlannerPage.h"
+#include "session/AppState.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
@@ -216,6 +219,47 @@ TEST_F(PlannerPageTest, TheLastPlanIsShownAgainAfterARestart)
     EXPECT_EQ(page->Box(QStringLiteral("Pieces")), QStringLiteral("3"));
     EXPECT_EQ(page->Box(QStringLiteral("FinishedLength")), QStringLiteral("90"));
     EXPECT_EQ(page->Box(QStringLiteral("EndsPerUnit")), QStringLiteral("10"));
+}
+
+// The design made from a plan keeps it: in memory for its sheet, and in a
+// file of its own beside the fabric file, which keeps its fields.
+TEST_F(PlannerPageTest, TheDesignRemembersThePlanItCameFromAcrossASave)
+{
+    PlannerPage* page = OpenPlanner();
+    TypeTowels(page);
+    Click(page, QStringLiteral("UseFigures"));
+    ASSERT_TRUE(m_state->DesignPlan);
+    EXPECT_EQ(m_state->DesignPlan->Pieces, u"4");
+    EXPECT_EQ(m_state->DesignPlan->TakeUp, u"10");
+    Page* construct = m_frame->Construct();
+    Find<QLineEdit>(construct, QStringLiteral("Text6"))->setText(QStringLiteral("12"));
+    Click(construct, QStringLiteral("Command2"));
+
+    const QString path = m_dir.filePath(QStringLiteral("towels.txt"));
+    m_dialogs.SetNextFileName(path);
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    QFile plan(m_dir.filePath(QStringLiteral("towels.plan")));
+    ASSERT_TRUE(plan.open(QIODevice::ReadOnly)) << "written beside the design";
+    EXPECT_TRUE(plan.readAll().contains("FinishedLength=28"));
+    QFile fabric(path);
+    ASSERT_TRUE(fabric.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(fabric.readAll().contains("FinishedLength")) << "the fabric file keeps its own fields";
+
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    ASSERT_TRUE(m_frame->MakeNewFabric());
+    EXPECT_FALSE(m_state->DesignPlan) << "a new fabric has no plan";
+    m_dialogs.SetNextFileName(path);
+    m_frame->ReadFabricData();
+    ASSERT_TRUE(m_state->DesignPlan) << "read back with the design";
+    EXPECT_EQ(*m_state->DesignPlan, LoadPlan());
+
+    // saved again without a plan, the old plan file does not come back with it
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    ASSERT_TRUE(m_frame->MakeNewFabric());
+    m_dialogs.SetNextFileName(path);
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes); // replace it
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("towels.plan"))));
 }
 
 } // namespace
