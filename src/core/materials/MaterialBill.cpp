@@ -134,10 +134,7 @@ void WriteWeftRow(GridModel& g, int row, const WeftYarnEntry& e, const RowUnits&
     const QString cost = Padded(CostPerLengthText(e.Cost, u.units));
     PutFigure(g, row, 5, cost, last, s.cost);
     PutFigure(g, row, 6, Padded(WeftWeightForLength(e, u.yards, u.units)), last, s.totalLbs);
-    // the money for the length is the same in either units: the price of a
-    // yard as the imperial list shows it, times the yards
-    const double perYard = NumericValue(PictureViaText(e.Cost, u"##0.000"));
-    PutFigure(g, row, 7, Padded(Picture(perYard * u.yards, u"##0.000")), last, s.totalCost);
+    PutFigure(g, row, 7, Padded(WeftCostForLength(e, u.yards)), last, s.totalCost);
 }
 
 // The warp figures are per yard of warp and carry the share of the loom
@@ -155,8 +152,7 @@ void WriteWarpRow(GridModel& g, int row, WarpYarnEntry& e, const RowUnits& u, bo
     PutFigure(g, row, 4, Padded(WeightPerLengthText(e.Weight, u.units)), last, s.lbs);
     PutFigure(g, row, 5, Padded(CostPerLengthText(e.Cost, u.units)), last, s.cost);
     PutFigure(g, row, 6, Padded(WarpWeightForLength(e, u.yards, u.units)), last, s.totalLbs);
-    PutFigure(g, row, 7, Padded(PictureViaText(Single(static_cast<double>(e.Cost) * u.yards), u"##0.000")),
-              last, s.totalCost);
+    PutFigure(g, row, 7, Padded(WarpCostForLength(e, u.yards)), last, s.totalCost);
 }
 
 QString Figure(const ShownSum& sum, QStringView picture)
@@ -193,6 +189,19 @@ QString WarpWeightForLength(const WarpYarnEntry& e, float yards, UnitSystem unit
     const float pounds = Single(static_cast<double>(e.Weight) * yards);
     return units == UnitSystem::Metric ? Picture(ShownWeight(pounds, units), u"##0.000")
                                        : PictureViaText(pounds, u"##0.000");
+}
+
+QString WeftCostForLength(const WeftYarnEntry& e, float yards)
+{
+    // the money for the length is the same in either units: the price of a
+    // yard as the imperial list shows it, times the yards
+    const double perYard = NumericValue(PictureViaText(e.Cost, u"##0.000"));
+    return Picture(perYard * yards, u"##0.000");
+}
+
+QString WarpCostForLength(const WarpYarnEntry& e, float yards)
+{
+    return PictureViaText(Single(static_cast<double>(e.Cost) * yards), u"##0.000");
 }
 
 float BillLength(float wovenLength)

@@ -47,6 +47,10 @@ float BillLength(float wovenLength);
 // padding), for whatever else must agree with the bill.
 QString WeftWeightForLength(const WeftYarnEntry& e, float yards, UnitSystem units);
 QString WarpWeightForLength(const WarpYarnEntry& e, float yards, UnitSystem units);
+// The "Total Cost" figure of one yarn's row for a woven length in yards, as
+// the row shows it: the same money whatever units are on show.
+QString WeftCostForLength(const WeftYarnEntry& e, float yards);
+QString WarpCostForLength(const WarpYarnEntry& e, float yards);
 
 // The refusal, naming the "Yards Woven" box, of a woven length whose weights
 // or costs would be too large for a single to hold; nothing otherwise.

@@ -45,6 +45,19 @@ std::optional<int64_t> CheckedCentsOf(int64_t thousandths, const Currency& perUn
     return static_cast<int64_t>(cents);
 }
 
+// The cents of the share bought / needed of a cost in thousandths of
+// money, a half cent going up; nothing bought or nothing needed costs 0.
+int64_t CostShareCents(int64_t costThousandths, int64_t bought, int64_t needed)
+{
+    if (bought <= 0 || needed <= 0)
+        return 0;
+    const __int128 numerator = static_cast<__int128>(costThousandths) * bought;
+    const __int128 denominator = static_cast<__int128>(needed) * 10;
+    const __int128 cents = numerator >= 0 ? (2 * numerator + denominator) / (2 * denominator)
+                                          : -((-2 * numerator + denominator) / (2 * denominator));
+    return static_cast<int64_t>(cents);
+}
+
 int64_t CentsOf(int64_t thousandths, const Currency& perUnit)
 {
     return CheckedCentsOf(thousandths, perUnit).value_or(0);
@@ -133,13 +146,23 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
     needs.marginPercent = std::clamp(buying.marginPercent, 0, MostSafetyMargin);
     needs.length = BillLength(d.WarpLength);
     // what each yarn needs in thousandths of the units shown (pounds or
-    // kilograms), as the bill's rows show them, so the two agree
-    std::vector<int64_t> shown;
+    // kilograms), as the bill's rows show them, so the two agree; the same in
+    // pounds, and the bill's money for it
+    struct Sums {
+        int64_t shown = 0;
+        int64_t pounds = 0;
+        int64_t cost = 0;
+    };
+    std::vector<Sums> sums;
+    // held just past the most a line may need, so the sums cannot overflow
+    const auto held = [](const QString& text) {
+        return std::clamp(ThousandthsOf(NumericValue(text)), -MostShownThousandths - 1,
+                          MostShownThousandths + 1);
+    };
     auto add = [&](int64_t yarnId, const QString& description, const QString& color, int32_t yield,
-                   const Currency& cost, const QString& weightText) {
-        // held just past the most a line may need, so the sums cannot overflow
-        const int64_t weight = std::clamp(ThousandthsOf(NumericValue(weightText)), -MostShownThousandths - 1,
-                                          MostShownThousandths + 1);
+                   const Currency& cost, const QString& weightText, const QString& poundsText,
+                   const QString& costText) {
+        const Sums row{held(weightText), held(poundsText), held(costText)};
         auto same = std::find_if(needs.lines.begin(), needs.lines.end(), [&](const StashNeed& n) {
             // a yarn without a number is the same yarn only by its name and colour
             return yarnId > 0 ? n.yarnId == yarnId
@@ -147,7 +170,10 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
                                     Key(n.color) == Key(color);
         });
         if (same != needs.lines.end()) {
-            shown[static_cast<size_t>(same - needs.lines.begin())] += weight;
+            Sums& sum = sums[static_cast<size_t>(same - needs.lines.begin())];
+            sum.shown += row.shown;
+            sum.pounds += row.pounds;
+            sum.cost += row.cost;
             return;
         }
         StashNeed n;
@@ -157,50 +183,75 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
         n.yield = yield;
         n.costPerPound = cost;
         needs.lines.push_back(n);
-        shown.push_back(weight);
+        sums.push_back(row);
     };
     for (int i = 1; i <= d.WeftYarnCount; ++i) {
         const WeftYarnEntry& e = d.Weft(i);
         add(e.YarnId, e.Description.Text().trimmed(), Shown(e.Color.Text()), e.Yield, e.CostPerPound,
-            WeftWeightForLength(e, needs.length, units));
+            WeftWeightForLength(e, needs.length, units),
+            WeftWeightForLength(e, needs.length, UnitSystem::Imperial), WeftCostForLength(e, needs.length));
     }
     for (int j = 1; j <= d.WarpYarnCount; ++j) {
         const WarpYarnEntry& e = d.Warp(j);
         add(e.YarnId, Shown(e.Description.Text()), Shown(e.Color.Text()), e.Yield, e.CostPerPound,
-            WarpWeightForLength(e, needs.length, units));
+            WarpWeightForLength(e, needs.length, units),
+            WarpWeightForLength(e, needs.length, UnitSystem::Imperial), WarpCostForLength(e, needs.length));
     }
+    const bool metric = units == UnitSystem::Metric;
+    // the margin on a need, a half thousandth going up
+    const auto withMargin = [&](int64_t need) {
+        return need > 0 ? static_cast<int64_t>(
+                              (static_cast<__int128>(need) * (100 + needs.marginPercent) + 50) / 100)
+                        : need;
+    };
     for (size_t k = 0; k < needs.lines.size(); ++k) {
         StashNeed& n = needs.lines[k];
-        n.needed = shown[k];
-        n.neededPounds = PoundsFromShown(static_cast<double>(shown[k]) / 1000.0, units);
+        n.needed = sums[k].shown;
+        n.neededThousandthsOfPound = sums[k].pounds;
+        n.neededPounds = static_cast<double>(sums[k].pounds) / 1000.0;
+        n.billCostThousandths = sums[k].cost;
         if (n.yarnId > 0) {
-            if (const auto found = stash.find(n.yarnId); found != stash.end())
+            if (const auto found = stash.find(n.yarnId); found != stash.end()) {
                 n.onHand = ThousandthsOf(ShownWeight(found->second.pounds, units));
+                n.onHandThousandthsOfPound = ThousandthsOf(found->second.pounds);
+            }
         }
-        if (std::abs(n.needed) > MostShownThousandths) {
+        if (std::abs(n.needed) > MostShownThousandths ||
+            std::abs(n.neededThousandthsOfPound) > MostShownThousandths ||
+            std::abs(n.billCostThousandths) > MostShownThousandths) {
             needs.tooLarge = true;
             break;
         }
-        // the margin on the need as shown, a half thousandth going up
-        const int64_t withMargin =
-            n.needed > 0 ? static_cast<int64_t>(
-                               (static_cast<__int128>(n.needed) * (100 + needs.marginPercent) + 50) / 100)
-                         : n.needed;
-        n.toBuy = std::max<int64_t>(0, withMargin - n.onHand.value_or(0));
-        int64_t bought = n.toBuy;
+        const int64_t toBuyPounds = std::max<int64_t>(0, withMargin(n.neededThousandthsOfPound) -
+                                                             n.onHandThousandthsOfPound.value_or(0));
+        // in kilograms the kilograms the bill shows less those on hand, but
+        // nothing when the pounds say nothing, and never nothing when they
+        // say something: the two roundings never disagree on whether to buy
+        n.toBuy = !metric || toBuyPounds == 0
+                      ? toBuyPounds
+                      : std::max<int64_t>(1, withMargin(n.needed) - n.onHand.value_or(0));
+        int64_t boughtPounds = toBuyPounds;
         if (const auto found = n.yarnId > 0 ? buying.putUps.find(n.yarnId) : buying.putUps.end();
             found != buying.putUps.end()) {
             n.putUp = found->second;
             needs.anyPutUp = true;
-            n.putUps = PutUpsFor(PoundsFromShown(static_cast<double>(n.toBuy) / 1000.0, units), *n.putUp);
-            bought = ThousandthsOf(ShownWeight(static_cast<double>(n.putUps) * n.putUp->Pounds(), units));
+            n.putUps = PutUpsFor(static_cast<double>(toBuyPounds) / 1000.0, *n.putUp);
+            boughtPounds = ThousandthsOf(static_cast<double>(n.putUps) * n.putUp->Pounds());
         }
         // a price per kilogram too large to hold is past what the lists count,
         // never the price per pound shown as if it were one
         const std::optional<Currency> perShown = ShownCostPerWeight(n.costPerPound, units);
         n.costPerShown = perShown.value_or(Currency());
-        const std::optional<int64_t> cents = CheckedCentsOf(bought, n.costPerShown);
-        if (!perShown || !cents) {
+        // whole put-ups cost what they weigh at the yarn's price; otherwise
+        // what is bought is a share of what the bill says the yarn costs
+        const std::optional<int64_t> cents =
+            n.putUp
+                ? CheckedCentsOf(
+                      ThousandthsOf(ShownWeight(static_cast<double>(n.putUps) * n.putUp->Pounds(), units)),
+                      n.costPerShown)
+                : std::optional<int64_t>(
+                      CostShareCents(n.billCostThousandths, boughtPounds, n.neededThousandthsOfPound));
+        if (!perShown || boughtPounds > MostShownThousandths || !cents) {
             needs.tooLarge = true;
             break;
         }
@@ -344,9 +395,10 @@ bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QS
         line.length = std::llround(static_cast<double>(line.quantity) / 1000.0 *
                                    ShownYield(q.value(2).toDouble(), units));
         const Currency perPound = StoredCost(q.value(3)).value_or(Currency());
-        // a price too large for a kilogram's is shown as no value rather
-        // than the pound's price taken for the kilogram's
-        line.valueCents = CentsOf(line.quantity, ShownCostPerWeight(perPound, units).value_or(Currency()));
+        // the pounds kept, to the thousandth, at the price of a pound: the
+        // same money whichever units the quantity is shown in
+        line.valueCents =
+            CentsOf(std::min(ThousandthsOf(found->second.pounds), MostShownThousandths), perPound);
         line.supplier = q.value(4).toString().trimmed();
         line.date = found->second.date;
         if (const auto putUp = putUps.find(found->first); putUp != putUps.end()) {
@@ -481,8 +533,11 @@ StashTake PlanStashTake(const StashNeeds& needs, const std::map<int64_t, OnHand>
         const OnHand before = found->second;
         // short or not as the weaver sees the figures, and what is left of
         // the count rather than a trace of the subtraction or of the units
-        const bool stops = n.onHand.value_or(0) < n.needed;
-        OnHand after{before.pounds - n.neededPounds, today};
+        // in the pounds the count is kept in, to the thousandth as the bill
+        // shows pounds, whichever units the weaver reads
+        const int64_t left = n.onHandThousandthsOfPound.value_or(0) - n.neededThousandthsOfPound;
+        const bool stops = left < 0;
+        OnHand after{static_cast<double>(left) / 1000.0, today};
         if (stops || ShownWeight(after.pounds, needs.units) < 0.0005)
             after.pounds = 0;
         take.changes.push_back({n.yarnId, before, after});

@@ -35,11 +35,20 @@ struct StashNeed {
     int32_t yield = 0;       // yards per pound
     Currency costPerPound;   // as the cloth's yarns carry it
     double neededPounds = 0; // the bill's own figures added, in pounds
+    // The same in thousandths of a pound, against the count on hand in
+    // them: whether anything is to buy is decided in the pounds the stash
+    // is kept in, so it is the same in either units.
+    int64_t neededThousandthsOfPound = 0;
+    std::optional<int64_t> onHandThousandthsOfPound;
+    int64_t billCostThousandths = 0; // the bill's "Total Cost" figures of the yarn added
     int64_t needed = 0;
     std::optional<int64_t> onHand; // nothing when no quantity is recorded
     int64_t toBuy = 0;             // needed and its margin - on hand, never below 0
     Currency costPerShown;         // per pound or per kilogram
-    // of what is bought: the whole put-ups when the yarn's is recorded
+    // of what is bought: the share of the bill's cost of the yarn that the
+    // pounds bought are of the pounds needed, so with nothing on hand it is
+    // the bill's own cost; whole put-ups, when the yarn's is recorded, at
+    // the yarn's price for what they weigh
     int64_t costToBuyCents = 0;
     std::optional<PutUp> putUp;
     int64_t putUps = 0; // whole put-ups that hold toBuy

@@ -23,7 +23,9 @@ using namespace carvolin::test;
 
 namespace {
 
-// A weft or warp entry of 1000 yd/lb with its price and pounds a yard.
+// A weft or warp entry of 1000 yd/lb with its price and pounds a yard, and
+// the cost a yard the pages work from them (the price times the weight and
+// the half-thousandth).
 template <typename Entry>
 void Fill(Entry& e, int16_t id, const char* description, const char* color, const char* cost, float weight)
 {
@@ -33,6 +35,7 @@ void Fill(Entry& e, int16_t id, const char* description, const char* color, cons
     e.Yield = 1000;
     e.CostPerPound = *Currency::FromText(QString::fromUtf8(cost));
     e.Weight = weight;
+    e.Cost = Single(e.CostPerPound.ToDouble() * weight + 0.0005);
 }
 
 void AddWeft(FabricDesign& d, int16_t id, const char* description, const char* color, const char* cost,
@@ -106,10 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.454 kg, the warp's 0.8 lb is 0.363 kg; 2.5 lb = 1.134 kg
         NeedCase{"MetricMoreOnHand", UnitSystem::Metric, 1, "0.817", "1.134", "0.000", "0.00"},
         NeedCase{"MetricJustEnough", UnitSystem::Metric, 2, "0.726", "0.726", "0.000", "0.00"},
-        // 0.181 - 0.045 kg at 66.1387 a kilogram
-        NeedCase{"MetricTooLittle", UnitSystem::Metric, 3, "0.181", "0.045", "0.136", "8.99"},
-        // 0.007 kg at 110.2311 a kilogram
-        NeedCase{"MetricNothingRecorded", UnitSystem::Metric, 4, "0.007", "", "0.007", "0.77"}),
+        // 0.181 - 0.045 kg; the money is the share of the bill's 12.004 that
+        // the 0.300 lb to buy are of the 0.400 needed, as in pounds
+        NeedCase{"MetricTooLittle", UnitSystem::Metric, 3, "0.181", "0.045", "0.136", "9.00"},
+        // 0.007 kg, at the bill's own 0.804
+        NeedCase{"MetricNothingRecorded", UnitSystem::Metric, 4, "0.007", "", "0.007", "0.80"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lengths the bill still works out (its figures fit a single) but whose
@@ -161,10 +165,57 @@ TEST_P(StashAgreesWithTheBill, EachYarnNeedsTheTotalsItsRowsShow)
     const double warp = NumericValue(state.MaterialGrid.TextAt(8, 6));
     const StashNeeds needs = WorkOutStashNeeds(state.Design, {}, state.Units);
     EXPECT_EQ(needs.lines[0].needed, ThousandthsOf(weft) + ThousandthsOf(warp));
-    if (state.Units == UnitSystem::Imperial) {
-        EXPECT_EQ(needs.totalToBuyCents, 1800 + 3200 + 1200 + 80) << "the total is the sum of the lines";
+    // with nothing on hand each yarn costs to buy what the bill's "Total
+    // Cost" cells of its rows add up to, to the cent, in either units
+    const GridModel& bill = state.MaterialGrid;
+    int64_t total = 0;
+    for (const StashNeed& n : needs.lines) {
+        double billCost = 0;
+        for (int r = 1; r < bill.Rows(); ++r)
+            if (bill.TextAt(r, 0).trimmed().compare(n.description, Qt::CaseInsensitive) == 0)
+                billCost += NumericValue(bill.TextAt(r, 7));
+        EXPECT_GT(billCost, 0) << n.description.toStdString();
+        EXPECT_EQ(CentsText(n.costToBuyCents), CentsText(std::llround(billCost * 100)))
+            << n.description.toStdString();
+        total += n.costToBuyCents;
     }
+    EXPECT_EQ(needs.totalToBuyCents, total) << "the total is the sum of the lines";
 }
+
+// 1.800 lb of yarn 1 on hand is exactly what the bill needs: nothing to buy
+// in pounds, nor in the kilograms the bill shows (0.817, where 1.8 lb are
+// 0.816 kg), and a take leaves nothing.
+class ExactlyEnough : public ::testing::TestWithParam<UnitSystem> {};
+
+TEST_P(ExactlyEnough, InPoundsIsNothingToBuyInEitherUnits)
+{
+    const std::map<int64_t, OnHand> stash{{1, {1.8, QDate(2026, 12, 1)}}};
+    const StashNeeds needs = WorkOutStashNeeds(Cloth(), stash, GetParam());
+    ASSERT_EQ(needs.lines[0].yarnId, 1);
+    EXPECT_EQ(ThousandthsText(needs.lines[0].toBuy), "0.000");
+    EXPECT_EQ(needs.lines[0].costToBuyCents, 0);
+    const StashTake take = PlanStashTake(needs, stash, QDate(2027, 1, 3));
+    ASSERT_EQ(take.changes.size(), 1u);
+    EXPECT_EQ(take.changes[0].wanted->pounds, 0);
+    EXPECT_TRUE(take.stopped.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ExactlyEnough, ::testing::Values(UnitSystem::Imperial, UnitSystem::Metric));
+
+// 2 kg on hand are 4.409245 lb; the bill takes 1.800 lb of it, and what is
+// left is kept to the thousandth of a pound in either units.
+class TakeInUnits : public ::testing::TestWithParam<UnitSystem> {};
+
+TEST_P(TakeInUnits, LeavesTheThousandthsOfAPound)
+{
+    const std::map<int64_t, OnHand> stash{{1, {2 / 0.45359237, QDate(2026, 12, 1)}}};
+    const StashTake take =
+        PlanStashTake(WorkOutStashNeeds(Cloth(), stash, GetParam()), stash, QDate(2027, 1, 3));
+    ASSERT_EQ(take.changes.size(), 1u);
+    EXPECT_DOUBLE_EQ(take.changes[0].wanted->pounds, 2.609);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, TakeInUnits, ::testing::Values(UnitSystem::Imperial, UnitSystem::Metric));
 
 INSTANTIATE_TEST_SUITE_P(Units, StashAgreesWithTheBill,
                          ::testing::Values(UnitSystem::Imperial, UnitSystem::Metric));
@@ -361,6 +412,10 @@ TEST_F(StashBankTest, TheStashReportValuesWhatIsOnHand)
     EXPECT_EQ(ThousandthsText(report.lines[0].quantity), "1.134");
     EXPECT_EQ(report.lines[0].length, 2286);
     EXPECT_EQ(report.lines[0].valueCents, 2500);
+    // 0.1 lb of the linen is 1.00 of money, though its 0.045 kg at 22.0462
+    // would be 0.99: a value is the same money in both units
+    EXPECT_EQ(report.lines[2].valueCents, 100);
+    EXPECT_EQ(report.totalValueCents, 2500 + 1600 + 100);
     EXPECT_EQ(ReportSheet(report).headers[2], "On Hand - kg");
 }
 

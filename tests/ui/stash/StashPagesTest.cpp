@@ -79,6 +79,8 @@ protected:
         e.Yield = 1000;
         e.CostPerPound = *Currency::FromText(QString::fromUtf8(cost));
         e.Weight = weight;
+        // the cost a yard the pages work from the price and the weight
+        e.Cost = Single(e.CostPerPound.ToDouble() * weight + 0.0005);
         return e;
     }
 
@@ -140,6 +142,79 @@ TEST_F(StashPagesTest, TheBillShowsWhatToBuyBelowItsOwnList)
 
 // The columns of what to buy take the room the list has, at the designed
 // size and enlarged with the frame, and never less than their texts need.
+// The bill and what to buy on one screen, in either units.
+class StashInUnitsTest : public StashPagesTest, public ::testing::WithParamInterface<UnitSystem> {
+protected:
+    void SetUp() override
+    {
+        StashPagesTest::SetUp();
+        m_frame->SetUnits(GetParam());
+    }
+
+    // What the bill's "Total Cost" cells of a yarn's rows add up to.
+    double BillCost(const QString& description) const
+    {
+        const GridModel& bill = m_state->MaterialGrid;
+        double sum = 0;
+        for (int r = 1; r < bill.Rows(); ++r)
+            if (bill.TextAt(r, 0).trimmed() == description)
+                sum += bill.TextAt(r, 7).trimmed().toDouble();
+        return sum;
+    }
+
+    QStringList StashRow(const QString& description)
+    {
+        QTableWidget* grid = m_bill->StashGrid();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (Row(grid, r).first() == description)
+                return Row(grid, r);
+        return {};
+    }
+};
+
+TEST_P(StashInUnitsTest, WhatToBuyCostsWhatTheBillSaysTheYarnCosts)
+{
+    QSqlDatabase db = Db();
+    ASSERT_TRUE(RemoveOnHand(db, m_cotton, nullptr));
+    m_bill->ShowStashNeeds();
+    // nothing on hand: the bill's 10.008 + 8.004 for the cotton, to the cent
+    const double cotton = BillCost(QStringLiteral("Stash Cotton"));
+    EXPECT_NEAR(cotton, 18.012, 1e-9);
+    EXPECT_EQ(StashRow(QStringLiteral("Stash Cotton")).last(), QString::number(cotton, 'f', 2));
+    // 0.100 of the 0.400 lb of linen on hand: three quarters of the bill's 12.004
+    EXPECT_NEAR(BillCost(QStringLiteral("Stash Linen")), 12.004, 1e-9);
+    EXPECT_EQ(StashRow(QStringLiteral("Stash Linen")).last(), "9.00");
+    QTableWidget* grid = m_bill->StashGrid();
+    EXPECT_EQ(Row(grid, grid->rowCount() - 1).last(), "27.01");
+}
+
+// 1.800 lb of cotton on hand is exactly what the bill needs; in kilograms
+// the bill shows 0.817 (the weft's 62.0 g/m for 7.3152 m and the warp's
+// 0.8 lb) where 1.8 lb are 0.816 kg.
+TEST_P(StashInUnitsTest, ExactlyEnoughInPoundsLeavesNothingToBuy)
+{
+    QSqlDatabase db = Db();
+    ASSERT_TRUE(
+        WriteStash(db, {{m_cotton, OnHand{2.5, QDate(2026, 12, 1)}, OnHand{1.8, QDate(2026, 12, 1)}}}));
+    m_bill->ShowStashNeeds();
+    const QStringList row = StashRow(QStringLiteral("Stash Cotton"));
+    ASSERT_EQ(row.size(), 6);
+    EXPECT_EQ(row.at(4), "0.000") << row.join(u' ').toStdString();
+    EXPECT_EQ(row.at(5), "0.00");
+    // and the shopping list leaves it out
+    MenuAction("MnuFileShoppingList")->trigger();
+    auto* window = m_frame->findChild<StashWindow*>("ShoppingList");
+    ASSERT_NE(window, nullptr);
+    auto* table = window->findChild<QTableWidget*>("StashTable");
+    for (int r = 0; r < table->rowCount(); ++r)
+        EXPECT_NE(Row(table, r).first(), "Stash Cotton");
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, StashInUnitsTest, ::testing::Values(UnitSystem::Imperial, UnitSystem::Metric),
+                         [](const auto& info) {
+                             return std::string(info.param == UnitSystem::Metric ? "Metric" : "Imperial");
+                         });
+
 TEST_F(StashPagesTest, WhatToBuyWidensItsColumnsWithTheFrame)
 {
     QTableWidget* table = m_bill->StashGrid();
@@ -406,12 +481,13 @@ TEST_F(StashPagesTest, TheShoppingListOpensFromTheMenuAndSavesAsPdf)
     EXPECT_EQ(Row(table, 0).first(), "Zephyr Yarns");
     EXPECT_EQ(Row(table, 1).first(), "Taos, NM");
     EXPECT_EQ(Row(table, 2).first(), "Phone: 575-555-0199   E-mail: shop@zephyr.example");
-    EXPECT_EQ(Row(table, 3), (QStringList{"Stash Cotton", "Natural", "1.300", "1300", "10.00", "13.00"}));
-    EXPECT_EQ(Row(table, 4).last(), "13.00");
+    // the share 1.300 / 1.800 of the bill's 10.008 + 8.004 for the cotton
+    EXPECT_EQ(Row(table, 3), (QStringList{"Stash Cotton", "Natural", "1.300", "1300", "10.00", "13.01"}));
+    EXPECT_EQ(Row(table, 4).last(), "13.01");
     EXPECT_EQ(Row(table, 5).first(), "No Supplier Recorded") << "last";
     EXPECT_EQ(Row(table, 6), (QStringList{"Stash Linen", "Natural", "0.300", "300", "30.00", "9.00"}));
     EXPECT_EQ(Row(table, 8).first(), "Total To Buy:");
-    EXPECT_EQ(Row(table, 8).last(), "22.00");
+    EXPECT_EQ(Row(table, 8).last(), "22.01");
 
     // a change of the design shows in the open list once it is over
     m_state->Design.WarpLength = 16;
