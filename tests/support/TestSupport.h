@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -12,6 +13,19 @@ QByteArray ReadBytes(const QString& path);
 
 // Writes bytes to a file, replacing it; false when it cannot be written.
 bool WriteBytes(const QString& path, const QByteArray& bytes);
+
+// The program's locale while it lives, as the system could have set it at
+// start ("de_DE" writes decimals with a comma); the one before after it.
+class LocaleForTest final {
+public:
+    explicit LocaleForTest(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+    ~LocaleForTest() { QLocale::setDefault(m_before); }
+    LocaleForTest(const LocaleForTest&) = delete;
+    LocaleForTest& operator=(const LocaleForTest&) = delete;
+
+private:
+    QLocale m_before;
+};
 
 } // namespace carvolin::test
 

@@ -65,7 +65,6 @@ bool MustBeAboveZero(NumberKind kind)
     case NumberKind::Ends:
     case NumberKind::Repeat:
     case NumberKind::Yield:
-    case NumberKind::ConverterSize:
         return true;
     default:
         return false;
@@ -202,8 +201,6 @@ NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocal
         return Refused(
             box, text,
             QStringLiteral("- Please Enter No More Than %1").arg(LocalFigure(LargestCount, locale)));
-    if (box.kind == NumberKind::Percentage && value >= 100)
-        return Refused(box, text, QStringLiteral("- Please Enter Less Than 100"));
 
     NumberReading r;
     r.verdict = NumberReading::Verdict::Value;

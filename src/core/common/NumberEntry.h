@@ -22,8 +22,8 @@ enum class NumberKind {
     Yield,         // yards per pound: more than 0, questioned under 100 or past 100,000
     Price,         // cost per pound: 0 or more, questioned past 1,000
     OnHand,        // weight on hand in pounds: 0 or more, questioned past 100
-    Percentage,    // take-up, shrinkage, draw-in: 0 or more, under 100
-    ConverterSize, // a yarn count's figures: more than 0
+    Percentage,    // take-up, shrinkage, draw-in, a margin: 0 or more (what each allows past that is its own)
+    ConverterSize, // a yarn count's size or ply: 0 or more (a size of 0 converts to nothing)
     Count,         // a whole count that may be 0 (a stash count, a row number): 0 to 32,767
     Any,           // any figure, signed
 };

@@ -173,7 +173,7 @@ void Page::SetShownBox(const QString& name, const QString& text)
     auto* box = findChild<QLineEdit*>(name);
     Q_ASSERT_X(box, "Page::SetShownBox", qPrintable(name));
     if (box)
-        box->setText(text);
+        box->setText(m_kinds.contains(name) || m_quantities.contains(name) ? LocalFigureText(text) : text);
 }
 
 void Page::SetBox(const QString& name, const QString& text)
@@ -201,6 +201,11 @@ QLabel* Page::Recaption(const QString& labelName, const QString& caption)
     return label;
 }
 
+UnitSystem Page::NumberUnits() const
+{
+    return State().Units;
+}
+
 bool Page::ReadNumberBoxes(const QStringList& names, bool askSeldom)
 {
     for (const QString& name : names) {
@@ -208,11 +213,15 @@ bool Page::ReadNumberBoxes(const QStringList& names, bool askSeldom)
         Q_ASSERT_X(box, "Page::ReadNumberBoxes", qPrintable(name));
         if (!box)
             continue;
-        const auto quantity = m_quantities.constFind(name);
-        const NumberBox rule = NumberBoxFor(
-            m_kinds.value(name, NumberKind::Any),
-            BoxCaption(box->accessibleName().isEmpty() ? name : box->accessibleName()), State().Units,
-            quantity == m_quantities.constEnd() ? std::nullopt : std::optional(*quantity));
+        std::optional<Quantity> quantity;
+        if (m_quantities.contains(name))
+            quantity = m_quantities.value(name);
+        else if (m_measuredAs.contains(name))
+            quantity = m_measuredAs.value(name);
+        const NumberBox rule =
+            NumberBoxFor(m_kinds.value(name, NumberKind::Any),
+                         BoxCaption(box->accessibleName().isEmpty() ? name : box->accessibleName()),
+                         NumberUnits(), quantity);
         const NumberReading r = ReadNumberBox(rule, box->text());
         const bool refused = r.verdict == NumberReading::Verdict::Refused;
         const bool asked = askSeldom && r.verdict == NumberReading::Verdict::Question &&

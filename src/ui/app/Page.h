@@ -89,7 +89,17 @@ protected:
     // Names the kind of figure a box holds: ReadNumberBoxes reads it by the
     // one rule for number boxes, and under a decimal comma it shows its
     // figure with a comma while Box gives it with a point.
-    void SetBoxKind(const QString& name, NumberKind kind) { m_kinds.insert(name, kind); }
+    // A box the page does not convert may still name its measure's words
+    // ("cm", "in").
+    void SetBoxKind(const QString& name, NumberKind kind, std::optional<Quantity> measuredAs = std::nullopt)
+    {
+        m_kinds.insert(name, kind);
+        if (measuredAs)
+            m_measuredAs.insert(name, *measuredAs);
+    }
+    // The units the page's number boxes speak: those on show, unless the
+    // page keeps units of its own.
+    virtual UnitSystem NumberUnits() const;
     // Reads the named boxes in turn by the one rule. At the first whose text
     // is refused, or whose seldom-meant figure the weaver does not confirm,
     // it says why, puts the focus back in the box with its text selected and
@@ -150,6 +160,7 @@ private:
     QString m_ownCaption;
     QHash<QString, Quantity> m_quantities;
     QHash<QString, NumberKind> m_kinds;
+    QHash<QString, Quantity> m_measuredAs;
     // the text of each box whose seldom-meant figure the weaver confirmed
     QHash<QString, QString> m_confirmed;
 };

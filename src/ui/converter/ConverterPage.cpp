@@ -3,9 +3,11 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
+#include "common/Dialogs.h"
 #include "common/Geometry.h"
 #include "converter/YarnSizeConversion.h"
 #include "session/AppState.h"
+#include "units/NumberBoxes.h"
 #include "yarndb/YarnBankPage.h"
 
 #include <QGuiApplication>
@@ -87,7 +89,7 @@ ConverterPage::ConverterPage(MainFrame& frame, QWidget* parent) : Page(QStringLi
                      f.Left - LabelGap - labelLeft, FieldHeight, Qt::AlignRight | Qt::AlignVCenter);
         QLineEdit* box = AddTextBox(this, BoxName(f.Number), f.Left, f.Top, FieldWidth, FieldHeight, label);
         box->installEventFilter(this);
-        m_fields[i] = Field{box, QChar(f.Code), f.DoubleClickText};
+        m_fields[i] = Field{box, QChar(f.Code), f.DoubleClickText, QString(), QString()};
     }
 
     QLabel* banner = AddLabel(this, QStringLiteral("Label13"), QString(), 4440, 4440, 3855, 975);
@@ -142,18 +144,58 @@ bool ConverterPage::eventFilter(QObject* watched, QEvent* event)
     return Page::eventFilter(watched, event);
 }
 
-void ConverterPage::Convert(const Field& field)
+std::optional<QString> ConverterPage::ReadEntry(const Field& field)
 {
     QString entry = field.Box->text();
     while (entry.endsWith(u' '))
         entry.chop(1);
-    const YarnSizeConversion result = ConvertYarnSize(entry, field.Code);
+    if (!field.Written.isEmpty() && field.Box->text() == field.Written)
+        return field.WrittenAsWorked;
+    // a size, or a size and a ply on either side of the first slash: each
+    // is read by the one rule for figures, and an empty one as nothing
+    const qsizetype slash = entry.indexOf(u'/');
+    const QStringList parts =
+        slash < 0 ? QStringList{entry} : QStringList{entry.first(slash), entry.sliced(slash + 1)};
+    QStringList read;
+    const NumberBox rule =
+        NumberBoxFor(NumberKind::ConverterSize, BoxCaption(field.Box->accessibleName()), State().Units);
+    for (const QString& part : parts) {
+        const NumberReading r = ReadNumberBox(rule, part);
+        if (r.verdict == NumberReading::Verdict::Refused) {
+            // the message names the whole entry, as it was typed
+            QString message = r.message;
+            message.replace(u'"' + part.trimmed() + u'"', u'"' + entry.trimmed() + u'"');
+            Ask().Message(message);
+            field.Box->setFocus();
+            field.Box->selectAll();
+            return std::nullopt;
+        }
+        read << (r.verdict == NumberReading::Verdict::Empty ? part : r.numberText);
+    }
+    return read.join(u'/');
+}
+
+void ConverterPage::Convert(const Field& field)
+{
+    const std::optional<QString> entry = ReadEntry(field);
+    if (!entry)
+        return;
+    const YarnSizeConversion result = ConvertYarnSize(*entry, field.Code);
     const int own = SystemField(field.Code);
     for (int n = 1; n <= YarnSizeFieldCount; ++n) {
         // An entry that cannot be converted stays exactly as typed.
         if (!result.Converted && n == own)
             continue;
-        SetBox(BoxName(n), result.Text(n));
+        // "5.25 / 2" under a decimal comma shows "5,25 / 2"
+        QStringList parts = result.Text(n).split(u'/');
+        for (QString& part : parts)
+            part = LocalFigureText(part);
+        SetBox(BoxName(n), parts.join(u'/'));
+        for (Field& f : m_fields)
+            if (f.Box->objectName() == BoxName(n)) {
+                f.Written = f.Box->text();
+                f.WrittenAsWorked = result.Text(n);
+            }
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 #include "app/Page.h"
 
 #include <QChar>
@@ -27,9 +29,17 @@ private:
         QLineEdit* Box = nullptr;
         QChar Code;
         const char16_t* DoubleClickText = nullptr; // nullptr: a double-click does nothing
+        // what the conversion wrote into the field, as shown and as it
+        // was worked out: Enter on it unchanged converts it again, grouped
+        // thousands and all
+        QString Written;
+        QString WrittenAsWorked;
     };
 
     const Field* FieldOf(QObject* object) const;
+    // The field's entry as the conversion reads it, or nothing once the
+    // weaver has been told why it is refused.
+    std::optional<QString> ReadEntry(const Field& field);
     void Convert(const Field& field);
     void UseYield();
 

@@ -127,6 +127,14 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     PressOnEnter(ends, add);
 
     connect(m_grid, &GridView::DblClick, this, &WarpPage::RemoveYarn);
+    SetBoxKind(QStringLiteral("Text1"), NumberKind::Ends);
+    SetBoxKind(QStringLiteral("Text2"), NumberKind::Ends);
+    SetBoxKind(QStringLiteral("Text3"), NumberKind::Repeat);
+    SetBoxKind(QStringLiteral("Text4"), NumberKind::Repeat);
+    SetBoxKind(QStringLiteral("Text5"), NumberKind::Any);
+    SetBoxKind(QStringLiteral("WarpToWind"), NumberKind::Length);
+    SetBoxKind(QStringLiteral("TotalEnds"), NumberKind::Ends);
+    SetBoxKind(QStringLiteral("Sett"), NumberKind::Sett);
     ShowUnits();
     // the balance follows the pattern repeat it is counted from
     connect(repeat, &QLineEdit::textChanged, this, &WarpPage::ShowBalance);
@@ -196,6 +204,8 @@ void WarpPage::Opened()
 
 void WarpPage::AddYarn()
 {
+    if (!ReadNumberBoxes({QStringLiteral("Text1")}))
+        return;
     const DesignChange change(Frame());
     const ChosenWarpResult result =
         AddChosenWarpYarn(State(), Box(QStringLiteral("Text1")), ChosenItem(m_yarnList),

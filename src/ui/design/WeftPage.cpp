@@ -128,6 +128,10 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
         Frame().ShowPage(Frame().Main1());
     });
     connect(warp, &QPushButton::clicked, this, &WeftPage::GoToWarp);
+    SetBoxKind(QStringLiteral("Text1"), NumberKind::Repeat);
+    SetBoxKind(QStringLiteral("Text2"), NumberKind::Width);
+    SetBoxKind(QStringLiteral("Text3"), NumberKind::Repeat);
+    SetBoxKind(QStringLiteral("Text4"), NumberKind::Picks);
     SetBoxQuantity(QStringLiteral("Text2"), Quantity::Width);
     SetBoxQuantity(QStringLiteral("Text4"), Quantity::PerWidth);
     ShowUnits();
@@ -191,6 +195,8 @@ void WeftPage::SendHomeToYarnList(bool runPendingEvents)
 
 void WeftPage::AddYarn()
 {
+    if (!ReadNumberBoxes({QStringLiteral("Text1")}))
+        return;
     const DesignChange change(Frame());
     const std::optional<AddYarnRefusal> refused =
         AddChosenWeftYarn(State(), Box(QStringLiteral("Text1")), ChosenItem(m_yarnList));
@@ -215,6 +221,18 @@ void WeftPage::RunChange(WeftChange which)
     // a title bar may cut the current value short; the prompt shows it whole
     QString reply =
         Ask().Input(question.prompt + QStringLiteral("\n") + question.title.trimmed(), question.title);
+    // the reply is read as the box it changes reads its figure
+    const char16_t* box = which == WeftChange::ReedWidth       ? u"Text2"
+                          : which == WeftChange::PatternRepeat ? u"Text3"
+                                                               : u"Text4";
+    const NumberKind kind = which == WeftChange::ReedWidth       ? NumberKind::Width
+                            : which == WeftChange::PatternRepeat ? NumberKind::Repeat
+                                                                 : NumberKind::Picks;
+    const auto* changed = findChild<QLineEdit*>(QString::fromUtf16(box));
+    const std::optional<QString> read = ReadNumberReply(kind, changed->accessibleName(), reply);
+    if (!read)
+        return;
+    reply = *read;
     // a metric reply is kept in inches; one that is no number stays as it
     // is, so it changes nothing
     if (which != WeftChange::PatternRepeat && StrictNumber(reply))

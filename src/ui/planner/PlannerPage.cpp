@@ -31,22 +31,25 @@ struct PlanBox {
     const char16_t* name;
     const char16_t* caption;
     QString PlanTexts::*member;
+    NumberKind kind;
 };
 
 const PlanBox Boxes[] = {
-    {u"Pieces", u"Number Of Pieces:", &PlanTexts::Pieces},
-    {u"FinishedLength", u"Finished Length Of One Piece - %1:", &PlanTexts::FinishedLength},
-    {u"FinishedWidth", u"Finished Width - %1:", &PlanTexts::FinishedWidth},
-    {u"HemAllowance", u"Hem Or Fringe Allowance - %1:", &PlanTexts::HemAllowance},
-    {u"Sampling", u"Extra Length For Sampling - %1:", &PlanTexts::Sampling},
-    {u"LoomWaste", u"Loom Waste - %1:", &PlanTexts::LoomWaste},
-    {u"EndsPerUnit", u"Ends Per %2 (Sett):", &PlanTexts::EndsPerUnit},
-    {u"PicksPerUnit", u"Picks Per %2:", &PlanTexts::PicksPerUnit},
-    {u"TakeUp", u"Take-Up In Length - Percent:", &PlanTexts::TakeUp},
-    {u"LengthShrinkage", u"Shrinkage In Length - Percent:", &PlanTexts::LengthShrinkage},
-    {u"DrawIn", u"Draw-In In Width - Percent:", &PlanTexts::DrawIn},
-    {u"WidthShrinkage", u"Shrinkage In Width - Percent:", &PlanTexts::WidthShrinkage},
-    {u"PatternRepeat", u"Ends In One Warp Pattern Repeat:", &PlanTexts::PatternRepeat},
+    {u"Pieces", u"Number Of Pieces:", &PlanTexts::Pieces, NumberKind::Repeat},
+    {u"FinishedLength", u"Finished Length Of One Piece - %1:", &PlanTexts::FinishedLength,
+     NumberKind::Length},
+    {u"FinishedWidth", u"Finished Width - %1:", &PlanTexts::FinishedWidth, NumberKind::Width},
+    {u"HemAllowance", u"Hem Or Fringe Allowance - %1:", &PlanTexts::HemAllowance, NumberKind::Measure},
+    {u"Sampling", u"Extra Length For Sampling - %1:", &PlanTexts::Sampling, NumberKind::Measure},
+    {u"LoomWaste", u"Loom Waste - %1:", &PlanTexts::LoomWaste, NumberKind::Measure},
+    {u"EndsPerUnit", u"Ends Per %2 (Sett):", &PlanTexts::EndsPerUnit, NumberKind::Sett},
+    {u"PicksPerUnit", u"Picks Per %2:", &PlanTexts::PicksPerUnit, NumberKind::Picks},
+    {u"TakeUp", u"Take-Up In Length - Percent:", &PlanTexts::TakeUp, NumberKind::Percentage},
+    {u"LengthShrinkage", u"Shrinkage In Length - Percent:", &PlanTexts::LengthShrinkage,
+     NumberKind::Percentage},
+    {u"DrawIn", u"Draw-In In Width - Percent:", &PlanTexts::DrawIn, NumberKind::Percentage},
+    {u"WidthShrinkage", u"Shrinkage In Width - Percent:", &PlanTexts::WidthShrinkage, NumberKind::Percentage},
+    {u"PatternRepeat", u"Ends In One Warp Pattern Repeat:", &PlanTexts::PatternRepeat, NumberKind::Repeat},
 };
 
 QString Caption(const PlanBox& box, PlanUnits units)
@@ -93,6 +96,12 @@ PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLitera
         QLineEdit* box =
             AddTextBox(this, QString::fromUtf16(b.name), BoxLeft, top, BoxWidth, RowHeight, label);
         connect(box, &QLineEdit::textChanged, this, &PlannerPage::Recalculate);
+        // every length of the plan is in its inches or centimetres
+        SetBoxKind(box->objectName(), b.kind,
+                   b.kind == NumberKind::Sett || b.kind == NumberKind::Picks ? Quantity::PerWidth
+                   : b.kind == NumberKind::Percentage || b.kind == NumberKind::Repeat
+                       ? std::optional<Quantity>()
+                       : Quantity::Width);
         top += RowStep;
     }
 
@@ -200,8 +209,23 @@ void PlannerPage::Recalculate()
     m_figures->setAccessibleDescription(m_figures->text());
 }
 
+UnitSystem PlannerPage::NumberUnits() const
+{
+    return m_shownUnits == PlanUnits::Centimetres ? UnitSystem::Metric : UnitSystem::Imperial;
+}
+
+QStringList PlannerPage::BoxNames()
+{
+    QStringList names;
+    for (const PlanBox& b : Boxes)
+        names << QString::fromUtf16(b.name);
+    return names;
+}
+
 void PlannerPage::Calculate()
 {
+    if (!ReadNumberBoxes(BoxNames()))
+        return;
     const PlanResult result = ComputePlan(Texts());
     if (result.refusal) {
         Ask().Message(result.refusal->message);
@@ -215,6 +239,8 @@ void PlannerPage::Calculate()
 
 bool PlannerPage::UseTheseFigures()
 {
+    if (!ReadNumberBoxes(BoxNames()))
+        return false;
     const PlanTexts texts = Texts();
     const PlanResult result = ComputePlan(texts);
     if (result.refusal) {

@@ -27,7 +27,11 @@ public:
     // design on hand.
     bool UseTheseFigures();
 
+protected:
+    UnitSystem NumberUnits() const override;
+
 private:
+    static QStringList BoxNames();
     void Recalculate();
     void Calculate();
     void SwitchUnits();

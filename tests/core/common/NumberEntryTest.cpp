@@ -42,7 +42,8 @@ const KindBox Kinds[] = {
 bool AboveZero(NumberKind k)
 {
     return k != NumberKind::Measure && k != NumberKind::Price && k != NumberKind::OnHand &&
-           k != NumberKind::Percentage && k != NumberKind::Count && k != NumberKind::Any;
+           k != NumberKind::Percentage && k != NumberKind::Count && k != NumberKind::ConverterSize &&
+           k != NumberKind::Any;
 }
 
 struct Case {
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"de_DE", NumberKind::Repeat, "40000", Verdict::Refused, 0, "~No More Than 32.767"},
         EdgeCase{"C", NumberKind::Repeat, "2.5", Verdict::Value, 2.5, ""},
         EdgeCase{"C", NumberKind::Count, "0", Verdict::Value, 0, ""},
-        EdgeCase{"C", NumberKind::Percentage, "100", Verdict::Refused, 0, "~Please Enter Less Than 100"},
+        EdgeCase{"C", NumberKind::Percentage, "-0.5", Verdict::Refused, 0, "~Please Enter 0 Or More"},
         EdgeCase{"C", NumberKind::Percentage, "99.5", Verdict::Value, 99.5, ""},
         // figures that can be but seldom are: asked about, with the figure in the locale's form
         EdgeCase{"C", NumberKind::Yield, "99", Verdict::Question, 99, "99 Units: Is That Right?"},

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FrameFixture.h"
+#include "support/TestSupport.h"
 
 #include "app/MainMenuPage.h"
 #include "common/Geometry.h"
@@ -160,6 +161,41 @@ TEST_F(ConverterPageTest, EnterInAFieldThatShowsAResultReproducesThePage)
     QTest::keyClick(Box("Text9"), Qt::Key_Return);
     EXPECT_EQ(Box("Text5")->text(), "4200");
     EXPECT_EQ(Box("Text9")->text(), "1,063");
+}
+
+// A figure is typed as the locale writes it; a comma that could be a
+// decimal or a thousands' mark is asked about rather than guessed.
+TEST_F(ConverterPageTest, ReadsTheEntryAsTheLocaleWritesIt)
+{
+    {
+        const LocaleForTest german("de_DE");
+        Enter("Text1", "10,0/2");
+        EXPECT_EQ(Box("Text5")->text(), "4200");
+        EXPECT_EQ(Box("Text3")->text(), " 2 /5,250") << "shown with the locale's comma";
+        EXPECT_EQ(Box("Text9")->text(), "1.063");
+        // the conversion's own grouped figure converts again unchanged
+        QTest::keyClick(Box("Text9"), Qt::Key_Return);
+        EXPECT_EQ(Box("Text5")->text(), "4200");
+        Enter("Text1", "10.0/2");
+        EXPECT_EQ(Box("Text5")->text(), "4200") << "a point is a decimal point too";
+    }
+    EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).isEmpty());
+    const LocaleForTest english("en_US");
+    Enter("Text1", "10/2");
+    const auto before = Texts();
+    Enter("Text9", "1,062");
+    Enter("Text1", "ten/2");
+    const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Message);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].text,
+              "Denier Grams / 9000 M: \"1,062\" Could Be 1.062 Or 1062 - Please Write A Decimal "
+              "Point (1.062)");
+    EXPECT_EQ(asked[1].text, "Cotton Count: \"ten/2\" Is Not A Number");
+    auto after = Texts();
+    after["Text9"] = before.at("Text9");
+    after["Text1"] = before.at("Text1");
+    EXPECT_EQ(after, before) << "nothing else changes";
+    EXPECT_EQ(Box("Text1")->selectedText(), "ten/2");
 }
 
 TEST_F(ConverterPageTest, OtherKeysOnlyType)

@@ -163,14 +163,16 @@ TEST_P(WeftAddMessageTest, TellsWhatToDoAndAddsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WeftAddMessageTest,
-    ::testing::Values(AddMessageCase{"NoShots", 0, " ", "Please Enter Number Of Weft Shots In Text Box",
-                                     "Need To Enter Number", "Text1"},
-                      AddMessageCase{"NothingChosen", -1, "6",
-                                     "Please Select A Yarn From The List Before Adding It", nullptr,
-                                     "Combo1"},
-                      AddMessageCase{"TooManyShots", 0, "99999",
-                                     "Please Enter A Number Of Weft Shots From -32768 To 32767", nullptr,
-                                     "Text1"}),
+    ::testing::Values(
+        AddMessageCase{"NoShots", 0, " ", "Please Enter Number Of Weft Shots In Text Box",
+                       "Need To Enter Number", "Text1"},
+        AddMessageCase{"NothingChosen", -1, "6", "Please Select A Yarn From The List Before Adding It",
+                       nullptr, "Combo1"},
+        AddMessageCase{"TooManyShots", 0, "99999",
+                       "Shots/Repeat: \"99999\" - Please Enter No More Than 32,767", nullptr, "Text1"},
+        AddMessageCase{"NoShotsAtAll", 0, "0", "Shots/Repeat: \"0\" - Please Enter A Number Greater Than 0",
+                       nullptr, "Text1"},
+        AddMessageCase{"ShotsInWords", 0, "six", "Shots/Repeat: \"six\" Is Not A Number", nullptr, "Text1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeftPageTest, TextTypedOverTheChoiceIsNoChoice)
@@ -292,8 +294,14 @@ TEST_F(WeftPageTest, ChangingThePicksWritesOnlyItsOwnBox)
     Click(m_page, QStringLiteral("Command4"));
     EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Input).at(0).title,
               QStringLiteral("Current Weft Shots / Inch =  20"));
-    EXPECT_EQ(m_state->Design.PicksPerInch, 20.0f) << "not wholly a number";
-    EXPECT_EQ(m_page->Box(QStringLiteral("Text4")), QStringLiteral("20"));
+    // a reply that is not wholly a number is refused, naming what was typed,
+    // and nothing changes
+    EXPECT_EQ(
+        m_dialogs.AskedOf(ScriptedDialogs::Kind::Message).at(0).text,
+        QStringLiteral("Shots/inch: \"12abc\" Is Not A Number - Please Type The Number Alone Or Followed "
+                       "By \"/in\""));
+    EXPECT_EQ(m_state->Design.PicksPerInch, 20.0f);
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text4")), QStringLiteral("old"));
     m_dialogs.SetNextInput(QStringLiteral("30"));
     Click(m_page, QStringLiteral("Command4"));
     EXPECT_EQ(m_state->Design.PicksPerInch, 30.0f);

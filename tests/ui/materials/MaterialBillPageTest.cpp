@@ -75,18 +75,6 @@ TEST_F(MaterialBillPageTest, CalculateTakesTheLengthAtTheStartOfTheYardsWovenBox
     EXPECT_TRUE(Messages().isEmpty());
 }
 
-// The program's locale for a while, as the system could have set it.
-class LocaleForTest final {
-public:
-    explicit LocaleForTest(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
-    ~LocaleForTest() { QLocale::setDefault(m_before); }
-    LocaleForTest(const LocaleForTest&) = delete;
-    LocaleForTest& operator=(const LocaleForTest&) = delete;
-
-private:
-    QLocale m_before;
-};
-
 QStringList GridTexts(const GridModel& grid)
 {
     QStringList texts;

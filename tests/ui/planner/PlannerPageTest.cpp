@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/TestSupport.h"
 #include "ui/design/DesignFrameFixture.h"
 
 #include "planner/FinishedSizePlan.h"
@@ -93,6 +94,41 @@ TEST_F(PlannerPageTest, FiguresFollowTheBoxesAndABadBoxIsNamed)
         << LastMessage().toStdString();
     EXPECT_EQ(Focused(), Find<QLineEdit>(page, QStringLiteral("TakeUp")));
     EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Planner")}) << "nothing is handed on";
+}
+
+// Under a decimal comma "2,5" is two and a half in every box of the plan,
+// and the construction takes the same figures as from "2.5" under a point;
+// under a point the comma is refused and nothing is handed on.
+TEST_F(PlannerPageTest, ACommaIsTheDecimalOnlyWhereTheLocaleWritesOne)
+{
+    QStringList german;
+    {
+        const LocaleForTest locale("de_DE");
+        PlannerPage* page = OpenPlanner();
+        TypeTowels(page);
+        Type(page, {{"HemAllowance", "2,5"}, {"TakeUp", "10,5"}});
+        ASSERT_TRUE(page->UseTheseFigures());
+        for (const char* box : {"Text8", "Text1", "Text2", "Text5", "Text3", "Text4"})
+            german << m_frame->Construct()->Box(QString::fromLatin1(box));
+        EXPECT_TRUE(Find<QLineEdit>(m_frame->Construct(), QStringLiteral("Text5"))->text().contains(u','))
+            << "the construction shows its figures with the locale's comma";
+    }
+    const LocaleForTest locale("en_US");
+    PlannerPage* page = OpenPlanner();
+    TypeTowels(page);
+    Type(page, {{"HemAllowance", "2,5"}, {"TakeUp", "10.5"}});
+    EXPECT_FALSE(page->UseTheseFigures());
+    EXPECT_EQ(LastMessage(),
+              QStringLiteral("Hem Or Fringe Allowance - Inches: \"2,5\" Could Be 2.5 Or 25 - Please "
+                             "Write A Decimal Point (2.5)"));
+    EXPECT_EQ(Focused(), Find<QLineEdit>(page, QStringLiteral("HemAllowance")));
+    EXPECT_EQ(ShownPages(), QStringList{QStringLiteral("Planner")});
+    Type(page, {{"HemAllowance", "2.5"}});
+    ASSERT_TRUE(page->UseTheseFigures());
+    QStringList english;
+    for (const char* box : {"Text8", "Text1", "Text2", "Text5", "Text3", "Text4"})
+        english << m_frame->Construct()->Box(QString::fromLatin1(box));
+    EXPECT_EQ(english, german);
 }
 
 TEST_F(PlannerPageTest, UseTheseFiguresFillsTheConstructionAndNextBuildsThatWarp)
