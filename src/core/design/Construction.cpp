@@ -110,17 +110,28 @@ ConstructionResult StoreConstruction(DesignWorkspace& state, const ConstructionT
     if (d.WarpYarnCount > 0 && RecomputeWarpYarns(d))
         RefreshWarpGrid(state);
 
-    ConstructionCopies& c = result.copies;
-    c.weftReedWidth = PlainText(d.ReedWidth);
-    c.weftRepeat = PlainText(d.WeftPatternRepeat);
-    c.weftPicksPerInch = PlainText(d.PicksPerInch);
-    c.warpEnds = PlainText(d.WarpEnds);
-    c.warpPatternRepeat = PlainText(d.WarpPatternRepeat);
-    c.warpRepeats = PlainText(d.WarpRepeats);
-    c.warpWaste = PlainText(d.WarpWaste);
-    c.yardsWoven = PlainText(d.WarpLength);
     state.Changes.Notify();
     return result;
+}
+
+bool HasConstruction(const FabricDesign& d)
+{
+    // "Next" never stores a warp length or weft repeat of 0 and a file read
+    // gives at least one figure; the emptied design has none. The number of
+    // repeats is left out: emptying a design keeps it.
+    return d.WarpLength != 0 || d.WeftPatternRepeat != 0 || d.ReedWidth != 0 || d.PicksPerInch != 0 ||
+           d.WarpPatternRepeat != 0 || d.WarpEnds != 0 || d.WarpWaste != 0;
+}
+
+ConstructionFigures ConstructionFiguresOf(const FabricDesign& d)
+{
+    if (!HasConstruction(d)) {
+        const QString blank = QStringLiteral(" ");
+        return {blank, blank, blank, blank, blank, blank, blank, blank};
+    }
+    return {PlainText(d.ReedWidth), PlainText(d.WeftPatternRepeat), PlainText(d.PicksPerInch),
+            PlainText(d.WarpEnds),  PlainText(d.WarpPatternRepeat), PlainText(d.WarpRepeats),
+            PlainText(d.WarpWaste), PlainText(d.WarpLength)};
 }
 
 std::optional<ConstructionRefusal> ImplausibleConstruction(const FabricDesign& d, UnitSystem units)

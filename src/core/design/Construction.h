@@ -19,6 +19,8 @@ struct ConstructionTexts {
     QString WarpLength;        // Text5: length of warp, yards
     QString WeftPatternRepeat; // Text6: weft pattern repeat
     QString WarpPatternRepeat; // Text8: warp pattern repeat
+
+    bool operator==(const ConstructionTexts&) const = default;
 };
 
 // The box "Next" stops at and what it says.
@@ -27,31 +29,38 @@ struct ConstructionRefusal {
     QString message;
 };
 
-// The plain texts "Next" copies into the other pages' display boxes.
-struct ConstructionCopies {
-    QString weftReedWidth;     // Filling Text2
-    QString weftRepeat;        // Filling Text3
-    QString weftPicksPerInch;  // Filling Text4
-    QString warpEnds;          // Warp Text2
-    QString warpPatternRepeat; // Warp Text3
-    QString warpRepeats;       // Warp Text4
-    QString warpWaste;         // MaterialBill Text4
-    QString yardsWoven;        // MaterialBill Text1
-};
-
 struct ConstructionResult {
     std::optional<ConstructionRefusal> refusal;
-    ConstructionCopies copies;
 };
+
+struct FabricDesign;
+
+// Whether the design holds a construction: a new or emptied design has none,
+// and the pages then show their construction boxes blank.
+bool HasConstruction(const FabricDesign& design);
+
+// The construction as the weft, warp and bill pages show it, each figure the
+// imperial plain text of the design's own; a single blank each for a design
+// without a construction.
+struct ConstructionFigures {
+    QString reedWidth;
+    QString weftRepeat;
+    QString picksPerInch;
+    QString warpEnds;
+    QString warpPatternRepeat;
+    QString warpRepeats;
+    QString warpWaste;
+    QString warpLength;
+};
+ConstructionFigures ConstructionFiguresOf(const FabricDesign& design);
 
 // "Next" of the construction page: refuses at the first empty box, or at a
 // weft pattern repeat or warp length of 0, a number of repeats that does
 // not fit 16 bits or a value too large for a single, changing nothing. Otherwise stores the construction,
 // takes the weft out of use (count and weft totals 0), clears the weft grid
-// and returns the texts for the other pages. The warp side is not touched.
+// and tells the design's change. The warp side is not touched.
 ConstructionResult StoreConstruction(DesignWorkspace& state, const ConstructionTexts& texts);
 
-struct FabricDesign;
 enum class UnitSystem;
 
 // A construction far outside any hand loom is more likely a slip of the

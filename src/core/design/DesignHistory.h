@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "design/Construction.h"
 #include "design/FabricDesign.h"
 #include "grid/GridModel.h"
 
-#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -16,16 +16,18 @@ struct Draft;
 struct DraftDesignPlan;
 struct PlanTexts;
 
-// The design as the weaver sees it at one moment: the record, the grids that
-// show it and the texts of the pages' boxes (by "Page.Box").
+// The design as the weaver sees it at one moment: the record and what goes
+// with it (the grids drawn from it, its file, its draft). The pages draw
+// their boxes from it again, so no box is kept here.
 struct DesignSnapshot {
     FabricDesign Design;
     GridContents WeftGrid;
     GridContents WarpGrid;
     GridContents MaterialGrid;
     int MaterialRowCount = 0;
-    QMap<QString, QString> Boxes;
-    QString Path; // the file the design was read from or saved to; empty for a new one
+    QString Path;                        // the file the design was read from or saved to; empty for a new one
+    QString FileRead;                    // the file last read, as the construction page names it
+    ConstructionTexts ConstructionEntry; // what the construction page's boxes held
     // the weaving draft that goes with the design, and the yarns of an
     // imported draft still waiting for the construction to be completed
     std::shared_ptr<const Draft> WovenDraft;

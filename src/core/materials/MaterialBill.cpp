@@ -3,6 +3,7 @@
 
 #include "common/NumberText.h"
 #include "common/ProperCase.h"
+#include "design/Construction.h"
 #include "design/DesignGrids.h"
 #include "design/WarpOperations.h"
 #include "session/AppState.h"
@@ -273,8 +274,8 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
     PutTotals(g, fabricTotals, fabric, u.units, u"##0.000", u"##0.000", u"##0.000");
 
     state.MaterialRowCount = n + m + 13;
-    return {PlainText(d.WarpLength), PlainText(d.ReedWidth), PlainText(d.PicksPerInch),
-            PlainText(d.WeftPatternRepeat), WarpToWind(d, state.Units)};
+    return {PlainText(d.WarpLength),        PlainText(d.ReedWidth),     PlainText(d.PicksPerInch),
+            PlainText(d.WeftPatternRepeat), WarpToWind(d, state.Units), PlainText(d.WarpWaste)};
 }
 
 Refusal WovenLengthRefused(const FabricDesign& d, QStringView yardsWovenText, UnitSystem units)
@@ -331,6 +332,17 @@ MaterialBoxTexts CalculateWovenLength(AppState& state, QStringView yardsWovenTex
         RefreshWarpGrid(state);
     SetUpMaterialGrid(state);
     return FillMaterialGrid(state, length);
+}
+
+MaterialBoxTexts MaterialBoxesOf(const AppState& state)
+{
+    const ConstructionFigures c = ConstructionFiguresOf(state.Design);
+    MaterialBoxTexts boxes{c.warpLength, c.reedWidth, c.picksPerInch, c.weftRepeat, {}, c.warpWaste};
+    if (state.MaterialRowCount > 0)
+        boxes.warp = WarpToWind(state.Design, state.Units);
+    else
+        boxes.warp = {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
+    return boxes;
 }
 
 } // namespace carvolin

@@ -17,16 +17,21 @@ struct WarpYarnEntry;
 // Column headers of the material grid and of the printed sheet.
 inline constexpr int MaterialGridCols = 8;
 
-// The display boxes of the bill-of-materials page that a fill refreshes
-// (Text4, the warp waste, is written only by the construction page and the
-// file reader).
+// The display boxes of the bill-of-materials page, imperial plain texts
+// (the warp figures in the units on show).
 struct MaterialBoxTexts {
     QString Text1;        // yards woven
     QString Text2;        // reed width
     QString Text3;        // weft shots per inch
     QString Text5;        // weft pattern repeat
     WarpToWindTexts warp; // warp to wind, total ends and sett
+    QString Text4;        // warp waste
 };
+
+// What the bill's boxes show, and the printed sheet with them: the design's
+// construction (blanks for a design without one), and the warp to wind,
+// total ends and sett once a list has been worked out.
+MaterialBoxTexts MaterialBoxesOf(const AppState& state);
 
 // Clears the material grid and writes its bold header row.
 void SetUpMaterialGrid(AppState& state);

@@ -11,6 +11,7 @@
 #include "planner/FinishedSizePlan.h"
 #include "preview/ClothPicture.h"
 #include "print/PrintSurface.h"
+#include "session/AppState.h"
 
 #include <QLocale>
 
@@ -173,6 +174,24 @@ void PreparePrinter(PrintSurface& surface)
 {
     surface.SetFont(QStringLiteral("arial"), 10);
     surface.SetLandscape(true);
+}
+
+SpecificationHead SheetHead(const AppState& state, const QDate& date)
+{
+    const MaterialBoxTexts b = MaterialBoxesOf(state);
+    const auto shown = [&state](const QString& text, Quantity quantity) {
+        return ShownBoxText(text, quantity, state.Units, state.Typed);
+    };
+    return {.date = date,
+            .reedWidth = shown(b.Text2, Quantity::Width),
+            .weftRepeat = b.Text5,
+            .picksPerInch = shown(b.Text3, Quantity::PerWidth),
+            .warpWaste = shown(b.Text4, Quantity::Width),
+            .yardsWoven = shown(b.Text1, Quantity::Length),
+            .warpToWind = b.warp.toWind,
+            .totalEnds = b.warp.totalEnds,
+            .sett = b.warp.sett,
+            .units = state.Units};
 }
 
 bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const GridModel& grid, int rowCount,

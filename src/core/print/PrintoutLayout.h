@@ -43,6 +43,10 @@ struct SpecificationHead {
     UnitSystem units = UnitSystem::Imperial;
 };
 
+struct AppState;
+// The head of the sheet as the bill's boxes show it, in the units on show.
+SpecificationHead SheetHead(const AppState& state, const QDate& date);
+
 // Arial 10 on a landscape page, set before the printer is chosen.
 void PreparePrinter(PrintSurface& surface);
 

@@ -11,6 +11,11 @@ AppState::AppState()
 {
     // the bill of materials has a fixed column; the two design grids do not
     MaterialGrid.SetFixedCols(1);
+    // the construction page's boxes start with a blank in each
+    ConstructionTexts& e = ConstructionEntry;
+    for (QString* box : {&e.WarpRepeats, &e.WarpWaste, &e.ReedWidth, &e.PicksPerInch, &e.WarpLength,
+                         &e.WeftPatternRepeat, &e.WarpPatternRepeat})
+        *box = QStringLiteral(" ");
 }
 
 void ResetDesign(AppState& state)

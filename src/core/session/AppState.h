@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "design/Construction.h"
 #include "design/DesignHistory.h"
 #include "design/DesignWorkspace.h"
 #include "grid/GridModel.h"
@@ -41,6 +42,15 @@ struct AppState : DesignWorkspace {
     // The finished-size plan the design was made from, when it was: the
     // sheet gives its figures and a save keeps it beside the design.
     std::shared_ptr<const PlanTexts> DesignPlan;
+
+    // The design file last read, named on the construction page; a new
+    // fabric has none.
+    QString FileRead;
+    // What the construction page's boxes hold, imperial as Box reads them:
+    // the weaver's typing, or figures put there for the weaver to check and
+    // complete (the planner's, an imported draft's, a reed width changed on
+    // the weft page). The page shows it again after an undo.
+    ConstructionTexts ConstructionEntry;
 
     AppState();
 };

@@ -3,19 +3,15 @@
 
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
-#include "design/ConstructionPage.h"
 #include "design/CostsPerPound.h"
 #include "design/DesignGrids.h"
 #include "design/WarpOperations.h"
-#include "design/WarpPage.h"
-#include "design/WeftPage.h"
 #include "draft/DraftWriter.h"
 #include "draft/WifReader.h"
 #include "file/FabricFileReader.h"
 #include "file/FabricFileWriter.h"
 #include "file/FileFolders.h"
 #include "file/RecoveryFile.h"
-#include "materials/MaterialBillPage.h"
 #include "planner/FinishedSizePlan.h"
 #include "session/AppState.h"
 
@@ -237,32 +233,10 @@ void MainFrame::ShowDesignRead(const FabricReadResult& read, const QString& path
     state.WovenDraft = std::move(draft);
     state.DesignPlan = path.isEmpty() ? nullptr : ReadDesignPlan(path);
     m_designPath = path;
-    Construct()->SetBox(QStringLiteral("Text7"), path);
-
-    const FabricDesign& d = state.Design;
-    const FabricHeadersRead& h = read.headers;
-    if (h.ReedWidth)
-        MaterialBill()->SetBox(QStringLiteral("Text2"), PlainText(d.ReedWidth));
-    if (h.PicksPerInch)
-        MaterialBill()->SetBox(QStringLiteral("Text3"), PlainText(d.PicksPerInch));
-    if (h.PatternRepeat)
-        MaterialBill()->SetBox(QStringLiteral("Text5"), PlainText(d.WeftPatternRepeat));
-    if (h.WarpLength)
-        MaterialBill()->SetBox(QStringLiteral("Text1"), PlainText(d.WarpLength));
-    if (h.WarpWaste)
-        MaterialBill()->SetBox(QStringLiteral("Text4"), PlainText(d.WarpWaste));
-
+    state.FileRead = path;
     RefreshWeftGrid(state);
     RefreshWarpGrid(state);
-
-    Filling()->SetBox(QStringLiteral("Text2"), PlainText(d.ReedWidth));
-    Filling()->SetBox(QStringLiteral("Text3"), PlainText(d.WeftPatternRepeat));
-    Filling()->SetBox(QStringLiteral("Text4"), PlainText(d.PicksPerInch));
-    Warp()->SetBox(QStringLiteral("Text2"), PlainText(d.WarpEnds));
-    Warp()->SetBox(QStringLiteral("Text4"), PlainText(d.WarpRepeats));
-    Warp()->SetBox(QStringLiteral("Text3"), PlainText(d.WarpPatternRepeat));
     RecordChange(std::move(before));
-    Warp()->ShowBalance();
 }
 
 } // namespace carvolin

@@ -199,15 +199,13 @@ void MainFrame::BuildMenu()
 void MainFrame::RedrawFigures()
 {
     RedrawInUnits(m_state);
-    if (m_warp)
-        m_warp->ShowBalance();
     // the bill's list of what to buy and the open stash lists; the yarn bank
     // page converts its own boxes, typing included
     if (m_materialBill)
         m_materialBill->ShowStashNeeds();
     for (StashWindow* window : findChildren<StashWindow*>())
         window->Refresh();
-    // the preview follows the design's notice
+    // the pages' boxes and the preview follow the design's notice
     m_state.Changes.Notify();
 }
 
@@ -523,16 +521,6 @@ void MainFrame::UpdateTitle()
     setWindowModified(m_state.HasUnsavedChanges());
 }
 
-QList<Page*> MainFrame::DesignPages() const
-{
-    // a page not made yet still shows nothing of any design
-    QList<Page*> pages;
-    for (Page* page : std::initializer_list<Page*>{m_construct, m_filling, m_warp, m_materialBill})
-        if (page)
-            pages << page;
-    return pages;
-}
-
 DesignSnapshot MainFrame::Snapshot() const
 {
     DesignSnapshot s;
@@ -545,10 +533,8 @@ DesignSnapshot MainFrame::Snapshot() const
     s.WovenDraft = m_state.WovenDraft;
     s.DraftYarnsToAdd = m_state.DraftYarnsToAdd;
     s.DesignPlan = m_state.DesignPlan;
-    for (Page* page : DesignPages())
-        for (const QLineEdit* box : page->findChildren<QLineEdit*>())
-            if (box->objectName().startsWith(QStringLiteral("Text")))
-                s.Boxes.insert(page->objectName() + u'.' + box->objectName(), page->Box(box->objectName()));
+    s.FileRead = m_state.FileRead;
+    s.ConstructionEntry = m_state.ConstructionEntry;
     return s;
 }
 
@@ -565,23 +551,20 @@ void MainFrame::Restore(const DesignSnapshot& s)
     // each step names its design's file; a save renames the steps of the
     // design it saved, so only undoing a read brings back another name
     m_designPath = s.Path;
-    m_state.Changes.Notify(); // the preview follows undo and redo too
-    if (m_warp)
-        m_warp->ShowBalance();
-    for (Page* page : DesignPages()) {
-        const QString prefix = page->objectName() + u'.';
-        for (auto it = s.Boxes.constBegin(); it != s.Boxes.constEnd(); ++it)
-            if (it.key().startsWith(prefix))
-                page->SetBox(it.key().mid(prefix.size()), it.value());
-    }
+    m_state.FileRead = s.FileRead;
+    m_state.ConstructionEntry = s.ConstructionEntry;
+    m_state.Changes.Notify(); // the pages and the preview draw the design brought back
 }
 
 void MainFrame::RecordChange(DesignSnapshot before)
 {
     // what the files keep is the design record and its draft: only a change
     // to them is a step
-    if (before.Design != m_state.Design || before.WovenDraft != m_state.WovenDraft)
+    if (before.Design != m_state.Design || before.WovenDraft != m_state.WovenDraft) {
         m_state.History.Record(std::move(before));
+        // whatever the operation told on the way, the pages end on the design as it is
+        m_state.Changes.Notify();
+    }
     UpdateEditActions();
 }
 
@@ -666,10 +649,8 @@ bool MainFrame::MakeNewFabric()
         DrawWarpGridHeader(m_state);
         // the new design has no file yet
         m_designPath.clear();
-        Construct()->SetBox(QStringLiteral("Text7"), QString());
+        m_state.FileRead.clear();
     }
-    if (m_warp)
-        m_warp->ShowBalance();
     m_state.History.MarkSaved(); // a new design has nothing to lose yet
     UpdateEditActions();
     return true;

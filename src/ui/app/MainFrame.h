@@ -121,8 +121,8 @@ public:
     // may save them, drop them or stay. True when the design may go.
     bool MayReplaceDesign();
 
-    // The design with its grids and the design pages' boxes, for the undo
-    // history; Restore shows one again exactly.
+    // The design with what goes with it, for the undo history; Restore puts
+    // one back and the pages draw it again exactly.
     DesignSnapshot Snapshot() const;
     void Restore(const DesignSnapshot& snapshot);
     // Keeps `before` as an undo step when the design has changed since.
@@ -189,7 +189,6 @@ private:
     // Writes the design in progress to the recovery file, or removes the
     // file once nothing is left unsaved.
     void KeepRecovery();
-    QList<Page*> DesignPages() const;
     // After any change of the design or of whether it is saved: Undo and
     // Redo, the window's title.
     void UpdateEditActions();

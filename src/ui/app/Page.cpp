@@ -161,6 +161,18 @@ QString Page::Box(const QString& name) const
     return StoredBoxText(PointForm(box->text()), *quantity, state.Units, state.Typed);
 }
 
+QString Page::UnrememberedBox(const QString& name) const
+{
+    const auto* box = findChild<QLineEdit*>(name);
+    if (!box)
+        return QString();
+    const auto quantity = m_quantities.constFind(name);
+    if (quantity == m_quantities.constEnd())
+        return m_kinds.contains(name) ? PointForm(box->text()) : box->text();
+    TypedFigures scratch = m_frame.State().Typed;
+    return StoredBoxText(PointForm(box->text()), *quantity, m_frame.State().Units, scratch);
+}
+
 QString Page::ShownBox(const QString& name) const
 {
     const auto* box = findChild<QLineEdit*>(name);

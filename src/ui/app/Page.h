@@ -46,11 +46,11 @@ public:
     // afresh, since others change it.
     virtual void Opened() {}
 
-    // The text of one of this page's text boxes (a QLineEdit) by objectName;
-    // the pages write each other's display boxes through these. The texts
-    // are imperial whatever the units on show: a box that holds a width,
-    // length, sett, yield or price shows and takes it in the chosen units
-    // and converts here.
+    // The text of one of this page's text boxes (a QLineEdit) by objectName.
+    // The texts are imperial whatever the units on show: a box that holds a
+    // width, length, sett, yield or price shows and takes it in the chosen
+    // units and converts here. A page writes only its own boxes; what
+    // another page shows comes from the state.
     QString Box(const QString& name) const;
     void SetBox(const QString& name, const QString& text);
     // What the box shows, in the units on show, and a text for it in those
@@ -84,6 +84,9 @@ protected:
     void SetOwnCaption(const QString& caption) { m_ownCaption = caption; }
     AppState& State();
     const AppState& State() const;
+    // Box without remembering the text as typed: for reading a box as it is
+    // being typed.
+    QString UnrememberedBox(const QString& name) const;
     // Names what a box holds, so Box and SetBox convert it.
     void SetBoxQuantity(const QString& name, Quantity quantity) { m_quantities.insert(name, quantity); }
     // Names the kind of figure a box holds: ReadNumberBoxes reads it by the

@@ -7,10 +7,8 @@
 #include "design/Construction.h"
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
-#include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "draft/DraftDesign.h"
-#include "materials/MaterialBillPage.h"
 #include "session/AppState.h"
 
 #include <QLabel>
@@ -25,6 +23,18 @@ namespace {
 constexpr int BoxLeft = 7080;
 constexpr int LabelGap = 120;
 constexpr int LabelWidth = 5700;
+
+// The boxes whose texts the state keeps as the construction entry.
+struct EntryBox {
+    const char16_t* name;
+    QString ConstructionTexts::*member;
+};
+constexpr EntryBox EntryBoxes[] = {
+    {u"Text1", &ConstructionTexts::WarpRepeats},       {u"Text2", &ConstructionTexts::WarpWaste},
+    {u"Text3", &ConstructionTexts::ReedWidth},         {u"Text4", &ConstructionTexts::PicksPerInch},
+    {u"Text5", &ConstructionTexts::WarpLength},        {u"Text6", &ConstructionTexts::WeftPatternRepeat},
+    {u"Text8", &ConstructionTexts::WarpPatternRepeat},
+};
 
 } // namespace
 
@@ -103,6 +113,38 @@ ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
     SetBoxQuantity(QStringLiteral("Text3"), Quantity::Width);
     SetBoxQuantity(QStringLiteral("Text4"), Quantity::PerWidth);
     ShowUnits();
+    // what is typed is kept in the state as it is typed, so an undo can show
+    // it again and other pages can put figures here without these boxes
+    ShowEntry();
+    for (const EntryBox& e : EntryBoxes) {
+        const QString name = QString::fromUtf16(e.name);
+        connect(findChild<QLineEdit*>(name), &QLineEdit::textChanged, this, [this, name, member = e.member] {
+            if (!m_showing)
+                State().ConstructionEntry.*member = UnrememberedBox(name);
+        });
+    }
+    connect(&State().Changes, &DesignNotifier::DesignChanged, this, &ConstructionPage::ShowEntry);
+    connect(&State().Changes, &DesignNotifier::ConstructionEntered, this, [this](const QString& focusBox) {
+        ShowEntry();
+        if (auto* control = focusBox.isEmpty() ? nullptr : findChild<QWidget*>(focusBox))
+            control->setFocus();
+    });
+}
+
+void ConstructionPage::ShowEntry()
+{
+    m_showing = true;
+    const ConstructionTexts& entry = State().ConstructionEntry;
+    for (const EntryBox& e : EntryBoxes) {
+        const QString name = QString::fromUtf16(e.name);
+        // a box that already holds the figure keeps the very text typed
+        if (UnrememberedBox(name) != entry.*e.member)
+            SetBox(name, entry.*e.member);
+    }
+    const QString fileRead = State().FileRead;
+    if (Box(QStringLiteral("Text7")) != fileRead)
+        SetBox(QStringLiteral("Text7"), fileRead);
+    m_showing = false;
 }
 
 void ConstructionPage::ShowUnits()
@@ -159,18 +201,10 @@ void ConstructionPage::Next()
         }
         m_confirmed = asked;
     }
-    const ConstructionCopies& c = result.copies;
     // the emptied weft grid keeps its column headers, so they are read out
     DrawWeftGridHeader(State());
     Frame().SetCaption(QStringLiteral("Enter Weft Information"));
-    WeftPage* weft = Frame().Filling();
-    weft->SetBox(QStringLiteral("Text2"), c.weftReedWidth);
-    weft->SetBox(QStringLiteral("Text3"), c.weftRepeat);
-    weft->SetBox(QStringLiteral("Text4"), c.weftPicksPerInch);
-    WarpPage* warp = Frame().Warp();
-    warp->SetBox(QStringLiteral("Text2"), c.warpEnds);
-    warp->SetBox(QStringLiteral("Text3"), c.warpPatternRepeat);
-    warp->SetBox(QStringLiteral("Text4"), c.warpRepeats);
+    Page* weft = Frame().Filling();
     if (const std::shared_ptr<const DraftDesignPlan> draftYarns = State().DraftYarnsToAdd) {
         // an imported draft's yarns come in once its construction is complete
         if (const Refusal refused = AddDraftYarns(State(), *draftYarns))
@@ -178,10 +212,6 @@ void ConstructionPage::Next()
         else
             State().DraftYarnsToAdd.reset();
     }
-    warp->ShowBalance();
-    MaterialBillPage* bill = Frame().MaterialBill();
-    bill->SetBox(QStringLiteral("Text4"), c.warpWaste);
-    bill->SetBox(QStringLiteral("Text1"), c.yardsWoven);
     Frame().HidePage(this);
     Frame().ShowPage(weft);
 }

@@ -6,8 +6,7 @@
 namespace carvolin {
 
 // Construct: the basic construction of a new fabric. "Next" stores it in the
-// design, copies it into the other pages' display boxes and goes on to the
-// weft page.
+// design (which the other pages show) and goes on to the weft page.
 class ConstructionPage final : public Page {
     Q_OBJECT
 public:
@@ -18,7 +17,10 @@ protected:
 
 private:
     void Next();
+    // The boxes drawn from the state's construction entry and the file read.
+    void ShowEntry();
 
+    bool m_showing = false;
     // the boxes' texts whose odd figures the weaver has confirmed
     QString m_confirmed;
 };

@@ -7,6 +7,7 @@
 #include "app/Twips.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
+#include "design/Construction.h"
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
 #include "design/WarpOperations.h"
@@ -115,7 +116,7 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     AddTextBox(this, QStringLiteral("Sett"), 2340, 8265, 855, 285,
                label(u"SettLabel", u"Sett - Ends Per Inch:", 60, 8265, 2220, 285, right))
         ->setReadOnly(true);
-    connect(&State().Changes, &DesignNotifier::DesignChanged, this, &WarpPage::ShowWarpToWind);
+    connect(&State().Changes, &DesignNotifier::DesignChanged, this, &WarpPage::ShowDesign);
     connect(preview, &QPushButton::clicked, this, [this] { Frame().ShowFabricPreview(); });
 
     SetAltKey(add, 'A');
@@ -136,8 +137,7 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     SetBoxKind(QStringLiteral("TotalEnds"), NumberKind::Ends);
     SetBoxKind(QStringLiteral("Sett"), NumberKind::Sett);
     ShowUnits();
-    // the balance follows the pattern repeat it is counted from
-    connect(repeat, &QLineEdit::textChanged, this, &WarpPage::ShowBalance);
+    ShowDesign();
     connect(add, &QPushButton::clicked, this, &WarpPage::AddYarn);
     connect(weft, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Enter Weft Information"));
@@ -190,6 +190,16 @@ void WarpPage::ShowWarpToWind()
     SetBox(QStringLiteral("Sett"), figures.sett);
 }
 
+void WarpPage::ShowDesign()
+{
+    const ConstructionFigures figures = ConstructionFiguresOf(State().Design);
+    SetBox(QStringLiteral("Text2"), figures.warpEnds);
+    SetBox(QStringLiteral("Text3"), figures.warpPatternRepeat);
+    SetBox(QStringLiteral("Text4"), figures.warpRepeats);
+    ShowBalance();
+    ShowWarpToWind();
+}
+
 void WarpPage::Opened()
 {
     ShowWarpToWind();
@@ -209,9 +219,7 @@ void WarpPage::AddYarn()
     const DesignChange change(Frame());
     const ChosenWarpResult result =
         AddChosenWarpYarn(State(), Box(QStringLiteral("Text1")), ChosenItem(m_yarnList),
-                          m_extraEnds->isChecked(), Box(QStringLiteral("Text3")));
-    if (result.balance)
-        ShowBalance();
+                          m_extraEnds->isChecked(), ConstructionFiguresOf(State().Design).warpPatternRepeat);
     if (!result.refusal)
         return;
     Ask().Message(result.refusal->text, MessageButtons::Ok, result.refusal->title);
@@ -226,13 +234,16 @@ void WarpPage::RemoveYarn()
     const DesignChange change(Frame()); // one double-click removes a yarn: Undo brings it back
     if (const Refusal refused = RemoveWarpYarn(State(), State().WarpGrid.Row()))
         Ask().Message(*refused);
-    else
-        ShowBalance();
 }
 
 void WarpPage::ShowBalance()
 {
-    SetBox(QStringLiteral("Text5"), WarpBalance(NumericValue(Box(QStringLiteral("Text3"))), State().Design));
+    // counted from the pattern repeat as shown; a design without a
+    // construction has no repeat to count from
+    const FabricDesign& d = State().Design;
+    SetBox(QStringLiteral("Text5"),
+           HasConstruction(d) ? WarpBalance(NumericValue(ConstructionFiguresOf(d).warpPatternRepeat), d)
+                              : QStringLiteral(" "));
 }
 
 } // namespace carvolin

@@ -24,20 +24,19 @@ public:
     // Puts the items into the pick list in one batch, nothing chosen.
     void ShowChoices(const QStringList& items);
 
-    // Writes the balance box: the ends of the pattern repeat box still
-    // without a yarn. Called after every change of the repeat or of the
-    // warp yarns (an add, a removal, a new fabric, a file read).
-    void ShowBalance();
     // The same, keeping the yarn shown in the list when it is still there.
     void RereadWarpChoices();
-    // The warp to wind, the ends with the extra ends and the sett, after
-    // every change of the design.
-    void ShowWarpToWind();
 
 protected:
     void ShowUnits() override;
 
 private:
+    // Every box that shows the design, drawn from it whenever it changes.
+    void ShowDesign();
+    // The balance box: the ends of the pattern repeat still without a yarn.
+    void ShowBalance();
+    // The warp to wind, the ends with the extra ends and the sett.
+    void ShowWarpToWind();
     void AddYarn();
     void RemoveYarn();
 

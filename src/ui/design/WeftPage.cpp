@@ -7,7 +7,7 @@
 #include "app/Twips.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
-#include "design/ConstructionPage.h"
+#include "design/Construction.h"
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
 #include "design/WarpPage.h"
@@ -135,6 +135,8 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     SetBoxQuantity(QStringLiteral("Text2"), Quantity::Width);
     SetBoxQuantity(QStringLiteral("Text4"), Quantity::PerWidth);
     ShowUnits();
+    ShowConstruction();
+    connect(&State().Changes, &DesignNotifier::DesignChanged, this, &WeftPage::ShowConstruction);
     connect(materials, &QPushButton::clicked, this, [this] {
         Frame().SetCaption(QStringLiteral("Bill Of Material Form - Make Selection To Proceed"));
         Frame().HidePage(this);
@@ -156,6 +158,14 @@ void WeftPage::ShowUnits()
         picks->setText(caption);
         picks->setAccessibleName(caption);
     }
+}
+
+void WeftPage::ShowConstruction()
+{
+    const ConstructionFigures figures = ConstructionFiguresOf(State().Design);
+    SetBox(QStringLiteral("Text2"), figures.reedWidth);
+    SetBox(QStringLiteral("Text3"), figures.weftRepeat);
+    SetBox(QStringLiteral("Text4"), figures.picksPerInch);
 }
 
 void WeftPage::LoadWeftChoices()
@@ -243,19 +253,13 @@ void WeftPage::RunChange(WeftChange which)
         Ask().Message(*result.refusal);
         return;
     }
-    switch (which) {
-    case WeftChange::ReedWidth:
-        Frame().MaterialBill()->SetBox(QStringLiteral("Text2"), result.valueText);
-        Frame().Construct()->SetBox(QStringLiteral("Text3"), result.valueText);
-        SetBox(QStringLiteral("Text2"), result.valueText);
-        break;
-    case WeftChange::PatternRepeat:
-        Frame().MaterialBill()->SetBox(QStringLiteral("Text5"), result.valueText);
-        SetBox(QStringLiteral("Text3"), result.valueText);
-        break;
-    case WeftChange::PicksPerInch:
-        SetBox(QStringLiteral("Text4"), result.valueText);
-        break;
+    // the value stands as the design now holds it, also when it was kept
+    ShowConstruction();
+    // the construction page's reed width box takes the new width too, as
+    // if typed there
+    if (which == WeftChange::ReedWidth) {
+        State().ConstructionEntry.ReedWidth = result.valueText;
+        State().Changes.EnterConstruction();
     }
 }
 

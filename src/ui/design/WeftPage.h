@@ -31,6 +31,8 @@ protected:
     void ShowUnits() override;
 
 private:
+    // The construction boxes drawn from the design.
+    void ShowConstruction();
     void AddYarn();
     void RunChange(WeftChange which);
     void GoToWarp();

@@ -400,28 +400,27 @@ bool DraftYarnsWindow::UseTheseYarns()
         state.WovenDraft = m_draft;
         state.DraftYarnsToAdd = std::make_shared<const DraftDesignPlan>(plan);
     }
-    ConstructionPage* page = m_frame.Construct();
-    page->SetBox(QStringLiteral("Text1"), plan.warpRepeats);
-    page->SetBox(QStringLiteral("Text3"), plan.reedWidth);
-    page->SetBox(QStringLiteral("Text4"), plan.picksPerInch);
-    page->SetBox(QStringLiteral("Text6"), plan.weftPatternRepeat);
-    page->SetBox(QStringLiteral("Text8"), plan.warpPatternRepeat);
-    auto* length = page->findChild<QLineEdit*>(QStringLiteral("Text5"));
-    auto* waste = page->findChild<QLineEdit*>(QStringLiteral("Text2"));
-    for (QLineEdit* box : {length, waste})
-        if (box && box->text().trimmed().isEmpty())
-            page->SetBox(box->objectName(), QString());
-    const bool planned =
-        length && waste && !length->text().trimmed().isEmpty() && !waste->text().trimmed().isEmpty();
+    ConstructionTexts& entry = state.ConstructionEntry;
+    entry.WarpRepeats = plan.warpRepeats;
+    entry.ReedWidth = plan.reedWidth;
+    entry.PicksPerInch = plan.picksPerInch;
+    entry.WeftPatternRepeat = plan.weftPatternRepeat;
+    entry.WarpPatternRepeat = plan.warpPatternRepeat;
+    // a length and waste the weaver typed already stay
+    for (QString* kept : {&entry.WarpLength, &entry.WarpWaste})
+        if (kept->trimmed().isEmpty())
+            kept->clear();
+    const bool planned = !entry.WarpLength.isEmpty() && !entry.WarpWaste.isEmpty();
     m_frame.SetCaption(planned ? QStringLiteral("Check The Construction Of The Draft And Click Next")
                                : QStringLiteral("Enter The Length Of Warp And The Warp Waste For The Draft"));
+    Page* page = m_frame.Construct();
     m_frame.ShowPage(page);
-    if (from != nullptr && from != static_cast<Page*>(page))
+    if (from != nullptr && from != page)
         m_frame.HidePage(from);
     // the box the weaver has still to fill, or Next when none is left
-    if (QWidget* next = planned ? page->findChild<QWidget*>(QStringLiteral("Command2"))
-                                : (length && !length->text().trimmed().isEmpty() ? waste : length))
-        next->setFocus();
+    state.Changes.EnterConstruction(planned                      ? QStringLiteral("Command2")
+                                    : entry.WarpLength.isEmpty() ? QStringLiteral("Text5")
+                                                                 : QStringLiteral("Text2"));
     accept();
     return true;
 }

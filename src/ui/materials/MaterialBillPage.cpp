@@ -179,6 +179,8 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     SetBoxQuantity(QStringLiteral("Text3"), Quantity::PerWidth);
     SetBoxQuantity(QStringLiteral("Text4"), Quantity::Width);
     ShowUnits();
+    ShowDesign();
+    connect(&State().Changes, &DesignNotifier::DesignChanged, this, &MaterialBillPage::ShowDesign);
     connect(warp, &QPushButton::clicked, this, [this] {
         Frame().HidePage(this);
         Frame().ShowPage(Frame().Warp());
@@ -205,13 +207,19 @@ void MaterialBillPage::ShowUnits()
     FitOnOneLine(Recaption(QStringLiteral("SettLabel"), u == UnitSystem::Metric
                                                             ? QStringLiteral("Sett - Ends Per cm:")
                                                             : QStringLiteral("Sett - Ends Per Inch:")));
-    // the figures worked out from the design are worked again in the new units
-    if (!ShownBox(QStringLiteral("WarpToWind")).trimmed().isEmpty() ||
-        !ShownBox(QStringLiteral("Sett")).trimmed().isEmpty()) {
-        const WarpToWindTexts warp = WarpToWind(State().Design, u);
-        SetBox(QStringLiteral("WarpToWind"), warp.toWind);
-        SetBox(QStringLiteral("Sett"), warp.sett);
-    }
+}
+
+void MaterialBillPage::ShowDesign()
+{
+    const MaterialBoxTexts boxes = MaterialBoxesOf(State());
+    SetBox(QStringLiteral("Text1"), boxes.Text1);
+    SetBox(QStringLiteral("Text2"), boxes.Text2);
+    SetBox(QStringLiteral("Text3"), boxes.Text3);
+    SetBox(QStringLiteral("Text4"), boxes.Text4);
+    SetBox(QStringLiteral("Text5"), boxes.Text5);
+    SetBox(QStringLiteral("WarpToWind"), boxes.warp.toWind);
+    SetBox(QStringLiteral("TotalEnds"), boxes.warp.totalEnds);
+    SetBox(QStringLiteral("Sett"), boxes.warp.sett);
 }
 
 void MaterialBillPage::CalculateNewWovenLength()
@@ -224,18 +232,15 @@ void MaterialBillPage::CalculateNewWovenLength()
         findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();
         return;
     }
-    DesignChange change(Frame());
-    // the length typed is only a wish until it is calculated: Undo brings
-    // the box back with the length the list was made for
-    change.Before().Boxes[objectName() + QStringLiteral(".Text1")] = PlainText(State().Design.WarpLength);
-    const MaterialBoxTexts boxes = CalculateWovenLength(State(), Box(QStringLiteral("Text1")));
-    SetBox(QStringLiteral("Text1"), boxes.Text1);
-    SetBox(QStringLiteral("Text3"), boxes.Text3);
-    SetBox(QStringLiteral("Text2"), boxes.Text2);
-    SetBox(QStringLiteral("Text5"), boxes.Text5);
-    SetBox(QStringLiteral("WarpToWind"), boxes.warp.toWind);
-    SetBox(QStringLiteral("TotalEnds"), boxes.warp.totalEnds);
-    SetBox(QStringLiteral("Sett"), boxes.warp.sett);
+    {
+        // the length typed is only a wish until it is calculated: Undo
+        // brings the box back with the length the list was made for
+        const DesignChange change(Frame());
+        CalculateWovenLength(State(), Box(QStringLiteral("Text1")));
+    }
+    // the length typed shows as the design now holds it, also when it was
+    // the length already worked out
+    ShowDesign();
     ShowStashNeeds();
 }
 
@@ -259,21 +264,6 @@ void MaterialBillPage::ShowStashNeeds()
         m_stashGrid->setRowHeight(r, rowHeight);
 }
 
-SpecificationHead MaterialBillPage::Head() const
-{
-    // the sheet says what the page shows, in the units it shows
-    return {.date = QDate::currentDate(),
-            .reedWidth = ShownBox(QStringLiteral("Text2")),
-            .weftRepeat = ShownBox(QStringLiteral("Text5")),
-            .picksPerInch = ShownBox(QStringLiteral("Text3")),
-            .warpWaste = ShownBox(QStringLiteral("Text4")),
-            .yardsWoven = ShownBox(QStringLiteral("Text1")),
-            .warpToWind = ShownBox(QStringLiteral("WarpToWind")),
-            .totalEnds = ShownBox(QStringLiteral("TotalEnds")),
-            .sett = ShownBox(QStringLiteral("Sett")),
-            .units = State().Units};
-}
-
 bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
 {
     ClothPage cloth;
@@ -289,11 +279,11 @@ bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
         cloth.colours = YarnColours(std::move(swatches));
     }
     return surface.Begin() &&
-           carvolin::PrintSpecification(surface, Head(), State().MaterialGrid, State().MaterialRowCount,
-                                        &cloth, [this](PrintSurface& s) {
-                                            return PrintStashLines(s, NeedsSheet(StashNeedsOf(State())),
-                                                                   QDate::currentDate());
-                                        });
+           carvolin::PrintSpecification(
+               surface, SheetHead(State(), QDate::currentDate()), State().MaterialGrid,
+               State().MaterialRowCount, &cloth, [this](PrintSurface& s) {
+                   return PrintStashLines(s, NeedsSheet(StashNeedsOf(State())), QDate::currentDate());
+               });
 }
 
 void MaterialBillPage::PrintSpecification()

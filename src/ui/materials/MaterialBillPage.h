@@ -10,7 +10,6 @@ namespace carvolin {
 
 class GridView;
 class PrinterSurface;
-struct SpecificationHead;
 
 class MaterialBillPage final : public Page {
     Q_OBJECT
@@ -41,7 +40,8 @@ protected:
     void ShowUnits() override;
 
 private:
-    SpecificationHead Head() const;
+    // Every box that shows the design, drawn from it whenever it changes.
+    void ShowDesign();
     bool LayOutSheet(PrinterSurface& surface);
 
     GridView* m_grid = nullptr;

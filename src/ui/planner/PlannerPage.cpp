@@ -4,7 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
 #include "common/Dialogs.h"
-#include "design/ConstructionPage.h"
+#include "design/Construction.h"
 #include "design/DesignStyle.h"
 #include "session/AppState.h"
 
@@ -266,17 +266,19 @@ bool PlannerPage::UseTheseFigures()
     // the new design remembers the plan it came from, for its sheet and its file
     State().DesignPlan = std::make_shared<const PlanTexts>(texts);
 
-    ConstructionPage* construct = Frame().Construct();
     // the figures come in the units the construction page shows, as if typed
     const PlanConstruction c = ConstructionFromPlan(result.figures, texts.Units, State().Units);
-    construct->SetShownBox(QStringLiteral("Text8"), c.WarpPatternRepeat);
-    construct->SetShownBox(QStringLiteral("Text1"), c.Repeats);
-    construct->SetShownBox(QStringLiteral("Text2"), c.WarpWasteInches);
-    construct->SetShownBox(QStringLiteral("Text5"), c.WarpLengthYards);
-    construct->SetShownBox(QStringLiteral("Text3"), c.ReedWidthInches);
-    construct->SetShownBox(QStringLiteral("Text4"), c.PicksPerInch);
-    if (auto* repeat = construct->findChild<QLineEdit*>(QStringLiteral("Text8")))
-        repeat->setFocus();
+    ConstructionTexts& entry = State().ConstructionEntry;
+    const auto typed = [this](const QString& shown, Quantity quantity) {
+        return StoredBoxText(shown, quantity, State().Units, State().Typed);
+    };
+    entry.WarpPatternRepeat = c.WarpPatternRepeat;
+    entry.WarpRepeats = c.Repeats;
+    entry.WarpWaste = typed(c.WarpWasteInches, Quantity::Width);
+    entry.WarpLength = typed(c.WarpLengthYards, Quantity::Length);
+    entry.ReedWidth = typed(c.ReedWidthInches, Quantity::Width);
+    entry.PicksPerInch = typed(c.PicksPerInch, Quantity::PerWidth);
+    State().Changes.EnterConstruction(QStringLiteral("Text8"));
     return true;
 }
 

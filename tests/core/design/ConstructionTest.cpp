@@ -67,15 +67,16 @@ TEST(ConstructionTest, StoresTheConstructionAndTheTextsForTheOtherPages)
     EXPECT_EQ(s.WeftGrid.TextAt(3, 2), QString());
     EXPECT_EQ(s.WarpGrid.TextAt(0, 0), QStringLiteral("Yarn Description"));
 
-    const ConstructionCopies& c = r.copies;
-    EXPECT_EQ(c.weftReedWidth, QStringLiteral("10.1"));
+    // what the weft, warp and bill pages show of it
+    const ConstructionFigures c = ConstructionFiguresOf(d);
+    EXPECT_EQ(c.reedWidth, QStringLiteral("10.1"));
     EXPECT_EQ(c.weftRepeat, QStringLiteral("12"));
-    EXPECT_EQ(c.weftPicksPerInch, QStringLiteral("20"));
+    EXPECT_EQ(c.picksPerInch, QStringLiteral("20"));
     EXPECT_EQ(c.warpEnds, QStringLiteral("240"));
     EXPECT_EQ(c.warpPatternRepeat, QStringLiteral("24"));
     EXPECT_EQ(c.warpRepeats, QStringLiteral("10"));
     EXPECT_EQ(c.warpWaste, QStringLiteral("18"));
-    EXPECT_EQ(c.yardsWoven, QStringLiteral("10"));
+    EXPECT_EQ(c.warpLength, QStringLiteral("10"));
 }
 
 struct StoredCase {
@@ -200,6 +201,26 @@ TEST(ConstructionRefusalTest, EmptyBoxesAreReportedInTheirOrder)
     EXPECT_EQ(StoreConstruction(s, t).refusal->box, QStringLiteral("Text6"));
     t.WeftPatternRepeat = "12";
     EXPECT_FALSE(StoreConstruction(s, t).refusal) << "the warp pattern repeat is not required";
+}
+
+// The weft, warp and bill pages draw the construction from the design: a
+// new or emptied design shows blanks, any stored figure shows them all.
+TEST(ConstructionFiguresTest, ADesignWithoutAConstructionShowsBlanks)
+{
+    AppState s;
+    EXPECT_EQ(ConstructionFiguresOf(s.Design).reedWidth, QStringLiteral(" "));
+    ASSERT_FALSE(StoreConstruction(s, Filled()).refusal);
+    EXPECT_EQ(ConstructionFiguresOf(s.Design).warpLength, QStringLiteral("10"));
+    ResetDesign(s);
+    const ConstructionFigures emptied = ConstructionFiguresOf(s.Design);
+    EXPECT_EQ(emptied.warpRepeats, QStringLiteral(" "))
+        << "the repeats an emptied design keeps are not shown";
+    EXPECT_EQ(emptied.warpWaste, QStringLiteral(" "));
+
+    FabricDesign lengthOnly; // a file that gives only its warp length
+    lengthOnly.WarpLength = 8;
+    EXPECT_TRUE(HasConstruction(lengthOnly));
+    EXPECT_EQ(ConstructionFiguresOf(lengthOnly).reedWidth, QStringLiteral("0"));
 }
 
 } // namespace

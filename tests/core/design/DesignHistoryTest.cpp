@@ -11,7 +11,7 @@ DesignSnapshot WithReedWidth(float width)
 {
     DesignSnapshot s;
     s.Design.ReedWidth = width;
-    s.Boxes.insert(QStringLiteral("Filling.Text2"), QString::number(width));
+    s.FileRead = QString::number(width);
     return s;
 }
 

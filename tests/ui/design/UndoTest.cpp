@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QMap>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -54,6 +56,19 @@ protected:
                                        "Weft #: 1\r\nYarn ID: 9\r\nDescription: linen\r\nColor: flax\r\n"
                                        "Yield: 3000\r\nShots: 4\r\nWeight:0.100\r\nCost:1.250\r\n"));
         m_dialogs.ClearAsked();
+    }
+
+    // Every "Text" box of the pages that show the design, by "Page.Box", as
+    // the pages read them.
+    QMap<QString, QString> ShownBoxes() const
+    {
+        QMap<QString, QString> boxes;
+        for (Page* page : std::initializer_list<Page*>{m_frame->Construct(), m_frame->Filling(),
+                                                       m_frame->Warp(), m_frame->MaterialBill()})
+            for (const QLineEdit* box : page->findChildren<QLineEdit*>())
+                if (box->objectName().startsWith(QStringLiteral("Text")))
+                    boxes.insert(page->objectName() + u'.' + box->objectName(), page->Box(box->objectName()));
+        return boxes;
     }
 
     // What the weaver types or chooses before the operation itself.
@@ -181,14 +196,16 @@ TEST_P(UndoTest, UndoGivesBackTheDesignAsItWasAndRedoTheChange)
     const Operation op = GetParam().operation;
     Prepare(op);
     // the grids and boxes are checked apart from the snapshot as well
-    DesignSnapshot before = m_frame->Snapshot();
+    const DesignSnapshot before = m_frame->Snapshot();
+    QMap<QString, QString> boxesBefore = ShownBoxes();
     const QStringList weftRowBefore = RowTexts(m_state->WeftGrid, 1);
     const QString reedBoxBefore = m_frame->Filling()->Box(QStringLiteral("Text2"));
     if (op == Operation::WovenLength) // the box shows again the length the list was made for
-        before.Boxes[QStringLiteral("MaterialBill.Text1")] = QStringLiteral("10");
+        boxesBefore[QStringLiteral("MaterialBill.Text1")] = QStringLiteral("10");
 
     Act(op);
     const DesignSnapshot after = m_frame->Snapshot();
+    const QMap<QString, QString> boxesAfter = ShownBoxes();
     ASSERT_NE(after.Design, before.Design) << "the operation changed nothing";
     EXPECT_EQ(m_state->HasUnsavedChanges(), GetParam().leavesUnsavedChanges);
     EXPECT_TRUE(undo->isEnabled());
@@ -201,13 +218,14 @@ TEST_P(UndoTest, UndoGivesBackTheDesignAsItWasAndRedoTheChange)
         EXPECT_EQ(now.WeftGrid, before.WeftGrid);
         EXPECT_EQ(now.WarpGrid, before.WarpGrid);
         EXPECT_EQ(now.MaterialGrid, before.MaterialGrid);
-        EXPECT_EQ(now.Boxes, before.Boxes);
+        const QMap<QString, QString> boxesNow = ShownBoxes();
+        EXPECT_EQ(boxesNow, boxesBefore);
         EXPECT_EQ(now.Path, before.Path);
         EXPECT_EQ(now.MaterialRowCount, before.MaterialRowCount);
-        for (auto it = now.Boxes.begin(); it != now.Boxes.end(); ++it)
-            if (before.Boxes.value(it.key()) != it.value())
+        for (auto it = boxesNow.begin(); it != boxesNow.end(); ++it)
+            if (boxesBefore.value(it.key()) != it.value())
                 ADD_FAILURE() << it.key().toStdString() << ": " << it.value().toStdString() << " vs "
-                              << before.Boxes.value(it.key()).toStdString();
+                              << boxesBefore.value(it.key()).toStdString();
     }
     EXPECT_EQ(m_frame->Snapshot(), before);
     EXPECT_EQ(RowTexts(m_state->WeftGrid, 1), weftRowBefore);
@@ -217,6 +235,7 @@ TEST_P(UndoTest, UndoGivesBackTheDesignAsItWasAndRedoTheChange)
 
     redo->trigger();
     EXPECT_EQ(m_frame->Snapshot(), after);
+    EXPECT_EQ(ShownBoxes(), boxesAfter);
     EXPECT_EQ(m_state->HasUnsavedChanges(), GetParam().leavesUnsavedChanges);
     EXPECT_FALSE(redo->isEnabled());
 }

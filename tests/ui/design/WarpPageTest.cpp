@@ -110,8 +110,10 @@ TEST_F(WarpPageTest, AddYarnComputesTheWorkedExampleAndTheBalance)
 
 TEST_F(WarpPageTest, TheBalanceCountsTheEndsStillWithoutAYarn)
 {
-    m_page->SetBox(QStringLiteral("Text3"), QStringLiteral("24"));
-    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("24")) << "it follows the repeat box";
+    m_state->Design.WarpPatternRepeat = 24;
+    m_state->Changes.Notify();
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text3")), QStringLiteral("24"));
+    EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("24")) << "it follows the repeat";
     AddYarn(0, "10");
     EXPECT_EQ(m_page->Box(QStringLiteral("Text5")), QStringLiteral("14"));
     AddYarn(1, "4");
@@ -180,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](BalanceTest& t) {
                         t.Frame().Main1()->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
                     },
-                    "12"},
+                    " "}, // the new design has no repeat to count from yet
+
         BalanceCase{"NewRepeat", [](BalanceTest& t) { t.EnterStandardConstruction("16"); }, "16"},
         BalanceCase{"SameRepeatAfterNewFabric", [](BalanceTest& t) { t.EnterStandardConstruction(); }, "12"},
         BalanceCase{"Read", [](BalanceTest& t) { t.SaveAndRead([&t] { t.AddYarn(1, "3"); }); }, "7"}),

@@ -480,10 +480,9 @@ TEST_F(FabricFileActionsTest, AFileWithOneHeaderGivesTheEmptyDesignWithIt)
     EXPECT_EQ(frame->Warp()->Box(QStringLiteral("Text2")), QStringLiteral("0"));
     EXPECT_EQ(frame->Warp()->Box(QStringLiteral("Text3")), QStringLiteral("0"));
     EXPECT_EQ(frame->Warp()->Box(QStringLiteral("Text4")), QStringLiteral("10"));
-    // only the header read is written to the bill of materials; the others
-    // keep what the last file gave them
+    // the bill of materials shows the design read, not what the last file gave it
     EXPECT_EQ(frame->MaterialBill()->Box(QStringLiteral("Text1")), QStringLiteral("8"));
-    EXPECT_EQ(frame->MaterialBill()->Box(QStringLiteral("Text2")), QStringLiteral("10.5"));
+    EXPECT_EQ(frame->MaterialBill()->Box(QStringLiteral("Text2")), QStringLiteral("0"));
     // both grids: the header and a totals row, no yarn rows
     EXPECT_EQ(m_state->WeftGrid.TextAt(0, 0), QStringLiteral("Yarn Description"));
     EXPECT_EQ(m_state->WeftGrid.TextAt(1, 0), QString());

@@ -61,7 +61,7 @@ protected:
 TEST_F(MaterialBillPageTest, CalculateTakesTheLengthAtTheStartOfTheYardsWovenBox)
 {
     Box("Text1")->setText(QStringLiteral("12.5 yards"));
-    Box("Text4")->setText(QStringLiteral("waste"));
+    const float waste = m_state->Design.WarpWaste;
     Click(m_page, QStringLiteral("Command1"));
 
     EXPECT_EQ(m_state->Design.WarpLength, 12.5f);
@@ -69,7 +69,8 @@ TEST_F(MaterialBillPageTest, CalculateTakesTheLengthAtTheStartOfTheYardsWovenBox
     EXPECT_EQ(Box("Text2")->text(), "20");
     EXPECT_EQ(Box("Text3")->text(), "16");
     EXPECT_EQ(Box("Text5")->text(), "20");
-    EXPECT_EQ(Box("Text4")->text(), "waste") << "the warp waste box is not the fill's";
+    EXPECT_EQ(m_state->Design.WarpWaste, waste) << "the fill leaves the warp waste";
+    EXPECT_EQ(Box("Text4")->text(), "27");
     EXPECT_EQ(m_state->MaterialRowCount, 18);
     EXPECT_EQ(m_state->MaterialGrid.TextAt(3, 6), " 1.538 ") << "0.123 x 12.5";
     EXPECT_TRUE(Messages().isEmpty());
