@@ -142,6 +142,22 @@ QRect InstructionsWindow::PlaceBeside(const QRect& frame, const QRect& available
     return QRect(frame.left() - width, available.top(), width, available.height());
 }
 
+QRect InstructionsWindow::MakeRoomBeside(const QRect& frame, const QRect& available)
+{
+    const int leftRoom = frame.left() - available.left();
+    const int rightRoom = available.right() - frame.right();
+    if (std::max(leftRoom, rightRoom) >= NarrowestBeside ||
+        available.width() < frame.width() + NarrowestBeside)
+        return frame;
+    // to the side it is nearer, so it moves the least
+    QRect moved = frame;
+    if (leftRoom <= rightRoom)
+        moved.moveLeft(available.left());
+    else
+        moved.moveRight(available.right());
+    return moved;
+}
+
 void InstructionsWindow::LoadGuide(const QStringList& guidePlaces)
 {
     for (const QString& place : guidePlaces) {
@@ -180,8 +196,14 @@ void MainFrame::ShowInstructions()
     if (!m_instructions || !m_instructions->isVisible()) {
         m_instructions = new InstructionsWindow(InstructionsWindow::GuidePlaces(m_programFolder));
         if (const QScreen* where = screen()) {
-            // the frame's outer edge, title bar included, and the window's own
-            const QRect place = InstructionsWindow::PlaceBeside(frameGeometry(), where->availableGeometry());
+            // the frame's outer edge, title bar included, and the window's own;
+            // the frame steps aside rather than be covered where the screen
+            // holds both
+            const QRect frameArea =
+                InstructionsWindow::MakeRoomBeside(frameGeometry(), where->availableGeometry());
+            if (frameArea != frameGeometry())
+                move(pos() + (frameArea.topLeft() - frameGeometry().topLeft()));
+            const QRect place = InstructionsWindow::PlaceBeside(frameArea, where->availableGeometry());
             const QSize decoration = m_instructions->frameGeometry().size() - m_instructions->size();
             m_instructions->move(place.topLeft());
             m_instructions->resize(place.size() - decoration);

@@ -42,6 +42,11 @@ public:
     // strip is wide enough to read in, that column stands at the right edge
     // of the available area, over part of the frame, never over all of it.
     static QRect PlaceBeside(const QRect& frame, const QRect& available);
+    // Where the frame goes first so that the guide finds a strip wide
+    // enough beside it: where it is when it has one, else at the near edge
+    // of the available area when the area holds both side by side, else
+    // where it is.
+    static QRect MakeRoomBeside(const QRect& frame, const QRect& available);
     static constexpr int NarrowestBeside = 480; // pixels
     static constexpr int WidestReadable = 720;  // pixels
 

@@ -446,6 +446,42 @@ QGroupBox* Page::AddFrame(QWidget* parent, const QString& name, const QString& c
     return g;
 }
 
+QStringList CaptionButton::CaptionLines() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int width = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+    // lines are broken at blanks only: the line breaking rules would part
+    // "Shots/cm" after its slash
+    // (a run of blanks takes its room, so it still breaks a caption)
+    const QStringList words = text().trimmed().split(u' ');
+    const QFontMetrics metrics = fontMetrics();
+    QStringList lines;
+    bool lineStarts = true;
+    for (const QString& word : words) {
+        if (lineStarts) {
+            if (word.isEmpty())
+                continue;
+            lines << word;
+            lineStarts = false;
+            continue;
+        }
+        const QString longer = lines.last() + u' ' + word;
+        if (word.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+            lines.last() = longer;
+            continue;
+        }
+        // the blanks the break falls on are not drawn
+        while (lines.last().endsWith(u' '))
+            lines.last().chop(1);
+        lines << word;
+    }
+    for (QString& line : lines)
+        while (line.endsWith(u' '))
+            line.chop(1);
+    return lines;
+}
+
 void CaptionButton::paintEvent(QPaintEvent*)
 {
     QStylePainter p(this);
@@ -455,7 +491,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
     p.drawControl(QStyle::CE_PushButton, option);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text().trimmed());
+    p.drawText(area, Qt::AlignCenter, CaptionLines().join(u'\n'));
 }
 
 void CaptionButton::keyPressEvent(QKeyEvent* event)
@@ -530,6 +566,12 @@ QAccessibleInterface* ProgramAccessible(const QString&, QObject* object)
         return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* window = qobject_cast<FabricPreviewWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
+    // so is every other plain window (the shopping list, the stash report,
+    // the yarn bank table); dialogs and the frame have interfaces of their own
+    if (auto* widget = qobject_cast<QWidget*>(object);
+        widget && widget->windowType() == Qt::Window && widget->metaObject()->superClass() &&
+        qstrcmp(widget->metaObject()->superClass()->className(), "QWidget") == 0)
+        return new QAccessibleWidget(widget, QAccessible::Window);
     // a grid's corner is read out as the heading of its fixed column
     if (auto* grid = qobject_cast<GridView*>(object))
         return new GridAccessible(grid);

@@ -177,6 +177,10 @@ class CaptionButton final : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // The caption as it is drawn, one text per line: broken at blanks
+    // only, so "Shots/cm" stays whole.
+    QStringList CaptionLines() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -65,14 +65,15 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     shown << AddTextBox(this, QStringLiteral("Text5"), 5040, 6000, 1215, 285,
                         AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Weft Pattern Repeat:"), 2880,
                                  6000, 2055, 255, right));
-    // what the weaver winds and sleys, in the free room left of the boxes
-    shown << AddTextBox(this, QStringLiteral("WarpToWind"), 2310, 4080, 690, 285,
+    // what the weaver winds and sleys, in the free room left of the boxes;
+    // the labels end a blank's width before their boxes
+    shown << AddTextBox(this, QStringLiteral("WarpToWind"), 2400, 4080, 600, 285,
                         AddLabel(this, QStringLiteral("WarpToWindLabel"),
                                  QStringLiteral("Warp To Wind - Yards:"), 60, 4080, 2220, 255, right));
-    shown << AddTextBox(this, QStringLiteral("TotalEnds"), 2310, 4560, 690, 285,
+    shown << AddTextBox(this, QStringLiteral("TotalEnds"), 2400, 4560, 600, 285,
                         AddLabel(this, QStringLiteral("TotalEndsLabel"), QStringLiteral("Total Ends:"), 60,
                                  4560, 2220, 255, right));
-    shown << AddTextBox(this, QStringLiteral("Sett"), 2310, 5040, 690, 285,
+    shown << AddTextBox(this, QStringLiteral("Sett"), 2400, 5040, 600, 285,
                         AddLabel(this, QStringLiteral("SettLabel"), QStringLiteral("Sett - Ends Per Inch:"),
                                  60, 5040, 2220, 255, right));
     for (QLineEdit* box : shown)
@@ -100,6 +101,8 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     m_stashGrid->setGeometry(TwipsRect(360, 7995, 7080, 975));
     m_stashGrid->verticalHeader()->hide();
     m_stashGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // the arrows move in the list; Tab goes on to the buttons, as in the other grids
+    m_stashGrid->setTabKeyNavigation(false);
     QPushButton* shopping = AddButton(this, QStringLiteral("CommandShopping"),
                                       QStringLiteral("Shopping List…"), 7560, 7995, 1935, 435);
     QPushButton* take = AddButton(this, QStringLiteral("CommandTake"), QStringLiteral("Take From Stash"),

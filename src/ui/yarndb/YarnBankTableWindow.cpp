@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 #include <QToolTip>
@@ -35,6 +36,9 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
     setObjectName(QStringLiteral("YarnBankTable"));
     setWindowTitle(QStringLiteral("Yarn Bank Table"));
     setAccessibleName(QStringLiteral("Yarn Bank Table"));
+    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    closeKey->setContext(Qt::WindowShortcut);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     m_model = new YarnBankModel(this);
     m_units = new YarnUnitsProxy(state, state ? &state->Typed : nullptr, this);
     m_units->setSourceModel(m_model);
@@ -335,6 +339,17 @@ bool YarnBankTableWindow::MayLeave()
     default:
         return false;
     }
+}
+
+void YarnBankTableWindow::keyPressEvent(QKeyEvent* event)
+{
+    // closed from the keyboard as the guide is; an Esc that a cell being
+    // edited or the words of the find box take never comes here
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void YarnBankTableWindow::closeEvent(QCloseEvent* event)

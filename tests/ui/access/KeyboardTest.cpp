@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -127,6 +128,34 @@ TEST_F(KeyboardTest, TheWholeFlowByKeysAlone)
     m_frame->Filling()->LoadWeftChoices();
     auto* weftList = Find<QComboBox>(m_frame->Filling(), QStringLiteral("Combo1"));
     EXPECT_NE(weftList->findText(QStringLiteral("16/1 Line"), Qt::MatchContains), -1);
+}
+
+TEST_F(KeyboardTest, TabOnTheListOfMaterialsReachesEveryButtonPastTheYarnToBuy)
+{
+    EnterConstruction({{"Text8", "20"},
+                       {"Text1", "10"},
+                       {"Text2", "27"},
+                       {"Text5", "5"},
+                       {"Text3", "10"},
+                       {"Text6", "4"},
+                       {"Text4", "20"}});
+    Choose(m_frame->Filling(), 0, "4");
+    Click(m_frame->Filling(), QStringLiteral("Command2"));
+    Key(Qt::Key_L, Qt::AltModifier);
+    ASSERT_EQ(Shown(), QStringLiteral("MaterialBill"));
+    auto* toBuy = Find<QTableWidget>(m_frame->MaterialBill(), QStringLiteral("StashGrid"));
+    ASSERT_GT(toBuy->rowCount(), 1);
+    toBuy->setFocus(Qt::TabFocusReason);
+    toBuy->setCurrentCell(0, 0);
+    QStringList reached;
+    for (int i = 0; i < 40; ++i) {
+        Key(Qt::Key_Tab);
+        reached << FocusName();
+    }
+    EXPECT_NE(reached.first(), QStringLiteral("StashGrid")) << "Tab leaves the list at once";
+    for (const char* name : {"CommandShopping", "CommandTake", "Command3", "Command4", "Command5"})
+        EXPECT_TRUE(reached.contains(QString::fromLatin1(name)))
+            << name << ": " << reached.join(u' ').toStdString();
 }
 
 TEST_F(KeyboardTest, TabLeavesAGridAndDeleteRemovesTheYarnOfTheRow)

@@ -9,6 +9,8 @@
 #include "design/DesignStyle.h"
 #include "planner/PlannerPage.h"
 #include "preview/FabricPreviewWindow.h"
+#include "stash/StashActions.h"
+#include "stash/StashWindow.h"
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/SupplierPage.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -391,6 +394,73 @@ TEST_F(LargeDesktopFontTest, NoLabelIsWiderThanItsText)
     EXPECT_GT(checked, 60);
 }
 
+// Every button caption wraps at its blanks only and fits its button, in
+// either units ("Change Weft Shots/cm" broke after its slash).
+class CaptionFitTest : public DesignFrameFixture, public ::testing::WithParamInterface<UnitSystem> {
+protected:
+    CaptionFitTest() { m_units = GetParam(); }
+};
+
+TEST_P(CaptionFitTest, EveryButtonCaptionBreaksAtBlanksAndFits)
+{
+    int checked = 0;
+    for (Page* page : m_frame->Pages()) {
+        for (CaptionButton* b : page->findChildren<CaptionButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(b);
+            const QRect area = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+            const QStringList lines = b->CaptionLines();
+            const std::string name =
+                b->objectName().toStdString() + " on " + page->objectName().toStdString();
+            EXPECT_EQ(lines.join(u' ').simplified(), b->text().simplified()) << name;
+            for (const QString& line : lines) {
+                EXPECT_FALSE(line.endsWith(u'/')) << name << " \"" << line.toStdString() << '"';
+                if (!line.contains(u' ')) // a single word too long has nowhere to break
+                    continue;
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(line), area.width())
+                    << name << " \"" << line.toStdString() << '"';
+            }
+            EXPECT_LE(static_cast<int>(lines.size()) * b->fontMetrics().lineSpacing(), area.height() + 2)
+                << name << " " << lines.join(u'|').toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 30);
+    auto* picks = Find<CaptionButton>(m_frame->Filling(), QStringLiteral("Command4"));
+    EXPECT_EQ(picks->CaptionLines().last(),
+              GetParam() == UnitSystem::Metric ? QStringLiteral("Shots/cm") : QStringLiteral("Shots/Inch"));
+}
+
+TEST_P(CaptionFitTest, EveryLabelLeavesRoomBeforeItsBox)
+{
+    int checked = 0;
+    for (Page* page : m_frame->Pages()) {
+        for (QLabel* l : page->findChildren<QLabel*>()) {
+            auto* box = qobject_cast<QLineEdit*>(l->buddy());
+            if (!box || !l->isVisibleTo(page) || l->parentWidget() != box->parentWidget() || l->wordWrap() ||
+                !(l->alignment() & Qt::AlignRight))
+                continue;
+            // a label on the box's row, to its left, right-aligned against it
+            if (l->geometry().right() >= box->geometry().left() ||
+                std::abs(l->geometry().center().y() - box->geometry().center().y()) > 4)
+                continue;
+            const int textRight = l->contentsRect().right() - l->margin() + l->x();
+            EXPECT_GE(box->x() - textRight, 4)
+                << l->objectName().toStdString() << " on " << page->objectName().toStdString() << " \""
+                << l->text().toStdString() << '"';
+            EXPECT_GE(l->x(), 0) << l->objectName().toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, CaptionFitTest, ::testing::Values(UnitSystem::Imperial, UnitSystem::Metric),
+                         [](const auto& info) {
+                             return info.param == UnitSystem::Metric ? std::string("Metric")
+                                                                     : std::string("Imperial");
+                         });
+
 TEST_F(LargeDesktopFontTest, GridRowsAreAsTallAsTheirText)
 {
     for (Page* page : {static_cast<Page*>(m_frame->Filling()), static_cast<Page*>(m_frame->MaterialBill())}) {
@@ -588,6 +658,27 @@ TEST_F(ReadabilityTest, TheFabricPreviewIsAWindow)
     m_frame->FabricPreview()->close();
 }
 
+TEST_F(ReadabilityTest, TheStashWindowsAndTheYarnBankTableAreWindowsWithTheirNames)
+{
+    const std::pair<QWidget*, const char*> windows[] = {
+        {ShowShoppingList(*m_frame), "Shopping List"},
+        {ShowStashReport(*m_frame), "Stash Report"},
+    };
+    for (const auto& [window, name] : windows) {
+        ASSERT_NE(window, nullptr) << name;
+        QAccessibleInterface* a = Accessible(window);
+        EXPECT_EQ(a->role(), QAccessible::Window) << name;
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromLatin1(name));
+        window->close();
+    }
+    m_frame->ShowYarnBankTable();
+    QWidget* table = m_frame->findChild<QWidget*>(QStringLiteral("YarnBankTable"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Accessible(table)->role(), QAccessible::Window);
+    EXPECT_EQ(Accessible(table)->text(QAccessible::Name), QStringLiteral("Yarn Bank Table"));
+    table->close();
+}
+
 // Every column header of the grids, as a screen reader walks the table, has a name.
 TEST_F(GridReadingTest, EveryColumnHeaderOfTheGridsHasAName)
 {
@@ -708,5 +799,35 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{QRect(0, 0, 600, 400), QRect(0, 0, 640, 480), QRect(0, 0, 640, 480)},
         // a second screen to the right of the first
         PlaceCase{QRect(1920, 0, 700, 600), QRect(1920, 0, 1920, 1080), QRect(2620, 0, 720, 1080)}));
+
+class MakeRoomBesideTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(MakeRoomBesideTest, TheFrameStepsAsideSoTheGuideNeverCoversIt)
+{
+    const PlaceCase& c = GetParam();
+    const QRect frame = InstructionsWindow::MakeRoomBeside(c.frame, c.available);
+    EXPECT_EQ(frame, c.expected);
+    EXPECT_EQ(frame.size(), c.frame.size());
+    const QRect guide = InstructionsWindow::PlaceBeside(frame, c.available);
+    if (c.available.width() >= c.frame.width() + InstructionsWindow::NarrowestBeside) {
+        EXPECT_FALSE(guide.intersects(frame)) << "guide " << guide.x() << "," << guide.width();
+        EXPECT_GE(guide.width(), InstructionsWindow::NarrowestBeside);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MakeRoomBesideTest,
+    ::testing::Values(
+        // the program's own size centred on a 1400 pixel screen: neither side
+        // holds a column, so the frame goes to the left edge
+        PlaceCase{QRect(366, 0, 667, 700), QRect(0, 0, 1400, 1000), QRect(0, 0, 667, 700)},
+        // nearer the right edge: it goes there
+        PlaceCase{QRect(400, 50, 667, 700), QRect(0, 30, 1400, 1000), QRect(733, 50, 667, 700)},
+        // room enough already: it stays
+        PlaceCase{QRect(0, 30, 700, 600), QRect(0, 30, 1920, 1050), QRect(0, 30, 700, 600)},
+        // a screen that cannot hold both: it stays, and the guide covers part of it
+        PlaceCase{QRect(212, 84, 600, 600), QRect(0, 0, 1024, 768), QRect(212, 84, 600, 600)},
+        // on a second screen, to its own left edge
+        PlaceCase{QRect(2286, 0, 667, 700), QRect(1920, 0, 1400, 1000), QRect(1920, 0, 667, 700)}));
 
 } // namespace

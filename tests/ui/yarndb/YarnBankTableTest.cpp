@@ -244,6 +244,35 @@ TEST_F(YarnBankTableTest, EscInFindShowsEveryYarnAgain)
     EXPECT_EQ(m_table->focusWidget(), m_find);
 }
 
+struct CloseKeyCase {
+    const char* name;
+    QKeyCombination key;
+};
+
+class YarnBankTableCloseKeyTest : public YarnBankTableTest,
+                                  public ::testing::WithParamInterface<CloseKeyCase> {};
+
+TEST_P(YarnBankTableCloseKeyTest, TheTableClosesFromTheKeyboardAsTheGuideDoes)
+{
+    m_table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_table));
+    // in a cell being typed into Esc only lets the typing go
+    m_view->setFocus();
+    m_view->setCurrentIndex(m_view->model()->index(0, YarnBankModel::NotesColumn));
+    QTest::keyClick(m_view, Qt::Key_F2);
+    ASSERT_NE(CellEditor(), nullptr);
+    QTest::keyClick(CellEditor(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CellEditor() == nullptr; }));
+    EXPECT_TRUE(m_table->isVisible());
+    QTest::keyClick(m_view, GetParam().key.key(), GetParam().key.keyboardModifiers());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_table->isVisible(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, YarnBankTableCloseKeyTest,
+                         ::testing::Values(CloseKeyCase{"Esc", QKeyCombination(Qt::Key_Escape)},
+                                           CloseKeyCase{"CtrlW", QKeyCombination(Qt::CTRL, Qt::Key_W)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(YarnBankTableTest, OpeningAYarnAsksAboutTypingLeftOnThePage)
 {
     YarnBankPage* page = m_frame->YarnBank();
