@@ -204,6 +204,19 @@ MeasurementReading ReadMeasurements(const MeasurementTexts& texts, UnitSystem un
     return reading;
 }
 
+std::vector<MeasurementBoxShown> MeasurementBoxesShown(UnitSystem units)
+{
+    std::vector<MeasurementBoxShown> shown;
+    const QString unit =
+        units == UnitSystem::Metric ? QStringLiteral("Centimetres") : QStringLiteral("Inches");
+    for (const MeasurementBox& box : MeasurementBoxes)
+        shown.push_back(
+            {QString::fromUtf16(box.name),
+             box.perLength ? BoxCaption(box, units) : BoxCaption(box, units) + QStringLiteral(" - ") + unit,
+             box.text});
+    return shown;
+}
+
 MeasurementTexts ShowMeasurements(const ProjectMeasurements& measured, UnitSystem units)
 {
     MeasurementTexts texts;

@@ -147,6 +147,16 @@ struct MeasurementTexts {
     QString FinishedLength;
 };
 
+// The measurement boxes in the order a weaver fills them: each one's name
+// (the member of MeasurementTexts) and its caption with its unit
+// ("Width In The Reed - Inches", "Picks Per Centimetre Measured").
+struct MeasurementBoxShown {
+    QString name;
+    QString caption;
+    QString MeasurementTexts::*text;
+};
+std::vector<MeasurementBoxShown> MeasurementBoxesShown(UnitSystem units);
+
 // The box a refusal stops at and what it says.
 struct MeasurementRefusal {
     QString box; // the member's name, as the record window names its box

@@ -22,6 +22,7 @@
 #include "materials/MaterialBillPage.h"
 #include "planner/PlannerPage.h"
 #include "preview/FabricPreviewWindow.h"
+#include "project/ProjectsWindow.h"
 #include "session/AppState.h"
 #include "stash/StashActions.h"
 #include "stash/StashWindow.h"
@@ -257,6 +258,7 @@ void MainFrame::BuildFileMenu()
     location->setObjectName(QStringLiteral("MnuFileYarnBankLocation"));
     connect(location, &QAction::triggered, this, &MainFrame::ShowYarnBankLocation);
     AddStashMenuItems(*this, file);
+    AddProjectMenuItems(*this, file);
     // the recent designs sit between these two, filled by RefreshRecentMenu
     m_recentStart = file->addSeparator();
     m_recentEnd = file->addSeparator();

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProjectSheet.h"
+
+#include "planner/FinishedSizePlan.h"
+#include "print/PrintSurface.h"
+
+namespace carvolin {
+
+namespace {
+
+constexpr int TwipsPerInch = 1440;
+constexpr int Indent = 360;
+constexpr int FigureColumn = 4320; // where the figures of a captioned line start
+
+QString DateText(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("-");
+}
+
+} // namespace
+
+QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
+{
+    const QString unit = RecordLengthSymbol(units);
+    const QString perUnit = QStringLiteral("per ") + unit;
+    auto length = [&](const Measure& m) {
+        return m ? RecordLength(m, units) + u' ' + unit : QStringLiteral("-");
+    };
+    auto perLength = [&](const Measure& m) {
+        return m ? RecordPerLength(m, units) + u' ' + perUnit : QStringLiteral("-");
+    };
+    auto weight = [&](const Measure& m) {
+        return m ? RecordWeight(m, units) + u' ' + WeightSymbol(units) : QStringLiteral("-");
+    };
+    // a caption, a tab, the figures: LayOutProjectSheet puts the figures in a column
+    auto line = [](const QString& caption, const QString& figures) { return caption + u'\t' + figures; };
+
+    QStringList lines;
+    lines << QStringLiteral("Project: %1").arg(r.Name);
+    lines << line(QStringLiteral("Stage"), ProjectStage(r));
+    lines << line(QStringLiteral("Weave"), r.Weave.isEmpty() ? QStringLiteral("-") : r.Weave);
+    lines << line(QStringLiteral("Planned / Warped"),
+                  DateText(r.Planned) + QStringLiteral(" / ") + DateText(r.Warped));
+    lines << line(QStringLiteral("Off The Loom / Finished"),
+                  DateText(r.OffLoom) + QStringLiteral(" / ") + DateText(r.Finished));
+    lines << QString();
+
+    const ProjectPlan& p = r.Plan;
+    lines << (p.FromPlanner ? QStringLiteral("The Plan (From The Planner)")
+                            : QStringLiteral("The Plan (From The Construction)"));
+    if (p.FromPlanner) {
+        lines << line(QStringLiteral("Pieces"), p.Pieces ? PlanNumber(*p.Pieces, 0) : QStringLiteral("-"));
+        lines << line(QStringLiteral("Finished Size Of One Piece"),
+                      length(p.FinishedLength) + QStringLiteral(" x ") + length(p.FinishedWidth));
+        lines << line(QStringLiteral("Hem Or Fringe / Sampling / Loom Waste"),
+                      length(p.HemAllowance) + QStringLiteral(" / ") + length(p.Sampling) +
+                          QStringLiteral(" / ") + length(p.LoomWaste));
+    }
+    lines << line(QStringLiteral("Width In The Reed"), length(p.WidthInReed));
+    lines << line(QStringLiteral("Length To Weave"), length(p.LengthToWeave));
+    lines << line(QStringLiteral("Sett / Picks"),
+                  perLength(p.Sett) + QStringLiteral(" / ") + perLength(p.Picks));
+    lines << QString();
+
+    const ProjectMeasurements& m = r.Measured;
+    lines << QStringLiteral("Measured");
+    lines << line(QStringLiteral("Width In The Reed"), length(m.WidthInReed));
+    lines << line(QStringLiteral("Picks Measured"), perLength(m.PicksPerInch));
+    lines << line(QStringLiteral("Length Woven Under Tension"), length(m.WovenLength));
+    lines << line(QStringLiteral("Off The Loom, Relaxed"),
+                  length(m.OffLoomWidth) + QStringLiteral(" wide, ") + length(m.OffLoomLength) +
+                      QStringLiteral(" long"));
+    lines << line(QStringLiteral("After Wet Finishing"), length(m.FinishedWidth) + QStringLiteral(" wide, ") +
+                                                             length(m.FinishedLength) +
+                                                             QStringLiteral(" long"));
+    lines << QString();
+
+    lines << line(QStringLiteral("Real Figures"), QStringLiteral("Planned    Real    Difference"));
+    for (const FigureComparison& c : CompareWithPlan(r)) {
+        auto or_ = [](const QString& t) { return t.isEmpty() ? QStringLiteral("-") : t; };
+        lines << line(c.caption, QStringLiteral("%1    %2    %3")
+                                     .arg(or_(PercentText(c.planned)), or_(PercentText(c.real)),
+                                          or_(DifferenceText(c.Difference()))));
+    }
+    lines << QString();
+
+    lines << line(QStringLiteral("Yarns"), QStringLiteral("Bill Asked    Used    Left"));
+    for (const ProjectYarn& y : r.Yarns) {
+        const QString name = QStringLiteral("%1 %2%3").arg(
+            y.Role == YarnRole::Warp ? QStringLiteral("Warp:") : QStringLiteral("Weft:"),
+            y.Description.trimmed(),
+            y.Color.trimmed().isEmpty() ? QString() : QStringLiteral(", ") + y.Color.trimmed());
+        lines << line(name, QStringLiteral("%1    %2    %3")
+                                .arg(weight(y.AskedPounds), weight(y.UsedPounds()), weight(y.LeftPounds)));
+    }
+    if (!r.Notes.trimmed().isEmpty()) {
+        lines << QString() << QStringLiteral("Notes");
+        for (const QString& n : r.Notes.split(u'\n'))
+            lines << n;
+    }
+    return lines;
+}
+
+bool LayOutProjectSheet(PrintSurface& s, const ProjectRecord& record, const QImage& firstPhoto,
+                        UnitSystem units)
+{
+    s.SetFont(QStringLiteral("Arial"), 10);
+    s.SetLandscape(false);
+    const QStringList lines = ProjectSheetLines(record, units);
+    bool first = true;
+    for (const QString& text : lines) {
+        if (!s.Ok())
+            return false;
+        const qsizetype tab = text.indexOf(u'\t');
+        if (tab < 0) {
+            // a heading
+            s.SetUnderline(!text.isEmpty() && !first);
+            s.PrintText(text);
+            s.SetUnderline(false);
+        } else {
+            s.SetCurrentX(Indent);
+            s.PrintText(text.left(tab));
+            s.SetCurrentX(std::max(FigureColumn, s.CurrentX() + 120));
+            s.PrintText(text.mid(tab + 1));
+        }
+        s.EndLine();
+        if (first && !firstPhoto.isNull()) {
+            s.EndLine();
+            const int height = 3 * TwipsPerInch;
+            const int width =
+                firstPhoto.height() > 0 ? height * firstPhoto.width() / firstPhoto.height() : height;
+            s.PrintPicture(firstPhoto, std::min(width, 6 * TwipsPerInch), height);
+            s.EndLine();
+        }
+        first = false;
+    }
+    return s.EndDocument() && s.Ok();
+}
+
+} // namespace carvolin

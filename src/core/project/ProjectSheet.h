@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "project/ProjectRecord.h"
+
+#include <QImage>
+#include <QStringList>
+
+namespace carvolin {
+
+class PrintSurface;
+
+// The project sheet, one text line each: the name and dates, the plan, the
+// measurements, the real figures beside the planned ones, the yarns; in the
+// units the pages show.
+QStringList ProjectSheetLines(const ProjectRecord& record, UnitSystem units);
+
+// Lays the sheet out on a surface, with the first photo (when there is one)
+// below the title, at most 3 inches high; false when the surface failed.
+bool LayOutProjectSheet(PrintSurface& surface, const ProjectRecord& record, const QImage& firstPhoto,
+                        UnitSystem units);
+
+} // namespace carvolin
