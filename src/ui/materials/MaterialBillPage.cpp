@@ -33,6 +33,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace carvolin {
 
@@ -109,6 +110,18 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
                                   7560, 8535, 1935, 435);
     connect(shopping, &QPushButton::clicked, this, [this] { ShowShoppingList(Frame()); });
     connect(take, &QPushButton::clicked, this, [this] { TakeFromStash(Frame()); });
+    // what to buy follows the design through every change, undo and redo
+    // included; a change comes in several steps, so the list is made once
+    // they are over
+    connect(&State().Changes, &DesignNotifier::DesignChanged, this, [this] {
+        if (m_stashQueued)
+            return;
+        m_stashQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_stashQueued = false;
+            ShowStashNeeds();
+        });
+    });
     // a share more than the cloth needs, bought against a short cone or a
     // thread that breaks; remembered, none until the weaver sets one
     QLabel* marginLabel = AddLabel(this, QStringLiteral("SafetyMarginLabel"),

@@ -47,6 +47,7 @@ private:
     GridView* m_grid = nullptr;
     QTableWidget* m_stashGrid = nullptr;
     QSpinBox* m_margin = nullptr;
+    bool m_stashQueued = false;
 };
 
 } // namespace carvolin

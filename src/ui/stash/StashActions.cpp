@@ -207,8 +207,13 @@ namespace {
 bool StepStands(MainFrame& frame, bool redo)
 {
     const StashUndoStep* step = UndoStep(frame, false);
-    return step && !(redo ? step->undone : step->changes).empty() &&
-           step->bank == frame.State().DatabasePath && step->design == frame.Snapshot();
+    if (!step || (redo ? step->undone : step->changes).empty() || step->bank != frame.State().DatabasePath)
+        return false;
+    // the design itself, not how its boxes show it: a change of units
+    // rewrites every box and is no step, so the take still comes first
+    const DesignSnapshot now = frame.Snapshot();
+    return step->design.Design == now.Design && step->design.WovenDraft == now.WovenDraft &&
+           step->design.DraftYarnsToAdd == now.DraftYarnsToAdd && step->design.Path == now.Path;
 }
 
 // Writes the counts back (undo) or takes the yarn again (redo), with the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FrameFixture.h"
 
+#include "common/NumberText.h"
 #include "materials/MaterialBill.h"
 #include "materials/MaterialBillPage.h"
 #include "stash/StashActions.h"
@@ -606,6 +607,83 @@ TEST_F(StashPagesTest, APutUpTypedOnTheYarnBankPageMakesTheListsCountWholeCones)
     m_frame->show();
     Shot(m_frame.get(), "bill-put-ups.png");
     Shot(window, "shopping-put-ups.png");
+}
+
+// Undo and redo put back what they name: the take in either units, a woven
+// length with every list worked at it; whatever they undo, the bill's box,
+// its rows, its yarn to buy and the shopping list all show the design as it
+// is then.
+TEST_F(StashPagesTest, UndoAndRedoPutBackWhatTheyNameAndEveryListFollows)
+{
+    QSqlDatabase db = Db();
+    SupplierBook book;
+    ASSERT_TRUE(ReadSupplierBook(db, &book, nullptr));
+    StashWindow* shopping = nullptr;
+    const auto expectCurrent = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const StashSheet needs = NeedsSheet(StashNeedsOf(*m_state));
+        QTableWidget* grid = m_bill->StashGrid();
+        const auto rows = [this](QTableWidget* table, const StashSheet& sheet) {
+            QList<QStringList> shown;
+            for (int r = 0; r < table->rowCount(); ++r)
+                shown << Row(table, r).mid(0, r < sheet.lines.size() ? sheet.lines[r].cells.size() : 0);
+            return shown;
+        };
+        const auto cells = [](const StashSheet& sheet) {
+            QList<QStringList> all;
+            for (const StashSheet::Line& line : sheet.lines)
+                all << line.cells;
+            return all;
+        };
+        // each list is made again once the change is over
+        const bool billCurrent = QTest::qWaitFor([&] { return rows(grid, needs) == cells(needs); }, 5000);
+        EXPECT_TRUE(billCurrent);
+        EXPECT_EQ(rows(grid, needs), cells(needs)) << "the bill's yarn to buy";
+        EXPECT_TRUE(needs.title.contains(m_bill->ShownBox("Text1")))
+            << "the box says the length the list is worked for: " << needs.title.toStdString() << " / "
+            << m_bill->ShownBox("Text1").toStdString();
+        EXPECT_EQ(m_bill->Box("Text1"), PlainText(m_state->Design.WarpLength));
+        const StashSheet list = ShoppingSheet(MakeShoppingList(StashNeedsOf(*m_state), book));
+        auto* table = shopping->findChild<QTableWidget*>("StashTable");
+        const bool listCurrent = QTest::qWaitFor([&] { return rows(table, list) == cells(list); }, 5000);
+        EXPECT_TRUE(listCurrent);
+        EXPECT_EQ(rows(table, list), cells(list)) << "the shopping list";
+    };
+
+    // a new woven length, then the take, then the units changed
+    Find<QLineEdit>(m_bill, "Text1")->setText("16");
+    Click(m_bill, "Command1");
+    ASSERT_EQ(m_state->Design.WarpLength, 16.0f);
+    shopping = ShowShoppingList(*m_frame);
+    ASSERT_NE(shopping, nullptr);
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    Click(m_bill, "CommandTake");
+    const double cottonTaken = Pounds(m_cotton);
+    ASSERT_LT(cottonTaken, 2.5);
+    MenuAction("MnuViewUnitsMetric")->trigger();
+    ASSERT_EQ(m_state->Units, UnitSystem::Metric);
+    expectCurrent("after the units changed");
+
+    QAction* undo = MenuAction("MnuEditUndo");
+    QAction* redo = MenuAction("MnuEditRedo");
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(Pounds(m_cotton), 2.5) << "the take is put back in metric too";
+    EXPECT_EQ(Pounds(m_linen), 0.1);
+    EXPECT_EQ(m_state->Design.WarpLength, 16.0f) << "the units were not a step";
+    expectCurrent("after undoing the take");
+
+    undo->trigger();
+    EXPECT_EQ(m_state->Design.WarpLength, 8.0f) << "then the new length";
+    EXPECT_EQ(Pounds(m_cotton), 2.5);
+    expectCurrent("after undoing the length");
+
+    redo->trigger();
+    EXPECT_EQ(m_state->Design.WarpLength, 16.0f);
+    expectCurrent("after redoing the length");
+    redo->trigger();
+    EXPECT_NEAR(Pounds(m_cotton), cottonTaken, 1e-9) << "the take again";
+    expectCurrent("after redoing the take");
 }
 
 } // namespace
