@@ -11,6 +11,7 @@ namespace carvolin {
 
 namespace {
 
+const QString DesignMarkName = QStringLiteral("PRIVATE CARVOLIN DESIGN DRAFT");
 const QByteArray DesignMark = QByteArrayLiteral("[PRIVATE CARVOLIN DESIGN DRAFT]");
 
 QString OneLine(QString text)
@@ -32,10 +33,8 @@ QString Members(uint64_t set)
 
 class Text {
 public:
-    void Section(const char16_t* name)
-    {
-        m_text += QStringLiteral("\r\n[") + QString::fromUtf16(name) + QStringLiteral("]\r\n");
-    }
+    void Section(const QString& name) { m_text += QStringLiteral("\r\n[") + name + QStringLiteral("]\r\n"); }
+    void Section(const char16_t* name) { Section(QString::fromUtf16(name)); }
     void Key(const QString& key, const QString& value)
     {
         m_text += key + u'=' + OneLine(value) + QStringLiteral("\r\n");
@@ -47,7 +46,7 @@ public:
 
 } // namespace
 
-QByteArray WriteDraftWif(const Draft& d, const QString& sourceVersion)
+QByteArray WriteDraftWif(const Draft& d, const QString& sourceVersion, const WifLayout& layout)
 {
     Text w;
     w.m_text = QStringLiteral("[WIF]\r\n");
@@ -80,15 +79,17 @@ QByteArray WriteDraftWif(const Draft& d, const QString& sourceVersion)
     w.Key(QStringLiteral("Treadles"), d.liftplan && d.treadles <= 0 ? d.shafts : d.treadles);
     w.Key(QStringLiteral("Rising Shed"), d.risingShed ? QStringLiteral("true") : QStringLiteral("false"));
 
-    auto side = [&](const char16_t* name, int64_t threads, double perInch) {
+    auto side = [&](const char16_t* name, int64_t threads, const std::vector<int>& colours, double perInch) {
         w.Section(name);
         w.Key(QStringLiteral("Threads"), threads);
+        if (layout.defaultThreadColours && !colours.empty() && colours.front() >= 0)
+            w.Key(QStringLiteral("Color"), colours.front() + 1);
         w.Key(QStringLiteral("Units"), QStringLiteral("Inches"));
         if (perInch > 0)
-            w.Key(QStringLiteral("Spacing"), QString::number(1 / perInch, 'g', 17));
+            w.Key(QStringLiteral("Spacing"), QString::number(1 / perInch, 'g', layout.spacingDigits));
     };
-    side(u"WARP", d.Ends(), d.endsPerInch);
-    side(u"WEFT", d.Picks(), d.picksPerInch);
+    side(u"WARP", d.Ends(), d.warpColours, d.endsPerInch);
+    side(u"WEFT", d.Picks(), d.weftColours, d.picksPerInch);
 
     w.Section(u"COLOR PALETTE");
     w.Key(QStringLiteral("Entries"), static_cast<qint64>(d.palette.size()));
@@ -147,12 +148,20 @@ QByteArray WriteDraftWif(const Draft& d, const QString& sourceVersion)
             w.Key(key + QStringLiteral("Cost"), y.costTenThousandths);
         }
     }
+    for (const WifSection& section : layout.privateSections) {
+        w.Section(section.name);
+        for (const auto& [key, value] : section.keys)
+            w.Key(key, value);
+    }
     return EncodeCp1252(w.m_text);
 }
 
 QByteArray WriteDesignDraft(const Draft& draft, const QString& sourceVersion)
 {
-    return WriteDraftWif(draft, sourceVersion) + "\r\n" + DesignMark + "\r\nKept Beside=true\r\n";
+    WifLayout layout;
+    layout.privateSections.push_back(
+        {DesignMarkName, {{QStringLiteral("Kept Beside"), QStringLiteral("true")}}});
+    return WriteDraftWif(draft, sourceVersion, layout);
 }
 
 bool IsDesignDraft(QByteArrayView bytes)

@@ -1,59 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WifWriter.h"
 
-#include "common/Cp1252.h"
 #include "design/FabricDesign.h"
+#include "draft/Draft.h"
+#include "draft/DraftWriter.h"
 #include "preview/YarnColours.h"
-
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace carvolin {
-
-namespace {
-
-// A value stays on its own line.
-QString OneLine(QString text)
-{
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    return text.trimmed();
-}
-
-QString Number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
-QString List(const std::vector<int>& values)
-{
-    QStringList parts;
-    for (int v : values)
-        parts << QString::number(v);
-    return parts.join(u',');
-}
-
-class Sections {
-public:
-    void Section(const QString& name)
-    {
-        m_text +=
-            (m_text.isEmpty() ? QString() : QStringLiteral("\r\n")) + u'[' + name + QStringLiteral("]\r\n");
-    }
-    void Key(const QString& key, const QString& value)
-    {
-        m_text += key + u'=' + OneLine(value) + QStringLiteral("\r\n");
-    }
-    void Key(const QString& key, qint64 value) { Key(key, QString::number(value)); }
-    const QString& Text() const { return m_text; }
-
-private:
-    QString m_text;
-};
-
-} // namespace
 
 WifDraft MakeWifDraft(const FabricDesign& design, const QString& title, Weave weave,
                       const YarnColours& colours)
@@ -120,79 +77,51 @@ WifDraft MakeWifDraft(const FabricDesign& design, const QString& title, Weave we
 
 QByteArray WriteWif(const WifDraft& draft, const QString& sourceVersion)
 {
-    const QString yes = QStringLiteral("true");
-    Sections w;
-    w.Section(QStringLiteral("WIF"));
-    w.Key(QStringLiteral("Version"), QStringLiteral("1.1"));
-    w.Key(QStringLiteral("Date"), QStringLiteral("April 20, 1997"));
-    w.Key(QStringLiteral("Developers"), QStringLiteral("wif@mhsoft.com"));
-    w.Key(QStringLiteral("Source Program"), QStringLiteral("Carvolin"));
-    w.Key(QStringLiteral("Source Version"), sourceVersion);
-
-    w.Section(QStringLiteral("CONTENTS"));
-    for (const char16_t* name : {u"COLOR PALETTE", u"TEXT", u"WEAVING", u"WARP", u"WEFT", u"COLOR TABLE",
-                                 u"WARP COLORS", u"WEFT COLORS", u"THREADING", u"TIEUP", u"TREADLING"})
-        w.Key(QString::fromUtf16(name), yes);
-
-    w.Section(QStringLiteral("TEXT"));
-    w.Key(QStringLiteral("Title"), draft.title);
-
-    w.Section(QStringLiteral("WEAVING"));
-    w.Key(QStringLiteral("Shafts"), draft.shafts);
-    w.Key(QStringLiteral("Treadles"), draft.treadles);
-    w.Key(QStringLiteral("Rising Shed"), yes);
-
-    auto threadSection = [&](const QString& name, const std::vector<int>& colours, double perInch) {
-        w.Section(name);
-        w.Key(QStringLiteral("Threads"), static_cast<qint64>(colours.size()));
-        if (!colours.empty())
-            w.Key(QStringLiteral("Color"), colours.front());
-        w.Key(QStringLiteral("Units"), QStringLiteral("Inches"));
-        if (perInch > 0)
-            w.Key(QStringLiteral("Spacing"), Number(1.0 / perInch));
-    };
-    threadSection(QStringLiteral("WARP"), draft.warpColours, draft.endsPerInch);
-    threadSection(QStringLiteral("WEFT"), draft.weftColours, draft.picksPerInch);
-
-    w.Section(QStringLiteral("COLOR PALETTE"));
-    w.Key(QStringLiteral("Entries"), static_cast<qint64>(draft.palette.size()));
-    w.Key(QStringLiteral("Form"), QStringLiteral("RGB"));
-    w.Key(QStringLiteral("Range"), QStringLiteral("0,255"));
-    w.Section(QStringLiteral("COLOR TABLE"));
-    for (size_t i = 0; i < draft.palette.size(); ++i) {
-        const QColor c = draft.palette[i].toRgb();
-        w.Key(QString::number(i + 1), QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue()));
+    // one shaft or treadle each, from 1; the sets count from bit 0
+    auto set = [](int member) { return member > 0 ? uint64_t{1} << (member - 1) : uint64_t{0}; };
+    Draft d;
+    d.title = draft.title;
+    d.shafts = draft.shafts;
+    d.treadles = draft.treadles;
+    for (int shaft : draft.threading)
+        d.threading.push_back(set(shaft));
+    for (const std::vector<int>& lifted : draft.tieUp) {
+        uint64_t shafts = 0;
+        for (int shaft : lifted)
+            shafts |= set(shaft);
+        d.tieUp.push_back(shafts);
     }
-
-    auto numbered = [&](const QString& name, const std::vector<int>& values) {
-        w.Section(name);
-        for (size_t i = 0; i < values.size(); ++i)
-            w.Key(QString::number(i + 1), values[i]);
-    };
-    numbered(QStringLiteral("WARP COLORS"), draft.warpColours);
-    numbered(QStringLiteral("WEFT COLORS"), draft.weftColours);
-    numbered(QStringLiteral("THREADING"), draft.threading);
-    w.Section(QStringLiteral("TIEUP"));
-    for (size_t t = 0; t < draft.tieUp.size(); ++t)
-        w.Key(QString::number(t + 1), List(draft.tieUp[t]));
-    numbered(QStringLiteral("TREADLING"), draft.treadling);
+    for (int treadle : draft.treadling)
+        d.treadling.push_back(set(treadle));
+    d.palette = draft.palette;
+    // the palette entries count from 1 here, from 0 in a draft
+    for (int colour : draft.warpColours)
+        d.warpColours.push_back(colour - 1);
+    for (int colour : draft.weftColours)
+        d.weftColours.push_back(colour - 1);
+    d.endsPerInch = draft.endsPerInch;
+    d.picksPerInch = draft.picksPerInch;
 
     // what WIF has no place for; readers pass over private sections
-    w.Section(QStringLiteral("PRIVATE CARVOLIN YARNS"));
-    w.Key(QStringLiteral("Yarns"), static_cast<qint64>(draft.yarns.size()));
-    for (size_t i = 0; i < draft.yarns.size(); ++i) {
-        const WifYarn& y = draft.yarns[i];
+    WifSection yarns{QStringLiteral("PRIVATE CARVOLIN YARNS"),
+                     {{QStringLiteral("Yarns"), QString::number(draft.yarns.size())}}};
+    for (const WifYarn& y : draft.yarns) {
         const QString key = QStringLiteral("%1 %2 ")
                                 .arg(y.warp ? QStringLiteral("Warp") : QStringLiteral("Weft"))
                                 .arg(y.entry);
-        w.Key(key + QStringLiteral("Palette"), y.palette);
-        w.Key(key + QStringLiteral("Yarn Id"), y.yarnId);
-        w.Key(key + QStringLiteral("Description"), y.description);
-        w.Key(key + QStringLiteral("Color"), y.colourName);
-        w.Key(key + QStringLiteral("Yield"), y.yield);
-        w.Key(key + QStringLiteral("Cost Per Pound"), y.costPerPound.ToFixedText());
+        yarns.keys.emplace_back(key + QStringLiteral("Palette"), QString::number(y.palette));
+        yarns.keys.emplace_back(key + QStringLiteral("Yarn Id"), QString::number(y.yarnId));
+        yarns.keys.emplace_back(key + QStringLiteral("Description"), y.description);
+        yarns.keys.emplace_back(key + QStringLiteral("Color"), y.colourName);
+        yarns.keys.emplace_back(key + QStringLiteral("Yield"), QString::number(y.yield));
+        yarns.keys.emplace_back(key + QStringLiteral("Cost Per Pound"), y.costPerPound.ToFixedText());
     }
-    return EncodeCp1252(w.Text());
+
+    WifLayout layout;
+    layout.spacingDigits = 6;
+    layout.defaultThreadColours = true;
+    layout.privateSections.push_back(std::move(yarns));
+    return WriteDraftWif(d, sourceVersion, layout);
 }
 
 } // namespace carvolin
