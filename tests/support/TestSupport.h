@@ -29,9 +29,54 @@ private:
 
 } // namespace carvolin::test
 
+#include "common/Currency.h"
 #include "yarndb/YarnDatabase.h"
 
+#include <cstdint>
+
 namespace carvolin::test {
+
+// A yarn for a test's yarn bank with each field set by its name, so that no
+// test can give one field in another's place:
+//   TestYarn("8/2", 3360, "18.5").Fiber("Cotton").Supplier("Riverbend").Color("Natural")
+// The cost is written as the yarn bank page shows it, or given exactly. A
+// field not named stays null, as a yarn added without it is stored.
+class TestYarn {
+public:
+    TestYarn(const QString& description, double yield, const char* cost)
+        : TestYarn(description, yield, *Currency::FromText(QString::fromLatin1(cost)))
+    {}
+    TestYarn(const QString& description, double yield, Currency cost)
+    {
+        m_yarn.description = description;
+        m_yarn.yield = yield;
+        m_yarn.cost = cost;
+    }
+    TestYarn& Fiber(const QString& fiber)
+    {
+        m_yarn.fiber = fiber;
+        return *this;
+    }
+    TestYarn& Supplier(const QString& supplier)
+    {
+        m_yarn.supplier = supplier;
+        return *this;
+    }
+    TestYarn& Notes(const QString& notes)
+    {
+        m_yarn.notes = notes;
+        return *this;
+    }
+    TestYarn& Color(const QString& color)
+    {
+        m_yarn.color = color;
+        return *this;
+    }
+    operator YarnRecord() const { return m_yarn; }
+
+private:
+    YarnRecord m_yarn;
+};
 
 // Creates a yarn database file at path with both tables and the given yarns
 // and supplier names; fails the calling test on error.

@@ -16,20 +16,6 @@ using namespace carvolin::test;
 
 namespace {
 
-YarnRecord Yarn(const QString& description, double yield, const char* cost, const QString& fiber,
-                const QString& supplier, const QString& notes, const QString& color)
-{
-    YarnRecord y;
-    y.description = description;
-    y.yield = yield;
-    y.cost = *Currency::FromText(QString::fromLatin1(cost));
-    y.fiber = fiber;
-    y.supplier = supplier;
-    y.notes = notes;
-    y.color = color;
-    return y;
-}
-
 int Count(QSqlDatabase& db, const QString& table)
 {
     QSqlQuery q(db);
@@ -82,10 +68,18 @@ TEST_F(YarnCsvTest, ExportImportIntoAnEmptyBankAndExportAgainGivesTheSameFile)
 {
     QSqlDatabase first = Database(
         QStringLiteral("first.db"),
-        {Yarn("8/2 Unmercerized", 3360, "18.5", "Cotton", "Riverbend", "Towels, table linens", "Natural"),
-         Yarn("Perle \"3/2\"", 1260, "21.0001", "Cotton", "Old Mill", "two lines:\r\nwarp", "Brick Red"),
-         Yarn("Bouclé Mohair", 950.5, "42.125", "Mohair", "Laine & Fils", QString(), "Crème"),
-         Yarn("Linen 16/2", 2400, "0", "Linen", QString(), QStringLiteral("  padded  "), QString())},
+        {TestYarn("8/2 Unmercerized", 3360, "18.5")
+             .Fiber("Cotton")
+             .Supplier("Riverbend")
+             .Notes("Towels, table linens")
+             .Color("Natural"),
+         TestYarn("Perle \"3/2\"", 1260, "21.0001")
+             .Fiber("Cotton")
+             .Supplier("Old Mill")
+             .Notes("two lines:\r\nwarp")
+             .Color("Brick Red"),
+         TestYarn("Bouclé Mohair", 950.5, "42.125").Fiber("Mohair").Supplier("Laine & Fils").Color("Crème"),
+         TestYarn("Linen 16/2", 2400, "0").Fiber("Linen").Notes(QStringLiteral("  padded  "))},
         {QStringLiteral("Riverbend")});
     QString error;
     ASSERT_TRUE(WriteSwatch(first, 3, QColor(0xF5, 0xF0, 0xE1), &error)) << error.toStdString();
@@ -198,8 +192,9 @@ TEST_F(YarnCsvTest, ImportingTheSameFileTwiceFindsEveryYarnPresentAndCanSkipThem
 
 TEST_F(YarnCsvTest, PresentYarnsAreKnownWithoutCaseOrEndBlanks)
 {
-    QSqlDatabase db =
-        Database(QStringLiteral("bank.db"), {Yarn("8/2 Cotton", 3360, "18", "", "Riverbend", "", "Natural")});
+    QSqlDatabase db = Database(
+        QStringLiteral("bank.db"),
+        {TestYarn("8/2 Cotton", 3360, "18").Fiber("").Supplier("Riverbend").Notes("").Color("Natural")});
     const YarnImportPlan plan = Plan(
         db,
         "Description,Color,Supplier,Yield\r\n8/2 COTTON , natural,riverbend,3360\r\n8/2 Cotton,Natural,Old "
@@ -225,8 +220,10 @@ TEST_F(YarnCsvTest, SwatchesComeInWithTheirYarnsAndABadSwatchRefusesItsRow)
 
 TEST_F(YarnCsvTest, QuantitiesOnHandGoOutAndComeBackInAColumnOfTheirOwnAfterTheOthers)
 {
-    QSqlDatabase first = Database(QStringLiteral("first.db"), {Yarn("Counted Not", 3360, "1", "", "", "", ""),
-                                                               Yarn("Counted", 2400, "2", "", "", "", "")});
+    QSqlDatabase first =
+        Database(QStringLiteral("first.db"),
+                 {TestYarn("Counted Not", 3360, "1").Fiber("").Supplier("").Notes("").Color(""),
+                  TestYarn("Counted", 2400, "2").Fiber("").Supplier("").Notes("").Color("")});
     ASSERT_TRUE(WriteStash(first, {{2, std::nullopt, OnHand{1.75, QDate(2026, 12, 1)}}}));
     QString error;
     const std::optional<QList<QStringList>> table = YarnBankTable(first, &error);
@@ -253,7 +250,8 @@ TEST_F(YarnCsvTest, QuantitiesOnHandGoOutAndComeBackInAColumnOfTheirOwnAfterTheO
 
 TEST_F(YarnCsvTest, AFailureWhileStoringLeavesTheBankAsItWas)
 {
-    QSqlDatabase db = Database(QStringLiteral("bank.db"), {Yarn("Kept", 100, "1", "", "", "", "")},
+    QSqlDatabase db = Database(QStringLiteral("bank.db"),
+                               {TestYarn("Kept", 100, "1").Fiber("").Supplier("").Notes("").Color("")},
                                {QStringLiteral("Riverbend")});
     QSqlQuery q(db);
     ASSERT_TRUE(q.exec(

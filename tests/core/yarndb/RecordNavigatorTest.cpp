@@ -14,18 +14,6 @@ using namespace carvolin::test;
 
 namespace {
 
-YarnRecord Yarn(const QString& description, double yield, const char* cost, const QString& color)
-{
-    YarnRecord y;
-    y.description = description;
-    y.yield = yield;
-    y.cost = *Currency::FromText(QString::fromLatin1(cost));
-    y.fiber = "Cotton";
-    y.supplier = "Riverbend";
-    y.color = color;
-    return y;
-}
-
 // Three yarns and three suppliers on file, a navigator on the yarns.
 class NavigatorTest : public ::testing::Test {
 protected:
@@ -33,10 +21,12 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         m_path = m_dir.filePath("myyarn.db");
-        MakeYarnDatabase(m_path,
-                         {Yarn("8/2", 3360, "18.5", "Natural"), Yarn("10/2", 4200, "24", "White"),
-                          Yarn("5/2", 2100, "22.5", "Navy")},
-                         {"Riverbend", "Old Mill", "Prairie Loom"});
+        MakeYarnDatabase(
+            m_path,
+            {TestYarn("8/2", 3360, "18.5").Fiber("Cotton").Supplier("Riverbend").Color("Natural"),
+             TestYarn("10/2", 4200, "24").Fiber("Cotton").Supplier("Riverbend").Color("White"),
+             TestYarn("5/2", 2100, "22.5").Fiber("Cotton").Supplier("Riverbend").Color("Navy")},
+            {"Riverbend", "Old Mill", "Prairie Loom"});
         Open(m_nav, "Yarns");
     }
     void TearDown() override { CloseYarnDatabase(m_path); }

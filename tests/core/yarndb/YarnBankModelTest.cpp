@@ -16,31 +16,25 @@ using namespace carvolin::test;
 
 namespace {
 
-YarnRecord Yarn(const QString& description, double yield, const char* cost, const QString& fiber,
-                const QString& supplier, const QString& color, const QString& notes = {})
-{
-    YarnRecord y;
-    y.description = description;
-    y.yield = yield;
-    y.cost = *Currency::FromText(QString::fromLatin1(cost));
-    y.fiber = fiber;
-    y.supplier = supplier;
-    y.color = color;
-    y.notes = notes;
-    return y;
-}
-
 class YarnBankModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
         m_path = m_dir.filePath("myyarn.db");
-        MakeYarnDatabase(m_path, {Yarn("8/2 Unmercerized", 3360, "18.5", "Cotton", "Riverbend", "Natural",
-                                       "Towels; sett 20-24 epi"),
-                                  Yarn("5/2 Perle", 2100, "22.5", "Cotton", "Riverbend", "Navy"),
-                                  Yarn("20/2", 5600, "31", "Linen", "Old Mill", "Navy", "Crème undertone"),
-                                  Yarn("5/2 Perle", 2100, "22.5", "Cotton", "Old Mill", "Navy")});
+        MakeYarnDatabase(
+            m_path, {TestYarn("8/2 Unmercerized", 3360, "18.5")
+                         .Fiber("Cotton")
+                         .Supplier("Riverbend")
+                         .Notes("Towels; sett 20-24 epi")
+                         .Color("Natural"),
+                     TestYarn("5/2 Perle", 2100, "22.5").Fiber("Cotton").Supplier("Riverbend").Color("Navy"),
+                     TestYarn("20/2", 5600, "31")
+                         .Fiber("Linen")
+                         .Supplier("Old Mill")
+                         .Notes("Crème undertone")
+                         .Color("Navy"),
+                     TestYarn("5/2 Perle", 2100, "22.5").Fiber("Cotton").Supplier("Old Mill").Color("Navy")});
         const TableReadResult r = m_model.Open(m_path);
         ASSERT_TRUE(r) << r.message.toStdString();
     }
@@ -122,7 +116,9 @@ TEST_F(YarnBankModelTest, SizesSortByTheirNumbersNotAsText)
     QSqlDatabase db = YarnDatabaseConnection(m_path);
     QString error;
     for (const char* description : {"10/2 Perle", "8/4 Carpet Warp", "3/2", "Boucle", "16.5/2"})
-        ASSERT_TRUE(InsertYarn(db, Yarn(description, 1000, "10", "Cotton", "Riverbend", "White"), &error));
+        ASSERT_TRUE(InsertYarn(
+            db, TestYarn(description, 1000, "10").Fiber("Cotton").Supplier("Riverbend").Color("White"),
+            &error));
     ASSERT_TRUE(m_model.Reread());
     m_model.sort(YarnBankModel::SizeColumn, Qt::AscendingOrder);
     EXPECT_EQ(Column(YarnBankModel::SizeColumn),
@@ -358,8 +354,10 @@ TEST(YarnBankModelFetch, ABigBankIsReadAsItIsScrolledAndWholeToFind)
     const QString path = dir.filePath("myyarn.db");
     QList<YarnRecord> yarns;
     for (int i = 1; i <= 3 * YarnBankModel::FetchSize + 10; ++i)
-        yarns << Yarn(QString("%1/2").arg(i), 1000 + i, "10", "Wool", "Prairie",
-                      i % 100 == 0 ? "Navy" : "Grey");
+        yarns << TestYarn(QString("%1/2").arg(i), 1000 + i, "10")
+                     .Fiber("Wool")
+                     .Supplier("Prairie")
+                     .Color(i % 100 == 0 ? "Navy" : "Grey");
     MakeYarnDatabase(path, {});
     {
         QSqlDatabase db = YarnDatabaseConnection(path);

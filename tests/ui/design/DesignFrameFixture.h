@@ -39,8 +39,10 @@ protected:
         FrameFixture::SetUp();
         m_databasePath = m_programFolder + QStringLiteral("/myyarn.db");
         if (m_yarns.isEmpty())
-            m_yarns = {Yarn("8/2", 2400, 185000, "Cotton", "Blue"), Yarn("2/8", 1200, 90000, "Wool", "navy "),
-                       Yarn("20/2", 5000, 300000, "Silk", "Gold")};
+            m_yarns = {
+                TestYarn("8/2", 2400, Currency::FromTenThousandths(185000)).Fiber("Cotton").Color("Blue"),
+                TestYarn("2/8", 1200, Currency::FromTenThousandths(90000)).Fiber("Wool").Color("navy "),
+                TestYarn("20/2", 5000, Currency::FromTenThousandths(300000)).Fiber("Silk").Color("Gold")};
         MakeYarnDatabase(m_databasePath, m_yarns);
         StartFrame();
         m_state->DatabasePath = m_databasePath;
@@ -55,18 +57,6 @@ protected:
     {
         FrameFixture::TearDown();
         CloseYarnDatabase(m_databasePath);
-    }
-
-    static YarnRecord Yarn(const char* description, double yield, int64_t cost, const char* fiber,
-                           const char* color)
-    {
-        YarnRecord y;
-        y.description = QString::fromLatin1(description);
-        y.yield = yield;
-        y.cost = Currency::FromTenThousandths(cost);
-        y.fiber = QString::fromLatin1(fiber);
-        y.color = QString::fromLatin1(color);
-        return y;
     }
 
     // Types the construction into the construction page and presses "Next".

@@ -100,8 +100,12 @@ protected:
     MetricTowelTest()
     {
         m_units = GetParam().units;
-        m_yarns = {Yarn("16/2 Linen", 2400, 190509, "Linen", "Natural"),
-                   Yarn("8/2 Cotton", 3360, 136078, "Cotton", "White")};
+        m_yarns = {TestYarn("16/2 Linen", 2400, Currency::FromTenThousandths(190509))
+                       .Fiber("Linen")
+                       .Color("Natural"),
+                   TestYarn("8/2 Cotton", 3360, Currency::FromTenThousandths(136078))
+                       .Fiber("Cotton")
+                       .Color("White")};
     }
 
     // The towel entered in the case's units, to its list of materials.

@@ -25,9 +25,11 @@ QList<YarnRecord> ManyYarns(int count)
 {
     QList<YarnRecord> yarns;
     for (int i = 0; i < count; ++i)
-        yarns << Yarn(QStringLiteral("%1/2 unmercerized cotton, cone %2").arg(2 + i % 30).arg(i),
-                      840.0 * (2 + i % 30) / 2, "12.5", "Riverbend",
-                      QStringLiteral("Shade number %1 of the dye book").arg(i));
+        yarns << TestYarn(QStringLiteral("%1/2 unmercerized cotton, cone %2").arg(2 + i % 30).arg(i),
+                          840.0 * (2 + i % 30) / 2, "12.5")
+                     .Fiber("Cotton")
+                     .Supplier("Riverbend")
+                     .Color(QStringLiteral("Shade number %1 of the dye book").arg(i));
     return yarns;
 }
 

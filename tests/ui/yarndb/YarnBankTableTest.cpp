@@ -32,11 +32,15 @@ protected:
         {
             QSqlDatabase db = YarnDatabaseConnection(m_path);
             QString error;
-            YarnRecord navy = Yarn("5/2 Perle", 2100, "22.5", "Riverbend", "Navy");
+            YarnRecord navy =
+                TestYarn("5/2 Perle", 2100, "22.5").Fiber("Cotton").Supplier("Riverbend").Color("Navy");
             navy.notes = "Mercerized";
             ASSERT_TRUE(InsertYarn(db, navy, &error)) << error.toStdString();
-            ASSERT_TRUE(InsertYarn(db, Yarn("5/2 Perle", 2100, "21", "Old Mill", "Navy"), &error));
-            YarnRecord linen = Yarn("20/2", 5600, "31", "Old Mill", "Navy");
+            ASSERT_TRUE(InsertYarn(
+                db, TestYarn("5/2 Perle", 2100, "21").Fiber("Cotton").Supplier("Old Mill").Color("Navy"),
+                &error));
+            YarnRecord linen =
+                TestYarn("20/2", 5600, "31").Fiber("Cotton").Supplier("Old Mill").Color("Navy");
             linen.fiber = "Linen";
             ASSERT_TRUE(InsertYarn(db, linen, &error));
         }
@@ -174,8 +178,12 @@ TEST_F(YarnBankTableTest, BackInALargeTableTheYarnFarDownIsStillTheCurrentOne)
         ASSERT_TRUE(db.transaction());
         QString error;
         for (int i = 0; i < YarnBankModel::FetchSize + 50; ++i)
-            ASSERT_TRUE(
-                InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error));
+            ASSERT_TRUE(InsertYarn(db,
+                                   TestYarn("8/2", 3360, "18.5")
+                                       .Fiber("Cotton")
+                                       .Supplier("Riverbend")
+                                       .Color(QString("Shade %1").arg(i)),
+                                   &error));
         ASSERT_TRUE(db.commit());
     }
     for (const bool sorted : {false, true}) {
@@ -371,8 +379,12 @@ TEST_F(YarnBankTableTest, AClosedTableReadsNoFurther)
         ASSERT_TRUE(db.transaction());
         QString error;
         for (int i = 0; i < 2 * YarnBankModel::ReadAheadSize; ++i)
-            ASSERT_TRUE(
-                InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error))
+            ASSERT_TRUE(InsertYarn(db,
+                                   TestYarn("8/2", 3360, "18.5")
+                                       .Fiber("Cotton")
+                                       .Supplier("Riverbend")
+                                       .Color(QString("Shade %1").arg(i)),
+                                   &error))
                 << error.toStdString();
         ASSERT_TRUE(db.commit());
     }
@@ -395,8 +407,10 @@ TEST_F(YarnBankTableTest, ALargeBankIsReadWhileTheTableIsIdle)
         const int made = YarnBankModel::ReadAheadSize + YarnBankModel::FetchSize;
         for (int i = 0; i < made; ++i)
             ASSERT_TRUE(InsertYarn(db,
-                                   Yarn("8/2", 3360, "18.5", "Riverbend",
-                                        i + 1 < made ? QString("Shade %1").arg(i) : "Madder Red"),
+                                   TestYarn("8/2", 3360, "18.5")
+                                       .Fiber("Cotton")
+                                       .Supplier("Riverbend")
+                                       .Color(i + 1 < made ? QString("Shade %1").arg(i) : "Madder Red"),
                                    &error))
                 << error.toStdString();
         ASSERT_TRUE(db.commit());
@@ -431,8 +445,12 @@ TEST_F(YarnBankTableTest, AReadingOnThatFailsIsToldAndTheCountSaysSoFar)
         ASSERT_TRUE(db.transaction());
         QString error;
         for (int i = 0; i < 2 * YarnBankModel::ReadAheadSize; ++i)
-            ASSERT_TRUE(
-                InsertYarn(db, Yarn("8/2", 3360, "18.5", "Riverbend", QString("Shade %1").arg(i)), &error));
+            ASSERT_TRUE(InsertYarn(db,
+                                   TestYarn("8/2", 3360, "18.5")
+                                       .Fiber("Cotton")
+                                       .Supplier("Riverbend")
+                                       .Color(QString("Shade %1").arg(i)),
+                                   &error));
         ASSERT_TRUE(db.commit());
     }
     m_table->Open(m_path);

@@ -14,19 +14,6 @@
 
 namespace carvolin::test {
 
-inline YarnRecord Yarn(const QString& description, double yield, const char* cost, const QString& supplier,
-                       const QString& color)
-{
-    YarnRecord y;
-    y.description = description;
-    y.yield = yield;
-    y.cost = *Currency::FromText(QString::fromLatin1(cost));
-    y.fiber = QStringLiteral("Cotton");
-    y.supplier = supplier;
-    y.color = color;
-    return y;
-}
-
 // The whole program started on a database of two yarns and three suppliers.
 class YarnPagesFixture : public FrameFixture {
 protected:
@@ -36,10 +23,11 @@ protected:
     {
         FrameFixture::SetUp();
         m_path = m_programFolder + "/myyarn.db";
-        MakeYarnDatabase(m_path,
-                         {Yarn("8/2", 3360, "18.5", "Riverbend", "Natural"),
-                          Yarn("10/2", 4200, "24", "Old Mill", "White")},
-                         {"Riverbend", "Old Mill", "Prairie Loom"});
+        MakeYarnDatabase(
+            m_path,
+            {TestYarn("8/2", 3360, "18.5").Fiber("Cotton").Supplier("Riverbend").Color("Natural"),
+             TestYarn("10/2", 4200, "24").Fiber("Cotton").Supplier("Old Mill").Color("White")},
+            {"Riverbend", "Old Mill", "Prairie Loom"});
         StartFrame();
         m_frame->show();
     }
