@@ -27,6 +27,10 @@ struct AppState : DesignWorkspace {
 
     QString DatabasePath;
     int MaterialRowCount = 0;
+    // Counts on hand in pounds or kilograms, or in ounces or grams; the
+    // frame sets it from the weaver's remembered choice at start.
+    WeightScale OnHandScale = WeightScale::Large;
+    WeightMeasure OnHandMeasure() const { return {Units, OnHandScale}; }
     bool YarnBankEditing = false;
 
     // Undo and redo of the design operations; it also knows whether the

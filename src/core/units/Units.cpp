@@ -50,6 +50,73 @@ void RememberUnits(UnitSystem units)
                          Metric(units) ? QStringLiteral("metric") : QStringLiteral("imperial"));
 }
 
+namespace {
+
+QString ScaleKey()
+{
+    return QStringLiteral("view/onHandScale");
+}
+
+bool Small(WeightMeasure m)
+{
+    return m.scale == WeightScale::Small;
+}
+
+} // namespace
+
+WeightScale RememberedOnHandScale()
+{
+    return QSettings().value(ScaleKey()).toString() == QLatin1String("small") ? WeightScale::Small
+                                                                              : WeightScale::Large;
+}
+
+void RememberOnHandScale(WeightScale scale)
+{
+    QSettings().setValue(ScaleKey(),
+                         scale == WeightScale::Small ? QStringLiteral("small") : QStringLiteral("large"));
+}
+
+double InMeasure(double pounds, WeightMeasure m)
+{
+    const double large = ShownWeight(pounds, m.units);
+    if (!Small(m))
+        return large;
+    return Metric(m.units) ? large * 1000 : large * 16;
+}
+
+double LargeOfMeasure(double shown, WeightMeasure m)
+{
+    if (!Small(m))
+        return shown;
+    return Metric(m.units) ? shown / 1000 : shown / 16;
+}
+
+double PoundsFromMeasure(double shown, WeightMeasure m)
+{
+    return PoundsFromShown(LargeOfMeasure(shown, m), m.units);
+}
+
+QString MeasureWord(WeightMeasure m)
+{
+    if (!Small(m))
+        return WeightWord(m.units);
+    return Metric(m.units) ? QStringLiteral("Grams") : QStringLiteral("Ounces");
+}
+
+QString MeasureSymbol(WeightMeasure m)
+{
+    if (!Small(m))
+        return WeightSymbol(m.units);
+    return Metric(m.units) ? QStringLiteral("g") : QStringLiteral("oz");
+}
+
+int MeasureDecimals(WeightMeasure m)
+{
+    if (!Small(m))
+        return 3;
+    return Metric(m.units) ? 0 : 2;
+}
+
 double ShownWeight(double pounds, UnitSystem units)
 {
     return Metric(units) ? pounds * KilogramsPerPound : pounds;

@@ -38,6 +38,36 @@ double PoundsFromShown(double shown, UnitSystem units);
 QString WeightWord(UnitSystem units);
 QString WeightSymbol(UnitSystem units);
 
+// How a count on hand is typed and shown: in the larger weight of the
+// units on show (pounds, kilograms) or the smaller (ounces, grams), as the
+// weaver weighs her yarn. Remembered between runs; pounds or kilograms
+// until a choice is made. The stash keeps pounds whatever is chosen.
+enum class WeightScale { Large, Small };
+WeightScale RememberedOnHandScale();
+void RememberOnHandScale(WeightScale scale);
+
+// One of the four weights a count is written in: pounds, ounces,
+// kilograms or grams. A UnitSystem alone names its larger weight.
+struct WeightMeasure {
+    UnitSystem units = UnitSystem::Imperial;
+    WeightScale scale = WeightScale::Large;
+
+    WeightMeasure() = default;
+    WeightMeasure(UnitSystem u, WeightScale s = WeightScale::Large) : units(u), scale(s) {}
+    bool operator==(const WeightMeasure&) const = default;
+};
+// Pounds in the measure, and back: 16 ounces a pound, 1,000 grams a kilogram.
+double InMeasure(double pounds, WeightMeasure measure);
+double PoundsFromMeasure(double shown, WeightMeasure measure);
+// A figure in the measure as the larger weight of its units (ounces as
+// pounds, grams as kilograms).
+double LargeOfMeasure(double shown, WeightMeasure measure);
+QString MeasureWord(WeightMeasure measure);   // "Pounds" / "Ounces" / "Kilograms" / "Grams"
+QString MeasureSymbol(WeightMeasure measure); // "lb" / "oz" / "kg" / "g"
+// The decimals a count is shown to: a thousandth of a pound or a kilogram,
+// a hundredth of an ounce, a whole gram.
+int MeasureDecimals(WeightMeasure measure);
+
 // A length of cloth or warp kept in yards, in yards or metres, and back.
 double ShownLength(double yards, UnitSystem units);
 double YardsFromShown(double shown, UnitSystem units);

@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cmath>
+
 namespace carvolin {
 
 namespace {
@@ -175,37 +177,51 @@ QString ChangedElsewhereSentence(const QString& yarnName, const QString& theirs)
 } // namespace
 
 QString StashChangedElsewhereMessage(const QString& yarnName, const std::optional<OnHand>& theirs,
-                                     UnitSystem units)
+                                     WeightMeasure measure)
 {
-    return ChangedElsewhereSentence(yarnName, theirs ? OnHandText(theirs, units) + u' ' + WeightSymbol(units)
-                                                     : QStringLiteral("None Recorded"));
+    return ChangedElsewhereSentence(yarnName,
+                                    theirs ? OnHandText(theirs, measure) + u' ' + MeasureSymbol(measure)
+                                           : QStringLiteral("None Recorded"));
 }
 
-QString OnHandText(const std::optional<OnHand>& onHand, UnitSystem units)
+QString OnHandText(const std::optional<OnHand>& onHand, WeightMeasure measure)
 {
-    return onHand ? ThousandthsText(ThousandthsOf(ShownWeight(onHand->pounds, units))) : QString();
+    if (!onHand)
+        return {};
+    const double shown = InMeasure(onHand->pounds, measure);
+    const int decimals = MeasureDecimals(measure);
+    if (decimals == 3)
+        return ThousandthsText(ThousandthsOf(shown));
+    const double scale = std::pow(10.0, decimals);
+    // a half going up, as the thousandths do, and no "-0" for a trace below 0
+    const double rounded = std::round(shown * scale) / scale;
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
 }
 
-QString OnHandCaption(UnitSystem units)
+QString OnHandCaption(WeightMeasure measure)
 {
-    return QStringLiteral("On Hand - %1").arg(WeightWord(units));
+    return QStringLiteral("On Hand - %1").arg(MeasureWord(measure));
 }
 
-bool OnHandFromTyped(const QString& typed, UnitSystem units, std::optional<OnHand>* wanted, QString* refusal)
+bool OnHandFromTyped(const QString& typed, WeightMeasure measure, std::optional<OnHand>* wanted,
+                     QString* refusal)
 {
     const QString text = typed.trimmed();
     wanted->reset();
     if (text.isEmpty())
         return true;
     const std::optional<double> shown = StrictNumber(text);
-    if (!shown || !IsCountOnHand(*shown)) {
+    if (!shown || !IsCountOnHand(LargeOfMeasure(*shown, measure))) {
+        const bool small = measure.scale == WeightScale::Small;
         SetError(refusal,
                  QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, From 0 To %2, "
-                                "Like 2.5 - \"%3\" Was Not Stored")
-                     .arg(WeightWord(units), Picture(MostOnHand, u"##,##0"), text));
+                                "Like %3 - \"%4\" Was Not Stored")
+                     .arg(MeasureWord(measure),
+                          Picture(MostOnHand / LargeOfMeasure(1, measure), u"###,###,##0"),
+                          small ? QStringLiteral("250") : QStringLiteral("2.5"), text));
         return false;
     }
-    *wanted = OnHand{PoundsFromShown(*shown, units), QDate::currentDate()};
+    *wanted = OnHand{PoundsFromMeasure(*shown, measure), QDate::currentDate()};
     return true;
 }
 

@@ -84,20 +84,24 @@ StashWriteResult WriteStash(QSqlDatabase& db, const std::vector<StashChange>& ch
 bool RemoveOnHand(QSqlDatabase& db, int64_t yarnId, QString* error);
 
 // The sentence the weaver reads when a quantity changed under them, with
-// what is stored now in the units on show ("2.500 lb", "None Recorded").
+// what is stored now in the weaver's measure ("2.500 lb", "None Recorded").
 QString StashChangedElsewhereMessage(const QString& yarnName, const std::optional<OnHand>& theirs,
-                                     UnitSystem units);
+                                     WeightMeasure measure);
 
-// A quantity on hand as the yarn bank shows it: in the units on show, to
-// the thousandth; empty when none is recorded.
-QString OnHandText(const std::optional<OnHand>& onHand, UnitSystem units);
-// "On Hand - Pounds" / "On Hand - Kilograms"
-QString OnHandCaption(UnitSystem units);
+// A quantity on hand as the yarn bank shows it: in the weaver's measure
+// (pounds or kilograms by the units alone), to the thousandth of a pound or
+// kilogram, the hundredth of an ounce or the gram; empty when none is
+// recorded.
+QString OnHandText(const std::optional<OnHand>& onHand, WeightMeasure measure);
+// "On Hand - Pounds" / "On Hand - Ounces" / "On Hand - Kilograms" / "On Hand - Grams"
+QString OnHandCaption(WeightMeasure measure);
 
-// What the weaver typed for a yarn's quantity on hand, in the units on
+// What the weaver typed for a yarn's quantity on hand, in the measure on
 // show: empty takes the quantity away, a figure is dated today. False with
-// the refusal to tell when it is not a figure, below 0 or too large.
-bool OnHandFromTyped(const QString& typed, UnitSystem units, std::optional<OnHand>* wanted, QString* refusal);
+// the refusal to tell when it is not a figure, below 0 or too large (more
+// than MostOnHand pounds or kilograms, in whichever weight it is typed).
+bool OnHandFromTyped(const QString& typed, WeightMeasure measure, std::optional<OnHand>* wanted,
+                     QString* refusal);
 // The sentence the weaver reads when the bank would not take a quantity.
 QString OnHandNotStoredMessage(const QString& why);
 

@@ -443,9 +443,9 @@ bool YarnBankModel::setData(const QModelIndex& index, const QVariant& value, int
     return Told(index, typed, StoreText(index, typed));
 }
 
-bool YarnBankModel::SetOnHand(const QModelIndex& index, const QString& typed, UnitSystem units)
+bool YarnBankModel::SetOnHand(const QModelIndex& index, const QString& typed, WeightMeasure measure)
 {
-    return Told(index, typed, StoreOnHand(index, typed, units));
+    return Told(index, typed, StoreOnHand(index, typed, measure));
 }
 
 bool YarnBankModel::Told(const QModelIndex& index, const QString& typed, const RecordChangeResult& result)
@@ -467,7 +467,7 @@ QString YarnBankModel::YarnName(const Yarn& yarn)
 }
 
 RecordChangeResult YarnBankModel::StoreOnHand(const QModelIndex& index, const QString& typed,
-                                              UnitSystem units)
+                                              WeightMeasure measure)
 {
     if (!index.isValid() || index.column() != OnHandColumn || !(flags(index) & Qt::ItemIsEditable) ||
         index.row() >= rowCount())
@@ -475,10 +475,10 @@ RecordChangeResult YarnBankModel::StoreOnHand(const QModelIndex& index, const QS
     if (YarnDatabaseIsDamaged(m_path))
         return RecordChangeResult::Failed(DamagedRefusalMessage(m_path));
     Yarn& yarn = m_yarns[size_t(m_shown[size_t(index.row())])];
-    if (typed == OnHandText(yarn.onHand, units))
+    if (typed == OnHandText(yarn.onHand, measure))
         return RecordChangeResult::Done();
     std::optional<OnHand> wanted;
-    if (QString refusal; !OnHandFromTyped(typed, units, &wanted, &refusal))
+    if (QString refusal; !OnHandFromTyped(typed, measure, &wanted, &refusal))
         return RecordChangeResult::Failed(refusal);
     QSqlDatabase db = YarnDatabaseConnection(m_path);
     // stored only while the count kept is still the one this table read
@@ -492,7 +492,7 @@ RecordChangeResult YarnBankModel::StoreOnHand(const QModelIndex& index, const QS
     yarn.onHand = r ? wanted : r.theirs;
     emit dataChanged(index, index);
     if (!r)
-        return RecordChangeResult::Failed(StashChangedElsewhereMessage(YarnName(yarn), r.theirs, units));
+        return RecordChangeResult::Failed(StashChangedElsewhereMessage(YarnName(yarn), r.theirs, measure));
     return RecordChangeResult::Done();
 }
 

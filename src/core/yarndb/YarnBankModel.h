@@ -89,9 +89,9 @@ public:
     RecordChangeResult StoreText(const QModelIndex& index, const QString& text);
     // Stores the quantity on hand typed in the units given into an On Hand
     // cell, as the yarn bank page's On Hand box would: empty takes it away.
-    RecordChangeResult StoreOnHand(const QModelIndex& index, const QString& typed, UnitSystem units);
+    RecordChangeResult StoreOnHand(const QModelIndex& index, const QString& typed, WeightMeasure measure);
     // The same, telling a refusal through EditRefused as setData does.
-    bool SetOnHand(const QModelIndex& index, const QString& typed, UnitSystem units);
+    bool SetOnHand(const QModelIndex& index, const QString& typed, WeightMeasure measure);
 
     // Rows read at a time while scrolling.
     static constexpr int FetchSize = 256;

@@ -67,6 +67,7 @@ MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFo
     SetCaption(AppTitle());
     setWindowIcon(ProgramIcon());
     m_state.Units = RememberedUnits();
+    m_state.OnHandScale = RememberedOnHandScale();
     BuildMenu();
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("ClientArea"));
@@ -194,6 +195,24 @@ void MainFrame::BuildMenu()
         unitChoice->addAction(choice);
         connect(choice, &QAction::triggered, this, [this, system] { SetUnits(system); });
     }
+    // beside the units, as the weaver weighs what she has: a kitchen scale
+    // in grams or ounces, a cone's label in pounds or kilograms
+    QMenu* counts = view->addMenu(QStringLiteral("&On Hand Counts In"));
+    counts->setObjectName(QStringLiteral("MnuViewOnHand"));
+    auto* countChoice = new QActionGroup(counts);
+    const std::pair<const char16_t*, WeightScale> scales[] = {
+        {u"&Pounds Or Kilograms", WeightScale::Large},
+        {u"&Ounces Or Grams", WeightScale::Small},
+    };
+    for (const auto& [caption, scale] : scales) {
+        QAction* choice = counts->addAction(QString::fromUtf16(caption));
+        choice->setObjectName(scale == WeightScale::Small ? QStringLiteral("MnuViewOnHandSmall")
+                                                          : QStringLiteral("MnuViewOnHandLarge"));
+        choice->setCheckable(true);
+        choice->setChecked(m_state.OnHandScale == scale);
+        countChoice->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, scale] { SetOnHandScale(scale); });
+    }
     AddCurrencyMenu(view, m_dialogs, [this] { RedrawFigures(); });
 }
 
@@ -227,6 +246,21 @@ void MainFrame::SetUnits(UnitSystem units)
     // the pick lists name each yarn's yield in the units on show
     if (m_pickListsRead)
         ReloadPickLists();
+}
+
+void MainFrame::SetOnHandScale(WeightScale scale)
+{
+    if (auto* choice =
+            findChild<QAction*>(scale == WeightScale::Small ? QStringLiteral("MnuViewOnHandSmall")
+                                                            : QStringLiteral("MnuViewOnHandLarge")))
+        choice->setChecked(true);
+    RememberOnHandScale(scale);
+    if (scale == m_state.OnHandScale)
+        return;
+    const WeightScale before = m_state.OnHandScale;
+    m_state.OnHandScale = scale;
+    if (m_yarnBank)
+        m_yarnBank->ShowOnHandScale(before);
 }
 
 void MainFrame::ShowAbout()

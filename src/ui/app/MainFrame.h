@@ -154,6 +154,8 @@ public:
     // View, Units: the units every page, grid, sheet and export speak. The
     // boxes' figures are converted, the grids redrawn, the choice remembered.
     void SetUnits(UnitSystem units);
+    // View > On Hand Counts In: pounds or kilograms, or ounces or grams.
+    void SetOnHandScale(WeightScale scale);
     // Every figure on show drawn again in the units and the currency sign
     // chosen: the grids, the warp balance, the bill's stash list, the
     // preview and the open stash windows. The design does not change.

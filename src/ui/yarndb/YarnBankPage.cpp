@@ -219,27 +219,35 @@ void YarnBankPage::ShowUnits()
                                                                 : QStringLiteral("Yield - Yards/Pound:"));
     Recaption(QStringLiteral("Label4"), QStringLiteral("Cost Per %1:").arg(WeightSingular(u)));
     m_fields->Show(); // what is typed and not saved is shown again in the new units
-    ShowOnHandInUnits(u);
+    const UnitSystem before = u == UnitSystem::Metric ? UnitSystem::Imperial : UnitSystem::Metric;
+    ShowOnHandIn({before, State().OnHandScale});
     if (m_table)
         m_table->ShowUnits();
 }
 
-// The On Hand box in the units just chosen: the count as stored, or a
-// figure typed and not yet stored converted from the units it was typed
-// in, so that moving on never stores pounds as kilograms.
-void YarnBankPage::ShowOnHandInUnits(UnitSystem units)
+// The On Hand box in the measure just chosen: the count as stored, or a
+// figure typed and not yet stored converted from the measure it was typed
+// in, so that moving on never stores pounds as kilograms, nor ounces as pounds.
+void YarnBankPage::ShowOnHandIn(WeightMeasure before)
 {
-    m_onHandLabel->setText(OnHandCaption(units) + u':');
-    const UnitSystem before = units == UnitSystem::Metric ? UnitSystem::Imperial : UnitSystem::Metric;
+    const WeightMeasure now = State().OnHandMeasure();
+    Recaption(QStringLiteral("LabelOnHand"), OnHandCaption(now) + u':');
     const QString typed = m_onHand->text().trimmed();
-    if (typed == OnHandText(m_onHandSeen, units))
+    if (typed == OnHandText(m_onHandSeen, now))
         return;
     if (typed == OnHandText(m_onHandSeen, before)) {
-        m_onHand->setText(OnHandText(m_onHandSeen, units));
+        m_onHand->setText(OnHandText(m_onHandSeen, now));
         return;
     }
     if (const std::optional<double> shown = StrictNumber(typed))
-        m_onHand->setText(OnHandText(OnHand{PoundsFromShown(*shown, before), {}}, units));
+        m_onHand->setText(OnHandText(OnHand{PoundsFromMeasure(*shown, before), {}}, now));
+}
+
+void YarnBankPage::ShowOnHandScale(WeightScale before)
+{
+    ShowOnHandIn({State().Units, before});
+    if (m_table)
+        m_table->ShowUnits();
 }
 
 bool YarnBankPage::IsAddingOrEditing() const
@@ -550,8 +558,8 @@ qint64 StoredYarnId(RecordNavigator& yarns)
 
 void YarnBankPage::ShowOnHand()
 {
-    const UnitSystem units = State().Units;
-    m_onHandLabel->setText(OnHandCaption(units) + u':');
+    const WeightMeasure units = State().OnHandMeasure();
+    Recaption(QStringLiteral("LabelOnHand"), OnHandCaption(units) + u':');
     const qint64 id = StoredYarnId(*m_data1);
     m_onHandYarn = id;
     m_onHandYarnName = YarnName();
@@ -574,7 +582,7 @@ void YarnBankPage::ShowOnHand()
 
 void YarnBankPage::StoreOnHand()
 {
-    const UnitSystem units = State().Units;
+    const WeightMeasure units = State().OnHandMeasure();
     // the yarn the box was showing, which the navigator may have left already
     const qint64 id = m_onHandYarn;
     if (m_storingOnHand || id <= 0 || m_onHand->isReadOnly() ||

@@ -81,6 +81,9 @@ public:
     // The typed quantity stored for the yarn on show (while it is still the
     // one read); tells the user when it cannot be.
     void StoreOnHand();
+    // The On Hand box and the table's column in the weight the state now
+    // names for counts, the box's typing converted from the one before.
+    void ShowOnHandScale(WeightScale before);
     // The put-up typed for the yarn on show stored (or taken away when
     // emptied); tells the user when it cannot be. It is shown with the
     // quantity on hand.
@@ -91,7 +94,7 @@ protected:
     void ShowUnits() override;
 
 private:
-    void ShowOnHandInUnits(UnitSystem units);
+    void ShowOnHandIn(WeightMeasure before);
     void AddNewYarn();
     void SaveYarn();
     void DeleteYarn();

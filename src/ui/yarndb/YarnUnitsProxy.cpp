@@ -55,6 +55,11 @@ UnitSystem YarnUnitsProxy::Units() const
     return m_state ? m_state->Units : UnitSystem::Imperial;
 }
 
+WeightMeasure YarnUnitsProxy::OnHandMeasure() const
+{
+    return m_state ? m_state->OnHandMeasure() : WeightMeasure();
+}
+
 std::optional<Quantity> YarnUnitsProxy::QuantityOf(const QModelIndex& index) const
 {
     if (!index.isValid() || Units() == UnitSystem::Imperial || !m_typed)
@@ -93,7 +98,7 @@ RecordChangeResult YarnUnitsProxy::Store(const QModelIndex& index, const QString
     if (!Bank())
         return RecordChangeResult::Failed(QString());
     if (IsOnHand(index))
-        return Bank()->StoreOnHand(mapToSource(index), shown, Units());
+        return Bank()->StoreOnHand(mapToSource(index), shown, OnHandMeasure());
     return Bank()->StoreText(mapToSource(index), StoredText(index, shown));
 }
 
@@ -104,7 +109,7 @@ QVariant YarnUnitsProxy::data(const QModelIndex& index, int role) const
         // from the pounds themselves, so a kilogram is not a rounded pound converted
         const QVariant pounds = QIdentityProxyModel::data(index, YarnBankModel::OnHandRole);
         return OnHandText(pounds.isNull() ? std::nullopt : std::optional(OnHand{pounds.toDouble(), {}}),
-                          Units());
+                          OnHandMeasure());
     }
     const QVariant value = QIdentityProxyModel::data(index, role);
     if ((role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) ||
@@ -116,7 +121,7 @@ QVariant YarnUnitsProxy::data(const QModelIndex& index, int role) const
 bool YarnUnitsProxy::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (role == Qt::EditRole && IsOnHand(index))
-        return Bank()->SetOnHand(mapToSource(index), value.toString(), Units());
+        return Bank()->SetOnHand(mapToSource(index), value.toString(), OnHandMeasure());
     if (role != Qt::EditRole || !QuantityOf(index))
         return QIdentityProxyModel::setData(index, value, role);
     return QIdentityProxyModel::setData(index, StoredText(index, value.toString()), role);
@@ -124,13 +129,13 @@ bool YarnUnitsProxy::setData(const QModelIndex& index, const QVariant& value, in
 
 QVariant YarnUnitsProxy::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == YarnBankModel::OnHandColumn)
+        return OnHandCaption(OnHandMeasure());
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && Units() == UnitSystem::Metric) {
         if (section == YarnBankModel::YieldColumn)
             return QStringLiteral("Yield - Metres/Kilogram");
         if (section == YarnBankModel::CostColumn)
             return QStringLiteral("Cost Per Kilogram");
-        if (section == YarnBankModel::OnHandColumn)
-            return OnHandCaption(UnitSystem::Metric);
     }
     return QIdentityProxyModel::headerData(section, orientation, role);
 }

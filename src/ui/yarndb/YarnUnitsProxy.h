@@ -59,6 +59,7 @@ private:
     YarnBankModel* Bank() const;
     bool IsOnHand(const QModelIndex& index) const;
     UnitSystem Units() const;
+    WeightMeasure OnHandMeasure() const;
 
     const AppState* m_state;
     TypedFigures* m_typed;

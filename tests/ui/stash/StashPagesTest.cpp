@@ -10,7 +10,9 @@
 #include "yarndb/PutUpStore.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/StashStore.h"
+#include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnBankPage.h"
+#include "yarndb/YarnBankTableWindow.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QAction>
@@ -402,6 +404,51 @@ TEST_F(StashPagesTest, TheOnHandBoxTakesKilogramsInMetricAndRefusesANegative)
         EXPECT_NEAR(Pounds(m_linen), 2 / 0.45359237, 1e-9) << bad << ": nothing stored";
         EXPECT_EQ(box->text(), "2.000") << bad;
     }
+}
+
+// View > On Hand Counts In > Ounces Or Grams: a weaver with a kitchen scale
+// types grams, not kilograms; the stash keeps pounds all the same.
+TEST_F(StashPagesTest, OnHandCountsAreTypedInGramsOrOuncesWhenThatIsChosen)
+{
+    m_frame->SetUnits(UnitSystem::Metric);
+    YarnBankPage* bank = m_frame->YarnBank();
+    m_frame->ShowYarnBankPage();
+    ASSERT_TRUE(bank->ShowYarn(QVariant(static_cast<qlonglong>(m_linen))));
+    auto* box = Find<QLineEdit>(bank, "TextOnHand");
+    EXPECT_EQ(box->text(), "0.045");
+    QAction* small = MenuAction(QStringLiteral("MnuViewOnHandSmall"));
+    QAction* large = MenuAction(QStringLiteral("MnuViewOnHandLarge"));
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(large, nullptr);
+    EXPECT_TRUE(large->isChecked());
+    small->trigger();
+    EXPECT_TRUE(small->isChecked());
+    EXPECT_EQ(RememberedOnHandScale(), WeightScale::Small) << "remembered for the next run";
+    EXPECT_EQ(Find<QLabel>(bank, "LabelOnHand")->text(), "On Hand - Grams:");
+    EXPECT_EQ(box->accessibleName(), "On Hand - Grams:");
+    EXPECT_EQ(box->text(), "45"); // 0.1 lb = 45.36 g
+
+    box->setText("300");
+    bank->StoreOnHand();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    EXPECT_NEAR(Pounds(m_linen), 0.3 / 0.45359237, 1e-9) << "300 g, not 300 kg";
+    EXPECT_EQ(box->text(), "300");
+
+    // in Imperial the same choice is ounces: 0.661387 lb = 10.58 oz
+    m_frame->SetUnits(UnitSystem::Imperial);
+    EXPECT_EQ(Find<QLabel>(bank, "LabelOnHand")->text(), "On Hand - Ounces:");
+    EXPECT_EQ(box->text(), "10.58");
+    m_frame->findChild<QAction*>("MnuViewYarnBankTable")->trigger();
+    ASSERT_NE(bank->Table(), nullptr);
+    QAbstractItemModel* shown = bank->Table()->View()->model();
+    EXPECT_EQ(shown->headerData(YarnBankModel::OnHandColumn, Qt::Horizontal).toString(), "On Hand - Ounces");
+
+    // a count typed and not yet stored moves with the choice, as a figure
+    box->setText("8");
+    large->trigger();
+    EXPECT_EQ(box->text(), "0.500") << "8 oz are half a pound";
+    EXPECT_EQ(shown->headerData(YarnBankModel::OnHandColumn, Qt::Horizontal).toString(), "On Hand - Pounds");
+    EXPECT_EQ(RememberedOnHandScale(), WeightScale::Large);
 }
 
 TEST_F(StashPagesTest, ACountTypedBeforeMovingOnIsStoredForTheYarnItWasTypedFor)
