@@ -85,6 +85,7 @@ InstructionsWindow::LinkOpener InstructionsWindow::SetLinkOpener(LinkOpener open
 InstructionsWindow::InstructionsWindow(const QStringList& guidePlaces, QWidget* parent) : QWidget(parent)
 {
     InstallAccessibleRoles();
+    MarkOwnWindow(this);
     setObjectName(QStringLiteral("Webber"));
     setWindowTitle(QStringLiteral("Instructions"));
     setAccessibleName(QStringLiteral("Instructions"));

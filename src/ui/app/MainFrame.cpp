@@ -129,6 +129,44 @@ void MainFrame::ShowYarnBankTable()
     YarnBank()->ShowTable();
 }
 
+void MainFrame::ShowMaterialBill(Page* from)
+{
+    if (from)
+        HidePage(from);
+    ShowPage(MaterialBill());
+    MaterialBill()->CalculateNewWovenLength();
+}
+
+void MainFrame::OpenPlanner()
+{
+    Planner()->Open();
+}
+
+Page* MainFrame::PageOf(PageId id)
+{
+    switch (id) {
+    case PageId::MainMenu:
+        return m_main1;
+    case PageId::Construction:
+        return Construct();
+    case PageId::Weft:
+        return Filling();
+    case PageId::Warp:
+        return Warp();
+    case PageId::MaterialBill:
+        return MaterialBill();
+    case PageId::YarnBank:
+        return YarnBank();
+    case PageId::Supplier:
+        return Supplier();
+    case PageId::Converter:
+        return S();
+    case PageId::Planner:
+        return Planner();
+    }
+    return m_main1;
+}
+
 InstructionsWindow* MainFrame::Instructions() const
 {
     return m_instructions.data();
@@ -284,7 +322,7 @@ void MainFrame::BuildFileMenu()
     connect(read, &QAction::triggered, this, &MainFrame::ReadFabricData);
     QAction* plan = file->addAction(QStringLiteral("&Plan From Finished Size..."));
     plan->setObjectName(QStringLiteral("MnuFilePlan"));
-    connect(plan, &QAction::triggered, this, [this] { Planner()->Open(); });
+    connect(plan, &QAction::triggered, this, &MainFrame::OpenPlanner);
     file->addSeparator();
     // files other programs read and write
     AddExchangeMenuItems(*this, file);
@@ -448,7 +486,19 @@ WarpPage* MainFrame::Warp()
 
 MaterialBillPage* MainFrame::MaterialBill()
 {
-    return Made(m_materialBill);
+    if (!m_materialBill) {
+        Made(m_materialBill);
+        connect(m_materialBill, &MaterialBillPage::ExportAsked, this, [this] { ExportMaterials(*this); });
+        connect(m_materialBill, &MaterialBillPage::ShoppingListAsked, this,
+                [this] { ShowShoppingList(*this); });
+        connect(m_materialBill, &MaterialBillPage::TakeFromStashAsked, this,
+                [this] { TakeFromStash(*this); });
+        connect(m_materialBill, &MaterialBillPage::SafetyMarginChanged, this, [this] {
+            for (StashWindow* window : findChildren<StashWindow*>())
+                window->Refresh();
+        });
+    }
+    return m_materialBill;
 }
 
 YarnBankPage* MainFrame::YarnBank()
@@ -464,12 +514,23 @@ YarnBankPage* MainFrame::YarnBank()
 
 SupplierPage* MainFrame::Supplier()
 {
-    return Made(m_supplier);
+    if (!m_supplier) {
+        Made(m_supplier);
+        // the yarn bank's supplier pick list follows the suppliers
+        connect(m_supplier, &SupplierPage::SuppliersChanged, this,
+                [this] { YarnBank()->LoadSupplierChoices(); });
+    }
+    return m_supplier;
 }
 
 ConverterPage* MainFrame::S()
 {
-    return Made(m_converter);
+    if (!m_converter) {
+        Made(m_converter);
+        connect(m_converter, &ConverterPage::YieldForYarnBank, this,
+                [this](const QString& yield) { YarnBank()->TakeYield(yield); });
+    }
+    return m_converter;
 }
 
 PlannerPage* MainFrame::Planner()

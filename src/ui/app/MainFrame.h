@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/PageHost.h"
 #include "design/DesignHistory.h"
 #include "file/RecentDesigns.h"
 #include "preview/ClothThreads.h"
@@ -10,7 +11,6 @@
 #include <QPointer>
 
 #include <memory>
-#include <utility>
 
 class QAction;
 class QMenu;
@@ -45,7 +45,7 @@ enum class YarnBankOpening { AtOnce, AfterWindowShown };
 
 // The frame: menu bar, the client area where the pages take turns, the quit
 // prompt. It owns nothing of the design; the application state is handed in.
-class MainFrame final : public QMainWindow {
+class MainFrame final : public QMainWindow, public PageHost {
     Q_OBJECT
 public:
     // programFolder is where the program, its guide and (when writable) its
@@ -54,19 +54,22 @@ public:
               YarnBankOpening opening = YarnBankOpening::AtOnce, QWidget* parent = nullptr);
     ~MainFrame() override;
 
-    AppState& State() { return m_state; }
-    Dialogs& Ask() { return m_dialogs; }
+    AppState& State() override { return m_state; }
+    Dialogs& Ask() override { return m_dialogs; }
+    QWidget* Window() override { return this; }
+    Page* PageOf(PageId id) override;
     const QString& ProgramFolder() const { return m_programFolder; }
 
     // Showing a page puts the focus on its first input and tells a screen
     // reader which page it is.
-    void ShowPage(Page* page);
-    void HidePage(Page* page);
+    using PageHost::ShowPage;
+    void ShowPage(Page* page) override;
+    void HidePage(Page* page) override;
     // The page at Left 0; null only while the pages are being made.
-    Page* CurrentPage() const;
+    Page* CurrentPage() const override;
     // The caption names the step of the work; the window's title adds the
     // design's file name and the mark of unsaved changes.
-    void SetCaption(const QString& caption);
+    void SetCaption(const QString& caption) override;
     QString Caption() const;
     // The file the design on hand was read from or saved to; empty for a
     // new design.
@@ -75,9 +78,9 @@ public:
     QString DesignName() const;
     // True when path may be written: no such file yet, or the user said Yes
     // to replacing it (No is the default, so Enter alone keeps the file).
-    bool MayReplaceFile(const QString& path);
+    bool MayReplaceFile(const QString& path) override;
     // Names a file just written (a PDF, an export, a picture) in the status bar.
-    void ShowFileWritten(const QString& path);
+    void ShowFileWritten(const QString& path) override;
 
     // Only the main menu is made at start-up; every other page is made, and
     // reads what it shows, when it is first asked for.
@@ -102,12 +105,12 @@ public:
 
     // Refills both yarn pick lists and the shared cache from one read of the
     // Yarns table, as after a yarn is saved (the cache in the weft form).
-    void ReloadPickLists();
+    void ReloadPickLists() override;
 
     // The fabric data file. SaveFabricData returns false only when a chosen
     // file could not be written (the user has been told).
-    bool SaveFabricData();
-    void ReadFabricData();
+    bool SaveFabricData() override;
+    void ReadFabricData() override;
     // A design from the File menu's list of recent designs, read as "Read
     // File" reads one; a file that is gone is reported and taken off the list.
     void ReadRecentDesign(const QString& path);
@@ -115,7 +118,7 @@ public:
 
     // "Make New Fabric": the construction page over an empty design.
     // True when the new fabric was started (the user may keep the design on hand).
-    bool MakeNewFabric();
+    bool MakeNewFabric() override;
 
     // Before the design on hand is replaced: with unsaved changes the user
     // may save them, drop them or stay. True when the design may go.
@@ -123,10 +126,10 @@ public:
 
     // The design with what goes with it, for the undo history; Restore puts
     // one back and the pages draw it again exactly.
-    DesignSnapshot Snapshot() const;
-    void Restore(const DesignSnapshot& snapshot);
+    DesignSnapshot Snapshot() const override;
+    void Restore(const DesignSnapshot& snapshot) override;
     // Keeps `before` as an undo step when the design has changed since.
-    void RecordChange(DesignSnapshot before);
+    void RecordChange(DesignSnapshot before) override;
     void UndoDesign();
     void RedoDesign();
 
@@ -135,14 +138,16 @@ public:
     InstructionsWindow* Instructions() const;
 
     // Opens the fabric preview, or brings the open one to the front.
-    void ShowFabricPreview();
+    void ShowFabricPreview() override;
+    void ShowMaterialBill(Page* from) override;
+    void OpenPlanner() override;
     // Brings the yarn bank page up in place of the page on show.
-    void ShowYarnBankPage();
+    void ShowYarnBankPage() override;
     // "Yarn Bank Table", from the menu as from the yarn bank page's button.
     void ShowYarnBankTable();
     FabricPreviewWindow* FabricPreview() const;
     // The weave the preview shows and the printed sheet draws.
-    Weave ClothWeave() const { return m_clothWeave; }
+    Weave ClothWeave() const override { return m_clothWeave; }
     void SetClothWeave(Weave weave) { m_clothWeave = weave; }
     // Help, About Carvolin: the name, version, licence and libraries.
     void ShowAbout();
@@ -244,25 +249,6 @@ private:
     RecentDesigns m_recent;
     std::unique_ptr<RecoveryFile> m_recovery;
     QTimer* m_recoveryTimer = nullptr;
-};
-
-// Put at the start of an operation on the design: when the operation has
-// changed the design, the design as it was becomes a step Undo goes back to
-// (and the design has unsaved changes).
-class DesignChange final {
-public:
-    explicit DesignChange(MainFrame& frame) : m_frame(frame), m_before(frame.Snapshot()) {}
-    ~DesignChange() { m_frame.RecordChange(std::move(m_before)); }
-    DesignChange(const DesignChange&) = delete;
-    DesignChange& operator=(const DesignChange&) = delete;
-
-    // The design as Undo will bring it back, for a box the operation reads
-    // that should come back showing something else.
-    DesignSnapshot& Before() { return m_before; }
-
-private:
-    MainFrame& m_frame;
-    DesignSnapshot m_before;
 };
 
 } // namespace carvolin

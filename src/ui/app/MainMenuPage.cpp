@@ -1,16 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainMenuPage.h"
 
-#include "app/MainFrame.h"
-#include "converter/ConverterPage.h"
-#include "design/ConstructionPage.h"
-#include "design/WarpPage.h"
-#include "design/WeftPage.h"
-#include "materials/MaterialBillPage.h"
-#include "planner/PlannerPage.h"
 #include "session/AppState.h"
-#include "yarndb/SupplierPage.h"
-#include "yarndb/YarnBankPage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +9,7 @@
 
 namespace carvolin {
 
-MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Main1"), frame, parent)
+MainMenuPage::MainMenuPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Main1"), host, parent)
 {
     SetOwnCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
     setAccessibleName(QStringLiteral("Main Menu"));
@@ -56,7 +47,7 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
     // buttons inside them keep their places.
     QPushButton* plan = AddButton(this, QStringLiteral("PlanButton"),
                                   QStringLiteral("Plan From Finished Size"), 3720, 7080, 2415, 615);
-    connect(plan, &QPushButton::clicked, this, [this] { Frame().Planner()->Open(); });
+    connect(plan, &QPushButton::clicked, this, [this] { Host().OpenPlanner(); });
     SetAltKey(plan, 'P');
     SetAltKey(makeNew, 'N');
     SetAltKey(convert, 'C');
@@ -67,35 +58,31 @@ MainMenuPage::MainMenuPage(MainFrame& frame, QWidget* parent) : Page(QStringLite
     SetAltKey(showWarp, 'A');
     SetAltKey(materials, 'L');
 
-    connect(makeNew, &QPushButton::clicked, this, [this] { Frame().MakeNewFabric(); });
+    connect(makeNew, &QPushButton::clicked, this, [this] { Host().MakeNewFabric(); });
     connect(convert, &QPushButton::clicked, this, [this] {
-        Frame().ShowPage(Frame().S());
-        Frame().HidePage(this);
+        Host().ShowPage(PageId::Converter);
+        Host().HidePage(this);
     });
     connect(yarnInfo, &QPushButton::clicked, this, [this] {
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().YarnBank());
+        Host().HidePage(this);
+        Host().ShowPage(PageId::YarnBank);
     });
     connect(supplierInfo, &QPushButton::clicked, this, [this] {
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Supplier());
+        Host().HidePage(this);
+        Host().ShowPage(PageId::Supplier);
     });
-    connect(readFile, &QPushButton::clicked, this, [this] { Frame().ReadFabricData(); });
+    connect(readFile, &QPushButton::clicked, this, [this] { Host().ReadFabricData(); });
     connect(showWeft, &QPushButton::clicked, this, [this] {
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Filling());
-        Frame().SetCaption(QStringLiteral("Show Weft Yarns"));
+        Host().HidePage(this);
+        Host().ShowPage(PageId::Weft);
+        Host().SetCaption(QStringLiteral("Show Weft Yarns"));
     });
     connect(showWarp, &QPushButton::clicked, this, [this] {
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Warp());
-        Frame().SetCaption(QStringLiteral("Show Warp Yarns"));
+        Host().HidePage(this);
+        Host().ShowPage(PageId::Warp);
+        Host().SetCaption(QStringLiteral("Show Warp Yarns"));
     });
-    connect(materials, &QPushButton::clicked, this, [this] {
-        Frame().ShowPage(Frame().MaterialBill());
-        Frame().HidePage(this);
-        Frame().MaterialBill()->CalculateNewWovenLength();
-    });
+    connect(materials, &QPushButton::clicked, this, [this] { Host().ShowMaterialBill(this); });
 }
 
 } // namespace carvolin

@@ -9,7 +9,7 @@ namespace carvolin {
 class MainMenuPage final : public Page {
     Q_OBJECT
 public:
-    MainMenuPage(MainFrame& frame, QWidget* parent);
+    MainMenuPage(PageHost& host, QWidget* parent);
 };
 
 } // namespace carvolin

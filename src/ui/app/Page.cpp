@@ -3,13 +3,11 @@
 
 #include "app/GridAccessible.h"
 #include "app/GridView.h"
-#include "app/InstructionsWindow.h"
-#include "app/MainFrame.h"
+#include "app/PageHost.h"
 #include "app/Twips.h"
 #include "common/Dialogs.h"
 #include "common/Geometry.h"
 #include "common/Growth.h"
-#include "preview/FabricPreviewWindow.h"
 #include "session/AppState.h"
 #include "units/NumberBoxes.h"
 #include "yarndb/YarnDatabaseHealth.h"
@@ -58,7 +56,7 @@ QString PointForm(const QString& shown)
 
 } // namespace
 
-Page::Page(const QString& name, MainFrame& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
+Page::Page(const QString& name, PageHost& host, QWidget* parent) : QWidget(parent), m_host(host)
 {
     InstallAccessibleRoles();
     setObjectName(name);
@@ -87,6 +85,8 @@ namespace {
 // (also after the page itself has moved or sized the control).
 constexpr char GrowsProperty[] = "carvolinGrows";
 constexpr char PlacementProperty[] = "carvolinPlacement";
+// Set on a window of the program's own beside the frame.
+constexpr char OwnWindowProperty[] = "carvolinOwnWindow";
 
 } // namespace
 
@@ -157,7 +157,7 @@ QString Page::Box(const QString& name) const
     if (quantity == m_quantities.constEnd())
         return m_kinds.contains(name) ? PointForm(box->text()) : box->text();
     // the typed text is remembered, so it shows again as typed
-    AppState& state = m_frame.State();
+    AppState& state = m_host.State();
     return StoredBoxText(PointForm(box->text()), *quantity, state.Units, state.Typed);
 }
 
@@ -169,8 +169,8 @@ QString Page::UnrememberedBox(const QString& name) const
     const auto quantity = m_quantities.constFind(name);
     if (quantity == m_quantities.constEnd())
         return m_kinds.contains(name) ? PointForm(box->text()) : box->text();
-    TypedFigures scratch = m_frame.State().Typed;
-    return StoredBoxText(PointForm(box->text()), *quantity, m_frame.State().Units, scratch);
+    TypedFigures scratch = m_host.State().Typed;
+    return StoredBoxText(PointForm(box->text()), *quantity, m_host.State().Units, scratch);
 }
 
 QString Page::ShownBox(const QString& name) const
@@ -347,12 +347,12 @@ void Page::PressOnEnter(QLineEdit* box, QPushButton* button)
 
 AppState& Page::State()
 {
-    return m_frame.State();
+    return m_host.State();
 }
 
 const AppState& Page::State() const
 {
-    return m_frame.State();
+    return m_host.State();
 }
 
 void Page::ReportYarnDatabase()
@@ -363,7 +363,7 @@ void Page::ReportYarnDatabase()
 
 Dialogs& Page::Ask()
 {
-    return m_frame.Ask();
+    return m_host.Ask();
 }
 
 QPushButton* Page::AddButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
@@ -562,10 +562,8 @@ QAccessibleInterface* ProgramAccessible(const QString&, QObject* object)
         return new QAccessibleWidget(page, QAccessible::Pane);
     // the windows of their own beside the frame are windows to a screen
     // reader, not the "filler" a plain widget would be taken for
-    if (auto* window = qobject_cast<InstructionsWindow*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
-    if (auto* window = qobject_cast<FabricPreviewWindow*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+    if (object->isWidgetType() && object->property(OwnWindowProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     // so is every other plain window (the shopping list, the stash report,
     // the yarn bank table); dialogs and the frame have interfaces of their own
     if (auto* widget = qobject_cast<QWidget*>(object);
@@ -579,6 +577,11 @@ QAccessibleInterface* ProgramAccessible(const QString&, QObject* object)
 }
 
 } // namespace
+
+void MarkOwnWindow(QWidget* window)
+{
+    window->setProperty(OwnWindowProperty, true);
+}
 
 void InstallAccessibleRoles()
 {

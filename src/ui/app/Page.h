@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/PageHost.h"
 #include "common/NumberEntry.h"
 #include "units/ShownFigures.h"
 
@@ -21,7 +22,6 @@ class QLineEdit;
 
 namespace carvolin {
 
-class MainFrame;
 struct AppState;
 class Dialogs;
 
@@ -33,7 +33,7 @@ class Dialogs;
 class Page : public QWidget {
     Q_OBJECT
 public:
-    Page(const QString& name, MainFrame& frame, QWidget* parent);
+    Page(const QString& name, PageHost& host, QWidget* parent);
 
     // Left edge in twips: 0 when shown, HiddenLeft when hidden.
     int Left() const { return m_left; }
@@ -80,7 +80,7 @@ public:
     static QSize Growth(const QWidget* control);
 
 protected:
-    MainFrame& Frame() { return m_frame; }
+    PageHost& Host() { return m_host; }
     void SetOwnCaption(const QString& caption) { m_ownCaption = caption; }
     AppState& State();
     const AppState& State() const;
@@ -158,7 +158,7 @@ private:
     // Places the page's controls for its size from where the design put them.
     void FitToSize();
 
-    MainFrame& m_frame;
+    PageHost& m_host;
     int m_left = 0;
     QString m_ownCaption;
     QHash<QString, Quantity> m_quantities;
@@ -201,5 +201,8 @@ QPalette PagePalette();
 // Screen readers hear a page as a panel and a top-level window of the
 // program as a frame; installed once, before the first page is made.
 void InstallAccessibleRoles();
+// A window of the program's own beside the frame (the guide, the preview),
+// heard as a window; marked first thing in its constructor.
+void MarkOwnWindow(QWidget* window);
 
 } // namespace carvolin

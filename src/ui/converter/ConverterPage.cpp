@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConverterPage.h"
 
-#include "app/MainFrame.h"
-#include "app/MainMenuPage.h"
 #include "common/Dialogs.h"
 #include "common/Geometry.h"
 #include "converter/YarnSizeConversion.h"
 #include "session/AppState.h"
 #include "units/NumberBoxes.h"
-#include "yarndb/YarnBankPage.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -64,7 +61,7 @@ QString BoxName(int number)
 
 } // namespace
 
-ConverterPage::ConverterPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("S"), frame, parent)
+ConverterPage::ConverterPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("S"), host, parent)
 {
     SetOwnCaption(QStringLiteral("Yarn Size Converter"));
     setWindowTitle(QStringLiteral("Yarn Size Converter"));
@@ -104,8 +101,8 @@ ConverterPage::ConverterPage(MainFrame& frame, QWidget* parent) : Page(QStringLi
     SetAltKey(useYield, 'Y');
     SetAltKey(main, 'M');
     connect(main, &QPushButton::clicked, this, [this] {
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Main1());
+        Host().HidePage(this);
+        Host().ShowPage(PageId::MainMenu);
     });
     connect(useYield, &QPushButton::clicked, this, &ConverterPage::UseYield);
 
@@ -205,13 +202,10 @@ void ConverterPage::UseYield()
     // the converter must never change a stored yarn.
     // In Metric the yarn bank takes the yards per pound in metres per
     // kilogram, as if typed.
-    if (Frame().YarnBank()->IsAddingOrEditing()) {
-        const QString yield =
-            ShownBoxText(Box(QStringLiteral("Text5")), Quantity::Yield, State().Units, State().Typed);
-        Frame().YarnBank()->SetBox(QStringLiteral("Text3"), yield);
-    }
-    Frame().ShowPage(Frame().YarnBank());
-    Frame().HidePage(this);
+    emit YieldForYarnBank(
+        ShownBoxText(Box(QStringLiteral("Text5")), Quantity::Yield, State().Units, State().Typed));
+    Host().ShowPage(PageId::YarnBank);
+    Host().HidePage(this);
 }
 
 } // namespace carvolin

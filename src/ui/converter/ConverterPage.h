@@ -19,7 +19,12 @@ namespace carvolin {
 class ConverterPage final : public Page {
     Q_OBJECT
 public:
-    ConverterPage(MainFrame& frame, QWidget* parent);
+    ConverterPage(PageHost& host, QWidget* parent);
+
+signals:
+    // "Use Yield": the yield worked out, in the units on show, for a yarn
+    // being added or edited on the yarn bank page.
+    void YieldForYarnBank(const QString& shownYield);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

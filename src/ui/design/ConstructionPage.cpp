@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConstructionPage.h"
 
-#include "app/MainFrame.h"
-#include "app/MainMenuPage.h"
 #include "common/Dialogs.h"
 #include "design/Construction.h"
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
-#include "design/WeftPage.h"
 #include "draft/DraftDesign.h"
 #include "session/AppState.h"
 
@@ -38,8 +35,8 @@ constexpr EntryBox EntryBoxes[] = {
 
 } // namespace
 
-ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
-    : Page(QStringLiteral("Construct"), frame, parent)
+ConstructionPage::ConstructionPage(PageHost& host, QWidget* parent)
+    : Page(QStringLiteral("Construct"), host, parent)
 {
     SetOwnCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
     setAccessibleName(QStringLiteral("Construction"));
@@ -96,9 +93,9 @@ ConstructionPage::ConstructionPage(MainFrame& frame, QWidget* parent)
     for (QLineEdit* box : boxes)
         PressOnEnter(box, next);
     connect(main, &QPushButton::clicked, this, [this] {
-        Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Main1());
+        Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Host().HidePage(this);
+        Host().ShowPage(PageId::MainMenu);
     });
     connect(next, &QPushButton::clicked, this, &ConstructionPage::Next);
     SetBoxKind(QStringLiteral("Text8"), NumberKind::Repeat);
@@ -168,7 +165,7 @@ void ConstructionPage::Next()
                           QStringLiteral("Text6")},
                          false))
         return;
-    DesignChange change(Frame());
+    DesignChange change(Host());
     ConstructionTexts texts;
     texts.WarpRepeats = Box(QStringLiteral("Text1"));
     texts.WarpWaste = Box(QStringLiteral("Text2"));
@@ -192,7 +189,7 @@ void ConstructionPage::Next()
         odd && asked != m_confirmed) {
         if (Ask().Message(odd->message, MessageButtons::YesNo, QStringLiteral("Check The Construction")) !=
             MessageAnswer::Yes) {
-            Frame().Restore(change.Before());
+            Host().Restore(change.Before());
             if (auto* box = findChild<QLineEdit*>(odd->box)) {
                 box->setFocus();
                 box->selectAll();
@@ -203,8 +200,8 @@ void ConstructionPage::Next()
     }
     // the emptied weft grid keeps its column headers, so they are read out
     DrawWeftGridHeader(State());
-    Frame().SetCaption(QStringLiteral("Enter Weft Information"));
-    Page* weft = Frame().Filling();
+    Host().SetCaption(QStringLiteral("Enter Weft Information"));
+    Page* weft = Host().PageOf(PageId::Weft);
     if (const std::shared_ptr<const DraftDesignPlan> draftYarns = State().DraftYarnsToAdd) {
         // an imported draft's yarns come in once its construction is complete
         if (const Refusal refused = AddDraftYarns(State(), *draftYarns))
@@ -212,8 +209,8 @@ void ConstructionPage::Next()
         else
             State().DraftYarnsToAdd.reset();
     }
-    Frame().HidePage(this);
-    Frame().ShowPage(weft);
+    Host().HidePage(this);
+    Host().ShowPage(weft);
 }
 
 } // namespace carvolin

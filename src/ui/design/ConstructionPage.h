@@ -10,7 +10,7 @@ namespace carvolin {
 class ConstructionPage final : public Page {
     Q_OBJECT
 public:
-    ConstructionPage(MainFrame& frame, QWidget* parent);
+    ConstructionPage(PageHost& host, QWidget* parent);
 
 protected:
     void ShowUnits() override;

@@ -2,8 +2,6 @@
 #include "WarpPage.h"
 
 #include "app/GridView.h"
-#include "app/MainFrame.h"
-#include "app/MainMenuPage.h"
 #include "app/Twips.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
@@ -11,8 +9,6 @@
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
 #include "design/WarpOperations.h"
-#include "design/WeftPage.h"
-#include "materials/MaterialBillPage.h"
 #include "session/AppState.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/YarnChoices.h"
@@ -29,7 +25,7 @@
 
 namespace carvolin {
 
-WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Warp"), frame, parent)
+WarpPage::WarpPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Warp"), host, parent)
 {
     SetOwnCaption(QStringLiteral("Warp Form - Make Selection To Proceed"));
     setAccessibleName(QStringLiteral("Warp"));
@@ -117,7 +113,7 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
                label(u"SettLabel", u"Sett - Ends Per Inch:", 60, 8265, 2220, 285, right))
         ->setReadOnly(true);
     connect(&State().Changes, &DesignNotifier::DesignChanged, this, &WarpPage::ShowDesign);
-    connect(preview, &QPushButton::clicked, this, [this] { Frame().ShowFabricPreview(); });
+    connect(preview, &QPushButton::clicked, this, [this] { Host().ShowFabricPreview(); });
 
     SetAltKey(add, 'A');
     SetAltKey(weft, 'W');
@@ -140,21 +136,17 @@ WarpPage::WarpPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("War
     ShowDesign();
     connect(add, &QPushButton::clicked, this, &WarpPage::AddYarn);
     connect(weft, &QPushButton::clicked, this, [this] {
-        Frame().SetCaption(QStringLiteral("Enter Weft Information"));
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Filling());
+        Host().SetCaption(QStringLiteral("Enter Weft Information"));
+        Host().HidePage(this);
+        Host().ShowPage(PageId::Weft);
     });
     connect(main, &QPushButton::clicked, this, [this] {
-        Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Main1());
+        Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Host().HidePage(this);
+        Host().ShowPage(PageId::MainMenu);
     });
-    connect(save, &QPushButton::clicked, this, [this] { Frame().SaveFabricData(); });
-    connect(materials, &QPushButton::clicked, this, [this] {
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().MaterialBill());
-        Frame().MaterialBill()->CalculateNewWovenLength();
-    });
+    connect(save, &QPushButton::clicked, this, [this] { Host().SaveFabricData(); });
+    connect(materials, &QPushButton::clicked, this, [this] { Host().ShowMaterialBill(this); });
 }
 
 void WarpPage::LoadWarpChoices()
@@ -216,7 +208,7 @@ void WarpPage::AddYarn()
 {
     if (!ReadNumberBoxes({QStringLiteral("Text1")}))
         return;
-    const DesignChange change(Frame());
+    const DesignChange change(Host());
     const ChosenWarpResult result =
         AddChosenWarpYarn(State(), Box(QStringLiteral("Text1")), ChosenItem(m_yarnList),
                           m_extraEnds->isChecked(), ConstructionFiguresOf(State().Design).warpPatternRepeat);
@@ -231,7 +223,7 @@ void WarpPage::AddYarn()
 
 void WarpPage::RemoveYarn()
 {
-    const DesignChange change(Frame()); // one double-click removes a yarn: Undo brings it back
+    const DesignChange change(Host()); // one double-click removes a yarn: Undo brings it back
     if (const Refusal refused = RemoveWarpYarn(State(), State().WarpGrid.Row()))
         Ask().Message(*refused);
 }

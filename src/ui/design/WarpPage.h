@@ -16,7 +16,7 @@ class GridView;
 class WarpPage final : public Page {
     Q_OBJECT
 public:
-    WarpPage(MainFrame& frame, QWidget* parent);
+    WarpPage(PageHost& host, QWidget* parent);
 
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWarpChoices();

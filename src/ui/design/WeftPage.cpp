@@ -2,17 +2,13 @@
 #include "WeftPage.h"
 
 #include "app/GridView.h"
-#include "app/MainFrame.h"
-#include "app/MainMenuPage.h"
 #include "app/Twips.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
 #include "design/Construction.h"
 #include "design/DesignGrids.h"
 #include "design/DesignStyle.h"
-#include "design/WarpPage.h"
 #include "design/WeftOperations.h"
-#include "materials/MaterialBillPage.h"
 #include "session/AppState.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/YarnChoices.h"
@@ -30,7 +26,7 @@
 
 namespace carvolin {
 
-WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Filling"), frame, parent)
+WeftPage::WeftPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Filling"), host, parent)
 {
     SetOwnCaption(QStringLiteral("Enter Weft Information"));
     setAccessibleName(QStringLiteral("Weft"));
@@ -98,7 +94,7 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     QPushButton* main = button(frame1, u"Command6", u" Main", 4680, 360, 1215, 615);
     // under the panel, so that nothing the page always had moves
     QPushButton* preview = button(this, u"PreviewButton", u"Fabric Preview", 6480, 7800, 1695, 495);
-    connect(preview, &QPushButton::clicked, this, [this] { Frame().ShowFabricPreview(); });
+    connect(preview, &QPushButton::clicked, this, [this] { Host().ShowFabricPreview(); });
 
     SetAltKey(reedWidth, 'R');
     SetAltKey(repeat, 'P');
@@ -111,7 +107,7 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     PressOnEnter(shots, add);
 
     connect(m_grid, &GridView::DblClick, this, [this] {
-        const DesignChange change(Frame()); // one double-click removes a yarn: Undo brings it back
+        const DesignChange change(Host()); // one double-click removes a yarn: Undo brings it back
         RemoveWeftYarn(State(), State().WeftGrid.Row());
     });
     connect(reedWidth, &QPushButton::clicked, this, [this] { RunChange(WeftChange::ReedWidth); });
@@ -123,9 +119,9 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     connect(m_yarnList, &QComboBox::activated, this, [this] { SendHomeToYarnList(true); });
 
     connect(main, &QPushButton::clicked, this, [this] {
-        Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Main1());
+        Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Host().HidePage(this);
+        Host().ShowPage(PageId::MainMenu);
     });
     connect(warp, &QPushButton::clicked, this, &WeftPage::GoToWarp);
     SetBoxKind(QStringLiteral("Text1"), NumberKind::Repeat);
@@ -138,10 +134,8 @@ WeftPage::WeftPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Fil
     ShowConstruction();
     connect(&State().Changes, &DesignNotifier::DesignChanged, this, &WeftPage::ShowConstruction);
     connect(materials, &QPushButton::clicked, this, [this] {
-        Frame().SetCaption(QStringLiteral("Bill Of Material Form - Make Selection To Proceed"));
-        Frame().HidePage(this);
-        Frame().MaterialBill()->CalculateNewWovenLength();
-        Frame().ShowPage(Frame().MaterialBill());
+        Host().SetCaption(QStringLiteral("Bill Of Material Form - Make Selection To Proceed"));
+        Host().ShowMaterialBill(this);
     });
 }
 
@@ -207,7 +201,7 @@ void WeftPage::AddYarn()
 {
     if (!ReadNumberBoxes({QStringLiteral("Text1")}))
         return;
-    const DesignChange change(Frame());
+    const DesignChange change(Host());
     const std::optional<AddYarnRefusal> refused =
         AddChosenWeftYarn(State(), Box(QStringLiteral("Text1")), ChosenItem(m_yarnList));
     if (!refused)
@@ -221,7 +215,7 @@ void WeftPage::AddYarn()
 
 void WeftPage::RunChange(WeftChange which)
 {
-    const DesignChange change(Frame());
+    const DesignChange change(Host());
     const UnitSystem units = State().Units;
     if (const Refusal refused = WeftChangeRefused(State().Design, which, units)) {
         Ask().Message(*refused);
@@ -269,9 +263,9 @@ void WeftPage::GoToWarp()
         Ask().Message(*mismatch, MessageButtons::Ok, QStringLiteral("  "));
         return;
     }
-    Frame().SetCaption(QStringLiteral("Warp Form - Make Selection To Proceed"));
-    Frame().HidePage(this);
-    Frame().ShowPage(Frame().Warp());
+    Host().SetCaption(QStringLiteral("Warp Form - Make Selection To Proceed"));
+    Host().HidePage(this);
+    Host().ShowPage(PageId::Warp);
 }
 
 } // namespace carvolin

@@ -17,7 +17,7 @@ enum class WeftChange;
 class WeftPage final : public Page {
     Q_OBJECT
 public:
-    WeftPage(MainFrame& frame, QWidget* parent);
+    WeftPage(PageHost& host, QWidget* parent);
 
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWeftChoices();

@@ -2,21 +2,15 @@
 #include "MaterialBillPage.h"
 
 #include "app/GridView.h"
-#include "app/MainFrame.h"
-#include "app/MainMenuPage.h"
 #include "app/Twips.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
 #include "design/DesignStyle.h"
-#include "design/WarpPage.h"
-#include "design/WeftPage.h"
-#include "exchange/ExchangeActions.h"
 #include "file/FileFolders.h"
 #include "materials/MaterialBill.h"
 #include "materials/PrinterSurface.h"
 #include "print/PrintoutLayout.h"
 #include "session/AppState.h"
-#include "stash/StashActions.h"
 #include "stash/StashPrint.h"
 #include "stash/StashWindow.h"
 #include "yarndb/SwatchStore.h"
@@ -37,8 +31,8 @@
 
 namespace carvolin {
 
-MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
-    : Page(QStringLiteral("MaterialBill"), frame, parent)
+MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
+    : Page(QStringLiteral("MaterialBill"), host, parent)
 {
     SetOwnCaption(QStringLiteral("Bill Of Material Form - Make Selection To Proceed"));
     setAccessibleName(QStringLiteral("List Of Materials"));
@@ -92,7 +86,7 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     // control of the page moves
     QPushButton* csv = AddButton(this, QStringLiteral("CommandCsv"), QStringLiteral("Export Materials…"),
                                  7560, 4560, 1935, 495);
-    connect(csv, &QPushButton::clicked, this, [this] { ExportMaterials(Frame()); });
+    connect(csv, &QPushButton::clicked, this, &MaterialBillPage::ExportAsked);
 
     // what to buy, in the strip below the other pages' buttons, so that the
     // list and every control of the page stay where they are
@@ -108,8 +102,8 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
                                       QStringLiteral("Shopping List…"), 7560, 7995, 1935, 435);
     QPushButton* take = AddButton(this, QStringLiteral("CommandTake"), QStringLiteral("Take From Stash"),
                                   7560, 8535, 1935, 435);
-    connect(shopping, &QPushButton::clicked, this, [this] { ShowShoppingList(Frame()); });
-    connect(take, &QPushButton::clicked, this, [this] { TakeFromStash(Frame()); });
+    connect(shopping, &QPushButton::clicked, this, &MaterialBillPage::ShoppingListAsked);
+    connect(take, &QPushButton::clicked, this, &MaterialBillPage::TakeFromStashAsked);
     // what to buy follows the design through every change, undo and redo
     // included; a change comes in several steps, so the list is made once
     // they are over
@@ -141,8 +135,7 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     connect(m_margin, &QSpinBox::valueChanged, this, [this](int percent) {
         RememberSafetyMargin(percent);
         ShowStashNeeds();
-        for (StashWindow* window : Frame().findChildren<StashWindow*>())
-            window->Refresh();
+        emit SafetyMarginChanged();
     });
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 6720, 6735, 1215);
@@ -179,8 +172,8 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
                           .arg(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText)));
 
     connect(weft, &QPushButton::clicked, this, [this] {
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Filling());
+        Host().HidePage(this);
+        Host().ShowPage(PageId::Weft);
     });
     SetBoxKind(QStringLiteral("Text1"), NumberKind::Length);
     SetBoxKind(QStringLiteral("Text2"), NumberKind::Width);
@@ -198,12 +191,12 @@ MaterialBillPage::MaterialBillPage(MainFrame& frame, QWidget* parent)
     ShowDesign();
     connect(&State().Changes, &DesignNotifier::DesignChanged, this, &MaterialBillPage::ShowDesign);
     connect(warp, &QPushButton::clicked, this, [this] {
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Warp());
+        Host().HidePage(this);
+        Host().ShowPage(PageId::Warp);
     });
     connect(main, &QPushButton::clicked, this, [this] {
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Main1());
+        Host().HidePage(this);
+        Host().ShowPage(PageId::MainMenu);
     });
 }
 
@@ -251,7 +244,7 @@ void MaterialBillPage::CalculateNewWovenLength()
     {
         // the length typed is only a wish until it is calculated: Undo
         // brings the box back with the length the list was made for
-        const DesignChange change(Frame());
+        const DesignChange change(Host());
         CalculateWovenLength(State(), Box(QStringLiteral("Text1")));
     }
     // the length typed shows as the design now holds it, also when it was
@@ -284,7 +277,7 @@ bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
 {
     ClothPage cloth;
     cloth.design = &State().Design;
-    cloth.weave = Frame().ClothWeave();
+    cloth.weave = Host().ClothWeave();
     cloth.draft = State().WovenDraft;
     cloth.plan = State().DesignPlan;
     if (!State().DatabasePath.isEmpty()) {
@@ -327,7 +320,7 @@ void MaterialBillPage::SaveSpecificationAsPdf()
         return;
     if (WriteSheetPdf(Ask(), path, QStringLiteral("Specification Sheet"),
                       [this](PrinterSurface& s) { return LayOutSheet(s); }))
-        Frame().ShowFileWritten(path);
+        Host().ShowFileWritten(path);
 }
 
 } // namespace carvolin

@@ -14,7 +14,7 @@ class PrinterSurface;
 class MaterialBillPage final : public Page {
     Q_OBJECT
 public:
-    MaterialBillPage(MainFrame& frame, QWidget* parent);
+    MaterialBillPage(PageHost& host, QWidget* parent);
 
     // Command1, "Calculate New Woven Length": the length in Text1 becomes the
     // design's warp length and the list is recomputed for it.
@@ -35,6 +35,14 @@ public:
     QTableWidget* StashGrid() const { return m_stashGrid; }
 
     void Opened() override;
+
+signals:
+    // The buttons whose work is the whole program's: the frame answers them.
+    void ExportAsked();
+    void ShoppingListAsked();
+    void TakeFromStashAsked();
+    // The open stash lists follow the margin.
+    void SafetyMarginChanged();
 
 protected:
     void ShowUnits() override;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlannerPage.h"
 
-#include "app/MainFrame.h"
-#include "app/MainMenuPage.h"
 #include "common/Dialogs.h"
 #include "design/Construction.h"
 #include "design/DesignStyle.h"
@@ -62,7 +60,7 @@ QString Caption(const PlanBox& box, PlanUnits units)
 
 } // namespace
 
-PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLiteral("Planner"), frame, parent)
+PlannerPage::PlannerPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Planner"), host, parent)
 {
     SetOwnCaption(QStringLiteral("Plan From Finished Size"));
     setAccessibleName(QStringLiteral("Plan From Finished Size"));
@@ -128,9 +126,9 @@ PlannerPage::PlannerPage(MainFrame& frame, QWidget* parent) : Page(QStringLitera
     connect(use, &QPushButton::clicked, this, &PlannerPage::UseTheseFigures);
     connect(main, &QPushButton::clicked, this, [this] {
         SavePlan(Texts());
-        Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Main1());
+        Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Host().HidePage(this);
+        Host().ShowPage(PageId::MainMenu);
     });
     connect(m_units, &QComboBox::currentIndexChanged, this, &PlannerPage::SwitchUnits);
     Recalculate();
@@ -146,11 +144,10 @@ void PlannerPage::Open()
     if (!begun)
         plan.Units = State().Units == UnitSystem::Metric ? PlanUnits::Centimetres : PlanUnits::Inches;
     SetTexts(plan);
-    Frame().SetCaption(QStringLiteral("Plan From Finished Size"));
-    for (Page* page : Frame().Pages())
-        if (page != this && page->IsShown())
-            Frame().HidePage(page);
-    Frame().ShowPage(this);
+    Host().SetCaption(QStringLiteral("Plan From Finished Size"));
+    if (Page* from = Host().CurrentPage(); from && from != this)
+        Host().HidePage(from);
+    Host().ShowPage(this);
     if (auto* first = findChild<QLineEdit*>(QStringLiteral("Pieces")))
         first->setFocus();
 }
@@ -261,7 +258,7 @@ bool PlannerPage::UseTheseFigures()
             return false;
     }
     SavePlan(texts);
-    if (!Frame().MakeNewFabric())
+    if (!Host().MakeNewFabric())
         return false;
     // the new design remembers the plan it came from, for its sheet and its file
     State().DesignPlan = std::make_shared<const PlanTexts>(texts);

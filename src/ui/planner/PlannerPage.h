@@ -15,7 +15,7 @@ namespace carvolin {
 class PlannerPage final : public Page {
     Q_OBJECT
 public:
-    PlannerPage(MainFrame& frame, QWidget* parent);
+    PlannerPage(PageHost& host, QWidget* parent);
 
     // Shows the page with the last plan kept in the settings.
     void Open();

@@ -70,6 +70,7 @@ std::optional<QSize> ParsePictureSize(const QString& text)
 FabricPreviewWindow::FabricPreviewWindow(MainFrame& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
 {
     InstallAccessibleRoles();
+    MarkOwnWindow(this);
     setObjectName(QStringLiteral("FabricPreview"));
     setWindowTitle(QStringLiteral("Fabric Preview"));
     setAccessibleName(QStringLiteral("Fabric Preview"));

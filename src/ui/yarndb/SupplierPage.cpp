@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SupplierPage.h"
 
-#include "app/MainFrame.h"
-#include "app/MainMenuPage.h"
 #include "app/Twips.h"
 #include "common/Dialogs.h"
 #include "session/AppState.h"
@@ -11,7 +9,6 @@
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/TypedEdit.h"
-#include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
 #include <QGroupBox>
@@ -21,8 +18,7 @@
 
 namespace carvolin {
 
-SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
-    : Page(QStringLiteral("Supplier"), frame, parent)
+SupplierPage::SupplierPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Supplier"), host, parent)
 {
     SetOwnCaption(QStringLiteral("Supplier Information"));
     setAccessibleName(QStringLiteral("Suppliers"));
@@ -111,9 +107,9 @@ SupplierPage::SupplierPage(MainFrame& frame, QWidget* parent)
     connect(m_fields, &BoundFields::Changed, this, [this] { m_typedEdit->Begin(); });
     m_bar->SetMoveCheck([this] { return MayLeaveSupplier(); });
     connect(main, &QPushButton::clicked, this, [this] {
-        Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
-        Frame().ShowPage(Frame().Main1());
-        Frame().HidePage(this);
+        Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Host().ShowPage(PageId::MainMenu);
+        Host().HidePage(this);
     });
 
     // first load: the suppliers of the database found at start-up; one that
@@ -134,7 +130,7 @@ void SupplierPage::Opened()
     m_data1->Refresh();
     ReportYarnDatabase();
     // the yarn bank's supplier pick list comes back with the file
-    Frame().YarnBank()->LoadSupplierChoices();
+    emit SuppliersChanged();
 }
 
 void SupplierPage::AddNewSupplier()
@@ -159,7 +155,7 @@ void SupplierPage::SaveSupplier()
     m_cancel->hide();
     m_save->hide();
     m_typedEdit->End();
-    Frame().YarnBank()->LoadSupplierChoices();
+    emit SuppliersChanged();
     Ask().ProcessPendingEvents();
 }
 

@@ -18,7 +18,7 @@ class RecordNavigator;
 class SupplierPage final : public Page {
     Q_OBJECT
 public:
-    SupplierPage(MainFrame& frame, QWidget* parent);
+    SupplierPage(PageHost& host, QWidget* parent);
 
     // Tries the database again when the last try found it in use.
     void Opened() override;
@@ -32,6 +32,10 @@ public:
     // Reads the suppliers afresh (others may have changed them), staying on
     // the supplier shown; not while an add or edit is under way.
     void Reread();
+
+signals:
+    // A supplier was saved or the suppliers read again.
+    void SuppliersChanged();
 
 private:
     void AddNewSupplier();

@@ -2,14 +2,9 @@
 #include "YarnBankPage.h"
 
 #include "app/BringToFront.h"
-#include "app/MainFrame.h"
-#include "app/MainMenuPage.h"
 #include "app/Twips.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
-#include "converter/ConverterPage.h"
-#include "design/WarpPage.h"
-#include "design/WeftPage.h"
 #include "preview/YarnColours.h"
 #include "session/AppState.h"
 #include "stash/StashLists.h"
@@ -36,8 +31,8 @@
 
 namespace carvolin {
 
-YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
-    : Page(QStringLiteral("frmYarnBank"), frame, parent)
+YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
+    : Page(QStringLiteral("frmYarnBank"), host, parent)
 {
     SetOwnCaption(QStringLiteral("Yarn Information"));
     setAccessibleName(QStringLiteral("Yarn Bank"));
@@ -174,9 +169,9 @@ YarnBankPage::YarnBankPage(MainFrame& frame, QWidget* parent)
     });
     connect(m_colour, &QLineEdit::textChanged, this, &YarnBankPage::ShowSwatch);
     connect(main, &QPushButton::clicked, this, [this] {
-        Frame().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().Main1());
+        Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Host().HidePage(this);
+        Host().ShowPage(PageId::MainMenu);
     });
     connect(m_pickList, &QComboBox::activated, this,
             [this] { m_supplier->setText(m_pickList->currentText()); });
@@ -253,6 +248,12 @@ void YarnBankPage::ShowOnHandScale(WeightScale before)
 bool YarnBankPage::IsAddingOrEditing() const
 {
     return m_data1->Mode() != RecordNavigator::EditMode::None;
+}
+
+void YarnBankPage::TakeYield(const QString& shownYield)
+{
+    if (IsAddingOrEditing())
+        m_yield->setText(shownYield);
 }
 
 void YarnBankPage::Opened()
@@ -403,7 +404,7 @@ void YarnBankPage::SaveYarn()
     if (!adding || !m_data1->MoveToKey(m_data1->LastAddedKey()))
         m_data1->MoveNext();
     ShowBrowsingLayout();
-    Frame().ReloadPickLists();
+    Host().ReloadPickLists();
     // Save/Update goes out of sight; the focus goes to a button that changes
     // nothing when pressed by mistake, not on to Delete
     m_add->setFocus();
@@ -652,8 +653,8 @@ bool YarnBankPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_yield && event->type() == QEvent::MouseButtonDblClick) {
         // work the yield out on the converter; its "Use Yield" brings it back
-        Frame().HidePage(this);
-        Frame().ShowPage(Frame().S());
+        Host().HidePage(this);
+        Host().ShowPage(PageId::Converter);
         return true;
     }
     if (watched == m_supplier) {
@@ -674,9 +675,9 @@ void YarnBankPage::ShowTable()
         connect(m_table, &YarnBankTableWindow::OpenYarn, this, [this](const QVariant& key) {
             if (!ShowYarn(key))
                 return;
-            Frame().ShowYarnBankPage();
+            Host().ShowYarnBankPage();
             // the page comes in front of the table, which stays open behind it
-            BringToFront(&Frame());
+            BringToFront(Host().Window());
             m_description->setFocus();
         });
     }

@@ -28,7 +28,7 @@ class YarnBankTableWindow;
 class YarnBankPage final : public Page {
     Q_OBJECT
 public:
-    YarnBankPage(MainFrame& frame, QWidget* parent);
+    YarnBankPage(PageHost& host, QWidget* parent);
 
     // The page's first load: both navigators on the database path, the
     // yarns opened. Run once the database has been located.
@@ -51,6 +51,10 @@ public:
     // An add or edit of a yarn is under way: the converter's "Use Yield"
     // copies its yield only then.
     bool IsAddingOrEditing() const;
+    // The converter's yield, as if typed in the yield box: taken only while
+    // a yarn is being added or edited, so checking a count on the converter
+    // never changes a stored yarn.
+    void TakeYield(const QString& shownYield);
 
     // Tries the database again when the last try found it in use.
     void Opened() override;
