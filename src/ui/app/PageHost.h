@@ -16,7 +16,17 @@ class Page;
 enum class Weave;
 
 // The pages the frame takes turns in showing, named without their classes.
-enum class PageId { MainMenu, Construction, Weft, Warp, MaterialBill, YarnBank, Supplier, Converter, Planner };
+enum class PageId {
+    MainMenu,
+    Construction,
+    Weft,
+    Warp,
+    MaterialBill,
+    YarnBank,
+    Supplier,
+    Converter,
+    Planner
+};
 
 // All a page knows of the frame it is shown in: the state, the dialogs, the
 // other pages by name, the caption, and the few things of the whole program a
