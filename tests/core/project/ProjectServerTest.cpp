@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/ServerFixture.h"
 #include "support/TestCluster.h"
 #include "support/TestSupport.h"
 
@@ -18,29 +19,8 @@ using namespace carvolin::test;
 
 namespace {
 
-class ProjectServerTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        TestCluster& cluster = TestCluster::Shared();
-        ASSERT_TRUE(cluster.Running()) << cluster.Problem().toStdString();
-        m_where = {cluster.Host(), cluster.Port(), cluster.NewDatabase(), TestCluster::Weaver(), "disable"};
-        m_key = m_where.ToUri();
-        KeepServerPassword(m_key, TestCluster::WeaverPassword());
-        const ServerCheck check = ConnectToServer(m_where, m_dialogs, true);
-        ASSERT_TRUE(check) << check.message.toStdString();
-    }
-    void TearDown() override
-    {
-        CloseYarnDatabase(m_key);
-        ForgetServerPassword(m_key);
-    }
-    QSqlDatabase Admin() { return TestCluster::Shared().Admin(m_where.database); }
-
-    ServerLocation m_where;
-    QString m_key;
-    ScriptedDialogs m_dialogs;
-};
+// a fresh database on the shared cluster, the yarn bank's tables made
+class ProjectServerTest : public ServerFixture {};
 
 ProjectRecord Scarf()
 {

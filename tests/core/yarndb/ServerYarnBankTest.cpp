@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/ServerFixture.h"
 #include "support/TestCluster.h"
 #include "support/TestSupport.h"
 
@@ -102,43 +103,10 @@ TEST(ServerSettingsTest, RemembersThePlaceButNeverThePassword)
 
 // ---- against a real server ----
 
-class ServerTest : public ::testing::Test {
+// Each test connects itself, or does not.
+class ServerTest : public ServerFixture {
 protected:
-    void SetUp() override
-    {
-        TestCluster& cluster = TestCluster::Shared();
-        ASSERT_TRUE(cluster.Running()) << cluster.Problem().toStdString();
-        m_where = {cluster.Host(), cluster.Port(), cluster.NewDatabase(), TestCluster::Weaver(), "disable"};
-        m_key = m_where.ToUri();
-    }
-    void TearDown() override
-    {
-        if (!TestCluster::Shared().Running())
-            TestCluster::Shared().Start();
-        CloseYarnDatabase(m_key);
-        ForgetServerPassword(m_key);
-        UsePasswordFile({}, {});
-    }
-
-    // Connects as the weaver with the password given, making the tables.
-    void Connect()
-    {
-        KeepServerPassword(m_key, TestCluster::WeaverPassword());
-        const ServerCheck check = ConnectToServer(m_where, m_dialogs, true);
-        ASSERT_TRUE(check) << check.message.toStdString();
-    }
-
-    QSqlDatabase Admin() { return TestCluster::Shared().Admin(m_where.database); }
-
-    QStringList AdminColumn(const QString& sql)
-    {
-        QSqlQuery q(Admin());
-        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
-        QStringList out;
-        while (q.next())
-            out << (q.value(0).isNull() ? QString("<null>") : q.value(0).toString());
-        return out;
-    }
+    ServerTest() : ServerFixture(false) {}
 
     void Open(RecordNavigator& nav, const QString& source)
     {
@@ -159,10 +127,6 @@ protected:
         const RecordChangeResult r = nav.Update();
         ASSERT_TRUE(r) << r.message.toStdString();
     }
-
-    ServerLocation m_where;
-    QString m_key;
-    ScriptedDialogs m_dialogs;
 };
 
 TEST_F(ServerTest, AnEmptyDatabaseIsGivenTheYarnBankOnFirstUse)

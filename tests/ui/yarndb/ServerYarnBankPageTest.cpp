@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YarnPagesFixture.h"
 
+#include "support/ServerFixture.h"
 #include "support/TestCluster.h"
 
 #include "design/WeftPage.h"
@@ -24,18 +25,13 @@ namespace {
 
 // The whole program started on a shared yarn bank of two yarns and two
 // suppliers, chosen earlier and remembered.
-class ServerPagesTest : public YarnPagesFixture {
+class ServerPagesTest : public YarnPagesFixture, protected ServerDatabase {
 protected:
     void SetUp() override
     {
         FrameFixture::SetUp();
-        TestCluster& cluster = TestCluster::Shared();
-        ASSERT_TRUE(cluster.Running()) << cluster.Problem().toStdString();
-        m_where = {cluster.Host(), cluster.Port(), cluster.NewDatabase(), TestCluster::Weaver(), "disable"};
-        m_key = m_where.ToUri();
-        KeepServerPassword(m_key, TestCluster::WeaverPassword());
-        const ServerCheck made = ConnectToServer(m_where, m_dialogs, true);
-        ASSERT_TRUE(made) << made.message.toStdString();
+        ASSERT_NO_FATAL_FAILURE(MakeServerDatabase());
+        ASSERT_NO_FATAL_FAILURE(ConnectAsWeaver(m_dialogs));
         QSqlQuery q(ServerConnection(m_key));
         ASSERT_TRUE(
             q.exec("INSERT INTO \"Yarns\" (\"Yarn Description\", \"Yield\", \"Cost\", \"Fiber Contents\", "
@@ -55,21 +51,8 @@ protected:
         FrameFixture::TearDown();
         QSettings settings;
         RememberYarnBankLocation(settings, std::nullopt);
-        if (!TestCluster::Shared().Running())
-            TestCluster::Shared().Start();
-        CloseYarnDatabase(m_key);
-        ForgetServerPassword(m_key);
+        ReleaseServerDatabase();
         SetCommandLineYarnBank({});
-    }
-
-    QStringList Server(const QString& sql)
-    {
-        QSqlQuery q(TestCluster::Shared().Admin(m_where.database));
-        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
-        QStringList out;
-        while (q.next())
-            out << (q.value(0).isNull() ? QString("<null>") : q.value(0).toString());
-        return out;
     }
 
     void ShowYarnBank(MainFrame& frame)
@@ -85,8 +68,6 @@ protected:
         m_second = std::make_unique<MainFrame>(*m_secondState, m_secondDialogs, m_programFolder);
     }
 
-    ServerLocation m_where;
-    QString m_key;
     std::unique_ptr<AppState> m_secondState;
     ScriptedDialogs m_secondDialogs;
     std::unique_ptr<MainFrame> m_second;
@@ -112,10 +93,11 @@ TEST_F(ServerPagesTest, TheRememberedServerIsUsedAndAddEditDeleteGoThroughThePag
     Click(page, "SwatchButton");
     Click(page, "Command2");
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
-    EXPECT_EQ(Server("SELECT \"Yarn Description\" || ' ' || \"Cost\" FROM \"Yarns\" ORDER BY \"YARNID\""),
-              (QStringList{"8/2 18.5000", "10/2 24.0000", "20/2 Line 42.1250"}));
+    EXPECT_EQ(
+        AdminColumn("SELECT \"Yarn Description\" || ' ' || \"Cost\" FROM \"Yarns\" ORDER BY \"YARNID\""),
+        (QStringList{"8/2 18.5000", "10/2 24.0000", "20/2 Line 42.1250"}));
     // the new yarn's swatch is stored under the number the server gave it
-    EXPECT_EQ(Server("SELECT YarnId || ' ' || Swatch FROM YarnSwatches"), QStringList{"3 #808070"});
+    EXPECT_EQ(AdminColumn("SELECT YarnId || ' ' || Swatch FROM YarnSwatches"), QStringList{"3 #808070"});
     // the weft pick list has it too
     EXPECT_EQ(Find<QComboBox>(m_frame->Filling(), "Combo1")->count(), 3);
 
@@ -127,8 +109,9 @@ TEST_F(ServerPagesTest, TheRememberedServerIsUsedAndAddEditDeleteGoThroughThePag
     ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
     EXPECT_TRUE(Messages().constFirst().startsWith("Delete This Yarn?"))
         << Messages().join('|').toStdString();
-    EXPECT_EQ(Server("SELECT \"Yarn Description\" || ' ' || \"Color\" FROM \"Yarns\" ORDER BY \"YARNID\""),
-              (QStringList{"8/2 Natural", "10/2 White"}))
+    EXPECT_EQ(
+        AdminColumn("SELECT \"Yarn Description\" || ' ' || \"Color\" FROM \"Yarns\" ORDER BY \"YARNID\""),
+        (QStringList{"8/2 Natural", "10/2 White"}))
         << "the page stays on the yarn just saved: the edit and the delete both reach it";
 }
 
@@ -171,7 +154,7 @@ TEST_F(ServerPagesTest, TwoCopiesSeeEachOthersYarnsAndAConflictingEditIsCaught)
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contains("Someone Else Changed This Yarn")) << Messages()[0].toStdString();
     EXPECT_TRUE(Messages()[0].contains("Cost: 19.75")) << Messages()[0].toStdString();
-    EXPECT_EQ(Server("SELECT \"Cost\" FROM \"Yarns\" WHERE \"Yarn Description\" = '8/2'"),
+    EXPECT_EQ(AdminColumn("SELECT \"Cost\" FROM \"Yarns\" WHERE \"Yarn Description\" = '8/2'"),
               QStringList{"19.7500"});
     EXPECT_EQ(Text(mine, "Text4"), "20") << "what this weaver typed stays on screen";
     EXPECT_TRUE(Shown(mine, "Command2"));
@@ -179,7 +162,7 @@ TEST_F(ServerPagesTest, TwoCopiesSeeEachOthersYarnsAndAConflictingEditIsCaught)
     // saving again, now on purpose, stores it
     Click(mine, "Command2");
     EXPECT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Server("SELECT \"Cost\" FROM \"Yarns\" WHERE \"Yarn Description\" = '8/2'"),
+    EXPECT_EQ(AdminColumn("SELECT \"Cost\" FROM \"Yarns\" WHERE \"Yarn Description\" = '8/2'"),
               QStringList{"20.0000"});
 }
 
@@ -202,7 +185,7 @@ TEST_F(ServerPagesTest, AServerStoppedMidRunRefusesTheSaveAndKeepsTheTextAndTheD
     ASSERT_TRUE(TestCluster::Shared().Start());
     Click(page, "Command2");
     EXPECT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
-    EXPECT_EQ(Server("SELECT \"Yarn Description\" FROM \"Yarns\" ORDER BY \"YARNID\""),
+    EXPECT_EQ(AdminColumn("SELECT \"Yarn Description\" FROM \"Yarns\" ORDER BY \"YARNID\""),
               (QStringList{"8/2 Unmercerized", "10/2"}));
 }
 
@@ -213,7 +196,7 @@ TEST_F(ServerPagesTest, ARefusalByTheServerIsToldAsTheServerGaveIt)
 {
     YarnBankPage* page = m_frame->YarnBank();
     ShowYarnBank(*m_frame);
-    Server(QString("REVOKE INSERT ON \"Yarns\" FROM \"%1\"").arg(TestCluster::Weaver()));
+    AdminColumn(QString("REVOKE INSERT ON \"Yarns\" FROM \"%1\"").arg(TestCluster::Weaver()));
     Click(page, "Command1");
     Type(page, "Text1", "20/2 Line");
     Type(page, "Text3", "3000");
@@ -231,10 +214,10 @@ TEST_F(ServerPagesTest, ARefusalByTheServerIsToldAsTheServerGaveIt)
     EXPECT_FALSE(YarnDatabaseIsDamaged(m_key));
 
     // given the right again, the same save goes through
-    Server(QString("GRANT INSERT ON \"Yarns\" TO \"%1\"").arg(TestCluster::Weaver()));
+    AdminColumn(QString("GRANT INSERT ON \"Yarns\" TO \"%1\"").arg(TestCluster::Weaver()));
     Click(page, "Command2");
     EXPECT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
-    EXPECT_EQ(Server("SELECT \"Yarn Description\" FROM \"Yarns\" ORDER BY \"YARNID\""),
+    EXPECT_EQ(AdminColumn("SELECT \"Yarn Description\" FROM \"Yarns\" ORDER BY \"YARNID\""),
               (QStringList{"8/2", "10/2", "20/2 Line"}));
 }
 
