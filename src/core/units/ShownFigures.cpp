@@ -82,6 +82,16 @@ QString TypedFigures::Typed(Quantity quantity, const QString& storedText) const
     return m_typed.value(Key(quantity, storedText));
 }
 
+void TypedFigures::RememberShown(Quantity quantity, const QString& shownText, const QString& storedText) const
+{
+    m_shown.insert(Key(quantity, shownText), storedText);
+}
+
+QString TypedFigures::StoredForShown(Quantity quantity, const QString& shownText) const
+{
+    return m_shown.value(Key(quantity, shownText));
+}
+
 QString ShownBoxText(QStringView imperialText, Quantity quantity, UnitSystem units, const TypedFigures& typed)
 {
     if (!Metric(units) || quantity == Quantity::Count || !BeginsWithNumber(imperialText))
@@ -94,6 +104,14 @@ QString ShownBoxText(QStringView imperialText, Quantity quantity, UnitSystem uni
     const double metric = imperial * MetricPerImperial(quantity);
     if (!std::isfinite(metric))
         return imperialText.toString();
+    if (quantity == Quantity::CostPerWeight) {
+        // money is read to the cent; the price of a pound it stands for is
+        // remembered, so the rounding never changes what is kept
+        const QString cents = QString::number(metric, 'f', 2);
+        if (CanonicalText(ImperialOf(cents.toDouble(), quantity), quantity) != canonical)
+            typed.RememberShown(quantity, cents, canonical);
+        return cents;
+    }
     // the fewest decimals that are kept as the same imperial figure
     for (int decimals = 0; decimals <= 9; ++decimals) {
         const QString text = QString::number(metric, 'f', decimals);
@@ -107,6 +125,9 @@ QString StoredBoxText(QStringView shownText, Quantity quantity, UnitSystem units
 {
     if (!Metric(units) || quantity == Quantity::Count || !BeginsWithNumber(shownText))
         return shownText.toString();
+    if (const QString shownFor = typed.StoredForShown(quantity, shownText.trimmed().toString());
+        !shownFor.isEmpty())
+        return shownFor;
     const double imperial = ImperialOf(NumericValue(shownText), quantity);
     QString stored;
     if (quantity == Quantity::Yield || quantity == Quantity::CostPerWeight)

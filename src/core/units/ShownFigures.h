@@ -41,20 +41,30 @@ public:
     // The text typed for a stored figure; empty when none was.
     QString Typed(Quantity quantity, const QString& storedText) const;
 
+    // A figure shown rounded (a price a kilogram to the cent), by the stored
+    // figure it stands for, so that the text read back from its box is kept
+    // as that figure and not as the rounded one converted.
+    void RememberShown(Quantity quantity, const QString& shownText, const QString& storedText) const;
+    // The stored figure a rounded text was shown for; empty when none was.
+    QString StoredForShown(Quantity quantity, const QString& shownText) const;
+
 private:
     QHash<QString, QString> m_typed;
+    // filled as figures are shown, which does not change what was typed
+    mutable QHash<QString, QString> m_shown;
 };
 
 // The text a box shows for the imperial text the program keeps: the same
 // text in Imperial; in Metric the figure as typed when it was typed this
-// run, else the shortest decimal that stores back as the same imperial
-// figure ("50" for 19.68504 inches). A text that holds no number is shown
-// as it is.
+// run, else a price a kilogram to the cent and any other figure as the
+// shortest decimal that stores back as the same imperial figure ("50" for
+// 19.68504 inches). A text that holds no number is shown as it is.
 QString ShownBoxText(QStringView imperialText, Quantity quantity, UnitSystem units,
                      const TypedFigures& typed);
 
 // The imperial text the program keeps for what a box shows: the same text
-// in Imperial; in Metric the number at the start of the box converted,
+// in Imperial; in Metric the figure a rounded price was shown for when the
+// box still shows it, else the number at the start of the box converted,
 // with every digit a single or a whole yield needs, and the typed text
 // remembered. A text that does not begin with a number is kept as it is,
 // so the page's own check finds it.

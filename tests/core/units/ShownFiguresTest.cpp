@@ -32,7 +32,7 @@ const Typed TypedCases[] = {
     {"yield", Quantity::Yield, "4838", "2400", "4838"},
     // 4,839 m/kg is kept as the same whole 2,400 yd/lb: only the typing says 4,839
     {"a yield the whole yards per pound cannot tell apart", Quantity::Yield, "4839", "2400", "4838"},
-    {"price per kilogram", Quantity::CostPerWeight, "42.00", "19.0509", "42"},
+    {"price per kilogram", Quantity::CostPerWeight, "42.00", "19.0509", "42.00"},
     {"a count", Quantity::Count, "12", "12", "12"},
 };
 
@@ -52,7 +52,8 @@ TEST_P(TypedMetricFigure, IsKeptInImperialAndShownAgainAsTyped)
     EXPECT_EQ(ShownBoxText(QString::fromLatin1(c.kept), c.quantity, UnitSystem::Metric, typed),
               QString::fromLatin1(c.typed).trimmed())
         << c.what;
-    // a run that never saw the typing shows the fewest decimals that keep the same figure
+    // a run that never saw the typing shows the fewest decimals that keep the
+    // same figure, and a price to the cent
     EXPECT_EQ(ShownBoxText(QString::fromLatin1(c.kept), c.quantity, UnitSystem::Metric, TypedFigures()),
               QString::fromLatin1(c.shownAfresh))
         << c.what;
@@ -85,9 +86,33 @@ TEST(ShownFigures, AFigureTypedInInchesShowsItsCentimetres)
               QStringLiteral("5.9436"));
     EXPECT_EQ(ShownBoxText(u"3360", Quantity::Yield, UnitSystem::Metric, TypedFigures()),
               QStringLiteral("6773"));
-    // 18.50 a pound is 40.78554 a kilogram; 40.79 would be kept as 18.5020
+    // 18.50 a pound is 40.78554 a kilogram, shown to the cent
     EXPECT_EQ(ShownBoxText(u"18.5", Quantity::CostPerWeight, UnitSystem::Metric, TypedFigures()),
-              QStringLiteral("40.7855"));
+              QStringLiteral("40.79"));
+}
+
+// 40.79 a kilogram converted would be kept as 18.5020 a pound: the text a
+// box showed for 18.50 is kept as 18.50, and a switch of units there and
+// back leaves the price as it was.
+TEST(ShownFigures, APriceShownToTheCentIsKeptAsThePriceItWasShownFor)
+{
+    TypedFigures typed;
+    ASSERT_EQ(ShownBoxText(u"18.5", Quantity::CostPerWeight, UnitSystem::Metric, typed),
+              QStringLiteral("40.79"));
+    EXPECT_EQ(NumericValue(StoredBoxText(u"40.79", Quantity::CostPerWeight, UnitSystem::Metric, typed)),
+              18.5);
+    const QString metric =
+        ConvertedBoxText(u"18.5", Quantity::CostPerWeight, UnitSystem::Imperial, UnitSystem::Metric, typed);
+    EXPECT_EQ(metric, QStringLiteral("40.79"));
+    EXPECT_EQ(NumericValue(ConvertedBoxText(metric, Quantity::CostPerWeight, UnitSystem::Metric,
+                                            UnitSystem::Imperial, typed)),
+              18.5);
+    // a price typed to the cent is its own figure
+    TypedFigures fresh;
+    EXPECT_EQ(StoredBoxText(u"40.79", Quantity::CostPerWeight, UnitSystem::Metric, fresh),
+              QStringLiteral("18.502"));
+    EXPECT_EQ(ShownBoxText(u"18.502", Quantity::CostPerWeight, UnitSystem::Metric, fresh),
+              QStringLiteral("40.79"));
 }
 
 TEST(ShownFigures, SwitchingBackToImperialShowsTheImperialPagesText)

@@ -41,10 +41,23 @@ TEST_F(MetricYarnBankTest, ShowsTheStoredYieldAndPriceInMetresPerKilogramAndPerK
     EXPECT_EQ(Find<QLabel>(m_page, "Label3")->text(), "Yield - Metres/Kilogram:");
     EXPECT_EQ(Find<QLabel>(m_page, "Label4")->text(), "Cost Per Kilogram:");
     EXPECT_EQ(Find<QLineEdit>(m_page, "Text3")->accessibleName(), "Yield - Metres/Kilogram:");
-    // 3,360 yd/lb * 2.015907 = 6,773.45 m/kg; 18.50 / 0.45359237 = 40.78554 a kilogram
+    // 3,360 yd/lb * 2.015907 = 6,773.45 m/kg; 18.50 / 0.45359237 = 40.78554 a
+    // kilogram, shown to the cent
     EXPECT_EQ(Text(m_page, "Text3"), "6773");
-    EXPECT_EQ(Text(m_page, "Text4"), "40.7855");
+    EXPECT_EQ(Text(m_page, "Text4"), "40.79");
     EXPECT_FALSE(m_state->YarnBankEditing);
+}
+
+// 40.79 a kilogram is what 18.50 a pound shows as; saved again unchanged,
+// the yarn keeps 18.50, not the 18.502 that 40.79 converts to.
+TEST_F(MetricYarnBankTest, APriceShownToTheCentIsKeptWhenTheYarnIsSavedAgain)
+{
+    ASSERT_EQ(Text(m_page, "Text4"), "40.79");
+    Type(m_page, "Text2", "Mercerised Cotton");
+    Click(m_page, "Command2"); // Save/Update
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    EXPECT_EQ(Stored("Fiber Contents").first(), "Mercerised Cotton");
+    EXPECT_EQ(Stored("Cost").first().toDouble(), 18.5);
 }
 
 TEST_F(MetricYarnBankTest, AYieldAndPriceTypedInMetricAreStoredInImperialAndShownAsTyped)
@@ -201,7 +214,10 @@ TEST_F(MetricYarnBankTest, TheYarnBankTableShowsAndTakesMetresPerKilogramAndTheP
     const QModelIndex yield = shown->index(0, YarnBankModel::YieldColumn);
     const QModelIndex cost = shown->index(0, YarnBankModel::CostColumn);
     EXPECT_EQ(yield.data().toString(), "6773");
-    EXPECT_EQ(cost.data().toString(), "40.7855");
+    EXPECT_EQ(cost.data().toString(), "40.79");
+    // the cent shown, typed back unchanged, keeps the price of a pound as it was
+    ASSERT_TRUE(shown->setData(cost, QStringLiteral("40.79"), Qt::EditRole));
+    EXPECT_EQ(Stored("Cost").first().toDouble(), 18.5);
     // a cell's editor stores through the view's model, as typed
     ASSERT_TRUE(shown->setData(yield, QStringLiteral("4838"), Qt::EditRole));
     ASSERT_TRUE(shown->setData(cost, QStringLiteral("42.00"), Qt::EditRole));
