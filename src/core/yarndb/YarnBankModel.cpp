@@ -152,7 +152,7 @@ void YarnBankModel::MakeSearchText(Yarn& yarn) const
         yarn.values.at(DescriptionYarnColumn).toString(), yarn.values.at(ColorYarnColumn).toString(),
         yarn.values.at(FiberYarnColumn).toString(), yarn.values.at(m_supplierColumn).toString(),
         yarn.values.at(m_notesColumn).toString()};
-    yarn.search = SearchText({number, other[0], other[1], other[2], other[3], other[4]});
+    yarn.search = YarnSearchText(number, {other[0], other[1], other[2], other[3], other[4]});
 }
 
 int YarnBankModel::StoredColumn(int column) const

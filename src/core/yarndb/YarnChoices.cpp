@@ -4,6 +4,7 @@
 #include "session/AppState.h"
 #include "yarndb/StoredRows.h"
 #include "yarndb/YarnDatabase.h"
+#include "yarndb/YarnSearch.h"
 
 namespace carvolin {
 
@@ -32,6 +33,26 @@ void ReadYarnChoices(AppState& state, QStringList* weftItems, QStringList* warpI
 }
 
 } // namespace
+
+QString PickItemSearchText(QStringView item)
+{
+    // the tail the lists give every item: "  <yield> yds/lb  ID: <number>"
+    // or "  <yield> m/kg  ID: <number>"
+    const qsizetype id = item.lastIndexOf(u"ID:");
+    if (id < 0)
+        return YarnSearchText({}, {item});
+    const QStringView number = item.mid(id + 3).trimmed();
+    QStringView words = item.left(id).trimmed();
+    for (const QStringView unit : {QStringView(u"yds/lb"), QStringView(u"m/kg")}) {
+        if (words.endsWith(unit)) {
+            words = words.chopped(unit.size()).trimmed();
+            const qsizetype blank = words.lastIndexOf(u' ');
+            words = blank < 0 ? QStringView() : words.left(blank);
+            break;
+        }
+    }
+    return YarnSearchText(number, {words});
+}
 
 QStringList LoadYarnChoices(AppState& state, PickListForm form)
 {

@@ -4,6 +4,7 @@
 #include "design/PickLists.h"
 
 #include <QStringList>
+#include <QStringView>
 
 namespace carvolin {
 
@@ -33,5 +34,11 @@ YarnChoiceLists LoadBothYarnChoices(AppState& state, PickListForm cacheForm);
 // a SQLite file is read (a SQLite file is read through the engine's own
 // calls, which must give exactly these lists and this cache).
 YarnChoiceLists LoadBothYarnChoicesThroughQtSql(AppState& state, PickListForm cacheForm);
+
+// The search text of a pick list's item (" Navy Cotton 5/2  2100 yds/lb
+// ID: 7") by the yarn bank's one rule (YarnSearchText): the colour, fibre
+// and description are words, the number after "ID:" is the yarn's number,
+// and the yield is left out, so a yield is never taken for the yarn typed.
+QString PickItemSearchText(QStringView item);
 
 } // namespace carvolin

@@ -72,6 +72,20 @@ QString SearchText(QStringView text)
     return SearchText({text});
 }
 
+namespace {
+
+// The number stands before the words, between two marks no word holds.
+constexpr char16_t NumberMark = u'\x1F';
+
+} // namespace
+
+QString YarnSearchText(QStringView number, std::initializer_list<QStringView> texts)
+{
+    QString out = QString(NumberMark) + number.trimmed().toString() + NumberMark;
+    out += SearchText(texts);
+    return out;
+}
+
 QStringList SearchWords(QStringView typed)
 {
     QStringList words;
@@ -83,8 +97,15 @@ QStringList SearchWords(QStringView typed)
 
 bool HoldsEveryWord(QStringView searchText, const QStringList& words)
 {
+    QStringView number;
+    QStringView text = searchText;
+    if (searchText.startsWith(NumberMark)) {
+        const qsizetype end = searchText.indexOf(NumberMark, 1);
+        number = searchText.mid(1, end - 1);
+        text = searchText.mid(end + 1);
+    }
     for (const QString& word : words)
-        if (!searchText.contains(word))
+        if (!text.contains(word) && !(!number.isEmpty() && QStringView(word).mid(1) == number))
             return false;
     return true;
 }

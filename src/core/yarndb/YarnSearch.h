@@ -20,12 +20,20 @@ namespace carvolin {
 QString SearchText(std::initializer_list<QStringView> texts);
 QString SearchText(QStringView text);
 
+// The search text of one yarn: its texts as above, and its number, which
+// only the whole number typed finds (typing 11018 finds yarn 11018, not
+// yarn 110185, nor a yarn whose yield or notes hold 11018 as part of a
+// longer figure). The yarn bank table and the weft and warp pick lists find
+// a yarn by this one rule.
+QString YarnSearchText(QStringView number, std::initializer_list<QStringView> texts);
+
 // The words typed, folded the same way, each with the blank that starts a
 // word in front; empty when nothing but blanks was typed.
 QStringList SearchWords(QStringView typed);
 
 // True when every word (as SearchWords gives them) starts a word of
-// searchText (as SearchText gives it); no words at all find every yarn.
+// searchText (as SearchText gives it), or is the yarn's whole number (as
+// YarnSearchText gives it); no words at all find every yarn.
 bool HoldsEveryWord(QStringView searchText, const QStringList& words);
 
 } // namespace carvolin

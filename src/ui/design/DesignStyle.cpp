@@ -2,6 +2,7 @@
 #include "DesignStyle.h"
 
 #include "app/Page.h"
+#include "yarndb/YarnChoices.h"
 #include "yarndb/YarnSearch.h"
 
 #include <QAbstractItemView>
@@ -101,7 +102,7 @@ protected:
             m_texts.clear();
             m_texts.reserve(static_cast<size_t>(rows));
             for (int i = 0; i < rows; ++i)
-                m_texts.push_back(SearchText(sourceModel()->index(i, 0).data().toString()));
+                m_texts.push_back(PickItemSearchText(sourceModel()->index(i, 0).data().toString()));
         }
         return row < rows && HoldsEveryWord(m_texts[static_cast<size_t>(row)], m_words);
     }
@@ -114,6 +115,14 @@ private:
 PickListFilter* FilterOf(const QComboBox* list)
 {
     return dynamic_cast<PickListFilter*>(list->model());
+}
+
+QStringView WithoutLeadingBlanks(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == u' ')
+        ++i;
+    return text.mid(i);
 }
 
 // The row of the whole list that a row of the list on show stands for.
@@ -130,20 +139,15 @@ int WholeListRow(const QComboBox* list, int shownRow)
 int ChosenItem(const QComboBox* list)
 {
     const int index = list->currentIndex();
-    if (index < 0 || index >= list->count() || list->currentText() != list->itemText(index))
+    // the item found as its first letters were typed shows them as typed
+    if (index < 0 || index >= list->count() ||
+        WithoutLeadingBlanks(list->currentText())
+                .compare(WithoutLeadingBlanks(list->itemText(index)), Qt::CaseInsensitive) != 0)
         return -1;
     return WholeListRow(list, index);
 }
 
 namespace {
-
-QStringView WithoutLeadingBlanks(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == u' ')
-        ++i;
-    return text.mid(i);
-}
 
 class TypeAhead final : public QObject {
 public:
@@ -189,6 +193,9 @@ protected:
             // Down shows the yarns found; Esc brings the whole list back
             if (key->key() == Qt::Key_Down) {
                 m_list->showPopup();
+                // on the first yarn found, so that Enter takes it
+                if (m_filter->rowCount() > 0)
+                    m_list->view()->setCurrentIndex(m_filter->index(0, m_list->modelColumn()));
                 return true;
             }
             if (key->key() == Qt::Key_Escape) {
@@ -238,9 +245,12 @@ private:
             return false;
         m_list->setCurrentIndex(item);
         const QString found = m_list->itemText(item);
-        const int typedEnd =
-            static_cast<int>(found.size() - WithoutLeadingBlanks(found).size() + wanted.size());
-        edit->setSelection(static_cast<int>(found.size()), typedEnd - static_cast<int>(found.size()));
+        const auto typedEnd = found.size() - WithoutLeadingBlanks(found).size() + wanted.size();
+        // the words stay as they were typed; only the rest of the item is added, selected
+        const QString typedText = wanted.toString();
+        edit->setText(typedText + found.mid(typedEnd));
+        edit->setSelection(static_cast<int>(edit->text().size()),
+                           -static_cast<int>(edit->text().size() - typedText.size()));
         return true;
     }
 

@@ -110,11 +110,13 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
                                        "unit, like 250 g cone, 1 lb skein or 8 oz tube"));
     connect(m_putUp, &QLineEdit::editingFinished, this, &YarnBankPage::StorePutUp);
 
-    // the identifier is bound but never shown
-    QLineEdit* id = AddTextBox(this, QStringLiteral("Text6"), 120, 240, 855, 285);
-    id->setAccessibleName(QStringLiteral("Yarn number"));
+    // the yarn's number, in the frame's free top above the description: two
+    // yarns described alike are told apart by it, and it is the number the
+    // pick lists and the yarn bank table show; the bank gives it, nobody types it
+    QLabel* idLabel = AddLabel(frame1, QStringLiteral("LabelYarnNumber"), QStringLiteral("Yarn Number:"), 120,
+                               240, 1815, 285, right);
+    QLineEdit* id = AddTextBox(frame1, QStringLiteral("Text6"), 2040, 240, 855, 285, idLabel);
     id->setReadOnly(true);
-    id->hide();
     m_fields->Bind(id, QStringLiteral("YARNID"));
 
     m_bar1 = new NavigatorBar(*m_data1, Ask(), QStringLiteral("   Yarn Bank"), this);

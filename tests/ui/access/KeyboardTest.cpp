@@ -370,12 +370,13 @@ TEST_P(TypeAheadTest, FindsTheItemByItsFirstLettersAndTypesForwards)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TypeAheadTest,
-                         ::testing::Values(TypeAheadCase{"Command6", "B", 0, " Blue"},
-                                           TypeAheadCase{"Command6", "g", 2, " Gold"},
-                                           TypeAheadCase{"Command6", "NAV", 1, " navy"},
+                         // the letters stay as typed, and the rest of the item found follows them
+                         ::testing::Values(TypeAheadCase{"Command6", "B", 0, "Blue Cotton 8/2"},
+                                           TypeAheadCase{"Command6", "g", 2, "gold Silk"},
+                                           TypeAheadCase{"Command6", "NAV", 1, "NAVy "},
                                            TypeAheadCase{"Command6", "Rust", -1, "Rust"},
-                                           TypeAheadCase{"Command6", "Brick", -1, " Brick"},
-                                           TypeAheadCase{"Command5", "gold", 2, " Gold"},
+                                           TypeAheadCase{"Command6", "Brick", -1, "Brick"},
+                                           TypeAheadCase{"Command5", "gold", 2, "gold Silk"},
                                            TypeAheadCase{"Command5", "Rust", -1, "Rust"}));
 
 TEST_F(KeyboardTest, TheOpenListFindsAnItemByItsFirstLetters)

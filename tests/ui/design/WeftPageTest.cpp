@@ -394,15 +394,15 @@ TEST_F(WeftPageTest, EscBringsTheWholeListBackAndBackspaceWidensIt)
 {
     QLineEdit* edit = m_list->lineEdit();
     m_list->setFocus();
-    QTest::keyClicks(edit, QStringLiteral("5000 si"));
-    ASSERT_EQ(m_list->count(), 1) << "the yield is a word of the item too";
+    QTest::keyClicks(edit, QStringLiteral("20/2 si"));
+    ASSERT_EQ(m_list->count(), 1);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(m_list->count(), 1);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);
-    EXPECT_EQ(edit->text(), QStringLiteral("50"));
+    EXPECT_EQ(edit->text(), QStringLiteral("20"));
     EXPECT_EQ(m_list->count(), 1);
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(m_list->count(), 3);
@@ -411,7 +411,51 @@ TEST_F(WeftPageTest, EscBringsTheWholeListBackAndBackspaceWidensIt)
     // the first letters of an item still fill in the rest of it
     QTest::keyClicks(edit, QStringLiteral("go"));
     EXPECT_EQ(ChosenItem(m_list), 2);
-    EXPECT_TRUE(m_list->currentText().startsWith(QStringLiteral(" Gold Silk 20/2")));
+    EXPECT_TRUE(m_list->currentText().startsWith(QStringLiteral("gold Silk 20/2")));
+}
+
+// The list finds a yarn by the yarn bank table's one rule: its words, and
+// its number only whole; a yield is no word of it (typing a yield kept
+// every yarn of that yield as well as the yarn of that number).
+struct PickFindCase {
+    const char* name;
+    const char* typed;
+    int found;
+};
+
+class PickListFindTest : public WeftPageTest, public ::testing::WithParamInterface<PickFindCase> {};
+
+TEST_P(PickListFindTest, FindsAsTheYarnBankTableFinds)
+{
+    m_list->setFocus();
+    QTest::keyClicks(m_list->lineEdit(), QString::fromLatin1(GetParam().typed));
+    QStringList shown;
+    for (int i = 0; i < m_list->count(); ++i)
+        shown << m_list->itemText(i);
+    EXPECT_EQ(m_list->count(), GetParam().found) << shown.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PickListFindTest,
+                         ::testing::Values(PickFindCase{"AYieldIsNoWord", "1200", 0},
+                                           PickFindCase{"TheNumberWhole", "3", 1},
+                                           PickFindCase{"CountsNotYields", "2", 2},
+                                           PickFindCase{"WordsAndCount", "navy 2", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WeftPageTest, DownOnAFilteredListHighlightsItsFirstYarnAndEnterTakesIt)
+{
+    QLineEdit* edit = m_list->lineEdit();
+    m_list->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("navy 2/8"));
+    // the words stay as typed, not as the list's item spells them
+    EXPECT_EQ(edit->text(), QStringLiteral("navy 2/8"));
+    ASSERT_EQ(m_list->count(), 1);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QAbstractItemView* view = m_list->view();
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_EQ(view->currentIndex().row(), 0);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(ChosenItem(m_list), 1) << m_list->currentText().toStdString();
 }
 
 // Words that no yarn holds empty the list, and Down opens nothing: the

@@ -61,7 +61,8 @@ TEST_F(YarnBankTest, StartsBrowsingOnTheFirstYarnWithTheSuppliersInTableOrder)
     EXPECT_EQ(Text(m_page, "Text4"), "18.5");
     EXPECT_EQ(Text(m_page, "Text5"), "Riverbend");
     EXPECT_EQ(Text(m_page, "Text6"), "1");
-    EXPECT_FALSE(Shown(m_page, "Text6"));
+    // the yarn's number is on show, so yarns described alike are told apart
+    EXPECT_TRUE(Shown(m_page, "Text6"));
     EXPECT_FALSE(Shown(m_page, "Data2"));
     EXPECT_TRUE(Shown(m_page, "Data1"));
     EXPECT_EQ(Items(PickList()), (QStringList{"Riverbend", "Old Mill", "Prairie Loom"}));
@@ -69,8 +70,8 @@ TEST_F(YarnBankTest, StartsBrowsingOnTheFirstYarnWithTheSuppliersInTableOrder)
 
     // every field is found by its label's caption, every button by its own
     const QList<std::pair<const char*, const char*>> buddies = {
-        {"Label1", "Text1"}, {"Label7", "Text7"}, {"Label2", "Text2"}, {"Label3", "Text3"},
-        {"Label4", "Text4"}, {"Label5", "Text5"}, {"Label6", "Combo1"}};
+        {"Label1", "Text1"}, {"Label7", "Text7"}, {"Label2", "Text2"},  {"Label3", "Text3"},
+        {"Label4", "Text4"}, {"Label5", "Text5"}, {"Label6", "Combo1"}, {"LabelYarnNumber", "Text6"}};
     for (const auto& [label, field] : buddies) {
         auto* l = Find<QLabel>(m_page, label);
         ASSERT_NE(l, nullptr);
