@@ -77,6 +77,48 @@ DraftDesignPlan MakeDraftDesignPlan(const DraftConstruction& c, double endsPerIn
     return plan;
 }
 
+std::optional<DraftThreadColours> DesignColoursOfDraft(const Draft& draft, int warpEntries, int weftEntries,
+                                                       const std::vector<QColor>& warpEntryColours,
+                                                       const std::vector<QColor>& weftEntryColours)
+{
+    const DraftConstruction c = ConstructionOf(draft);
+    // the entries MakeDraftDesignPlan makes, in its order (0-based)
+    std::vector<int> repeatEntry(c.warp.yarns.size(), -1);
+    std::vector<int> extraEntry(c.warp.yarns.size(), -1);
+    std::vector<int> weftEntry(c.weft.yarns.size(), -1);
+    int warp = 0;
+    for (size_t i = 0; i < c.repeatEnds.size(); ++i)
+        if (c.repeatEnds[i] > 0)
+            repeatEntry[i] = warp++;
+    for (size_t i = 0; i < c.extraEnds.size(); ++i)
+        if (c.extraEnds[i] > 0)
+            extraEntry[i] = warp++;
+    int weft = 0;
+    for (size_t i = 0; i < c.repeatPicks.size(); ++i)
+        if (c.repeatPicks[i] > 0)
+            weftEntry[i] = weft++;
+    if (warp != warpEntries || weft != weftEntries || static_cast<int>(warpEntryColours.size()) < warp ||
+        static_cast<int>(weftEntryColours.size()) < weft)
+        return std::nullopt;
+    DraftThreadColours colours;
+    const int64_t inRepeats = c.warpRepeatEnds * c.warpRepeats;
+    colours.ends.reserve(c.warp.ofThread.size());
+    for (size_t end = 0; end < c.warp.ofThread.size(); ++end) {
+        const auto yarn = static_cast<size_t>(c.warp.ofThread[end]);
+        int entry = static_cast<int64_t>(end) < inRepeats ? repeatEntry[yarn] : extraEntry[yarn];
+        if (entry < 0)
+            entry = repeatEntry[yarn] >= 0 ? repeatEntry[yarn] : extraEntry[yarn];
+        colours.ends.push_back(warpEntryColours[static_cast<size_t>(entry)]);
+    }
+    colours.picks.reserve(c.weft.ofThread.size());
+    for (const int yarn : c.weft.ofThread) {
+        const int entry = weftEntry[static_cast<size_t>(yarn)];
+        // a yarn only past the weft's repeat has no entry of its own
+        colours.picks.push_back(entry >= 0 ? weftEntryColours[static_cast<size_t>(entry)] : QColor());
+    }
+    return colours;
+}
+
 Refusal AddDraftYarns(DesignWorkspace& state, const DraftDesignPlan& plan)
 {
     const FabricDesign before = state.Design;

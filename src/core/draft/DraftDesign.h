@@ -5,6 +5,7 @@
 #include "design/DesignText.h"
 #include "draft/DraftYarns.h"
 
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -52,6 +53,19 @@ std::optional<QString> DraftDesignRefusal(const DraftConstruction& c);
 DraftDesignPlan MakeDraftDesignPlan(const DraftConstruction& c, double endsPerInch, double picksPerInch,
                                     const std::vector<DraftYarnChoice>& warpYarns,
                                     const std::vector<DraftYarnChoice>& weftYarns);
+
+// The colour of every end and pick of a draft as the design's yarns give
+// them: each of the draft's yarns is drawn in the colour of the design entry
+// that was made of it (its repeat's entry, or, past the repeats, its extra
+// ends' entry). Nothing when the design's entries are no longer those the
+// draft made (the weaver took one out or added another).
+struct DraftThreadColours {
+    std::vector<QColor> ends;
+    std::vector<QColor> picks;
+};
+std::optional<DraftThreadColours> DesignColoursOfDraft(const Draft& draft, int warpEntries, int weftEntries,
+                                                       const std::vector<QColor>& warpEntryColours,
+                                                       const std::vector<QColor>& weftEntryColours);
 
 // Adds the plan's weft and warp yarns to a design whose construction is
 // stored, as "Add Yarn" on the weft and warp pages would. When one is

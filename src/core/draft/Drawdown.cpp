@@ -64,6 +64,19 @@ DrawdownCells MakeDrawdownCells(std::shared_ptr<const Draft> draft)
     return cells;
 }
 
+DrawdownCells MakeDrawdownCells(std::shared_ptr<const Draft> draft, const std::vector<QColor>& endColours,
+                                const std::vector<QColor>& pickColours)
+{
+    DrawdownCells cells = MakeDrawdownCells(std::move(draft));
+    for (size_t e = 0; e < cells.warp.size() && e < endColours.size(); ++e)
+        if (endColours[e].isValid())
+            cells.warp[e] = endColours[e].rgb();
+    for (size_t p = 0; p < cells.weft.size() && p < pickColours.size(); ++p)
+        if (pickColours[p].isValid())
+            cells.weft[p] = pickColours[p].rgb();
+    return cells;
+}
+
 ClothScale DraftScale(const Draft& draft, const ClothScale& otherwise)
 {
     ClothScale scale = otherwise;

@@ -26,6 +26,10 @@ struct DrawdownCells {
     bool WarpUp(int64_t end, int64_t pick) const;
 };
 DrawdownCells MakeDrawdownCells(std::shared_ptr<const Draft> draft);
+// The same in colours of the weaver's own (per end and per pick; an invalid
+// colour, or one past the list, keeps the draft's).
+DrawdownCells MakeDrawdownCells(std::shared_ptr<const Draft> draft, const std::vector<QColor>& endColours,
+                                const std::vector<QColor>& pickColours);
 
 // The size of an end and a pick: from the draft's own spacing, else as the
 // design's cloth picture has it.

@@ -203,11 +203,17 @@ void ClothCanvas::DrawRulers(QPainter& painter) const
     const QString unit = m_units == Units::Inches ? QStringLiteral("in") : QStringLiteral("cm");
     painter.drawText(QRect(0, 0, RulerSize, RulerSize), Qt::AlignCenter, unit);
 
-    auto marks = [&](int scroll, int length, auto&& draw) {
+    // the threading band of a draft stands above the first pick, unscrolled:
+    // the left ruler counts from the first pick, under it
+    const int bandHeight =
+        ShowsDraft()
+            ? std::min(DraftBorderSize(m_draft, m_draftScale, m_pixelsPerInch).height(), area.height())
+            : 0;
+    auto marks = [&](int scroll, int length, auto&& draw, int from = 0) {
         const double first = std::floor(scroll / perUnit / minor) * minor;
-        for (double at = first; (at * perUnit - scroll) < length; at += minor) {
-            const int pixel = static_cast<int>(std::lround(at * perUnit - scroll));
-            if (pixel < 0)
+        for (double at = first; (at * perUnit - scroll) < length - from; at += minor) {
+            const int pixel = static_cast<int>(std::lround(at * perUnit - scroll)) + from;
+            if (pixel < from)
                 continue;
             const bool labelled = std::fabs(std::remainder(at, step)) < minor / 10;
             draw(pixel, labelled, QLocale::c().toString(at, 'g', 6));
@@ -219,17 +225,20 @@ void ClothCanvas::DrawRulers(QPainter& painter) const
         if (labelled)
             painter.drawText(px + 2, 10, text);
     });
-    marks(verticalScrollBar()->value(), area.height(), [&](int y, bool labelled, const QString& text) {
-        const int py = area.top() + y;
-        painter.drawLine(RulerSize - (labelled ? 10 : 4), py, RulerSize - 1, py);
-        if (labelled) {
-            painter.save();
-            painter.translate(10, py + 2);
-            painter.rotate(90);
-            painter.drawText(0, 0, text);
-            painter.restore();
-        }
-    });
+    marks(
+        verticalScrollBar()->value(), area.height(),
+        [&](int y, bool labelled, const QString& text) {
+            const int py = area.top() + y;
+            painter.drawLine(RulerSize - (labelled ? 10 : 4), py, RulerSize - 1, py);
+            if (labelled) {
+                painter.save();
+                painter.translate(10, py + 2);
+                painter.rotate(90);
+                painter.drawText(0, 0, text);
+                painter.restore();
+            }
+        },
+        bandHeight);
 }
 
 } // namespace carvolin

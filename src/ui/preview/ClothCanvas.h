@@ -25,6 +25,7 @@ public:
     // the chosen weave.
     void SetDraft(DrawdownCells cells, const ClothScale& scale);
     bool ShowsDraft() const { return m_draft.draft != nullptr; }
+    const DrawdownCells& DraftCells() const { return m_draft; }
     void SetUnits(Units units);
     Units RulerUnits() const { return m_units; }
 

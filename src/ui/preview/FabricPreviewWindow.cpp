@@ -5,6 +5,7 @@
 #include "app/Page.h"
 #include "app/ProgramLook.h"
 #include "common/Dialogs.h"
+#include "draft/DraftDesign.h"
 #include "draft/Drawdown.h"
 #include "file/FileFolders.h"
 #include "preview/ClothCanvas.h"
@@ -100,6 +101,14 @@ FabricPreviewWindow::FabricPreviewWindow(MainFrame& frame, QWidget* parent) : QW
     m_units->setAccessibleName(QStringLiteral("Ruler"));
     m_units->addItems({QStringLiteral("Inches"), QStringLiteral("Centimetres")});
     unitsLabel->setBuddy(m_units);
+    // a draft is drawn in the yarns chosen for it, as the legend lists them,
+    // or in the colours it came with
+    auto* coloursLabel = new QLabel(QStringLiteral("&Colours:"), this);
+    m_draftColours = new QComboBox(this);
+    m_draftColours->setObjectName(QStringLiteral("DraftColours"));
+    m_draftColours->setAccessibleName(QStringLiteral("Colours"));
+    m_draftColours->addItems({QStringLiteral("Of The Yarns Chosen"), QStringLiteral("Of The Draft")});
+    coloursLabel->setBuddy(m_draftColours);
     QPushButton* save = Button(this, QStringLiteral("SavePicture"), QStringLiteral("&Save Picture…"),
                                QStringLiteral("Write the cloth to a PNG picture"));
 
@@ -112,6 +121,9 @@ FabricPreviewWindow::FabricPreviewWindow(MainFrame& frame, QWidget* parent) : QW
     tools->addSpacing(12);
     tools->addWidget(unitsLabel);
     tools->addWidget(m_units);
+    tools->addSpacing(12);
+    tools->addWidget(coloursLabel);
+    tools->addWidget(m_draftColours);
     tools->addStretch(1);
     tools->addWidget(save);
 
@@ -165,6 +177,7 @@ FabricPreviewWindow::FabricPreviewWindow(MainFrame& frame, QWidget* parent) : QW
     // the ruler starts in the units the pages show
     if (m_frame.State().Units == UnitSystem::Metric)
         m_units->setCurrentIndex(1);
+    connect(m_draftColours, &QComboBox::currentIndexChanged, this, &FabricPreviewWindow::Redraw);
     connect(fit, &QPushButton::clicked, m_canvas, &ClothCanvas::FitWidth);
     connect(actual, &QPushButton::clicked, this, &FabricPreviewWindow::ShowActualSize);
     connect(zoomIn, &QPushButton::clicked, this, [this] { Zoom(1.25); });
@@ -223,9 +236,31 @@ void FabricPreviewWindow::Redraw()
     m_weave->setToolTip(draft ? QStringLiteral("The design's own draft is drawn") : QString());
     m_canvas->SetWeave(ChosenWeave());
     m_canvas->SetCloth(threads, palette, ClothScaleOf(design, threads));
-    if (draft != m_drawnDraft) {
+    m_draftColours->setEnabled(draft != nullptr);
+    std::vector<QColor> ends;
+    std::vector<QColor> picks;
+    if (draft && m_draftColours->currentIndex() == 0) {
+        std::vector<QColor> warp;
+        std::vector<QColor> weft;
+        for (const YarnColour& c : palette.warp)
+            warp.push_back(c.colour);
+        for (const YarnColour& c : palette.weft)
+            weft.push_back(c.colour);
+        if (const std::optional<DraftThreadColours> chosen =
+                DesignColoursOfDraft(*draft, design.WarpYarnCount, design.WeftYarnCount, warp, weft)) {
+            ends = chosen->ends;
+            picks = chosen->picks;
+        }
+    }
+    m_draftColours->setToolTip(draft && ends.empty() && m_draftColours->currentIndex() == 0
+                                   ? QStringLiteral("The design's yarns are no longer the draft's: the "
+                                                    "draft is drawn in its own colours")
+                                   : QString());
+    if (draft != m_drawnDraft || ends != m_drawnEnds || picks != m_drawnPicks) {
         m_drawnDraft = draft;
-        m_canvas->SetDraft(MakeDrawdownCells(draft),
+        m_drawnEnds = ends;
+        m_drawnPicks = picks;
+        m_canvas->SetDraft(MakeDrawdownCells(draft, ends, picks),
                            draft ? DraftScale(*draft, ClothScaleOf(design, threads)) : ClothScale{});
     }
     ShowZoom();
@@ -299,7 +334,9 @@ void FabricPreviewWindow::SavePicture()
         ClothView view;
         view.size = *size;
         view.pixelsPerInch = size->width() / (static_cast<double>(draft->Ends()) * scale.endInches);
-        picture = DrawDrawdown(MakeDrawdownCells(draft), scale, view, false);
+        // in the colours on show
+        const DrawdownCells& shown = m_canvas->DraftCells();
+        picture = DrawDrawdown(shown.draft == draft ? shown : MakeDrawdownCells(draft), scale, view, false);
     } else {
         picture = DrawClothPicture(design, YarnColours(std::move(swatches)), ChosenWeave(), *size);
     }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -44,6 +45,7 @@ private:
     MainFrame& m_frame;
     QComboBox* m_weave = nullptr;
     QComboBox* m_units = nullptr;
+    QComboBox* m_draftColours = nullptr;
     QStackedWidget* m_stack = nullptr;
     ClothCanvas* m_canvas = nullptr;
     QLabel* m_message = nullptr;
@@ -51,6 +53,8 @@ private:
     QListWidget* m_legend = nullptr;
     QTimer* m_redraw = nullptr;
     std::shared_ptr<const Draft> m_drawnDraft; // the draft the canvas has, worked out once
+    std::vector<QColor> m_drawnEnds;           // and the colours it was drawn in
+    std::vector<QColor> m_drawnPicks;
 };
 
 // The size typed for a picture, "1200 x 800" (or "1200" for a square);

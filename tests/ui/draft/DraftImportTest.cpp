@@ -9,6 +9,7 @@
 #include "draft/Drawdown.h"
 #include "materials/MaterialBill.h"
 #include "preview/ClothCanvas.h"
+#include "preview/ClothPicture.h"
 #include "preview/FabricPreviewWindow.h"
 #include "preview/YarnColours.h"
 #include "yarndb/SwatchStore.h"
@@ -427,6 +428,58 @@ TEST_F(DraftImportTest, PicksPerInchAskedAtImportReachTheDrawdownAndTheExport)
     ASSERT_GE(weft, 0) << bytes.toStdString();
     EXPECT_TRUE(bytes.mid(weft, bytes.indexOf("\r\n\r\n", weft) - weft).contains("Spacing=0.05"))
         << bytes.toStdString();
+}
+
+TEST_F(DraftImportTest, ThePreviewDrawsTheYarnsChosenAsItsLegendListsThem)
+{
+    ImportPointTwill();
+    m_frame->ShowFabricPreview();
+    FabricPreviewWindow* preview = m_frame->FabricPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->Redraw();
+    std::map<int64_t, QColor> swatches;
+    QSqlDatabase db = YarnDatabaseConnection(m_state->DatabasePath);
+    ReadSwatches(db, &swatches, nullptr);
+    const ClothPalette chosen = ClothPaletteOf(m_state->Design, YarnColours(std::move(swatches)));
+    const Draft& draft = *m_state->WovenDraft;
+    ASSERT_NE(chosen.warp.at(0).colour, draft.palette.at(0)) << "the test needs yarns unlike the draft";
+
+    const DrawdownCells& cells = preview->Canvas()->DraftCells();
+    ASSERT_EQ(cells.Ends(), 13);
+    // the repeat's ends, the closing end and the picks in the colours the legend gives
+    EXPECT_EQ(QColor(cells.warp[0]), chosen.warp.at(0).colour.toRgb());
+    EXPECT_EQ(QColor(cells.warp[12]), chosen.warp.at(1).colour.toRgb());
+    EXPECT_EQ(QColor(cells.weft[0]), chosen.weft.at(0).colour.toRgb());
+
+    // the draft's own colours are a choice
+    Find<QComboBox>(preview, QStringLiteral("DraftColours"))->setCurrentIndex(1);
+    EXPECT_EQ(QColor(preview->Canvas()->DraftCells().warp[0]), draft.palette.at(0).toRgb());
+    EXPECT_EQ(QColor(preview->Canvas()->DraftCells().weft[0]), draft.palette.at(1).toRgb());
+}
+
+TEST_F(DraftImportTest, TheLeftRulerCountsFromTheFirstPickBelowTheThreading)
+{
+    ImportPointTwill();
+    m_frame->ShowFabricPreview();
+    FabricPreviewWindow* preview = m_frame->FabricPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->resize(900, 600);
+    preview->show();
+    preview->Redraw();
+    ClothCanvas* canvas = preview->Canvas();
+    QCoreApplication::processEvents();
+    const QImage shot = canvas->grab().toImage();
+    // the labelled marks alone reach this far across the ruler
+    const int x = ClothCanvas::RulerSize - 8;
+    int firstMark = -1;
+    for (int y = ClothCanvas::RulerSize; y < shot.height() && firstMark < 0; ++y)
+        if (qGray(shot.pixel(x, y)) < 100)
+            firstMark = y;
+    const int band = DraftBorderSize(canvas->DraftCells(), DraftScale(*m_state->WovenDraft, ClothScale{}),
+                                     canvas->PixelsPerInch())
+                         .height();
+    ASSERT_GT(band, 0);
+    EXPECT_NEAR(firstMark, canvas->ClothArea().top() + band, 1) << "the 0 stands at the first pick";
 }
 
 // In Metric the questions are per centimetre and in metres per kilogram;
