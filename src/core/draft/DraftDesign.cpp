@@ -7,6 +7,7 @@
 #include "design/FabricDesign.h"
 #include "design/WarpOperations.h"
 #include "design/WeftOperations.h"
+#include "draft/DraftEditing.h"
 
 #include <algorithm>
 #include <limits>
@@ -154,6 +155,55 @@ DraftYarn DraftYarnOf(int16_t yarnId, const QString& description, const QString&
     y.colourName = colourName;
     y.costTenThousandths = costPerPound.TenThousandths();
     return y;
+}
+
+Draft StartDraftFromDesign(const FabricDesign& design, int shafts, int treadles,
+                           const std::function<QColor(int16_t, const QString&)>& colourOf)
+{
+    struct Run {
+        DraftYarn yarn;
+        QColor colour;
+        int64_t threads;
+    };
+    std::vector<Run> warpRepeat, extras, weft;
+    for (int i = 1; i <= design.WarpYarnCount; ++i) {
+        const WarpYarnEntry& e = design.Warp(i);
+        const Run r{DraftYarnOf(e.YarnId, e.Description.Text().trimmed(), e.Color.Text().trimmed(), e.Yield,
+                                e.CostPerPound),
+                    colourOf(e.YarnId, e.Color.Text().trimmed()), e.RepeatEnds > 0 ? e.RepeatEnds : e.Shots};
+        (e.RepeatEnds > 0 ? warpRepeat : extras).push_back(r);
+    }
+    for (int i = 1; i <= design.WeftYarnCount; ++i) {
+        const WeftYarnEntry& e = design.Weft(i);
+        weft.push_back({DraftYarnOf(e.YarnId, e.Description.Text().trimmed(), e.Color.Text().trimmed(),
+                                    e.Yield, e.CostPerPound),
+                        colourOf(e.YarnId, e.Color.Text().trimmed()), e.Shots});
+    }
+    const int64_t repeats = std::max<int64_t>(design.WarpRepeats, 1);
+    auto sum = [](const std::vector<Run>& runs) {
+        int64_t n = 0;
+        for (const Run& r : runs)
+            n += std::max<int64_t>(r.threads, 0);
+        return n;
+    };
+    const int64_t ends = sum(warpRepeat) * repeats + sum(extras);
+    const int64_t picks = sum(weft);
+    Draft d = StartDraft(ends > 0 ? ends : 24, picks > 0 ? picks : 24, shafts, treadles, true);
+    auto lay = [&d](DraftSide side, const std::vector<Run>& runs, int64_t& at) {
+        for (const Run& r : runs) {
+            if (r.threads <= 0)
+                continue;
+            PaintYarn(d, side, at, r.threads, DraftYarnIndex(d, r.yarn), r.colour);
+            at += r.threads;
+        }
+    };
+    int64_t end = 0;
+    for (int64_t k = 0; k < repeats && !warpRepeat.empty(); ++k)
+        lay(DraftSide::Ends, warpRepeat, end);
+    lay(DraftSide::Ends, extras, end);
+    int64_t pick = 0;
+    lay(DraftSide::Picks, weft, pick);
+    return d;
 }
 
 Refusal DesignFollowsDraft(DesignWorkspace& state, const Draft& draft)

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,6 +17,7 @@
 namespace carvolin {
 
 struct DesignWorkspace;
+struct FabricDesign;
 
 // A yarn bank yarn the weaver chose for a draft's yarn, as the design keeps
 // a yarn.
@@ -86,6 +89,15 @@ DraftYarn DraftYarnOf(int16_t yarnId, const QString& description, const QString&
 // of the design are left out of the counts (the warp's balance and the
 // weft's shots then show what still wants a yarn). When the design cannot
 // hold the draft it is left as it was and the refusal says why.
+// A draft of the design on hand, to begin editing from: every end of its
+// warp (each pattern repeat's yarns in the order of the warp's rows, then the
+// extra ends) in a straight draw over `shafts`, a plain tie-up of
+// `treadles`, and the picks of one weft repeat in the weft's rows' order,
+// treadled straight. `colourOf` gives a yarn's colour from its number and
+// colour name. A design without yarns gives 24 ends and picks.
+Draft StartDraftFromDesign(const FabricDesign& design, int shafts, int treadles,
+                           const std::function<QColor(int16_t, const QString&)>& colourOf);
+
 Refusal DesignFollowsDraft(DesignWorkspace& state, const Draft& draft);
 
 } // namespace carvolin

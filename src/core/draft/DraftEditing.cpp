@@ -117,8 +117,9 @@ Draft StartDraft(int64_t ends, int64_t picks, int shafts, int treadles, bool ris
     d.treadling.resize(static_cast<size_t>(picks));
     for (int64_t p = 0; p < picks; ++p)
         d.treadling[static_cast<size_t>(p)] = Bit(FigureStep(DraftFigure::Straight, p, d.treadles));
-    d.warpColours.assign(static_cast<size_t>(ends), 0);
-    d.weftColours.assign(static_cast<size_t>(picks), 1);
+    // the warp drawn dark over a light weft, as drawdowns are read
+    d.warpColours.assign(static_cast<size_t>(ends), 1);
+    d.weftColours.assign(static_cast<size_t>(picks), 0);
     d.warpYarns.assign(static_cast<size_t>(ends), -1);
     d.weftYarns.assign(static_cast<size_t>(picks), -1);
     if (!risingShed)
@@ -220,7 +221,7 @@ DraftRefusal InsertThreads(Draft& d, DraftSide side, int64_t at, int64_t count)
     SideRows r = Rows(d, side);
     Align(r);
     const int64_t like = n == 0 ? -1 : (at < n ? at : n - 1);
-    const int colour = like < 0 ? (side == DraftSide::Ends ? 0 : 1) : r.colours[static_cast<size_t>(like)];
+    const int colour = like < 0 ? (side == DraftSide::Ends ? 1 : 0) : r.colours[static_cast<size_t>(like)];
     const int yarn = like < 0 ? -1 : r.yarns[static_cast<size_t>(like)];
     if (d.palette.empty())
         d.palette = {QColor(Qt::white), QColor(Qt::black)};

@@ -24,8 +24,8 @@ enum class DraftSide { Ends, Picks };
 
 // A new draft as a weaver starts one: `ends` ends in a straight draw over
 // `shafts` shafts, a plain (one treadle per shaft) tie-up of `treadles`
-// treadles, `picks` picks treadled straight, every thread in yarn 0 when the
-// draft has one, otherwise unthreaded colours white and black.
+// treadles, `picks` picks treadled straight, every thread in no yarn, the
+// warp black and the weft white.
 Draft StartDraft(int64_t ends, int64_t picks, int shafts, int treadles, bool risingShed);
 
 // Sets or clears one cell. An end is drawn on one shaft: setting a shaft

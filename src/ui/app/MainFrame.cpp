@@ -15,6 +15,7 @@
 #include "design/DesignGrids.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
+#include "draft/DraftEditorWindow.h"
 #include "exchange/ExchangeActions.h"
 #include "file/FabricFileReader.h"
 #include "file/RecoveryFile.h"
@@ -100,6 +101,8 @@ MainFrame::~MainFrame()
         delete m_instructions.data();
     if (m_preview)
         delete m_preview.data();
+    if (m_draftEditor)
+        delete m_draftEditor.data();
 }
 
 FabricPreviewWindow* MainFrame::FabricPreview() const
@@ -113,6 +116,19 @@ void MainFrame::ShowFabricPreview()
     if (!m_preview)
         m_preview = new FabricPreviewWindow(*this);
     BringToFront(m_preview);
+}
+
+DraftEditorWindow* MainFrame::DraftEditor() const
+{
+    return m_draftEditor.data();
+}
+
+void MainFrame::ShowDraftEditor()
+{
+    OpenYarnBank(); // the yarns to paint with and their colours come from it
+    if (!m_draftEditor)
+        m_draftEditor = new DraftEditorWindow(*this);
+    BringToFront(m_draftEditor);
 }
 
 void MainFrame::ShowYarnBankPage()
@@ -217,6 +233,9 @@ void MainFrame::BuildMenu()
     table->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     table->setShortcutContext(Qt::ApplicationShortcut);
     connect(table, &QAction::triggered, this, &MainFrame::ShowYarnBankTable);
+    QAction* draftEditor = view->addAction(QStringLiteral("&Draft Editor"));
+    draftEditor->setObjectName(QStringLiteral("MnuViewDraftEditor"));
+    connect(draftEditor, &QAction::triggered, this, &MainFrame::ShowDraftEditor);
     QMenu* units = view->addMenu(QStringLiteral("&Units"));
     units->setObjectName(QStringLiteral("MnuViewUnits"));
     auto* unitChoice = new QActionGroup(units);

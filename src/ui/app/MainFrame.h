@@ -35,6 +35,7 @@ class PlannerPage;
 class InstructionsWindow;
 enum class PickListForm;
 class FabricPreviewWindow;
+class DraftEditorWindow;
 struct Draft;
 
 // When the frame opens the yarn bank: as it is made, or once its window is on
@@ -141,6 +142,9 @@ public:
     void ShowFabricPreview() override;
     void ShowMaterialBill(Page* from) override;
     void OpenPlanner() override;
+    // "Draft Editor": the design's draft, to draw and change
+    void ShowDraftEditor();
+    DraftEditorWindow* DraftEditor() const;
     // Brings the yarn bank page up in place of the page on show.
     void ShowYarnBankPage() override;
     // "Yarn Bank Table", from the menu as from the yarn bank page's button.
@@ -238,6 +242,7 @@ private:
     bool m_pickListsRead = false;
     QStringList m_startupSuppliers;
     QPointer<FabricPreviewWindow> m_preview;
+    QPointer<DraftEditorWindow> m_draftEditor;
     Weave m_clothWeave = Weave::Plain;
     bool m_ended = false;
     QMenu* m_fileMenu = nullptr;

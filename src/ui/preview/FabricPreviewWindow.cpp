@@ -111,6 +111,9 @@ FabricPreviewWindow::FabricPreviewWindow(MainFrame& frame, QWidget* parent) : QW
     coloursLabel->setBuddy(m_draftColours);
     QPushButton* save = Button(this, QStringLiteral("SavePicture"), QStringLiteral("&Save Picture…"),
                                QStringLiteral("Write the cloth to a PNG picture"));
+    QPushButton* editDraft = Button(this, QStringLiteral("EditDraft"), QStringLiteral("&Draft Editor"),
+                                    QStringLiteral("Draw and change the draft the cloth is woven from"));
+    connect(editDraft, &QPushButton::clicked, this, [this] { m_frame.ShowDraftEditor(); });
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(weaveLabel);
@@ -125,6 +128,7 @@ FabricPreviewWindow::FabricPreviewWindow(MainFrame& frame, QWidget* parent) : QW
     tools->addWidget(coloursLabel);
     tools->addWidget(m_draftColours);
     tools->addStretch(1);
+    tools->addWidget(editDraft);
     tools->addWidget(save);
 
     m_canvas = new ClothCanvas(this);

@@ -140,6 +140,31 @@ TEST(DesignFollowsDraftTest, ADraftTheDesignCannotHoldChangesNothing)
     EXPECT_EQ(s.Design, before);
 }
 
+TEST(StartDraftFromDesignTest, TheDesignsOwnYarnsComeBackAsTheyWereTyped)
+{
+    AppState typed;
+    Typed(typed, 16);
+    const Draft d = StartDraftFromDesign(typed.Design, 4, 4,
+                                         [](int16_t id, const QString&) { return QColor(id * 20, 40, 90); });
+    EXPECT_EQ(d.Ends(), 24);
+    EXPECT_EQ(d.Picks(), 12);
+    ASSERT_EQ(d.yarns.size(), 4u);
+    EXPECT_EQ(d.warpYarns[15], 0);
+    EXPECT_EQ(d.warpYarns[16], 1);
+    EXPECT_EQ(DraftYarnColour(d, 1), QColor(100, 40, 90));
+    AppState followed;
+    Construct(followed, QStringLiteral("24"), QStringLiteral("1"), QStringLiteral("12"));
+    ASSERT_FALSE(DesignFollowsDraft(followed, d));
+    EXPECT_EQ(followed.Design, typed.Design);
+
+    const Draft empty =
+        StartDraftFromDesign(AppState().Design, 8, 6, [](int16_t, const QString&) { return QColor(); });
+    EXPECT_EQ(empty.Ends(), 24);
+    EXPECT_EQ(empty.shafts, 8);
+    EXPECT_EQ(empty.treadles, 6);
+    EXPECT_TRUE(empty.yarns.empty());
+}
+
 struct EditedCase {
     const char* name;
     std::function<void(Draft&)> edit;

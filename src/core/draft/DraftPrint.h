@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "draft/Draft.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+namespace carvolin {
+
+class PrintSurface;
+
+// A printed cell: a tenth of an inch and a little more (2.6 mm), large
+// enough to read at the loom.
+inline constexpr int DraftPrintCellTwips = 150;
+// Cells a printed page holds across and down, the numbers included.
+inline constexpr int DraftPrintColumns = 60;
+inline constexpr int DraftPrintRows = 70;
+
+// What is printed of a draft: one repeat of it (the ends and picks after
+// which it starts again), at most 1,000 of each.
+struct DraftPrintExtent {
+    int64_t ends = 0;
+    int64_t picks = 0;
+};
+DraftPrintExtent PrintedExtent(const Draft& draft);
+
+// The whole printed draft as a grid of cells, end 1 at the right: the ends'
+// numbers, the warp's colours and the threading above the drawdown, the
+// tie-up (or nothing, for a liftplan) in the corner, the treadling (or
+// liftplan) beside the drawdown, the weft's colours and the picks' numbers
+// beyond it. Its size in cells.
+QSize DraftSheetCells(const Draft& draft, const DraftPrintExtent& extent);
+
+// A part of that grid, `cells` from cell `from`, at `pixels` a cell.
+QImage DraftSheetPart(const Draft& draft, const DraftPrintExtent& extent, QPoint from, QSize cells, int pixels);
+
+// The draft printed on as many pages as it needs, a part of the grid on
+// each, with a line saying which ends and picks the page shows. False when
+// the surface failed.
+bool LayOutDraft(PrintSurface& surface, const Draft& draft);
+
+} // namespace carvolin

@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/FrameFixture.h"
+#include "support/TestSupport.h"
+
+#include "design/ConstructionPage.h"
+#include "draft/DraftCanvas.h"
+#include "draft/DraftEditing.h"
+#include "draft/DraftEditorWindow.h"
+#include "draft/FloatCheck.h"
+#include "draft/WifReader.h"
+#include "preview/FabricPreviewWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+using namespace carvolin;
+using namespace carvolin::test;
+
+namespace {
+
+using Pane = DraftCanvas::Pane;
+
+class DraftEditorTest : public FrameFixture {
+protected:
+    DraftEditorWindow* Open()
+    {
+        m_frame->findChild<QAction*>(QStringLiteral("MnuViewDraftEditor"))->trigger();
+        DraftEditorWindow* w = m_frame->DraftEditor();
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return w;
+    }
+    // A new draft of `ends` ends and `picks` picks on four shafts and treadles.
+    DraftEditorWindow* OpenNew(int ends, int picks)
+    {
+        DraftEditorWindow* w = Open();
+        for (int n : {ends, picks, 4, 4})
+            m_dialogs.SetNextInput(QString::number(n));
+        EXPECT_TRUE(w->NewDraft());
+        return w;
+    }
+    const Draft& Woven() { return *m_state->WovenDraft; }
+    void ClickCell(DraftCanvas* c, Pane pane, int64_t col, int64_t row)
+    {
+        QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, c->CellRect(pane, col, row).center());
+    }
+    // Stores a construction as the weaver types it: 10 yards, 18 inches of
+    // waste, a 10 inch reed, 20 picks an inch.
+    void Construct()
+    {
+        ConstructionPage* page = m_frame->Construct();
+        const std::pair<const char*, const char*> boxes[] = {{"Text8", "24"}, {"Text1", "1"}, {"Text2", "18"},
+                                                             {"Text5", "10"}, {"Text3", "10"}, {"Text6", "12"},
+                                                             {"Text4", "20"}};
+        for (const auto& [box, text] : boxes)
+            Find<QLineEdit>(page, QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+        FrameFixture::Click(page, QStringLiteral("Command2"));
+        ASSERT_EQ(m_state->Design.WarpLength, 10.0f);
+    }
+};
+
+TEST_F(DraftEditorTest, OpensFromTheViewMenuAndFromTheFabricPreview)
+{
+    DraftEditorWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Draft Editor"));
+    // opening shows a draft of the design but changes nothing
+    EXPECT_FALSE(m_state->WovenDraft);
+    EXPECT_FALSE(m_state->History.CanUndo());
+    w->close();
+    QTRY_VERIFY(!m_frame->DraftEditor());
+    m_frame->ShowFabricPreview();
+    ASSERT_NE(m_frame->FabricPreview(), nullptr);
+    FrameFixture::Click(m_frame->FabricPreview(), QStringLiteral("EditDraft"));
+    QTRY_VERIFY(m_frame->DraftEditor() && m_frame->DraftEditor()->isVisible());
+}
+
+TEST_F(DraftEditorTest, AClickSetsACellADragPaintsARowAndEachIsOneUndoStep)
+{
+    DraftEditorWindow* w = OpenNew(8, 8);
+    DraftCanvas* c = w->Canvas();
+    ASSERT_EQ(Woven().threading[0], 0b0001u);
+
+    ClickCell(c, Pane::Threading, 0, 3); // end 1 to shaft 3
+    EXPECT_EQ(Woven().threading[0], 0b0100u);
+    ClickCell(c, Pane::Threading, 0, 3); // and off it
+    EXPECT_EQ(Woven().threading[0], 0u);
+
+    // a drag along shaft 2 from end 1 to end 4
+    QWidget* v = c->viewport();
+    QTest::mousePress(v, Qt::LeftButton, {}, c->CellRect(Pane::Threading, 0, 2).center());
+    for (int e = 1; e < 4; ++e)
+        QTest::mouseMove(v, c->CellRect(Pane::Threading, e, 2).center());
+    QTest::mouseRelease(v, Qt::LeftButton, {}, c->CellRect(Pane::Threading, 3, 2).center());
+    for (int e = 0; e < 4; ++e)
+        EXPECT_EQ(Woven().threading[static_cast<size_t>(e)], 0b0010u) << e;
+    EXPECT_EQ(Woven().threading[4], 0b0001u);
+
+    ClickCell(c, Pane::TieUp, 1, 4);
+    EXPECT_EQ(Woven().tieUp[0], 0b1001u);
+    ClickCell(c, Pane::Treadling, 3, 0); // one treadle a pick: pick 1 moves to treadle 3
+    EXPECT_EQ(Woven().treadling[0], 0b0100u);
+
+    m_frame->UndoDesign(); // the treadle
+    EXPECT_EQ(Woven().treadling[0], 0b0001u);
+    m_frame->UndoDesign(); // the tie-up
+    m_frame->UndoDesign(); // the whole drag at once
+    EXPECT_EQ(Woven().threading[0], 0u);
+    EXPECT_EQ(Woven().threading[1], 0b0010u);
+    EXPECT_EQ(Woven().threading[2], 0b0100u);
+    m_frame->RedoDesign();
+    EXPECT_EQ(Woven().threading[2], 0b0010u);
+    // the panes follow undo and redo
+    QTRY_COMPARE(c->Shown().threading[2], 0b0010u);
+}
+
+TEST_F(DraftEditorTest, TheKeyboardMovesThroughEveryPaneAndTabLeavesTheEditor)
+{
+    DraftEditorWindow* w = OpenNew(8, 8);
+    DraftCanvas* c = w->Canvas();
+    w->activateWindow();
+    c->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(c->hasFocus());
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("End 1, shaft 1, threaded"));
+    QTest::keyClick(c, Qt::Key_Left); // end 1 is at the right: left is end 2
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("End 2, shaft 1, not threaded"));
+    QTest::keyClick(c, Qt::Key_Up);
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("End 2, shaft 2, threaded"));
+    QTest::keyClick(c, Qt::Key_Space);
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("End 2, shaft 2, not threaded"));
+    EXPECT_EQ(Woven().threading[1], 0u);
+    QTest::keyClick(c, Qt::Key_End);
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("End 8, shaft 2, not threaded"));
+    QTest::keyClick(c, Qt::Key_Home);
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("End 1, shaft 2, not threaded"));
+
+    QTest::keyClick(c, Qt::Key_Tab);
+    EXPECT_EQ(c->CurrentPane(), Pane::TieUp);
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("Treadle 1, shaft 1, tied"));
+    QTest::keyClick(c, Qt::Key_Tab);
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("Pick 1, treadle 1, pressed"));
+    QTest::keyClick(c, Qt::Key_Down);
+    QTest::keyClick(c, Qt::Key_Right);
+    QTest::keyClick(c, Qt::Key_Right);
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("Pick 2, treadle 3, not pressed"));
+    QTest::keyClick(c, Qt::Key_Space);
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("Pick 2, treadle 3, pressed"));
+    EXPECT_EQ(Woven().treadling[1], 0b0100u);
+    QTest::keyClick(c, Qt::Key_PageDown);
+    EXPECT_EQ(c->CursorPick(), 7) << "a page down goes as far as the draft";
+    QTest::keyClick(c, Qt::Key_Tab);
+    EXPECT_EQ(c->CurrentPane(), Pane::WarpColours);
+    QTest::keyClick(c, Qt::Key_Tab);
+    EXPECT_EQ(c->CurrentPane(), Pane::WeftColours);
+    EXPECT_TRUE(c->accessibleName().startsWith(QStringLiteral("Pick 8, yarn ")));
+    QTest::keyClick(c, Qt::Key_Tab);
+    EXPECT_FALSE(c->hasFocus()) << "Tab goes on out of the editor";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTRY_VERIFY(c->hasFocus());
+    EXPECT_EQ(c->CurrentPane(), Pane::WeftColours);
+}
+
+TEST_F(DraftEditorTest, CommandsFromTheMenusWorkOnTheChosenRunAndUndo)
+{
+    DraftEditorWindow* w = OpenNew(4, 4);
+    DraftCanvas* c = w->Canvas();
+    c->SetPane(Pane::Threading);
+    c->SelectRun(DraftSide::Ends, 0, 4);
+    w->findChild<QAction*>(QStringLiteral("MnuMirrorRun"))->trigger();
+    EXPECT_EQ(Woven().Ends(), 6);
+    EXPECT_EQ(Woven().threading[4], 0b0100u);
+    EXPECT_EQ(Woven().threading[5], 0b0010u);
+
+    c->SelectRun(DraftSide::Ends, 0, 6);
+    w->findChild<QAction*>(QStringLiteral("MnuTreadleAsDrawnIn"))->trigger();
+    EXPECT_EQ(Woven().Picks(), 6);
+    EXPECT_EQ(Woven().treadling[4], 0b0100u);
+
+    m_dialogs.SetNextInput(QStringLiteral("2"));
+    c->SetCursor(Pane::Threading, 0, 1);
+    w->findChild<QAction*>(QStringLiteral("MnuInsertEnds"))->trigger();
+    EXPECT_EQ(Woven().Ends(), 8);
+    EXPECT_EQ(Woven().threading[0], 0u);
+
+    m_dialogs.SetNextInput(QStringLiteral("none"));
+    w->findChild<QAction*>(QStringLiteral("MnuDeleteEnds"))->trigger();
+    EXPECT_EQ(Messages().last(), QStringLiteral("Please Enter A Whole Number Of 1 Or More"));
+    EXPECT_EQ(Woven().Ends(), 8);
+
+    w->findChild<QAction*>(QStringLiteral("MnuLiftplan"))->trigger();
+    EXPECT_TRUE(Woven().liftplan);
+    EXPECT_EQ(Woven().lifts[4], 0b0100u);
+    w->findChild<QAction*>(QStringLiteral("MnuLiftplan"))->trigger();
+    EXPECT_FALSE(Woven().liftplan);
+    EXPECT_EQ(Woven().treadles, 4);
+
+    for (int i = 0; i < 5; ++i)
+        w->findChild<QAction*>(QStringLiteral("MnuDraftUndo"))->trigger();
+    EXPECT_EQ(Woven().Ends(), 4);
+    EXPECT_EQ(Woven().Picks(), 4);
+}
+
+TEST_F(DraftEditorTest, PaintingEndsInAYarnMakesTheWarpRowsAndTheCostFollow)
+{
+    Construct();
+    DraftEditorWindow* w = OpenNew(24, 12);
+    ASSERT_GE(w->YarnChoiceCount(), 2) << "the yarn bank's yarns are offered";
+    auto* yarn = w->findChild<QComboBox*>(QStringLiteral("DraftYarn"));
+    DraftCanvas* c = w->Canvas();
+    auto paint = [&](int choice, Pane pane, int64_t first, int64_t last) {
+        yarn->setCurrentIndex(choice);
+        QWidget* v = c->viewport();
+        const int64_t col = pane == Pane::WarpColours ? first : 0;
+        const int64_t row = pane == Pane::WarpColours ? 0 : first;
+        QTest::mousePress(v, Qt::LeftButton, {}, c->CellRect(pane, col, row).center());
+        const QPoint to = pane == Pane::WarpColours ? c->CellRect(pane, last, 0).center()
+                                                     : c->CellRect(pane, 0, last).center();
+        QTest::mouseMove(v, to);
+        QTest::mouseRelease(v, Qt::LeftButton, {}, to);
+    };
+    paint(1, Pane::WeftColours, 0, 7);
+    paint(2, Pane::WeftColours, 8, 11);
+    paint(1, Pane::WarpColours, 0, 23);
+    paint(2, Pane::WarpColours, 8, 11); // four ends to the second yarn
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+    const FabricDesign& d = m_state->Design;
+    ASSERT_EQ(d.WarpYarnCount, 2);
+    EXPECT_EQ(d.Warp(1).Shots, 20);
+    EXPECT_EQ(d.Warp(2).Shots, 4);
+    EXPECT_EQ(d.WeftPatternRepeat, 12.0f);
+    ASSERT_EQ(d.WeftYarnCount, 2);
+    EXPECT_EQ(d.Weft(1).Shots, 8);
+    EXPECT_EQ(d.Weft(2).Shots, 4);
+    EXPECT_EQ(m_state->WarpGrid.TextAt(2, 0).trimmed(), d.Warp(2).Description.Text().trimmed());
+    const QString cost = w->findChild<QLabel*>(QStringLiteral("DraftStatus"))->text();
+    EXPECT_TRUE(cost.startsWith(QStringLiteral("Cloth Costs "))) << cost.toStdString();
+    EXPECT_TRUE(cost.endsWith(QStringLiteral(" A Yard (Weft And Warp)"))) << cost.toStdString();
+    EXPECT_FALSE(cost.contains(QStringLiteral(" 0.000 ")));
+    m_frame->UndoDesign();
+    EXPECT_EQ(d.WarpYarnCount, 1);
+    EXPECT_EQ(d.Warp(1).Shots, 24);
+}
+
+TEST_F(DraftEditorTest, TheFloatCheckListsAndMarksFloatsOverTheRememberedLimit)
+{
+    DraftEditorWindow* w = OpenNew(8, 8);
+    // every end on shaft 1 but the last: picks 2 and 3 lift none of them
+    // and float over all 8, pick 4 lifts the last alone
+    Draft d = Woven();
+    for (int e = 0; e < 7; ++e)
+        SetThreading(d, e, 1, true);
+    ASSERT_TRUE(w->Apply(d, QStringLiteral("Threading")));
+    w->findChild<QCheckBox*>(QStringLiteral("CheckFloats"))->setChecked(true);
+    w->findChild<QDoubleSpinBox*>(QStringLiteral("FloatLimit"))->setValue(5);
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("LongFloats"));
+    ASSERT_NE(w->Floats(), nullptr);
+    EXPECT_GT(w->Floats()->LongFloatCount(), 0);
+    EXPECT_TRUE(w->Floats()->Marked(0, 1));
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Weft float of 7 picks over ends 1–7 at pick 4"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("LongestFloats"))->text().contains(QStringLiteral("weft float: 8 ends")));
+    w->close();
+    QTRY_VERIFY(!m_frame->DraftEditor());
+    DraftEditorWindow* again = Open();
+    EXPECT_TRUE(again->findChild<QCheckBox*>(QStringLiteral("CheckFloats"))->isChecked());
+    EXPECT_EQ(again->findChild<QDoubleSpinBox*>(QStringLiteral("FloatLimit"))->value(), 5.0);
+    EXPECT_EQ(again->WeftFloatLimit(), 5);
+}
+
+TEST_F(DraftEditorTest, TheDraftIsSavedAsPdfAndExportedAsTheSameDraft)
+{
+    DraftEditorWindow* w = OpenNew(12, 8);
+    ClickCell(w->Canvas(), Pane::Threading, 5, 4);
+    const QString pdf = m_dir.filePath(QStringLiteral("draft.pdf"));
+    m_dialogs.SetNextFileName(pdf);
+    ASSERT_TRUE(w->SaveDraftPdf());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+
+    const QString wif = m_dir.filePath(QStringLiteral("draft.wif"));
+    m_dialogs.SetNextFileName(wif);
+    w->findChild<QAction*>(QStringLiteral("MnuDraftExportWif"))->trigger();
+    const WifReadResult read = ReadWif(ReadBytes(wif));
+    ASSERT_TRUE(read.draft);
+    EXPECT_EQ(*read.draft, Woven());
+}
+
+} // namespace
