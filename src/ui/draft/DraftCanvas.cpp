@@ -153,7 +153,8 @@ void DraftCanvas::UpdateScrollBars()
     const int c = m_cell;
     const int half = std::max(3, c / 2);
     const QFontMetrics fm(font());
-    const int rightBand = half + TieColumns() * c + half + c + 2 + fm.horizontalAdvance(QStringLiteral("000000")) + 4;
+    const int rightBand =
+        half + TieColumns() * c + half + c + 2 + fm.horizontalAdvance(QStringLiteral("000000")) + 4;
     const int topBand = fm.height() + 2 + c + half + d.shafts * c + half;
     const int64_t endsFit = std::max(1, (viewport()->width() - rightBand) / c);
     const int64_t picksFit = std::max(1, (viewport()->height() - topBand) / c);
@@ -383,7 +384,8 @@ void DraftCanvas::paintEvent(QPaintEvent*)
     if (HasTieUp(d))
         lines(l.tieUp, d.treadles, d.shafts, tieBoundary, shaftBoundary);
     lines(l.treadling, TieColumns(), picks, tieBoundary, pickBoundary);
-    lines(l.weftColours, 1, picks, [](int) { return false; }, pickBoundary);
+    lines(
+        l.weftColours, 1, picks, [](int) { return false; }, pickBoundary);
     if (c >= 8)
         lines(l.drawdown, ends, picks, endBoundary, pickBoundary);
 
@@ -404,7 +406,8 @@ void DraftCanvas::paintEvent(QPaintEvent*)
         const int64_t to = std::min(hi, l.firstPick + picks - 1);
         if (to >= from)
             p.fillRect(QRect(l.treadling.x(), l.drawdown.y() + static_cast<int>((from - l.firstPick) * c),
-                             l.weftColours.right() - l.treadling.x() + 1, static_cast<int>((to - from + 1) * c)),
+                             l.weftColours.right() - l.treadling.x() + 1,
+                             static_cast<int>((to - from + 1) * c)),
                        chosen);
     }
 
@@ -632,7 +635,7 @@ QString DraftCanvas::CursorText() const
     auto yarnName = [&](const std::vector<int>& yarns, int64_t i) {
         const int y = i < static_cast<int64_t>(yarns.size()) ? yarns[static_cast<size_t>(i)] : -1;
         return y >= 0 && y < static_cast<int>(d.yarns.size()) ? d.yarns[static_cast<size_t>(y)].name
-                                                             : QStringLiteral("no yarn");
+                                                              : QStringLiteral("no yarn");
     };
     switch (m_pane) {
     case Pane::Threading:

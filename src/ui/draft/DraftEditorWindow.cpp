@@ -11,12 +11,12 @@
 #include "design/WeftPage.h"
 #include "draft/DraftCanvas.h"
 #include "draft/DraftDesign.h"
-#include "draft/DraftPrint.h"
 #include "draft/FloatCheck.h"
 #include "exchange/ExchangeActions.h"
 #include "file/FileFolders.h"
 #include "materials/PrinterSurface.h"
 #include "preview/YarnColours.h"
+#include "print/DraftPrint.h"
 #include "session/AppState.h"
 #include "units/Money.h"
 #include "units/ShownFigures.h"
@@ -104,41 +104,53 @@ DraftEditorWindow::DraftEditorWindow(MainFrame& frame, QWidget* parent) : QWidge
         return a;
     };
     auto side = [this] { return m_canvas->SelectedSide(); };
-    auto cursorOf = [this](DraftSide s) { return s == DraftSide::Ends ? m_canvas->CursorEnd() : m_canvas->CursorPick(); };
+    auto cursorOf = [this](DraftSide s) {
+        return s == DraftSide::Ends ? m_canvas->CursorEnd() : m_canvas->CursorPick();
+    };
     auto insert = [this, cursorOf](DraftSide s) {
-        const QString what = s == DraftSide::Ends ? QStringLiteral("Insert Ends") : QStringLiteral("Insert Picks");
+        const QString what =
+            s == DraftSide::Ends ? QStringLiteral("Insert Ends") : QStringLiteral("Insert Picks");
         AskCount(what,
                  s == DraftSide::Ends ? QStringLiteral("How Many Ends To Insert Before The Cursor?")
                                       : QStringLiteral("How Many Picks To Insert Before The Cursor?"),
                  [s, at = cursorOf(s)](Draft& d, int64_t n) { return InsertThreads(d, s, at, n); });
     };
     auto remove = [this, cursorOf](DraftSide s) {
-        const QString what = s == DraftSide::Ends ? QStringLiteral("Delete Ends") : QStringLiteral("Delete Picks");
+        const QString what =
+            s == DraftSide::Ends ? QStringLiteral("Delete Ends") : QStringLiteral("Delete Picks");
         AskCount(what,
                  s == DraftSide::Ends ? QStringLiteral("How Many Ends To Delete From The Cursor?")
                                       : QStringLiteral("How Many Picks To Delete From The Cursor?"),
                  [s, at = cursorOf(s)](Draft& d, int64_t n) { return DeleteThreads(d, s, at, n); });
     };
-    QAction* insertEnds = command(threads, "MnuInsertEnds", QStringLiteral("Insert &Ends…"), [insert] { insert(DraftSide::Ends); });
+    QAction* insertEnds = command(threads, "MnuInsertEnds", QStringLiteral("Insert &Ends…"),
+                                  [insert] { insert(DraftSide::Ends); });
     insertEnds->setShortcut(QKeySequence(Qt::Key_Insert));
     command(threads, "MnuDeleteEnds", QStringLiteral("&Delete Ends…"), [remove] { remove(DraftSide::Ends); });
-    command(threads, "MnuInsertPicks", QStringLiteral("Insert &Picks…"), [insert] { insert(DraftSide::Picks); });
-    command(threads, "MnuDeletePicks", QStringLiteral("De&lete Picks…"), [remove] { remove(DraftSide::Picks); });
+    command(threads, "MnuInsertPicks", QStringLiteral("Insert &Picks…"),
+            [insert] { insert(DraftSide::Picks); });
+    command(threads, "MnuDeletePicks", QStringLiteral("De&lete Picks…"),
+            [remove] { remove(DraftSide::Picks); });
     threads->addSeparator();
     command(threads, "MnuRepeatRun", QStringLiteral("&Repeat Selection…"), [this, side] {
         const DraftSide s = side();
         const int64_t first = m_canvas->SelectionFirst();
         const int64_t count = m_canvas->SelectionCount();
-        AskCount(QStringLiteral("Repeat"), QStringLiteral("How Many Times In All Should The Selection Be Laid?"),
+        AskCount(QStringLiteral("Repeat"),
+                 QStringLiteral("How Many Times In All Should The Selection Be Laid?"),
                  [s, first, count](Draft& d, int64_t n) { return RepeatRun(d, s, first, count, n); });
     });
     command(threads, "MnuReverseRun", QStringLiteral("Re&verse Selection"), [this, side] {
-        RunCommand(QStringLiteral("Reverse"), [s = side(), f = m_canvas->SelectionFirst(), n = m_canvas->SelectionCount()](
-                                                  Draft& d) { return ReverseRun(d, s, f, n); });
+        RunCommand(QStringLiteral("Reverse"),
+                   [s = side(), f = m_canvas->SelectionFirst(), n = m_canvas->SelectionCount()](Draft& d) {
+                       return ReverseRun(d, s, f, n);
+                   });
     });
     command(threads, "MnuMirrorRun", QStringLiteral("&Mirror Selection Into A Point"), [this, side] {
-        RunCommand(QStringLiteral("Mirror"), [s = side(), f = m_canvas->SelectionFirst(), n = m_canvas->SelectionCount()](
-                                                 Draft& d) { return MirrorRun(d, s, f, n); });
+        RunCommand(QStringLiteral("Mirror"),
+                   [s = side(), f = m_canvas->SelectionFirst(), n = m_canvas->SelectionCount()](Draft& d) {
+                       return MirrorRun(d, s, f, n);
+                   });
     });
     threads->addSeparator();
     const std::pair<const char*, DraftFigure> figures[] = {{"MnuStraightDraw", DraftFigure::Straight},
@@ -163,19 +175,22 @@ DraftEditorWindow::DraftEditorWindow(MainFrame& frame, QWidget* parent) : QWidge
         const bool chosen = m_canvas->SelectedSide() == DraftSide::Ends && m_canvas->SelectionCount() > 1;
         const int64_t first = chosen ? m_canvas->SelectionFirst() : 0;
         const int64_t count = chosen ? m_canvas->SelectionCount() : Current()->Ends();
-        RunCommand(QStringLiteral("Treadle As Drawn In"), [=](Draft& d) { return TreadleAsDrawnIn(d, first, count, 0); });
+        RunCommand(QStringLiteral("Treadle As Drawn In"),
+                   [=](Draft& d) { return TreadleAsDrawnIn(d, first, count, 0); });
     });
     command(threads, "MnuCopyWarpYarns", QStringLiteral("&Copy Warp Yarns To Weft"), [this] {
         const bool chosen = m_canvas->SelectedSide() == DraftSide::Ends && m_canvas->SelectionCount() > 1;
         const int64_t first = chosen ? m_canvas->SelectionFirst() : 0;
         const int64_t count = chosen ? m_canvas->SelectionCount() : Current()->Ends();
-        RunCommand(QStringLiteral("Copy Warp Yarns"), [=](Draft& d) { return CopyWarpYarnsToWeft(d, first, count, 0); });
+        RunCommand(QStringLiteral("Copy Warp Yarns"),
+                   [=](Draft& d) { return CopyWarpYarnsToWeft(d, first, count, 0); });
     });
     command(threads, "MnuThreadAsTreadled", QStringLiteral("Thread &As Treadled"), [this] {
         const bool chosen = m_canvas->SelectedSide() == DraftSide::Picks && m_canvas->SelectionCount() > 1;
         const int64_t first = chosen ? m_canvas->SelectionFirst() : 0;
         const int64_t count = chosen ? m_canvas->SelectionCount() : Current()->Picks();
-        RunCommand(QStringLiteral("Thread As Treadled"), [=](Draft& d) { return ThreadAsTreadled(d, first, count, 0); });
+        RunCommand(QStringLiteral("Thread As Treadled"),
+                   [=](Draft& d) { return ThreadAsTreadled(d, first, count, 0); });
     });
 
     QMenu* loom = menus->addMenu(QStringLiteral("&Loom"));
@@ -218,7 +233,8 @@ DraftEditorWindow::DraftEditorWindow(MainFrame& frame, QWidget* parent) : QWidge
     treadlesLabel->setBuddy(m_treadles);
     connect(m_shafts, &QSpinBox::editingFinished, this, [this] {
         if (m_shafts->value() != Current()->shafts)
-            RunCommand(QStringLiteral("Shafts"), [n = m_shafts->value()](Draft& d) { return SetShaftCount(d, n); });
+            RunCommand(QStringLiteral("Shafts"),
+                       [n = m_shafts->value()](Draft& d) { return SetShaftCount(d, n); });
     });
     connect(m_treadles, &QSpinBox::editingFinished, this, [this] {
         if (m_treadles->value() != Current()->treadles && !Current()->liftplan)
@@ -246,7 +262,8 @@ DraftEditorWindow::DraftEditorWindow(MainFrame& frame, QWidget* parent) : QWidge
     auto* zoomOut = new QPushButton(QStringLiteral("Zoom &Out"), this);
     zoomOut->setObjectName(QStringLiteral("DraftZoomOut"));
     connect(zoomIn, &QPushButton::clicked, this, [this] { m_canvas->SetCellSize(m_canvas->CellSize() + 2); });
-    connect(zoomOut, &QPushButton::clicked, this, [this] { m_canvas->SetCellSize(m_canvas->CellSize() - 2); });
+    connect(zoomOut, &QPushButton::clicked, this,
+            [this] { m_canvas->SetCellSize(m_canvas->CellSize() - 2); });
 
     QSettings settings;
     m_numbering->setCurrentIndex(settings.value(Settings("numbering"), 4).toInt() == 10 ? 1 : 0);
@@ -273,13 +290,23 @@ DraftEditorWindow::DraftEditorWindow(MainFrame& frame, QWidget* parent) : QWidge
     m_limitUnit = new QComboBox(this);
     m_limitUnit->setObjectName(QStringLiteral("FloatLimitUnit"));
     m_limitUnit->setAccessibleName(QStringLiteral("Float Limit Unit"));
-    m_limitUnit->addItems({QStringLiteral("Threads"), QStringLiteral("Inches"), QStringLiteral("Centimetres")});
+    m_limitUnit->addItems(
+        {QStringLiteral("Threads"), QStringLiteral("Inches"), QStringLiteral("Centimetres")});
     m_checkFloats->setChecked(settings.value(Settings("checkFloats"), false).toBool());
     m_limit->setValue(settings.value(Settings("floatLimit"), 5.0).toDouble());
     m_limitUnit->setCurrentIndex(std::clamp(settings.value(Settings("floatUnit"), 0).toInt(), 0, 2));
-    connect(m_checkFloats, &QCheckBox::toggled, this, [this] { RememberFloatLimit(); CheckFloats(); });
-    connect(m_limit, &QDoubleSpinBox::valueChanged, this, [this] { RememberFloatLimit(); CheckFloats(); });
-    connect(m_limitUnit, &QComboBox::currentIndexChanged, this, [this] { RememberFloatLimit(); CheckFloats(); });
+    connect(m_checkFloats, &QCheckBox::toggled, this, [this] {
+        RememberFloatLimit();
+        CheckFloats();
+    });
+    connect(m_limit, &QDoubleSpinBox::valueChanged, this, [this] {
+        RememberFloatLimit();
+        CheckFloats();
+    });
+    connect(m_limitUnit, &QComboBox::currentIndexChanged, this, [this] {
+        RememberFloatLimit();
+        CheckFloats();
+    });
 
     m_longest = new QLabel(this);
     m_longest->setObjectName(QStringLiteral("LongestFloats"));
@@ -293,9 +320,9 @@ DraftEditorWindow::DraftEditorWindow(MainFrame& frame, QWidget* parent) : QWidge
     m_status->setAccessibleName(QStringLiteral("Cloth Cost"));
 
     auto* tools = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{shaftsLabel, m_shafts, treadlesLabel, m_treadles, yarnLabel,
-                                                      m_yarn, numberLabel, m_numbering, m_endOneRight, zoomIn,
-                                                      zoomOut})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{shaftsLabel, m_shafts, treadlesLabel, m_treadles, yarnLabel, m_yarn,
+                                         numberLabel, m_numbering, m_endOneRight, zoomIn, zoomOut})
         tools->addWidget(w);
     tools->addStretch(1);
     auto* floats = new QHBoxLayout;
@@ -330,9 +357,10 @@ DraftEditorWindow::DraftEditorWindow(MainFrame& frame, QWidget* parent) : QWidge
     // a design without a draft begins with its own ends and picks, in its
     // own yarns, on four shafts
     if (!m_frame.State().WovenDraft)
-        m_begun = std::make_shared<const Draft>(StartDraftFromDesign(m_frame.State().Design, 4, 4, [](int16_t, const QString& name) {
-            return ColourFromName(name).value_or(NeutralGrey());
-        }));
+        m_begun = std::make_shared<const Draft>(
+            StartDraftFromDesign(m_frame.State().Design, 4, 4, [](int16_t, const QString& name) {
+                return ColourFromName(name).value_or(NeutralGrey());
+            }));
     FillYarnChoices();
     Redraw();
     resize(1200, 800);
@@ -395,7 +423,8 @@ void DraftEditorWindow::AskCount(const QString& what, const QString& prompt,
     bool ok = false;
     const qlonglong n = reply.trimmed().toLongLong(&ok);
     if (!ok || n < 1) {
-        m_frame.Ask().Message(QStringLiteral("Please Enter A Whole Number Of 1 Or More"), MessageButtons::Ok, what);
+        m_frame.Ask().Message(QStringLiteral("Please Enter A Whole Number Of 1 Or More"), MessageButtons::Ok,
+                              what);
         return;
     }
     RunCommand(what, [&](Draft& d) { return command(d, n); });
@@ -429,20 +458,21 @@ void DraftEditorWindow::FillYarnChoices()
     const YarnColours colours(std::move(swatches));
     const QString keep = m_yarn->currentText();
     m_yarnChoices.clear();
-    auto add = [&](int16_t id, const QString& description, const QString& colourName, int32_t yield, Currency cost) {
+    auto add = [&](int16_t id, const QString& description, const QString& colourName, int32_t yield,
+                   Currency cost) {
         for (const YarnChoiceEntry& e : m_yarnChoices)
             if (e.yarn.yarnId == id && e.yarn.name == description)
                 return;
-        m_yarnChoices.push_back({DraftYarnOf(id, description, colourName, yield, cost),
-                                 colours.Lookup(id, colourName).colour});
+        m_yarnChoices.push_back(
+            {DraftYarnOf(id, description, colourName, yield, cost), colours.Lookup(id, colourName).colour});
     };
     const FabricDesign& d = state.Design;
     for (int i = 1; i <= d.WarpYarnCount; ++i)
-        add(d.Warp(i).YarnId, d.Warp(i).Description.Text().trimmed(), d.Warp(i).Color.Text().trimmed(), d.Warp(i).Yield,
-            d.Warp(i).CostPerPound);
+        add(d.Warp(i).YarnId, d.Warp(i).Description.Text().trimmed(), d.Warp(i).Color.Text().trimmed(),
+            d.Warp(i).Yield, d.Warp(i).CostPerPound);
     for (int i = 1; i <= d.WeftYarnCount; ++i)
-        add(d.Weft(i).YarnId, d.Weft(i).Description.Text().trimmed(), d.Weft(i).Color.Text().trimmed(), d.Weft(i).Yield,
-            d.Weft(i).CostPerPound);
+        add(d.Weft(i).YarnId, d.Weft(i).Description.Text().trimmed(), d.Weft(i).Color.Text().trimmed(),
+            d.Weft(i).Yield, d.Weft(i).CostPerPound);
     for (const YarnChoice& c : state.YarnChoices)
         if (c.YarnId > 0 && c.Yield > 0)
             add(c.YarnId, c.Description.Text().trimmed(), c.Color.Text().trimmed(), c.Yield, c.CostPerPound);
@@ -542,13 +572,15 @@ void DraftEditorWindow::CheckFloats()
     };
     const DraftFloat w = m_floats->LongestWarp();
     const DraftFloat f = m_floats->LongestWeft();
-    m_longest->setText(QStringLiteral("Longest warp float: %1 picks%2, at end %3.\nLongest weft float: %4 ends%5, at pick %6.")
-                           .arg(w.length)
-                           .arg(length(w))
-                           .arg(w.thread + 1)
-                           .arg(f.length)
-                           .arg(length(f))
-                           .arg(f.thread + 1));
+    m_longest->setText(
+        QStringLiteral(
+            "Longest warp float: %1 picks%2, at end %3.\nLongest weft float: %4 ends%5, at pick %6.")
+            .arg(w.length)
+            .arg(length(w))
+            .arg(w.thread + 1)
+            .arg(f.length)
+            .arg(length(f))
+            .arg(f.thread + 1));
     m_floatList->clear();
     if (!m_checkFloats->isChecked())
         return;
@@ -556,7 +588,8 @@ void DraftEditorWindow::CheckFloats()
     for (const DraftFloat& x : m_floats->LongFloats(Most))
         m_floatList->addItem(FloatText(x, d->Ends(), d->Picks()));
     if (m_floats->LongFloatCount() > static_cast<int64_t>(Most))
-        m_floatList->addItem(QStringLiteral("… and %1 more").arg(m_floats->LongFloatCount() - static_cast<int64_t>(Most)));
+        m_floatList->addItem(
+            QStringLiteral("… and %1 more").arg(m_floats->LongFloatCount() - static_cast<int64_t>(Most)));
     if (m_floats->LongFloatCount() == 0)
         m_floatList->addItem(QStringLiteral("No float is over the limit."));
 }
@@ -588,7 +621,8 @@ bool DraftEditorWindow::NewDraft()
         return n;
     };
     const int64_t designEnds = design.WarpEnds >= 1 ? static_cast<int64_t>(design.WarpEnds) : 24;
-    const int64_t designPicks = design.WeftPatternRepeat >= 1 ? static_cast<int64_t>(design.WeftPatternRepeat) : 24;
+    const int64_t designPicks =
+        design.WeftPatternRepeat >= 1 ? static_cast<int64_t>(design.WeftPatternRepeat) : 24;
     const std::optional<int64_t> ends = ask(QStringLiteral("How Many Ends"), designEnds, 100000);
     if (!ends)
         return false;
@@ -598,7 +632,8 @@ bool DraftEditorWindow::NewDraft()
     const std::optional<int64_t> shafts = ask(QStringLiteral("How Many Shafts"), 4, MostDraftShafts);
     if (!shafts)
         return false;
-    const std::optional<int64_t> treadles = ask(QStringLiteral("How Many Treadles"), *shafts, MostDraftTreadles);
+    const std::optional<int64_t> treadles =
+        ask(QStringLiteral("How Many Treadles"), *shafts, MostDraftTreadles);
     if (!treadles)
         return false;
     Draft d = StartDraft(*ends, *picks, static_cast<int>(*shafts), static_cast<int>(*treadles), true);
@@ -609,7 +644,8 @@ bool DraftEditorWindow::NewDraft()
         for (int64_t i = 0; i < ThreadCount(d, side) && i < static_cast<int64_t>(yarns.size()); ++i) {
             const int y = yarns[static_cast<size_t>(i)];
             if (y >= 0 && y < static_cast<int>(had.yarns.size()))
-                PaintYarn(d, side, i, 1, DraftYarnIndex(d, had.yarns[static_cast<size_t>(y)]), DraftYarnColour(had, y));
+                PaintYarn(d, side, i, 1, DraftYarnIndex(d, had.yarns[static_cast<size_t>(y)]),
+                          DraftYarnColour(had, y));
         }
     }
     return Apply(std::move(d), QStringLiteral("New Draft"));
@@ -618,9 +654,8 @@ bool DraftEditorWindow::NewDraft()
 bool DraftEditorWindow::PrintDraft()
 {
     const std::shared_ptr<const Draft> d = Current();
-    PrintSheet(m_frame.Ask(), QStringLiteral("Draft"), [d](PrinterSurface& s) {
-        return s.Begin() && LayOutDraft(s, *d);
-    });
+    PrintSheet(m_frame.Ask(), QStringLiteral("Draft"),
+               [d](PrinterSurface& s) { return s.Begin() && LayOutDraft(s, *d); });
     return true;
 }
 

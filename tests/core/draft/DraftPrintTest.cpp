@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "print/DraftPrint.h"
 #include "draft/DraftEditing.h"
-#include "draft/DraftPrint.h"
 #include "print/RecordingPrintSurface.h"
 
 #include <gtest/gtest.h>
@@ -52,15 +52,15 @@ TEST_P(DraftPrint, OneRepeatOnAsManyPagesAsItNeedsInCellsToReadAtTheLoom)
     EXPECT_EQ(area, static_cast<int64_t>(cells.width()) * cells.height()) << "every cell once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Drafts, DraftPrint,
-                         // pages: ends + 1 + treadles + 1 + 1 + 3 cells across by 60 a page,
-                         // 2 + 1 + 1 + shafts + 1 + picks down by 70
-                         ::testing::Values(PrintCase{"FourShaftTwill", 48, 40, 4, false, false, 4, 4, 1},
-                                           PrintCase{"WiderAndLongerThanAPage", 240, 8, 64, false, false, 64, 8, 6},
-                                           PrintCase{"Liftplan", 16, 8, 8, true, false, 8, 8, 1},
-                                           PrintCase{"NoRepeatCappedAtAThousand", 1001, 2, 4, false, true, 1000, 2,
-                                                     17}),
-                         [](const ::testing::TestParamInfo<PrintCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Drafts, DraftPrint,
+    // pages: ends + 1 + treadles + 1 + 1 + 3 cells across by 60 a page,
+    // 2 + 1 + 1 + shafts + 1 + picks down by 70
+    ::testing::Values(PrintCase{"FourShaftTwill", 48, 40, 4, false, false, 4, 4, 1},
+                      PrintCase{"WiderAndLongerThanAPage", 240, 8, 64, false, false, 64, 8, 6},
+                      PrintCase{"Liftplan", 16, 8, 8, true, false, 8, 8, 1},
+                      PrintCase{"NoRepeatCappedAtAThousand", 1001, 2, 4, false, true, 1000, 2, 17}),
+    [](const ::testing::TestParamInfo<PrintCase>& info) { return info.param.name; });
 
 TEST(DraftPrintPicture, TheDrawdownIsInTheYarnsColoursAndEndOneAtTheRight)
 {

@@ -60,9 +60,9 @@ protected:
     void Construct()
     {
         ConstructionPage* page = m_frame->Construct();
-        const std::pair<const char*, const char*> boxes[] = {{"Text8", "24"}, {"Text1", "1"}, {"Text2", "18"},
-                                                             {"Text5", "10"}, {"Text3", "10"}, {"Text6", "12"},
-                                                             {"Text4", "20"}};
+        const std::pair<const char*, const char*> boxes[] = {
+            {"Text8", "24"}, {"Text1", "1"},  {"Text2", "18"}, {"Text5", "10"},
+            {"Text3", "10"}, {"Text6", "12"}, {"Text4", "20"}};
         for (const auto& [box, text] : boxes)
             Find<QLineEdit>(page, QString::fromLatin1(box))->setText(QString::fromLatin1(text));
         FrameFixture::Click(page, QStringLiteral("Command2"));
@@ -225,7 +225,7 @@ TEST_F(DraftEditorTest, PaintingEndsInAYarnMakesTheWarpRowsAndTheCostFollow)
         const int64_t row = pane == Pane::WarpColours ? 0 : first;
         QTest::mousePress(v, Qt::LeftButton, {}, c->CellRect(pane, col, row).center());
         const QPoint to = pane == Pane::WarpColours ? c->CellRect(pane, last, 0).center()
-                                                     : c->CellRect(pane, 0, last).center();
+                                                    : c->CellRect(pane, 0, last).center();
         QTest::mouseMove(v, to);
         QTest::mouseRelease(v, Qt::LeftButton, {}, to);
     };
@@ -270,8 +270,11 @@ TEST_F(DraftEditorTest, TheFloatCheckListsAndMarksFloatsOverTheRememberedLimit)
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Weft float of 7 picks over ends 1–7 at pick 4"))) << texts.join(u'|').toStdString();
-    EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("LongestFloats"))->text().contains(QStringLiteral("weft float: 8 ends")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Weft float of 7 picks over ends 1–7 at pick 4")))
+        << texts.join(u'|').toStdString();
+    EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("LongestFloats"))
+                    ->text()
+                    .contains(QStringLiteral("weft float: 8 ends")));
     w->close();
     QTRY_VERIFY(!m_frame->DraftEditor());
     DraftEditorWindow* again = Open();

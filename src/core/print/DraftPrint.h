@@ -34,7 +34,8 @@ DraftPrintExtent PrintedExtent(const Draft& draft);
 QSize DraftSheetCells(const Draft& draft, const DraftPrintExtent& extent);
 
 // A part of that grid, `cells` from cell `from`, at `pixels` a cell.
-QImage DraftSheetPart(const Draft& draft, const DraftPrintExtent& extent, QPoint from, QSize cells, int pixels);
+QImage DraftSheetPart(const Draft& draft, const DraftPrintExtent& extent, QPoint from, QSize cells,
+                      int pixels);
 
 // The draft printed on as many pages as it needs, a part of the grid on
 // each, with a line saying which ends and picks the page shows. False when

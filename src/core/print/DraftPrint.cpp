@@ -76,7 +76,8 @@ QImage DraftSheetPart(const Draft& d, const DraftPrintExtent& e, QPoint from, QS
                 fill = PaletteColour(d, d.warpColours, endAt(x), Qt::white);
             else if (x < ends && y >= threadY && y < threadY + d.shafts) {
                 const int shaft = d.shafts - (y - threadY);
-                fill = (d.threading[static_cast<size_t>(endAt(x))] >> (shaft - 1)) & 1 ? set : QColor(Qt::white);
+                fill =
+                    (d.threading[static_cast<size_t>(endAt(x))] >> (shaft - 1)) & 1 ? set : QColor(Qt::white);
             } else if (x < ends && y >= picksY && y < picksY + e.picks) {
                 const int64_t pick = y - picksY;
                 const int64_t end = endAt(x);
@@ -108,7 +109,8 @@ QImage DraftSheetPart(const Draft& d, const DraftPrintExtent& e, QPoint from, QS
             if (x == weftX + 1 && y >= picksY && y < picksY + e.picks && (y - picksY + 1) % 4 == 0)
                 p.drawText(QRect(cx * px + 2, cy * px, 3 * px, px), Qt::AlignLeft | Qt::AlignVCenter,
                            QString::number(y - picksY + 1));
-            if (x == weftX + 1 && y >= threadY && y < threadY + d.shafts && (d.shafts - (y - threadY)) % 4 == 0)
+            if (x == weftX + 1 && y >= threadY && y < threadY + d.shafts &&
+                (d.shafts - (y - threadY)) % 4 == 0)
                 p.drawText(QRect(cx * px + 2, cy * px, 3 * px, px), Qt::AlignLeft | Qt::AlignVCenter,
                            QString::number(d.shafts - (y - threadY)));
         }
@@ -133,7 +135,10 @@ bool LayOutDraft(PrintSurface& s, const Draft& d)
                 s.BreakPage();
             first = false;
             s.PrintText(d.title.isEmpty() ? QStringLiteral("Draft") : d.title);
-            s.PrintText(QStringLiteral(" - %1 Ends, %2 Picks In The Repeat; %3; %4").arg(e.ends).arg(e.picks).arg(loom, shed));
+            s.PrintText(QStringLiteral(" - %1 Ends, %2 Picks In The Repeat; %3; %4")
+                            .arg(e.ends)
+                            .arg(e.picks)
+                            .arg(loom, shed));
             s.EndLine();
             // which threads the page holds, counted as the weaver counts them
             const int64_t lastEnd = std::clamp<int64_t>(e.ends - left, 1, e.ends);
@@ -141,7 +146,11 @@ bool LayOutDraft(PrintSurface& s, const Draft& d)
             const int picksTop = NumberRows + 2 + d.shafts + 1;
             const int64_t firstPick = std::clamp<int64_t>(top - picksTop + 1, 1, e.picks);
             const int64_t lastPick = std::clamp<int64_t>(top + cells.height() - picksTop, 1, e.picks);
-            s.PrintText(QStringLiteral("Ends %1–%2, Picks %3–%4").arg(firstEnd).arg(lastEnd).arg(firstPick).arg(lastPick));
+            s.PrintText(QStringLiteral("Ends %1–%2, Picks %3–%4")
+                            .arg(firstEnd)
+                            .arg(lastEnd)
+                            .arg(firstPick)
+                            .arg(lastPick));
             s.EndLine();
             s.EndLine();
             const QImage part = DraftSheetPart(d, e, QPoint(left, top), cells, 24);
