@@ -6,9 +6,6 @@
 #include "app/ProgramLook.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
-#include "design/ConstructionPage.h"
-#include "design/WarpPage.h"
-#include "design/WeftPage.h"
 #include "draft/DraftCanvas.h"
 #include "draft/DraftDesign.h"
 #include "draft/FloatCheck.h"
@@ -387,16 +384,11 @@ bool DraftEditorWindow::Apply(Draft draft, const QString& what)
             Redraw();
             return false;
         }
-        // the boxes that show the construction show the draft's
+        // the construction page shows the draft's repeats as if typed there
         const FabricDesign& d = state.Design;
-        ConstructionPage* construct = m_frame.Construct();
-        construct->SetBox(QStringLiteral("Text8"), PlainText(d.WarpPatternRepeat));
-        construct->SetBox(QStringLiteral("Text1"), PlainText(d.WarpRepeats));
-        construct->SetBox(QStringLiteral("Text6"), PlainText(d.WeftPatternRepeat));
-        m_frame.Filling()->SetBox(QStringLiteral("Text3"), PlainText(d.WeftPatternRepeat));
-        m_frame.Warp()->SetBox(QStringLiteral("Text2"), PlainText(d.WarpEnds));
-        m_frame.Warp()->SetBox(QStringLiteral("Text3"), PlainText(d.WarpPatternRepeat));
-        m_frame.Warp()->SetBox(QStringLiteral("Text4"), PlainText(d.WarpRepeats));
+        state.ConstructionEntry.WarpPatternRepeat = PlainText(d.WarpPatternRepeat);
+        state.ConstructionEntry.WarpRepeats = PlainText(d.WarpRepeats);
+        state.ConstructionEntry.WeftPatternRepeat = PlainText(d.WeftPatternRepeat);
     }
     m_frame.RedrawFigures();
     Redraw();
