@@ -188,17 +188,22 @@ void Page::SetShownBox(const QString& name, const QString& text)
         box->setText(m_kinds.contains(name) || m_quantities.contains(name) ? LocalFigureText(text) : text);
 }
 
+QString Page::ShownFor(const QString& name, const QString& text) const
+{
+    const auto quantity = m_quantities.constFind(name);
+    if (quantity == m_quantities.constEnd())
+        return m_kinds.contains(name) ? LocalFigureText(text) : text;
+    AppState& state = m_host.State();
+    return LocalFigureText(ShownBoxText(text, *quantity, state.Units, state.Typed));
+}
+
 void Page::SetBox(const QString& name, const QString& text)
 {
     auto* box = findChild<QLineEdit*>(name);
     Q_ASSERT_X(box, "Page::SetBox", qPrintable(name));
     if (!box)
         return;
-    const auto quantity = m_quantities.constFind(name);
-    if (quantity == m_quantities.constEnd())
-        box->setText(m_kinds.contains(name) ? LocalFigureText(text) : text);
-    else
-        box->setText(LocalFigureText(ShownBoxText(text, *quantity, State().Units, State().Typed)));
+    box->setText(ShownFor(name, text));
 }
 
 QLabel* Page::Recaption(const QString& labelName, const QString& caption)

@@ -56,6 +56,8 @@ public:
     // What the box shows, in the units on show, and a text for it in those
     // units, as if the weaver had typed it.
     QString ShownBox(const QString& name) const;
+    // What SetBox(name, text) would show, without showing it.
+    QString ShownFor(const QString& name, const QString& text) const;
     void SetShownBox(const QString& name, const QString& text);
 
     // The units have changed from `from` to the state's: every box that

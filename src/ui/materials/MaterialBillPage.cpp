@@ -241,11 +241,18 @@ void MaterialBillPage::CalculateNewWovenLength()
         findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();
         return;
     }
+    // a box still showing the design's own length (in metres, say, rounded
+    // as the box rounds them) is worked at that length exactly: opening the
+    // list or calculating again is no change of the design
+    const QString stored = PlainText(State().Design.WarpLength);
+    const QString length = ShownBox(QStringLiteral("Text1")) == ShownFor(QStringLiteral("Text1"), stored)
+                               ? stored
+                               : Box(QStringLiteral("Text1"));
     {
         // the length typed is only a wish until it is calculated: Undo
         // brings the box back with the length the list was made for
         const DesignChange change(Host());
-        CalculateWovenLength(State(), Box(QStringLiteral("Text1")));
+        CalculateWovenLength(State(), length);
     }
     // the length typed shows as the design now holds it, also when it was
     // the length already worked out

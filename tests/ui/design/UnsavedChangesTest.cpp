@@ -268,4 +268,111 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitCase{"CancelEscOrCloseBox", MessageAnswer::Cancel, nullptr, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Only a real change makes a design unsaved: a design just read, looked at
+// on its pages and worked at its own length, in either units, is as saved.
+enum class LookAt { OpenBill, RecalculateSameLength, SwitchUnitsOnTheBill, ShowEveryPage, OpenBillFromWarp };
+
+struct LookCase {
+    const char* name;
+    bool metric; // the units the design is read in
+    LookAt what;
+    bool shortFile = false;            // a file that gives only a reed width and picks
+    const char* shownLength = nullptr; // a woven length typed on the bill before the save, as shown
+};
+
+void PrintTo(const LookCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LookingChangesNothingTest : public UnsavedChangesTest, public ::testing::WithParamInterface<LookCase> {
+protected:
+    void ChooseUnits(bool metric)
+    {
+        auto* item = m_frame->findChild<QAction*>(metric ? QStringLiteral("MnuViewUnitsMetric")
+                                                         : QStringLiteral("MnuViewUnitsImperial"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+    }
+};
+
+TEST_P(LookingChangesNothingTest, ADesignReadAndLookedAtIsStillSaved)
+{
+    const LookCase& c = GetParam();
+    // a design with its warp, so the bill has weights to work
+    Click(m_frame->Filling(), QStringLiteral("Command7"));
+    Choose(m_frame->Warp(), 0, "12");
+    Click(m_frame->Warp(), QStringLiteral("Command2"));
+    ASSERT_EQ(m_state->Design.WarpYarnCount, 1);
+    if (c.metric)
+        ChooseUnits(true);
+    if (c.shownLength) {
+        Click(m_frame->Warp(), QStringLiteral("Command8")); // List Of Materials
+        Find<QLineEdit>(m_frame->MaterialBill(), QStringLiteral("Text1"))
+            ->setText(QString::fromLatin1(c.shownLength));
+        Click(m_frame->MaterialBill(), QStringLiteral("Command1"));
+        Click(m_frame->MaterialBill(), QStringLiteral("Command5")); // Main
+    } else {
+        Click(m_frame->Warp(), QStringLiteral("Command6")); // Main
+    }
+    m_dialogs.SetNextFileName(m_saved);
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    m_dialogs.SetNextFileName(c.shortFile ? m_other : m_saved);
+    Click(m_frame->Main1(), QStringLiteral("Command4")); // Read File
+    ASSERT_FALSE(m_state->HasUnsavedChanges());
+    const bool couldUndo = m_frame->findChild<QAction*>(QStringLiteral("MnuEditUndo"))->isEnabled();
+    const FabricDesign read = m_state->Design;
+
+    if (c.what == LookAt::OpenBillFromWarp) {
+        Click(m_frame->Main1(), QStringLiteral("Command5")); // Show Warp
+        Click(m_frame->Warp(), QStringLiteral("Command8"));  // List Of Materials
+    } else {
+        Click(m_frame->Main1(), QStringLiteral("Command3")); // List Of Materials
+    }
+    switch (c.what) {
+    case LookAt::OpenBillFromWarp:
+    case LookAt::OpenBill:
+        break;
+    case LookAt::RecalculateSameLength:
+        Click(m_frame->MaterialBill(), QStringLiteral("Command1"));
+        break;
+    case LookAt::SwitchUnitsOnTheBill:
+        ChooseUnits(!c.metric);
+        Click(m_frame->MaterialBill(), QStringLiteral("Command1"));
+        ChooseUnits(c.metric);
+        break;
+    case LookAt::ShowEveryPage:
+        for (Page* page :
+             {static_cast<Page*>(m_frame->Filling()), static_cast<Page*>(m_frame->Warp()),
+              static_cast<Page*>(m_frame->Construct()), static_cast<Page*>(m_frame->MaterialBill())})
+            m_frame->ShowPage(page);
+        break;
+    }
+    EXPECT_FALSE(m_state->HasUnsavedChanges());
+    EXPECT_FALSE(m_frame->isWindowModified()) << "no * in the title";
+    EXPECT_EQ(m_frame->findChild<QAction*>(QStringLiteral("MnuEditUndo"))->isEnabled(), couldUndo)
+        << "nothing to undo but the reading";
+    EXPECT_EQ(m_state->Design, read);
+    m_dialogs.ClearAsked();
+    m_frame->close();
+    EXPECT_TRUE(m_dialogs.AskedOf(Kind::Message).isEmpty()) << "quitting asks nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, LookingChangesNothingTest,
+    ::testing::Values(LookCase{"OpenBill", false, LookAt::OpenBill},
+                      LookCase{"OpenBillMetric", true, LookAt::OpenBill},
+                      LookCase{"RecalculateSameLength", false, LookAt::RecalculateSameLength},
+                      LookCase{"RecalculateSameLengthMetric", true, LookAt::RecalculateSameLength},
+                      LookCase{"SwitchUnits", false, LookAt::SwitchUnitsOnTheBill},
+                      LookCase{"SwitchUnitsMetric", true, LookAt::SwitchUnitsOnTheBill},
+                      LookCase{"ShowEveryPageMetric", true, LookAt::ShowEveryPage},
+                      LookCase{"FromTheWarpPage", false, LookAt::OpenBillFromWarp},
+                      LookCase{"ShortFile", false, LookAt::OpenBill, true},
+                      LookCase{"ShortFileMetric", true, LookAt::OpenBill, true},
+                      LookCase{"MetresTyped", true, LookAt::OpenBill, false, "2.5"},
+                      LookCase{"MetresTypedRecalculated", true, LookAt::RecalculateSameLength, false, "7.3"},
+                      LookCase{"MetresTypedSwitched", true, LookAt::SwitchUnitsOnTheBill, false, "2.5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
