@@ -47,10 +47,12 @@ bool IsUnitWord(QStringView rest, const QStringList& words)
     return false;
 }
 
-NumberReading Refused(const NumberBox& box, QStringView typed, const QString& why)
+NumberReading Refused(const NumberBox& box, QStringView typed, NumberReading::Refusal refusal,
+                      const QString& why)
 {
     NumberReading r;
     r.verdict = NumberReading::Verdict::Refused;
+    r.refusal = refusal;
     r.message = QStringLiteral("%1: \"%2\" %3").arg(box.caption, Trimmed(typed).toString(), why);
     return r;
 }
@@ -149,14 +151,14 @@ NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocal
     }
     const QStringView run = s.sliced(runStart, i - runStart);
     if (digits == 0)
-        return Refused(box, text, QStringLiteral("Is Not A Number"));
+        return Refused(box, text, NumberReading::Refusal::NotANumber, QStringLiteral("Is Not A Number"));
     // digits grouped by blanks ("1 000") are grouping too
     qsizetype afterBlanks = i;
     while (afterBlanks < s.size() && IsBlank(s[afterBlanks]))
         ++afterBlanks;
     const bool blankGroups = afterBlanks > i && afterBlanks < s.size() && IsDigit(s[afterBlanks]);
     if (separators > 1 || blankGroups)
-        return Refused(box, text,
+        return Refused(box, text, NumberReading::Refusal::Grouped,
                        QStringLiteral("- Please Type The Number Without Separating Its Thousands"));
     if (separators == 1 && separator == u',' && !comma) {
         // "5,797" is five and a bit to some and five thousand to others
@@ -164,7 +166,7 @@ NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocal
         asDecimal.replace(u',', u'.');
         QString asWhole = run.toString();
         asWhole.remove(u',');
-        return Refused(box, text,
+        return Refused(box, text, NumberReading::Refusal::DecimalPoint,
                        QStringLiteral("Could Be %1 Or %2 - Please Write A Decimal Point (%1)")
                            .arg(number + asDecimal, number + asWhole));
     }
@@ -186,20 +188,22 @@ NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocal
         QString why = QStringLiteral("Is Not A Number - Please Type The Number Alone");
         if (!box.unitWords.isEmpty())
             why += QStringLiteral(" Or Followed By \"%1\"").arg(box.unitWords.constFirst());
-        return Refused(box, text, why);
+        return Refused(box, text, NumberReading::Refusal::NotANumber, why);
     }
 
     bool ok = false;
     const double value = number.toDouble(&ok);
     if (!ok || !std::isfinite(value) || std::fabs(value) > LargestFigure)
-        return Refused(box, text, QStringLiteral("Is Too Large"));
+        return Refused(box, text, NumberReading::Refusal::TooLarge, QStringLiteral("Is Too Large"));
     if (MustBeAboveZero(box.kind) && value <= 0)
-        return Refused(box, text, QStringLiteral("- Please Enter A Number Greater Than 0"));
+        return Refused(box, text, NumberReading::Refusal::Impossible,
+                       QStringLiteral("- Please Enter A Number Greater Than 0"));
     if (MayNotBeNegative(box.kind) && value < 0)
-        return Refused(box, text, QStringLiteral("- Please Enter 0 Or More"));
+        return Refused(box, text, NumberReading::Refusal::Impossible,
+                       QStringLiteral("- Please Enter 0 Or More"));
     if (IsCount(box.kind) && std::nearbyint(value) > LargestCount)
         return Refused(
-            box, text,
+            box, text, NumberReading::Refusal::Impossible,
             QStringLiteral("- Please Enter No More Than %1").arg(LocalFigure(LargestCount, locale)));
 
     NumberReading r;
@@ -276,6 +280,26 @@ QString LocalFigureText(const QString& text, const QLocale& locale)
             out += c;
     }
     return out;
+}
+
+QString PointFigureText(const QString& text, const QLocale& locale)
+{
+    if (!WritesDecimalComma(locale))
+        return text;
+    qsizetype from = 0;
+    while (from < text.size() && IsBlank(text[from]))
+        ++from;
+    if (from < text.size() && (text[from] == u'-' || text[from] == u'+'))
+        ++from;
+    qsizetype to = from;
+    while (to < text.size() && (IsDigit(text[to]) || text[to] == u',' || text[to] == u'.'))
+        ++to;
+    const QStringView run = QStringView(text).sliced(from, to - from);
+    if (run.count(u',') != 1 || run.contains(u'.'))
+        return text;
+    QString point = text;
+    point[from + run.indexOf(u',')] = u'.';
+    return point;
 }
 
 } // namespace carvolin

@@ -55,7 +55,17 @@ struct NumberReading {
         Refused,  // not a figure this box can take; message says why
         Question, // a figure the box takes that is seldom meant; message asks
     };
+    // Why a text is refused.
+    enum class Refusal {
+        None,
+        NotANumber,   // letters, or words after the figure the box does not name
+        Grouped,      // digits grouped in thousands
+        DecimalPoint, // a comma where the locale writes a point
+        TooLarge,     // past what the design can hold
+        Impossible,   // 0 or less where only more can be, or too many for a count
+    };
     Verdict verdict = Verdict::Empty;
+    Refusal refusal = Refusal::None;
     double value = 0;
     // The figure in the form files and the core read: a decimal point, no
     // grouping, no unit word ("2.5" for "2,5 cm").
@@ -84,5 +94,11 @@ QString LocalFigure(double value, const QLocale& locale = QLocale());
 // and a grouping comma the locale's own grouping sign. A text that is not
 // a figure stays as it is, and under a decimal point every text does.
 QString LocalFigureText(const QString& text, const QLocale& locale = QLocale());
+// The way back for a box's text: under a decimal comma the one comma of
+// the figure at its start becomes a point ("2,5 cm" gives "2.5 cm"), so the
+// program reads it as it reads files. Whether the figure is one the box
+// takes is ReadNumberBox's to say; under a decimal point, and for a figure
+// with no comma or with grouping, the text stays as it is.
+QString PointFigureText(const QString& text, const QLocale& locale = QLocale());
 
 } // namespace carvolin

@@ -30,32 +30,6 @@
 
 namespace carvolin {
 
-namespace {
-
-// A box's figure as the program reads it: under a decimal comma the comma
-// of "2,5" or "2,5 cm" becomes a point. Whether the text is a figure the
-// box takes is for ReadNumberBoxes to say; under a decimal point every
-// text stays as it is.
-QString PointForm(const QString& shown)
-{
-    if (!WritesDecimalComma())
-        return shown;
-    qsizetype from = 0;
-    while (from < shown.size() && !shown[from].isDigit() && shown[from] != u',' && shown[from] != u'.')
-        ++from;
-    qsizetype to = from;
-    while (to < shown.size() && (shown[to].isDigit() || shown[to] == u',' || shown[to] == u'.'))
-        ++to;
-    const QStringView run = QStringView(shown).sliced(from, to - from);
-    if (run.count(u',') != 1 || run.contains(u'.'))
-        return shown;
-    QString point = shown;
-    point[from + run.indexOf(u',')] = u'.';
-    return point;
-}
-
-} // namespace
-
 Page::Page(const QString& name, PageHost& host, QWidget* parent) : QWidget(parent), m_host(host)
 {
     InstallAccessibleRoles();
@@ -155,10 +129,10 @@ QString Page::Box(const QString& name) const
         return QString();
     const auto quantity = m_quantities.constFind(name);
     if (quantity == m_quantities.constEnd())
-        return m_kinds.contains(name) ? PointForm(box->text()) : box->text();
+        return m_kinds.contains(name) ? PointFigureText(box->text()) : box->text();
     // the typed text is remembered, so it shows again as typed
     AppState& state = m_host.State();
-    return StoredBoxText(PointForm(box->text()), *quantity, state.Units, state.Typed);
+    return StoredBoxText(PointFigureText(box->text()), *quantity, state.Units, state.Typed);
 }
 
 QString Page::UnrememberedBox(const QString& name) const
@@ -168,9 +142,9 @@ QString Page::UnrememberedBox(const QString& name) const
         return QString();
     const auto quantity = m_quantities.constFind(name);
     if (quantity == m_quantities.constEnd())
-        return m_kinds.contains(name) ? PointForm(box->text()) : box->text();
+        return m_kinds.contains(name) ? PointFigureText(box->text()) : box->text();
     TypedFigures scratch = m_host.State().Typed;
-    return StoredBoxText(PointForm(box->text()), *quantity, m_host.State().Units, scratch);
+    return StoredBoxText(PointFigureText(box->text()), *quantity, m_host.State().Units, scratch);
 }
 
 QString Page::ShownBox(const QString& name) const
@@ -287,8 +261,8 @@ void Page::ConvertBoxes(UnitSystem from)
 {
     for (auto it = m_quantities.constBegin(); it != m_quantities.constEnd(); ++it)
         if (auto* box = findChild<QLineEdit*>(it.key()))
-            box->setText(LocalFigureText(
-                ConvertedBoxText(PointForm(box->text()), it.value(), from, State().Units, State().Typed)));
+            box->setText(LocalFigureText(ConvertedBoxText(PointFigureText(box->text()), it.value(), from,
+                                                          State().Units, State().Typed)));
     ShowUnits();
 }
 

@@ -8,6 +8,7 @@
 #include "preview/YarnColours.h"
 #include "session/AppState.h"
 #include "stash/StashLists.h"
+#include "units/NumberBoxes.h"
 #include "units/Units.h"
 #include "yarndb/BoundFields.h"
 #include "yarndb/NavigatorBar.h"
@@ -80,14 +81,16 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
         m_fields->SetConversion(
             column,
             [this, quantity](const QString& stored) {
-                return ShownBoxText(stored, quantity, State().Units, State().Typed);
+                return LocalFigureText(ShownBoxText(stored, quantity, State().Units, State().Typed));
             },
             [this, quantity](const QString& shown) {
-                return StoredYarnText(shown, quantity, State().Units, State().Typed);
+                return StoredYarnText(PointFigureText(shown), quantity, State().Units, State().Typed);
             });
     };
     convert(QStringLiteral("Yield"), Quantity::Yield);
     convert(QStringLiteral("Cost"), Quantity::CostPerWeight);
+    SetBoxKind(QStringLiteral("Text3"), NumberKind::Yield);
+    SetBoxKind(QStringLiteral("Text4"), NumberKind::Price);
     m_supplier = field(QStringLiteral("Text5"), QStringLiteral("Label5"), QStringLiteral("Supplier:"), 3120,
                        QStringLiteral("Supplier"), &m_supplierLabel);
     m_pickLabel = AddLabel(frame1, QStringLiteral("Label6"), QStringLiteral("Select Supplier:"), 120, 3600,
@@ -389,6 +392,8 @@ void YarnBankPage::SaveYarn()
     const bool adding = m_data1->Mode() == RecordNavigator::EditMode::Adding;
     const qint64 editedId = m_data1->Field(QStringLiteral("YARNID")).toLongLong();
     const std::optional<QColor> swatch = m_pendingSwatch;
+    if (!NumbersMayBeStored())
+        return;
     if (const RecordChangeResult r = m_data1->Update(); !r) {
         if (!r.message.isEmpty())
             Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
@@ -410,6 +415,51 @@ void YarnBankPage::SaveYarn()
     // Save/Update goes out of sight; the focus goes to a button that changes
     // nothing when pressed by mistake, not on to Delete
     m_add->setFocus();
+}
+
+namespace {
+
+// Whether the bank keeps a yield or cost as shown: one it cannot keep it
+// refuses itself, and is not worth a question first.
+bool BankCanKeep(bool yield, double shown, UnitSystem units)
+{
+    if (yield)
+        return ToInt32(YardsPerPoundFromShown(shown, units)).has_value();
+    const std::optional<Currency> money = Currency::FromDouble(shown);
+    return money && CostPerPoundFromShown(*money, units).has_value();
+}
+
+} // namespace
+
+bool YarnBankPage::NumbersMayBeStored()
+{
+    for (QLineEdit* box : {m_yield, m_cost}) {
+        const NumberReading r =
+            ReadNumberBox(NumberBoxFor(box == m_yield ? NumberKind::Yield : NumberKind::Price,
+                                       BoxCaption(box->accessibleName()), State().Units),
+                          box->text());
+        // The bank itself refuses a text that is no figure, or a figure too
+        // large to keep, in words that say its limit; the rest of the rule
+        // is said here, before anything is stored.
+        const bool banksOwn =
+            r.refusal == NumberReading::Refusal::NotANumber || r.refusal == NumberReading::Refusal::TooLarge;
+        if (r.verdict == NumberReading::Verdict::Refused && !banksOwn) {
+            Ask().Message(r.message);
+        } else if (r.verdict == NumberReading::Verdict::Question && m_confirmedFigure != box->text() &&
+                   BankCanKeep(box == m_yield, r.value, State().Units)) {
+            if (Ask().Message(r.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) ==
+                MessageAnswer::Yes) {
+                m_confirmedFigure = box->text();
+                continue;
+            }
+        } else {
+            continue;
+        }
+        box->setFocus();
+        box->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void YarnBankPage::DeleteYarn()
@@ -592,8 +642,32 @@ void YarnBankPage::StoreOnHand()
         m_onHand->text() == OnHandText(m_onHandSeen, units))
         return;
     m_storingOnHand = true; // a message box takes the focus, which ends the typing again
+    // A comma that could be a decimal or a thousands' mark is told by the
+    // one rule for figures; what the bank cannot keep it says in its own
+    // words, with its limit; a figure it keeps but seldom meant is asked.
+    const NumberReading read = ReadNumberBox(
+        NumberBoxFor(NumberKind::OnHand, BoxCaption(m_onHandLabel->text()), units), m_onHand->text());
+    if (read.refusal == NumberReading::Refusal::DecimalPoint ||
+        read.refusal == NumberReading::Refusal::Grouped) {
+        Ask().Message(read.message);
+        ShowOnHand();
+        m_storingOnHand = false;
+        return;
+    }
     std::optional<OnHand> wanted;
-    if (QString refusal; !OnHandFromTyped(m_onHand->text(), units, &wanted, &refusal)) {
+    QString refusal;
+    const bool kept =
+        OnHandFromTyped(read.Taken() ? read.numberText : m_onHand->text(), units, &wanted, &refusal);
+    if (kept && read.verdict == NumberReading::Verdict::Question &&
+        Ask().Message(read.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) !=
+            MessageAnswer::Yes) {
+        // back to the box to be typed again, nothing stored
+        m_onHand->setFocus();
+        m_onHand->selectAll();
+        m_storingOnHand = false;
+        return;
+    }
+    if (!kept) {
         Ask().Message(refusal);
         ShowOnHand();
         m_storingOnHand = false;

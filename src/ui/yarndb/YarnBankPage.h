@@ -101,6 +101,9 @@ private:
     void ShowOnHandIn(WeightMeasure before);
     void AddNewYarn();
     void SaveYarn();
+    // The yield and the cost by the one rule for figures: false once the
+    // weaver has been told why one is refused or has not confirmed it.
+    bool NumbersMayBeStored();
     void DeleteYarn();
     void CancelYarn();
     void EditYarn();
@@ -150,6 +153,8 @@ private:
     qint64 m_onHandYarn = 0; // the yarn whose count the box shows
     QString m_onHandYarnName;
     bool m_storingOnHand = false;
+    // the yield or cost the weaver said was right, not asked about again
+    QString m_confirmedFigure;
     QLineEdit* m_putUp = nullptr;
     std::optional<PutUp> m_putUpSeen;
 };

@@ -293,6 +293,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"de_DE", "10/2", "10/2"}, ShownCase{"de_DE", "12.5 yds", "12.5 yds"},
                       ShownCase{"de_DE", "", ""}, ShownCase{"de_DE", "Cotton 8.2", "Cotton 8.2"}));
 
+class PointFigureTextTest : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(PointFigureTextTest, GivesTheFigureWithAPoint)
+{
+    const ShownCase& c = GetParam();
+    EXPECT_EQ(PointFigureText(QString::fromUtf8(c.text), QLocale(QString::fromUtf8(c.locale))).toStdString(),
+              c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PointFigureTextTest,
+    ::testing::Values(ShownCase{"en_US", "5,797", "5,797"}, ShownCase{"C", "2,5", "2,5"},
+                      ShownCase{"de_DE", "5,797", "5.797"}, ShownCase{"de_DE", " 2,5 cm", " 2.5 cm"},
+                      ShownCase{"sv_SE", "-0,25", "-0.25"}, ShownCase{"de_DE", "2.5", "2.5"},
+                      ShownCase{"de_DE", "1.234,5", "1.234,5"}, ShownCase{"de_DE", "1,2,3", "1,2,3"},
+                      ShownCase{"de_DE", "Wolle, 8/2", "Wolle, 8/2"}, ShownCase{"de_DE", "", ""}));
+
 TEST(NumberEntryTest, TellsTheLocalesThatWriteADecimalComma)
 {
     for (const char* name : {"de_DE", "sv_SE", "fi_FI", "nb_NO", "da_DK", "nl_NL", "fr_FR"})

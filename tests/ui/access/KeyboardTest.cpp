@@ -119,7 +119,8 @@ TEST_F(KeyboardTest, TheWholeFlowByKeysAlone)
     const int before = m_frame->YarnBank()->Data1().RecordCount();
     Key(Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(FocusName(), QStringLiteral("Text1"));
-    for (const char* field : {"16/1 Line", "Natural", "Linen", "2400", "30"}) {
+    // the colour's swatch button stands between the colour and the fibre
+    for (const char* field : {"16/1 Line", "Natural", "", "Linen", "2400", "30"}) {
         Type(QString::fromLatin1(field));
         Key(Qt::Key_Tab);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yarn bank, the converter, the planner and the View menu in Metric.
 
+#include "support/TestSupport.h"
 #include "ui/yarndb/YarnPagesFixture.h"
 
 #include "converter/ConverterPage.h"
@@ -10,6 +11,7 @@
 #include "grid/GridModel.h"
 #include "planner/PlannerPage.h"
 #include "preview/FabricPreviewWindow.h"
+#include "units/Money.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnBankTableWindow.h"
@@ -87,6 +89,48 @@ TEST_F(MetricYarnBankTest, AYieldAndPriceTypedInMetricAreStoredInImperialAndShow
     // showing a yarn in other units is no typing: nothing waits to be saved
     EXPECT_FALSE(m_frame->YarnBank()->IsAddingOrEditing());
     EXPECT_EQ(Stored("Yield").last(), "2400");
+}
+
+// A German weaver writes four thousand eight hundred "4.800": a point is a
+// decimal point in every locale, so it reads 4.8 m/kg, which the bank asks
+// about before keeping; "4800" and "4,8" mean what they say.
+TEST_F(MetricYarnBankTest, AYieldSeldomMeantIsAskedAboutInTheUnitsOnShow)
+{
+    const LocaleForTest german("de_DE");
+    ASSERT_TRUE(ChooseCurrency(QStringLiteral("€")));
+    const qsizetype stored = Stored("Yield").size();
+    Click(m_page, "Command1"); // Add New Yarn
+    Type(m_page, "Text1", "Leinen 16/2");
+    Type(m_page, "Text3", "4.800");
+    Type(m_page, "Text4", "42,50");
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    Click(m_page, "Command2");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0], "4,8 Metres Per Kilogram: Is That Right?");
+    EXPECT_EQ(Stored("Yield").size(), stored) << "nothing stored";
+    auto* yield = Find<QLineEdit>(m_page, "Text3");
+    EXPECT_EQ(yield->selectedText(), "4.800") << "to be typed again";
+
+    // a yield of 0 cannot be, and a cost over 1,000 a pound is asked about
+    Type(m_page, "Text3", "0");
+    Click(m_page, "Command2");
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages()[1], "Yield - Metres/Kilogram: \"0\" - Please Enter A Number Greater Than 0");
+    Type(m_page, "Text3", "4800");
+    Type(m_page, "Text4", "2500");
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    Click(m_page, "Command2");
+    ASSERT_EQ(Messages().size(), 3);
+    EXPECT_EQ(Messages()[2], "€2.500 Per Kilogram: Is That Right?") << "in the currency on show";
+    Type(m_page, "Text4", "42,50");
+    Click(m_page, "Command2");
+    EXPECT_EQ(Messages().size(), 3);
+    // 4,800 m/kg is 2,381 yd/lb; 42.50 a kilogram is 19.2777 a pound
+    ASSERT_EQ(Stored("Yield").size(), stored + 1);
+    EXPECT_EQ(Stored("Yield").last(), "2381");
+    EXPECT_EQ(Stored("Cost").last(), "19.2777");
+    EXPECT_EQ(Text(m_page, "Text4"), "42,50") << "shown back with the locale's comma";
+    ChooseCurrency(QString());
 }
 
 TEST_F(MetricYarnBankTest, AYieldThatIsNoNumberOrNoneIsRefusedInMetricWords)
