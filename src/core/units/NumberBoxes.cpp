@@ -123,6 +123,20 @@ NumberBox NumberBoxFor(NumberKind kind, const QString& caption, UnitSystem units
     return box;
 }
 
+NumberBox OnHandNumberBox(const QString& caption, WeightMeasure measure)
+{
+    NumberBox box;
+    box.kind = NumberKind::OnHand;
+    box.caption = caption;
+    const QString word = MeasureWord(measure).toLower();
+    box.unitWords = {MeasureSymbol(measure), word, word.chopped(1)};
+    if (measure == WeightMeasure(UnitSystem::Imperial))
+        box.unitWords << QStringLiteral("lbs");
+    box.shownPerKept = InMeasure(1, measure);
+    box.questionForm = QStringLiteral("%1 ") + MeasureWord(measure) + QStringLiteral(" On Hand");
+    return box;
+}
+
 QString BoxCaption(const QString& labelCaption)
 {
     QString caption = labelCaption.simplified();

@@ -19,6 +19,11 @@ namespace carvolin {
 NumberBox NumberBoxFor(NumberKind kind, const QString& caption, UnitSystem units,
                        std::optional<Quantity> quantity = std::nullopt);
 
+struct WeightMeasure;
+// A count on hand in the weaver's measure (pounds, ounces, kilograms or
+// grams): its words, and the limit compared in pounds.
+NumberBox OnHandNumberBox(const QString& caption, WeightMeasure measure);
+
 // A label's caption as the messages name its box: blanks closed up and the
 // colon at the end taken off ("Length of Warp - Yards:" gives "Length of
 // Warp - Yards").

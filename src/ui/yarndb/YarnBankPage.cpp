@@ -645,8 +645,8 @@ void YarnBankPage::StoreOnHand()
     // A comma that could be a decimal or a thousands' mark is told by the
     // one rule for figures; what the bank cannot keep it says in its own
     // words, with its limit; a figure it keeps but seldom meant is asked.
-    const NumberReading read = ReadNumberBox(
-        NumberBoxFor(NumberKind::OnHand, BoxCaption(m_onHandLabel->text()), units), m_onHand->text());
+    const NumberReading read =
+        ReadNumberBox(OnHandNumberBox(BoxCaption(m_onHandLabel->text()), units), m_onHand->text());
     if (read.refusal == NumberReading::Refusal::DecimalPoint ||
         read.refusal == NumberReading::Refusal::Grouped) {
         Ask().Message(read.message);

@@ -71,6 +71,37 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{NumberKind::Length, UnitSystem::Imperial, "$", "12.5 yds", Verdict::Value, ""},
         BoxCase{NumberKind::Percentage, UnitSystem::Metric, "€", "8 %", Verdict::Value, ""}));
 
+// 100 lb on hand is 1,600 oz, 45.36 kg, 45,359 g
+TEST(OnHandNumberBoxTest, AsksInTheWeaversMeasure)
+{
+    struct Case {
+        WeightMeasure measure;
+        const char* text;
+        Verdict verdict;
+        const char* message;
+    };
+    const Case cases[] = {
+        {WeightMeasure(UnitSystem::Imperial), "100 lb", Verdict::Value, ""},
+        {WeightMeasure(UnitSystem::Imperial), "101 lbs", Verdict::Question,
+         "101 Pounds On Hand: Is That Right?"},
+        {WeightMeasure(UnitSystem::Imperial, WeightScale::Small), "1600 oz", Verdict::Value, ""},
+        {WeightMeasure(UnitSystem::Imperial, WeightScale::Small), "1700", Verdict::Question,
+         "1,700 Ounces On Hand: Is That Right?"},
+        {WeightMeasure(UnitSystem::Metric), "45 kg", Verdict::Value, ""},
+        {WeightMeasure(UnitSystem::Metric), "300", Verdict::Question,
+         "300 Kilograms On Hand: Is That Right?"},
+        {WeightMeasure(UnitSystem::Metric, WeightScale::Small), "300 g", Verdict::Value, ""},
+        {WeightMeasure(UnitSystem::Metric, WeightScale::Small), "300 kg", Verdict::Refused,
+         "Box: \"300 kg\" Is Not A Number - Please Type The Number Alone Or Followed By \"g\""},
+    };
+    for (const Case& c : cases) {
+        const NumberReading r = ReadNumberBox(OnHandNumberBox(QStringLiteral("Box"), c.measure),
+                                              QString::fromUtf8(c.text), QLocale::c());
+        EXPECT_EQ(r.verdict, c.verdict) << c.text;
+        EXPECT_EQ(r.message.toStdString(), c.message) << c.text;
+    }
+}
+
 TEST(BoxCaptionTest, NamesTheBoxByItsLabel)
 {
     EXPECT_EQ(BoxCaption(QStringLiteral("Length of Warp - Yards:")), u"Length of Warp - Yards");
