@@ -130,7 +130,7 @@ QString DifferenceText(const Measure& percent)
 
 QString RecordLength(const Measure& inches, UnitSystem units)
 {
-    return inches ? PlanNumber(*inches * LengthFactor(units), 2) : QString();
+    return inches ? PlanNumber(*inches * LengthFactor(units), 3) : QString();
 }
 
 QString RecordPerLength(const Measure& perInch, UnitSystem units)

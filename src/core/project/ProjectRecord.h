@@ -179,7 +179,7 @@ MeasurementReading ReadMeasurements(const MeasurementTexts& texts, UnitSystem un
 MeasurementTexts ShowMeasurements(const ProjectMeasurements& measured, UnitSystem units);
 
 // A length or width in inches as the record shows it: inches or
-// centimetres, two decimals at most ("28.5", "72.39").
+// centimetres, three decimals at most, enough for an eighth of an inch ("28.5", "8.875").
 QString RecordLength(const Measure& inches, UnitSystem units);
 // A sett or picks per inch, per inch or per centimetre.
 QString RecordPerLength(const Measure& perInch, UnitSystem units);

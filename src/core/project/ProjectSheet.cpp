@@ -104,8 +104,6 @@ QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
 bool LayOutProjectSheet(PrintSurface& s, const ProjectRecord& record, const QImage& firstPhoto,
                         UnitSystem units)
 {
-    s.SetFont(QStringLiteral("Arial"), 10);
-    s.SetLandscape(false);
     const QStringList lines = ProjectSheetLines(record, units);
     bool first = true;
     for (const QString& text : lines) {
@@ -126,15 +124,19 @@ bool LayOutProjectSheet(PrintSurface& s, const ProjectRecord& record, const QIma
         s.EndLine();
         if (first && !firstPhoto.isNull()) {
             s.EndLine();
-            const int height = 3 * TwipsPerInch;
-            const int width =
-                firstPhoto.height() > 0 ? height * firstPhoto.width() / firstPhoto.height() : height;
-            s.PrintPicture(firstPhoto, std::min(width, 6 * TwipsPerInch), height);
+            // 3 inches high, or 6 wide for a wide photo, keeping its shape
+            int height = 3 * TwipsPerInch;
+            int width = height * firstPhoto.width() / std::max(1, firstPhoto.height());
+            if (width > 6 * TwipsPerInch) {
+                width = 6 * TwipsPerInch;
+                height = width * firstPhoto.height() / std::max(1, firstPhoto.width());
+            }
+            s.PrintPicture(firstPhoto, width, height);
             s.EndLine();
         }
         first = false;
     }
-    return s.EndDocument() && s.Ok();
+    return s.EndDocument();
 }
 
 } // namespace carvolin

@@ -16,7 +16,8 @@ class PrintSurface;
 QStringList ProjectSheetLines(const ProjectRecord& record, UnitSystem units);
 
 // Lays the sheet out on a surface, with the first photo (when there is one)
-// below the title, at most 3 inches high; false when the surface failed.
+// below the title, 3 inches high at most; false when the surface failed.
+// The surface is begun, its font and a portrait page set, by the caller.
 bool LayOutProjectSheet(PrintSurface& surface, const ProjectRecord& record, const QImage& firstPhoto,
                         UnitSystem units);
 

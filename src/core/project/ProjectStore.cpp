@@ -576,6 +576,19 @@ bool RemoveProjectPhoto(QSqlDatabase& db, int64_t photoId, QString* error)
     return true;
 }
 
+QString StoredYarnFibre(QSqlDatabase& db, int64_t yarnId)
+{
+    if (!db.isOpen() || yarnId <= 0)
+        return QString();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                  .arg(QuoteIdentifier(YarnColumns().at(FiberYarnColumn)),
+                       QuoteIdentifier(QStringLiteral("Yarns")),
+                       QuoteIdentifier(YarnColumns().at(IdYarnColumn))));
+    q.addBindValue(static_cast<qlonglong>(yarnId));
+    return q.exec() && q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
 QString ProjectChangedElsewhereMessage(const ProjectWriteResult& result)
 {
     if (result.outcome == ProjectWriteResult::Outcome::Gone)

@@ -62,6 +62,9 @@ std::optional<int64_t> AddProjectPhoto(QSqlDatabase& db, int64_t projectId, cons
                                        QString* error);
 bool RemoveProjectPhoto(QSqlDatabase& db, int64_t photoId, QString* error);
 
+// The fibre contents the yarn bank gives a yarn; empty when it has none.
+QString StoredYarnFibre(QSqlDatabase& db, int64_t yarnId);
+
 // The sentence the weaver reads when a record changed under them.
 QString ProjectChangedElsewhereMessage(const ProjectWriteResult& result);
 

@@ -23,6 +23,7 @@
 #include "materials/MaterialBillPage.h"
 #include "planner/PlannerPage.h"
 #include "preview/FabricPreviewWindow.h"
+#include "project/ProjectRecordWindow.h"
 #include "project/ProjectsWindow.h"
 #include "session/AppState.h"
 #include "stash/StashActions.h"
@@ -508,6 +509,7 @@ MaterialBillPage* MainFrame::MaterialBill()
     if (!m_materialBill) {
         Made(m_materialBill);
         connect(m_materialBill, &MaterialBillPage::ExportAsked, this, [this] { ExportMaterials(*this); });
+        connect(m_materialBill, &MaterialBillPage::ProjectRecordAsked, this, [this] { OpenProjectRecord(*this); });
         connect(m_materialBill, &MaterialBillPage::ShoppingListAsked, this,
                 [this] { ShowShoppingList(*this); });
         connect(m_materialBill, &MaterialBillPage::TakeFromStashAsked, this,

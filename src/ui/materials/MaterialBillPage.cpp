@@ -87,6 +87,10 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
     QPushButton* csv = AddButton(this, QStringLiteral("CommandCsv"), QStringLiteral("Export Materials…"),
                                  7560, 4560, 1935, 495);
     connect(csv, &QPushButton::clicked, this, &MaterialBillPage::ExportAsked);
+    // what became of the cloth, in the free space below the warp figures
+    QPushButton* record = AddButton(this, QStringLiteral("CommandProjectRecord"),
+                                    QStringLiteral("Project Record…"), 360, 5640, 1935, 495);
+    connect(record, &QPushButton::clicked, this, &MaterialBillPage::ProjectRecordAsked);
 
     // what to buy, in the strip below the other pages' buttons, so that the
     // list and every control of the page stay where they are
@@ -152,7 +156,7 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
         UseDialogFont(l);
         FitOnOneLine(l);
     }
-    for (QPushButton* b : {calculate, print, pdf, csv, weft, warp, main, shopping, take})
+    for (QPushButton* b : {calculate, print, pdf, csv, record, weft, warp, main, shopping, take})
         UseDialogFont(b);
     SetAltKey(calculate, 'C');
     SetAltKey(print, 'P');

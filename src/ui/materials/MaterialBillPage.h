@@ -39,6 +39,8 @@ public:
 signals:
     // The buttons whose work is the whole program's: the frame answers them.
     void ExportAsked();
+    // "Project Record…": the record of the design on hand
+    void ProjectRecordAsked();
     void ShoppingListAsked();
     void TakeFromStashAsked();
     // The open stash lists follow the margin.

@@ -6,6 +6,10 @@
 #include "design/DesignStyle.h"
 #include "session/AppState.h"
 
+#include "preview/ClothThreads.h"
+#include "project/ProjectStore.h"
+#include "yarndb/YarnDatabase.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +53,23 @@ const PlanBox Boxes[] = {
     {u"WidthShrinkage", u"Shrinkage In Width - Percent:", &PlanTexts::WidthShrinkage, NumberKind::Percentage},
     {u"PatternRepeat", u"Ends In One Warp Pattern Repeat:", &PlanTexts::PatternRepeat, NumberKind::Repeat},
 };
+
+// The losses the weaver's own figures are offered for, with their boxes.
+struct OwnFigure {
+    PlanLoss loss;
+    const char16_t* box;
+    const char16_t* caption;
+};
+const OwnFigure OwnFigures[] = {
+    {PlanLoss::TakeUp, u"TakeUp", u"Take-Up:"},
+    {PlanLoss::LengthShrinkage, u"LengthShrinkage", u"Shrinkage In Length:"},
+    {PlanLoss::DrawIn, u"DrawIn", u"Draw-In:"},
+    {PlanLoss::WidthShrinkage, u"WidthShrinkage", u"Shrinkage In Width:"},
+};
+// below the page's buttons, so every control of the page stays where it is
+constexpr int OwnTop = 6840;
+constexpr int OwnRowTop = 7500;
+constexpr int OwnRowStep = 345;
 
 QString Caption(const PlanBox& box, PlanUnits units)
 {
@@ -131,7 +152,124 @@ PlannerPage::PlannerPage(PageHost& host, QWidget* parent) : Page(QStringLiteral(
         Host().ShowPage(PageId::MainMenu);
     });
     connect(m_units, &QComboBox::currentIndexChanged, this, &PlannerPage::SwitchUnits);
+
+    QLabel* own = AddLabel(this, QStringLiteral("OwnFiguresHeading"),
+                           QStringLiteral("Your Own Figures, From Finished Projects Like This Cloth"),
+                           LabelLeft, OwnTop, 9000, 255, Qt::AlignLeft | Qt::AlignVCenter);
+    UseDialogFont(own);
+    QLabel* weaveLabel = AddLabel(this, QStringLiteral("LikeWeaveLabel"), QStringLiteral("Weave:"), LabelLeft,
+                                  OwnTop + 330, 900, 285, Qt::AlignRight | Qt::AlignVCenter);
+    UseDialogFont(weaveLabel);
+    m_likeWeave = AddComboBox(this, QStringLiteral("LikeWeave"), 1200, OwnTop + 315, 2400, 315, weaveLabel);
+    m_likeWeave->setAccessibleName(QStringLiteral("Weave"));
+    m_likeWeave->setEditable(true);
+    UseDialogFont(m_likeWeave, 8.25, false);
+    QLabel* yarnLabel = AddLabel(this, QStringLiteral("LikeYarnLabel"), QStringLiteral("Main Warp Yarn:"),
+                                 3720, OwnTop + 330, 1500, 285, Qt::AlignRight | Qt::AlignVCenter);
+    UseDialogFont(yarnLabel);
+    m_likeYarn = AddComboBox(this, QStringLiteral("LikeYarn"), 5280, OwnTop + 315, 4400, 315, yarnLabel);
+    m_likeYarn->setAccessibleName(QStringLiteral("Main Warp Yarn"));
+    UseDialogFont(m_likeYarn, 8.25, false);
+    int row = OwnRowTop;
+    for (const OwnFigure& f : OwnFigures) {
+        const QString box = QString::fromUtf16(f.box);
+        QLabel* caption = AddLabel(this, QStringLiteral("Own") + box + QStringLiteral("Label"),
+                                   QString::fromUtf16(f.caption), LabelLeft, row, 1860, 285,
+                                   Qt::AlignRight | Qt::AlignVCenter);
+        UseDialogFont(caption);
+        QLabel* offer = AddLabel(this, QStringLiteral("Own") + box, QString(), 2160, row, 6000, 285,
+                                 Qt::AlignLeft | Qt::AlignVCenter);
+        UseDialogFont(offer, 8.25, false);
+        QPushButton* use =
+            AddButton(this, QStringLiteral("Use") + box, QStringLiteral("Use"), 8400, row - 15, 1095, 315);
+        UseDialogFont(use);
+        connect(use, &QPushButton::clicked, this, [this, box] {
+            const QString figure =
+                findChild<QPushButton*>(QStringLiteral("Use") + box)->property("figure").toString();
+            if (!figure.isEmpty())
+                SetBox(box, figure);
+        });
+        row += OwnRowStep;
+    }
+    connect(m_likeWeave, &QComboBox::currentTextChanged, this, &PlannerPage::ShowOwnFigures);
+    connect(m_likeYarn, &QComboBox::currentIndexChanged, this, &PlannerPage::ShowOwnFigures);
     Recalculate();
+}
+
+void PlannerPage::ReadOwnFigures()
+{
+    m_projects.clear();
+    if (!State().DatabasePath.isEmpty()) {
+        QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
+        QString error;
+        // a yarn bank that cannot be read offers nothing; the plan goes on without
+        if (!ReadProjects(db, &m_projects, &error))
+            m_projects.clear();
+    }
+    // the design on hand's own main warp yarn first, then those of the finished projects
+    m_yarnChoices.clear();
+    const FabricDesign& design = State().Design;
+    int main = 0;
+    for (int i = 1; i <= design.WarpYarnCount; ++i)
+        if (main == 0 || design.Warp(i).Shots > design.Warp(main).Shots)
+            main = i;
+    if (main > 0) {
+        ClothLike like;
+        like.YarnId = design.Warp(main).YarnId;
+        like.YarnDescription = design.Warp(main).Description.Text().trimmed();
+        QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
+        like.Fibre = StoredYarnFibre(db, like.YarnId);
+        m_yarnChoices.push_back(like);
+    }
+    QStringList weaves;
+    for (Weave w : AllWeaves())
+        weaves << WeaveName(w);
+    for (const ProjectRecord& r : m_projects) {
+        if (!r.Finished.isValid())
+            continue;
+        const ClothLike like = ClothOf(r);
+        if (!like.Weave.isEmpty() && !weaves.contains(like.Weave))
+            weaves << like.Weave;
+        const bool seen = std::any_of(m_yarnChoices.begin(), m_yarnChoices.end(), [&](const ClothLike& c) {
+            return c.YarnId == like.YarnId && c.YarnDescription == like.YarnDescription;
+        });
+        if (!seen && !like.YarnDescription.isEmpty())
+            m_yarnChoices.push_back(like);
+    }
+    m_filling = true;
+    m_likeWeave->clear();
+    m_likeWeave->addItems(weaves);
+    m_likeWeave->setCurrentText(WeaveName(Host().ClothWeave()));
+    m_likeYarn->clear();
+    for (const ClothLike& c : m_yarnChoices)
+        m_likeYarn->addItem(c.Fibre.isEmpty() ? c.YarnDescription
+                                              : QStringLiteral("%1 (%2)").arg(c.YarnDescription, c.Fibre));
+    m_likeYarn->addItem(QStringLiteral("Any Yarn"));
+    m_filling = false;
+    ShowOwnFigures();
+}
+
+void PlannerPage::ShowOwnFigures()
+{
+    if (m_filling)
+        return;
+    ClothLike like;
+    const int yarn = m_likeYarn->currentIndex();
+    if (yarn >= 0 && yarn < int(m_yarnChoices.size()))
+        like = m_yarnChoices[size_t(yarn)];
+    like.Weave = m_likeWeave->currentText().trimmed();
+    for (const OwnFigure& f : OwnFigures) {
+        const QString box = QString::fromUtf16(f.box);
+        auto* offer = findChild<QLabel*>(QStringLiteral("Own") + box);
+        auto* use = findChild<QPushButton*>(QStringLiteral("Use") + box);
+        const std::optional<OfferedAverage> average = OfferAverage(m_projects, like, f.loss);
+        offer->setText(average
+                           ? average->Text()
+                           : QStringLiteral("Not yet: no two finished projects like this one measured it"));
+        use->setProperty("figure", average ? average->BoxText() : QString());
+        use->setEnabled(average.has_value());
+        use->setAccessibleName(QStringLiteral("Use ") + offer->text());
+    }
 }
 
 void PlannerPage::Open()
@@ -144,6 +282,7 @@ void PlannerPage::Open()
     if (!begun)
         plan.Units = State().Units == UnitSystem::Metric ? PlanUnits::Centimetres : PlanUnits::Inches;
     SetTexts(plan);
+    ReadOwnFigures();
     Host().SetCaption(QStringLiteral("Plan From Finished Size"));
     if (Page* from = Host().CurrentPage(); from && from != this)
         Host().HidePage(from);

@@ -3,6 +3,9 @@
 
 #include "app/Page.h"
 #include "planner/FinishedSizePlan.h"
+#include "project/ProjectAverages.h"
+
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -27,6 +30,12 @@ public:
     // design on hand.
     bool UseTheseFigures();
 
+    // The weaver's own figures from finished projects like the cloth chosen
+    // under the plan (its weave and main warp yarn), read again from the
+    // yarn bank.
+    void ReadOwnFigures();
+    void ShowOwnFigures();
+
 protected:
     UnitSystem NumberUnits() const override;
 
@@ -41,6 +50,11 @@ private:
     QLabel* m_figures = nullptr;
     PlanUnits m_shownUnits = PlanUnits::Inches;
     bool m_filling = false;
+    std::vector<ProjectRecord> m_projects;
+    // the main warp yarns the combo offers, by its items
+    std::vector<ClothLike> m_yarnChoices;
+    QComboBox* m_likeWeave = nullptr;
+    QComboBox* m_likeYarn = nullptr;
 };
 
 } // namespace carvolin

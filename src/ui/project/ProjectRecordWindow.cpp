@@ -64,20 +64,6 @@ QTableWidgetItem* Cell(const QString& text, bool editable = false)
     return item;
 }
 
-// The fibre contents the yarn bank gives a yarn; empty when it has none.
-QString FibreOf(QSqlDatabase& db, int64_t yarnId)
-{
-    if (!db.isOpen() || yarnId <= 0)
-        return QString();
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                  .arg(QuoteIdentifier(YarnColumns().at(FiberYarnColumn)),
-                       QuoteIdentifier(QStringLiteral("Yarns")),
-                       QuoteIdentifier(YarnColumns().at(IdYarnColumn))));
-    q.addBindValue(static_cast<qlonglong>(yarnId));
-    return q.exec() && q.next() ? q.value(0).toString().trimmed() : QString();
-}
-
 Measure BillPounds(const QString& billText)
 {
     return StrictNumber(billText.trimmed());
@@ -107,7 +93,7 @@ ProjectRecord NewRecord(MainFrame& frame, const QString& key)
         y.Description = e.Description.Text().trimmed();
         y.Color = e.Color.Text().trimmed();
         y.Threads = e.Shots;
-        y.Fibre = FibreOf(db, e.YarnId);
+        y.Fibre = StoredYarnFibre(db, e.YarnId);
         y.AskedPounds = BillPounds(WarpWeightForLength(e, d.WarpLength, UnitSystem::Imperial));
         r.Yarns.push_back(y);
     }
@@ -119,7 +105,7 @@ ProjectRecord NewRecord(MainFrame& frame, const QString& key)
         y.Description = e.Description.Text().trimmed();
         y.Color = e.Color.Text().trimmed();
         y.Threads = e.Shots;
-        y.Fibre = FibreOf(db, e.YarnId);
+        y.Fibre = StoredYarnFibre(db, e.YarnId);
         y.AskedPounds = BillPounds(WeftWeightForLength(e, d.WarpLength, UnitSystem::Imperial));
         r.Yarns.push_back(y);
     }
@@ -548,7 +534,10 @@ bool ProjectRecordWindow::LayOutSheet(PrinterSurface& surface)
     ProjectRecord r = m_record;
     if (!ReadBoxes(&r))
         return false;
-    return LayOutProjectSheet(surface, r, m_photos.empty() ? QImage() : m_photos.front().Image(),
+    // a sheet of lines and a photo reads best upright
+    surface.SetLandscape(false);
+    return surface.Begin() &&
+           LayOutProjectSheet(surface, r, m_photos.empty() ? QImage() : m_photos.front().Image(),
                               m_frame.State().Units);
 }
 

@@ -113,7 +113,7 @@ TEST(ProjectRecordTest, MeasurementsInCentimetresAreKeptInInchesAndShownBackAsTy
     EXPECT_EQ(shown.WidthInReed, "30");
     EXPECT_EQ(shown.PicksPerInch, "8");
     EXPECT_EQ(shown.FinishedWidth, "26.22");
-    EXPECT_EQ(ShowMeasurements(r.measured, UnitSystem::Imperial).WidthInReed, "11.81");
+    EXPECT_EQ(ShowMeasurements(r.measured, UnitSystem::Imperial).WidthInReed, "11.811");
 }
 
 struct BadMeasurement {

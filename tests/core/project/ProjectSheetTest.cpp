@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "project/ProjectSheet.h"
+
+#include <gtest/gtest.h>
+
+using namespace carvolin;
+
+namespace {
+
+ProjectRecord Scarf()
+{
+    ProjectRecord r;
+    r.Name = "Linen Scarf";
+    r.Weave = "Plain Weave";
+    r.Finished = QDate(2026, 5, 2);
+    r.Plan.FromPlanner = true;
+    r.Plan.LengthShrinkage = 8;
+    r.Plan.WidthInReed = 30 / 2.54;
+    r.Measured.OffLoomLength = 180 / 2.54;
+    r.Measured.FinishedLength = 162 / 2.54;
+    ProjectYarn warp;
+    warp.Description = "20/2 Linen";
+    warp.Color = "Flax";
+    warp.AskedPounds = 0.5;
+    warp.LeftPounds = 0.125;
+    r.Yarns = {warp};
+    r.Notes = "Hard pressed\nwhile damp";
+    return r;
+}
+
+TEST(ProjectSheetTest, TheSheetSaysThePlanTheRealFiguresAndTheYarnsInTheUnitsShown)
+{
+    const QStringList metric = ProjectSheetLines(Scarf(), UnitSystem::Metric);
+    EXPECT_TRUE(metric.contains("Width In The Reed\t30 cm")) << metric.join('\n').toStdString();
+    // 1 - 162/180 = 10 % against the 8 % planned
+    EXPECT_TRUE(metric.contains("Shrinkage In Length\t8 %    10 %    +2 %"))
+        << metric.join('\n').toStdString();
+    EXPECT_TRUE(metric.contains("Take-Up In Length\t-    -    -"));
+    // 0.5 lb asked, 0.375 lb used, 0.125 lb left, in kilograms
+    EXPECT_TRUE(metric.contains("Warp: 20/2 Linen, Flax\t0.227 kg    0.17 kg    0.057 kg"))
+        << metric.join('\n').toStdString();
+    EXPECT_EQ(metric.last(), "while damp");
+    const QStringList imperial = ProjectSheetLines(Scarf(), UnitSystem::Imperial);
+    EXPECT_TRUE(imperial.contains("Width In The Reed\t11.811 in"));
+    EXPECT_TRUE(imperial.contains("Warp: 20/2 Linen, Flax\t0.5 lb    0.375 lb    0.125 lb"));
+}
+
+} // namespace
