@@ -167,6 +167,7 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
     SetAltKey(csv, 'X');
     SetAltKey(shopping, 'L');
     SetAltKey(take, 'K');
+    SetAltKey(record, 'J');
     PressOnEnter(yards, calculate);
     // the usual print key prints the sheet where there is one to print
     auto* printKey = new QShortcut(QKeySequence::Print, print);

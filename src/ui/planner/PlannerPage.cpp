@@ -59,12 +59,13 @@ struct OwnFigure {
     PlanLoss loss;
     const char16_t* box;
     const char16_t* caption;
+    char altKey;
 };
 const OwnFigure OwnFigures[] = {
-    {PlanLoss::TakeUp, u"TakeUp", u"Take-Up:"},
-    {PlanLoss::LengthShrinkage, u"LengthShrinkage", u"Shrinkage In Length:"},
-    {PlanLoss::DrawIn, u"DrawIn", u"Draw-In:"},
-    {PlanLoss::WidthShrinkage, u"WidthShrinkage", u"Shrinkage In Width:"},
+    {PlanLoss::TakeUp, u"TakeUp", u"Take-Up:", 'T'},
+    {PlanLoss::LengthShrinkage, u"LengthShrinkage", u"Shrinkage In Length:", 'L'},
+    {PlanLoss::DrawIn, u"DrawIn", u"Draw-In:", 'D'},
+    {PlanLoss::WidthShrinkage, u"WidthShrinkage", u"Shrinkage In Width:", 'W'},
 };
 // below the page's buttons, so every control of the page stays where it is
 constexpr int OwnTop = 6840;
@@ -157,9 +158,11 @@ PlannerPage::PlannerPage(PageHost& host, QWidget* parent) : Page(QStringLiteral(
                            QStringLiteral("Your Own Figures, From Finished Projects Like This Cloth"),
                            LabelLeft, OwnTop, 9000, 255, Qt::AlignLeft | Qt::AlignVCenter);
     UseDialogFont(own);
+    FitOnOneLine(own);
     QLabel* weaveLabel = AddLabel(this, QStringLiteral("LikeWeaveLabel"), QStringLiteral("Weave:"), LabelLeft,
                                   OwnTop + 330, 900, 285, Qt::AlignRight | Qt::AlignVCenter);
     UseDialogFont(weaveLabel);
+    FitOnOneLine(weaveLabel);
     m_likeWeave = AddComboBox(this, QStringLiteral("LikeWeave"), 1200, OwnTop + 315, 2400, 315, weaveLabel);
     m_likeWeave->setAccessibleName(QStringLiteral("Weave"));
     m_likeWeave->setEditable(true);
@@ -167,6 +170,7 @@ PlannerPage::PlannerPage(PageHost& host, QWidget* parent) : Page(QStringLiteral(
     QLabel* yarnLabel = AddLabel(this, QStringLiteral("LikeYarnLabel"), QStringLiteral("Main Warp Yarn:"),
                                  3720, OwnTop + 330, 1500, 285, Qt::AlignRight | Qt::AlignVCenter);
     UseDialogFont(yarnLabel);
+    FitOnOneLine(yarnLabel);
     m_likeYarn = AddComboBox(this, QStringLiteral("LikeYarn"), 5280, OwnTop + 315, 4400, 315, yarnLabel);
     m_likeYarn->setAccessibleName(QStringLiteral("Main Warp Yarn"));
     UseDialogFont(m_likeYarn, 8.25, false);
@@ -177,12 +181,15 @@ PlannerPage::PlannerPage(PageHost& host, QWidget* parent) : Page(QStringLiteral(
                                    QString::fromUtf16(f.caption), LabelLeft, row, 1860, 285,
                                    Qt::AlignRight | Qt::AlignVCenter);
         UseDialogFont(caption);
+        FitOnOneLine(caption);
         QLabel* offer = AddLabel(this, QStringLiteral("Own") + box, QString(), 2160, row, 6000, 285,
                                  Qt::AlignLeft | Qt::AlignVCenter);
         UseDialogFont(offer, 8.25, false);
+        offer->setWordWrap(false);
         QPushButton* use =
             AddButton(this, QStringLiteral("Use") + box, QStringLiteral("Use"), 8400, row - 15, 1095, 315);
         UseDialogFont(use);
+        SetAltKey(use, f.altKey);
         connect(use, &QPushButton::clicked, this, [this, box] {
             const QString figure =
                 findChild<QPushButton*>(QStringLiteral("Use") + box)->property("figure").toString();
