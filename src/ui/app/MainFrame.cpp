@@ -509,7 +509,8 @@ MaterialBillPage* MainFrame::MaterialBill()
     if (!m_materialBill) {
         Made(m_materialBill);
         connect(m_materialBill, &MaterialBillPage::ExportAsked, this, [this] { ExportMaterials(*this); });
-        connect(m_materialBill, &MaterialBillPage::ProjectRecordAsked, this, [this] { OpenProjectRecord(*this); });
+        connect(m_materialBill, &MaterialBillPage::ProjectRecordAsked, this,
+                [this] { OpenProjectRecord(*this); });
         connect(m_materialBill, &MaterialBillPage::ShoppingListAsked, this,
                 [this] { ShowShoppingList(*this); });
         connect(m_materialBill, &MaterialBillPage::TakeFromStashAsked, this,
