@@ -257,6 +257,53 @@ void GridView::FitColumns()
             given += share;
         }
     }
+    // A text longer than its column ("Heather Moss" in the colours) takes
+    // the room the other columns do not use, so nothing is cut that fits.
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        const QFontMetrics plain(font());
+        const QFontMetrics heavy(bold);
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+        QList<int> need(count, 0);
+        for (int c = 0; c < count; ++c) {
+            for (int r = 0; r < g.Rows(); ++r) {
+                const GridCell& cell = g.At(r, c);
+                QString text = cell.text;
+                while (!text.isEmpty() && text.back().isSpace())
+                    text.chop(1);
+                if (!text.isEmpty())
+                    need[c] = std::max(
+                        need[c],
+                        (cell.bold || r < g.FixedRows() ? heavy : plain).horizontalAdvance(text) + margins);
+            }
+        }
+        int short_ = 0;
+        int spare = 0;
+        for (int c = 0; c < count; ++c) {
+            short_ += std::max(0, need[c] - widths[c]);
+            spare += std::max(0, widths[c] - need[c]);
+        }
+        const int moved = std::min(short_, spare);
+        if (moved > 0) {
+            int taken = 0;
+            int given = 0;
+            for (int c = 0; c < count; ++c) {
+                if (widths[c] > need[c]) {
+                    const int take = (widths[c] - need[c]) * moved / spare;
+                    widths[c] -= take;
+                    taken += take;
+                }
+            }
+            for (int c = 0; c < count && given < taken; ++c) {
+                if (need[c] > widths[c]) {
+                    const int give = std::min(need[c] - widths[c], taken - given);
+                    widths[c] += give;
+                    given += give;
+                }
+            }
+        }
+    }
     if (fixed > 0)
         verticalHeader()->setFixedWidth(std::accumulate(widths.begin(), widths.begin() + fixed, 0));
     for (int c = fixed; c < count; ++c)

@@ -493,13 +493,61 @@ protected:
         Click(m_frame->Warp(), QStringLiteral("Command8"));
         QCoreApplication::processEvents();
     }
+    // Every column of the weft, warp and bill grids in view, and every text whole in its column.
+    void ExpectEveryColumnAndTextInView();
 };
 
 TEST_F(GridReadingTest, TheGridsShowEveryColumnAndTheBillItsTotals)
 {
     FillOneYarnEach();
     ASSERT_EQ(m_state->Design.WarpYarnCount, 1) << LastMessage().toStdString();
+    ExpectEveryColumnAndTextInView();
+    auto* bill = Find<GridView>(m_frame->MaterialBill(), QStringLiteral("Grid3"));
+    int totals = -1;
+    for (int r = 0; r < m_state->MaterialGrid.Rows(); ++r)
+        if (m_state->MaterialGrid.TextAt(r, 0).contains(QStringLiteral("Fabric Totals")))
+            totals = r - m_state->MaterialGrid.FixedRows();
+    ASSERT_GE(totals, 0);
+    EXPECT_LE(bill->rowViewportPosition(totals) + bill->rowHeight(totals), bill->viewport()->height());
+}
 
+// A colour longer than its column's designed width ("Heather Moss", cut to
+// "Heather Mo…" on the bill) takes room the figures' columns do not use.
+class LongColourTest : public GridReadingTest {
+protected:
+    LongColourTest()
+    {
+        m_yarns = {TestYarn("8/2", 2400, Currency::FromTenThousandths(185000))
+                       .Fiber("Cotton")
+                       .Color("Heather Moss Green"),
+                   TestYarn("2/8", 1200, Currency::FromTenThousandths(90000)).Fiber("Wool").Color("navy "),
+                   TestYarn("20/2", 5000, Currency::FromTenThousandths(300000)).Fiber("Silk").Color("Gold")};
+    }
+};
+
+TEST_F(LongColourTest, EveryColourShowsWholeOnEveryGrid)
+{
+    EnterConstruction({{"Text8", "20"},
+                       {"Text1", "10"},
+                       {"Text2", "27"},
+                       {"Text5", "5"},
+                       {"Text3", "10"},
+                       {"Text6", "4"},
+                       {"Text4", "20"}});
+    Choose(m_frame->Filling(), 0, "4");
+    Click(m_frame->Filling(), QStringLiteral("Command2"));
+    Click(m_frame->Filling(), QStringLiteral("Command7"));
+    Choose(m_frame->Warp(), 0, "200");
+    Click(m_frame->Warp(), QStringLiteral("Command2"));
+    Click(m_frame->Warp(), QStringLiteral("Command8"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_state->Design.WarpYarnCount, 1) << LastMessage().toStdString();
+    ASSERT_TRUE(m_state->MaterialGrid.TextAt(3, 1).contains(QStringLiteral("Heather Moss Green")));
+    ExpectEveryColumnAndTextInView();
+}
+
+void GridReadingTest::ExpectEveryColumnAndTextInView()
+{
     for (Page* page : {static_cast<Page*>(m_frame->Filling()), static_cast<Page*>(m_frame->Warp()),
                        static_cast<Page*>(m_frame->MaterialBill())}) {
         for (GridView* grid : page->findChildren<GridView*>()) {
@@ -530,13 +578,6 @@ TEST_F(GridReadingTest, TheGridsShowEveryColumnAndTheBillItsTotals)
             }
         }
     }
-    auto* bill = Find<GridView>(m_frame->MaterialBill(), QStringLiteral("Grid3"));
-    int totals = -1;
-    for (int r = 0; r < m_state->MaterialGrid.Rows(); ++r)
-        if (m_state->MaterialGrid.TextAt(r, 0).contains(QStringLiteral("Fabric Totals")))
-            totals = r - m_state->MaterialGrid.FixedRows();
-    ASSERT_GE(totals, 0);
-    EXPECT_LE(bill->rowViewportPosition(totals) + bill->rowHeight(totals), bill->viewport()->height());
 }
 
 TEST_F(ReadabilityTest, ThePickListOpensAsWideAsItsLongestItem)
