@@ -26,6 +26,7 @@
 #include "project/ProjectRecordWindow.h"
 #include "project/ProjectsWindow.h"
 #include "session/AppState.h"
+#include "session/DesignDocument.h"
 #include "stash/StashActions.h"
 #include "stash/StashWindow.h"
 #include "yarndb/SupplierPage.h"
@@ -59,13 +60,14 @@ MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFo
       m_yarnBankOpening(opening)
 {
     setObjectName(QStringLiteral("frmMain"));
-    // each change is in the recovery file within a second, several changes
-    // in that second written once
-    m_recovery = std::make_unique<RecoveryFile>(RecoveryFolder());
-    m_recoveryTimer = new QTimer(this);
-    m_recoveryTimer->setSingleShot(true);
-    m_recoveryTimer->setInterval(1000);
-    connect(m_recoveryTimer, &QTimer::timeout, this, &MainFrame::KeepRecovery);
+    m_document = new DesignDocument(m_state, m_dialogs, RecoveryFolder(), this);
+    // a design read comes with the yarn bank's prices, which the pick lists hold
+    m_document->SetBeforeRead([this] { Warp(); });
+    connect(m_document, &DesignDocument::Changed, this, &MainFrame::UpdateEditActions);
+    connect(m_document, &DesignDocument::RecentChanged, this, &MainFrame::RefreshRecentMenu);
+    connect(m_document, &DesignDocument::RecoveryNotWritten, this, [this](const QString& problem) {
+        statusBar()->showMessage(QStringLiteral("The Recovery File Could Not Be Written: %1").arg(problem));
+    });
     SetCaption(AppTitle());
     setWindowIcon(ProgramIcon());
     m_state.Units = RememberedUnits();
@@ -97,7 +99,7 @@ MainFrame::~MainFrame()
 {
     // the frame goes only after the program ended cleanly (a crash never
     // gets here): nothing is left to recover
-    m_recovery->Remove();
+    m_document->EndRecovery();
     if (m_instructions)
         delete m_instructions.data();
     if (m_preview)
@@ -339,7 +341,7 @@ void MainFrame::BuildFileMenu()
     QAction* read = file->addAction(QStringLiteral("&Read File"));
     read->setObjectName(QStringLiteral("MnuFileRead"));
     read->setShortcut(QKeySequence::Open);
-    connect(read, &QAction::triggered, this, &MainFrame::ReadFabricData);
+    connect(read, &QAction::triggered, m_document, &DesignDocument::ReadFabricData);
     QAction* plan = file->addAction(QStringLiteral("&Plan From Finished Size..."));
     plan->setObjectName(QStringLiteral("MnuFilePlan"));
     connect(plan, &QAction::triggered, this, &MainFrame::OpenPlanner);
@@ -372,7 +374,7 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
         // is opened as soon as that is done
         windowHandle()->removeEventFilter(this);
         QMetaObject::invokeMethod(this, &MainFrame::OpenYarnBank, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(this, &MainFrame::OfferRecovery, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_document, &DesignDocument::OfferRecovery, Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -424,46 +426,7 @@ void MainFrame::Startup()
     SetCaption(AppTitle());
     m_main1->FocusFirstInput();
     if (m_yarnBankOpening == YarnBankOpening::AtOnce)
-        OfferRecovery();
-}
-
-void MainFrame::OfferRecovery()
-{
-    for (LeftRecovery& left : FindLeftRecoveries(RecoveryFolder())) {
-        const QString question =
-            QStringLiteral("Recover The Fabric You Were Working On?\n%1, Last Changed %2")
-                .arg(left.DesignName(), QLocale().toString(left.Written(), QLocale::ShortFormat));
-        const MessageAnswer answer =
-            m_dialogs.Message(question, MessageButtons::YesNo, QStringLiteral("Recover"));
-        if (answer == MessageAnswer::No) {
-            left.Remove();
-            continue;
-        }
-        if (answer != MessageAnswer::Yes)
-            return; // dismissed: the file stays for the next start
-        const FabricReadResult read = ParseFabricData(left.Bytes(), m_state.Design, left.Path());
-        if (read.problem) {
-            m_dialogs.Message(ReadProblemMessage(*read.problem));
-            return; // the file stays, for the weaver to look at
-        }
-        ShowDesignRead(read, left.DesignPath());
-        // kept under its own file name, but unsaved until the weaver saves it
-        UpdateEditActions();
-        KeepRecovery();
-        left.Remove();
-        return; // one design at a time: any older one is offered at the next start
-    }
-}
-
-void MainFrame::KeepRecovery()
-{
-    m_recoveryTimer->stop();
-    if (!m_state.HasUnsavedChanges()) {
-        m_recovery->Remove();
-        return;
-    }
-    if (const auto problem = m_recovery->Write(m_state.Design, m_designPath))
-        statusBar()->showMessage(QStringLiteral("The Recovery File Could Not Be Written: %1").arg(*problem));
+        m_document->OfferRecovery();
 }
 
 template <typename P> P* MainFrame::Made(P*& page)
@@ -629,62 +592,10 @@ void MainFrame::ShowFileWritten(const QString& path)
     statusBar()->showMessage(QStringLiteral("Written To %1").arg(QDir::toNativeSeparators(path)));
 }
 
-QString MainFrame::DesignName() const
-{
-    return m_designPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_designPath).fileName();
-}
-
 void MainFrame::UpdateTitle()
 {
-    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(m_caption, DesignName()));
+    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(m_caption, m_document->DesignName()));
     setWindowModified(m_state.HasUnsavedChanges());
-}
-
-DesignSnapshot MainFrame::Snapshot() const
-{
-    DesignSnapshot s;
-    s.Design = m_state.Design;
-    s.WeftGrid = m_state.WeftGrid.Contents();
-    s.WarpGrid = m_state.WarpGrid.Contents();
-    s.MaterialGrid = m_state.MaterialGrid.Contents();
-    s.MaterialRowCount = m_state.MaterialRowCount;
-    s.Path = m_designPath;
-    s.WovenDraft = m_state.WovenDraft;
-    s.DraftYarnsToAdd = m_state.DraftYarnsToAdd;
-    s.DesignPlan = m_state.DesignPlan;
-    s.FileRead = m_state.FileRead;
-    s.ConstructionEntry = m_state.ConstructionEntry;
-    return s;
-}
-
-void MainFrame::Restore(const DesignSnapshot& s)
-{
-    m_state.Design = s.Design;
-    m_state.WeftGrid.Restore(s.WeftGrid);
-    m_state.WarpGrid.Restore(s.WarpGrid);
-    m_state.MaterialGrid.Restore(s.MaterialGrid);
-    m_state.MaterialRowCount = s.MaterialRowCount;
-    m_state.WovenDraft = s.WovenDraft;
-    m_state.DraftYarnsToAdd = s.DraftYarnsToAdd;
-    m_state.DesignPlan = s.DesignPlan;
-    // each step names its design's file; a save renames the steps of the
-    // design it saved, so only undoing a read brings back another name
-    m_designPath = s.Path;
-    m_state.FileRead = s.FileRead;
-    m_state.ConstructionEntry = s.ConstructionEntry;
-    m_state.Changes.Notify(); // the pages and the preview draw the design brought back
-}
-
-void MainFrame::RecordChange(DesignSnapshot before)
-{
-    // what the files keep is the design record and its draft: only a change
-    // to them is a step
-    if (before.Design != m_state.Design || before.WovenDraft != m_state.WovenDraft) {
-        m_state.History.Record(std::move(before));
-        // whatever the operation told on the way, the pages end on the design as it is
-        m_state.Changes.Notify();
-    }
-    UpdateEditActions();
 }
 
 void MainFrame::UndoDesign()
@@ -694,10 +605,7 @@ void MainFrame::UndoDesign()
         UpdateEditActions();
         return;
     }
-    if (!m_state.History.CanUndo())
-        return;
-    Restore(m_state.History.Undo(Snapshot()));
-    UpdateEditActions();
+    m_document->Undo();
 }
 
 void MainFrame::RedoDesign()
@@ -707,10 +615,7 @@ void MainFrame::RedoDesign()
         UpdateEditActions();
         return;
     }
-    if (!m_state.History.CanRedo())
-        return;
-    Restore(m_state.History.Redo(Snapshot()));
-    UpdateEditActions();
+    m_document->Redo();
 }
 
 void MainFrame::UpdateEditActions()
@@ -720,8 +625,8 @@ void MainFrame::UpdateEditActions()
     if (m_redo)
         m_redo->setEnabled(m_state.History.CanRedo() || CanRedoStashTake(*this));
     UpdateTitle();
-    if (m_recoveryTimer && !m_recoveryTimer->isActive())
-        m_recoveryTimer->start();
+    if (m_document)
+        m_document->ScheduleRecovery();
 }
 
 void MainFrame::RefreshRecentMenu()
@@ -732,7 +637,7 @@ void MainFrame::RefreshRecentMenu()
         a->deleteLater();            // it may be the action being handled
     }
     m_recentActions.clear();
-    const QStringList& paths = m_recent.Paths();
+    const QStringList& paths = m_document->Recent().Paths();
     const QFontMetrics metrics(m_fileMenu->font());
     for (int i = 0; i < paths.size(); ++i) {
         const QString path = paths[i];
@@ -744,7 +649,7 @@ void MainFrame::RefreshRecentMenu()
         action->setObjectName(QStringLiteral("MnuRecent%1").arg(i + 1));
         action->setToolTip(QDir::toNativeSeparators(path));
         action->setStatusTip(QDir::toNativeSeparators(path));
-        connect(action, &QAction::triggered, this, [this, path] { ReadRecentDesign(path); });
+        connect(action, &QAction::triggered, this, [this, path] { m_document->ReadRecentDesign(path); });
         m_fileMenu->insertAction(m_recentEnd, action);
         m_recentActions.append(action);
     }
@@ -753,40 +658,15 @@ void MainFrame::RefreshRecentMenu()
 
 bool MainFrame::MakeNewFabric()
 {
-    if (!MayReplaceDesign())
+    if (!m_document->MayReplaceDesign())
         return false;
     Page* from = CurrentPage();
     SetCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
     ShowPage(Construct());
     if (from && from != m_construct)
         HidePage(from);
-    {
-        const DesignChange change(*this);
-        ResetDesign(m_state);
-        // the emptied grids keep their column headers, so they are read out
-        DrawWeftGridHeader(m_state);
-        DrawWarpGridHeader(m_state);
-        // the new design has no file yet
-        m_designPath.clear();
-        m_state.FileRead.clear();
-    }
-    m_state.History.MarkSaved(); // a new design has nothing to lose yet
-    UpdateEditActions();
+    m_document->StartNew();
     return true;
-}
-
-bool MainFrame::MayReplaceDesign()
-{
-    if (!m_state.HasUnsavedChanges())
-        return true;
-    switch (m_dialogs.Message(QStringLiteral("Save Changes To This Fabric?"), MessageButtons::YesNoCancel)) {
-    case MessageAnswer::Yes:
-        return SaveDesign() == SaveOutcome::Saved; // a cancelled or failed save keeps the design
-    case MessageAnswer::No:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool MainFrame::AskToQuit()
@@ -803,7 +683,8 @@ bool MainFrame::AskToQuit()
     switch (m_dialogs.Message(QStringLiteral("Do You Want To Save Fabric Construction ?"),
                               MessageButtons::YesNoCancel, QStringLiteral("Save Data ?"))) {
     case MessageAnswer::Yes:
-        return SaveDesign() == SaveOutcome::Saved; // a cancelled or failed save keeps the design open
+        // a cancelled or failed save keeps the design open
+        return m_document->SaveDesign() == DesignDocument::SaveOutcome::Saved;
     case MessageAnswer::No:
         return true;
     default:
@@ -822,14 +703,74 @@ void MainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     m_ended = true;
-    m_recoveryTimer->stop();
-    m_recovery->Remove();
+    m_document->EndRecovery();
     if (m_instructions)
         m_instructions->close();
     if (m_preview)
         m_preview->close();
     event->accept();
     emit ProgramEnded();
+}
+
+// The document does the work; the frame is where the weaver asks for it.
+bool MainFrame::SaveFabricData()
+{
+    return m_document->SaveFabricData();
+}
+
+void MainFrame::ReadFabricData()
+{
+    m_document->ReadFabricData();
+}
+
+void MainFrame::ReadRecentDesign(const QString& path)
+{
+    m_document->ReadRecentDesign(path);
+}
+
+bool MainFrame::MayReplaceDesign()
+{
+    return m_document->MayReplaceDesign();
+}
+
+bool MainFrame::MayReplaceFile(const QString& path)
+{
+    return m_document->MayReplaceFile(path);
+}
+
+DesignSnapshot MainFrame::Snapshot() const
+{
+    return m_document->Snapshot();
+}
+
+void MainFrame::Restore(const DesignSnapshot& snapshot)
+{
+    m_document->Restore(snapshot);
+}
+
+void MainFrame::RecordChange(DesignSnapshot before)
+{
+    m_document->RecordChange(std::move(before));
+}
+
+const QString& MainFrame::DesignPath() const
+{
+    return m_document->Path();
+}
+
+QString MainFrame::DesignName() const
+{
+    return m_document->DesignName();
+}
+
+const RecentDesigns& MainFrame::Recent() const
+{
+    return m_document->Recent();
+}
+
+DesignDocument& MainFrame::Document()
+{
+    return *m_document;
 }
 
 } // namespace carvolin

@@ -22,7 +22,7 @@ struct AppState;
 class Dialogs;
 class Page;
 class MainMenuPage;
-class RecoveryFile;
+class DesignDocument;
 struct FabricReadResult;
 class ConstructionPage;
 class WeftPage;
@@ -74,7 +74,7 @@ public:
     QString Caption() const;
     // The file the design on hand was read from or saved to; empty for a
     // new design.
-    const QString& DesignPath() const { return m_designPath; }
+    const QString& DesignPath() const;
     // The design's file name, or "Untitled".
     QString DesignName() const;
     // True when path may be written: no such file yet, or the user said Yes
@@ -115,7 +115,9 @@ public:
     // A design from the File menu's list of recent designs, read as "Read
     // File" reads one; a file that is gone is reported and taken off the list.
     void ReadRecentDesign(const QString& path);
-    const RecentDesigns& Recent() const { return m_recent; }
+    const RecentDesigns& Recent() const;
+    // The design as a document: its file, undo steps, recovery, save and read.
+    DesignDocument& Document();
 
     // "Make New Fabric": the construction page over an empty design.
     // True when the new fabric was started (the user may keep the design on hand).
@@ -185,21 +187,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class SaveOutcome { Saved, Cancelled, Failed };
-    SaveOutcome SaveDesign();
-    void ReadDesignFile(const QString& path);
-    // The design's draft beside its file: written (or an old one taken away)
-    // with the design, read back with it. Any trouble is told.
-    bool SaveDesignDraft(const QString& designPath);
-    std::shared_ptr<const Draft> ReadDesignDraft(const QString& designPath);
-    // A design read (from its file or a recovery file) put on show as one
-    // step Undo takes back; path is the design's own file.
-    void ShowDesignRead(const FabricReadResult& read, const QString& path);
-    // After a crash: the design left in a recovery file, offered back.
-    void OfferRecovery();
-    // Writes the design in progress to the recovery file, or removes the
-    // file once nothing is left unsaved.
-    void KeepRecovery();
     // After any change of the design or of whether it is saved: Undo and
     // Redo, the window's title.
     void UpdateEditActions();
@@ -219,7 +206,6 @@ private:
     AppState& m_state;
     Dialogs& m_dialogs;
     QString m_caption;
-    QString m_designPath;
     QString m_programFolder;
     YarnBankOpening m_yarnBankOpening;
     bool m_yarnBankOpened = false;
@@ -251,9 +237,7 @@ private:
     QList<QAction*> m_recentActions;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
-    RecentDesigns m_recent;
-    std::unique_ptr<RecoveryFile> m_recovery;
-    QTimer* m_recoveryTimer = nullptr;
+    DesignDocument* m_document = nullptr;
 };
 
 } // namespace carvolin
