@@ -24,7 +24,8 @@
 
 namespace carvolin {
 
-DesignDocument::DesignDocument(AppState& state, Dialogs& dialogs, const QString& recoveryFolder, QObject* parent)
+DesignDocument::DesignDocument(AppState& state, Dialogs& dialogs, const QString& recoveryFolder,
+                               QObject* parent)
     : QObject(parent), m_state(state), m_dialogs(dialogs),
       m_recovery(std::make_unique<RecoveryFile>(recoveryFolder)), m_recoveryFolder(recoveryFolder)
 {
@@ -89,7 +90,6 @@ bool DesignDocument::Redo()
     emit Changed();
     return true;
 }
-
 
 namespace {
 
@@ -169,9 +169,10 @@ bool DesignDocument::SaveDesignDraft(const QString& designPath)
     const QByteArray bytes = WriteDesignDraft(*draft, QStringLiteral(CARVOLIN_VERSION));
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    m_dialogs.Message(QStringLiteral("The Design Was Saved, But Its Draft Could Not Be Written To %1 (%2).\r\n"
-                                 "Please Save The Design Again In Another Folder.")
-                      .arg(QDir::toNativeSeparators(draftPath), file.errorString()));
+    m_dialogs.Message(
+        QStringLiteral("The Design Was Saved, But Its Draft Could Not Be Written To %1 (%2).\r\n"
+                       "Please Save The Design Again In Another Folder.")
+            .arg(QDir::toNativeSeparators(draftPath), file.errorString()));
     return false;
 }
 
@@ -187,13 +188,12 @@ std::shared_ptr<const Draft> DesignDocument::ReadDesignDraft(const QString& desi
     WifReadResult read = ReadWif(bytes);
     if (!read.draft) {
         m_dialogs.Message(QStringLiteral("The Draft Kept Beside The Design, %1, Cannot Be Read.\r\n%2\r\n"
-                                     "The Design Is Shown Without Its Draft.")
-                          .arg(QDir::toNativeSeparators(draftPath), read.problem.Message()));
+                                         "The Design Is Shown Without Its Draft.")
+                              .arg(QDir::toNativeSeparators(draftPath), read.problem.Message()));
         return nullptr;
     }
     return std::make_shared<const Draft>(std::move(*read.draft));
 }
-
 
 DesignDocument::SaveOutcome DesignDocument::SaveDesign()
 {
@@ -229,7 +229,7 @@ bool DesignDocument::MayReplaceFile(const QString& path)
     // the save dialogs leave the question of an existing file to the program
     return !QFileInfo::exists(path) ||
            m_dialogs.Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                         MessageButtons::YesNoDefaultNo) == MessageAnswer::Yes;
+                             MessageButtons::YesNoDefaultNo) == MessageAnswer::Yes;
 }
 
 void DesignDocument::ReadFabricData()
@@ -249,9 +249,9 @@ void DesignDocument::ReadRecentDesign(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
         m_dialogs.Message(QStringLiteral("This Fabric File Can No Longer Be Found:\n%1\n"
-                                     "It Has Been Taken Off The List Of Recent Designs. "
-                                     "Use Read File To Look For It Elsewhere.")
-                          .arg(QDir::toNativeSeparators(path)));
+                                         "It Has Been Taken Off The List Of Recent Designs. "
+                                         "Use Read File To Look For It Elsewhere.")
+                              .arg(QDir::toNativeSeparators(path)));
         m_recent.Remove(path);
         emit RecentChanged();
         return;
@@ -304,7 +304,6 @@ void DesignDocument::ShowDesignRead(const FabricReadResult& read, const QString&
     RefreshWarpGrid(state);
     RecordChange(std::move(before));
 }
-
 
 void DesignDocument::OfferRecovery()
 {

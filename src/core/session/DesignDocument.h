@@ -28,7 +28,8 @@ class RecoveryFile;
 class DesignDocument final : public QObject {
     Q_OBJECT
 public:
-    DesignDocument(AppState& state, Dialogs& dialogs, const QString& recoveryFolder, QObject* parent = nullptr);
+    DesignDocument(AppState& state, Dialogs& dialogs, const QString& recoveryFolder,
+                   QObject* parent = nullptr);
     ~DesignDocument() override;
 
     // The file the design on hand was read from or saved to; empty for a
