@@ -358,10 +358,12 @@ ShoppingList MakeShoppingList(const StashNeeds& needs, const SupplierBook& book)
     return list;
 }
 
-bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QString* error)
+bool MakeStashReport(QSqlDatabase& db, WeightMeasure measure, StashReport* report, QString* error)
 {
     *report = {};
+    const UnitSystem units = measure.units;
     report->units = units;
+    report->measure = measure;
     std::map<int64_t, OnHand> stash;
     if (!ReadStash(db, &stash, error))
         return false;
@@ -390,6 +392,7 @@ bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QS
             std::min(ThousandthsOf(ShownWeight(found->second.pounds, units)), MostShownThousandths);
         if (line.quantity <= 0)
             continue;
+        line.onHand = OnHandText(found->second, measure);
         line.description = q.value(1).toString().trimmed();
         line.color = Shown(q.value(5).toString());
         line.length = std::llround(static_cast<double>(line.quantity) / 1000.0 *
@@ -492,13 +495,14 @@ StashSheet ReportSheet(const StashReport& report)
     StashSheet sheet;
     sheet.title = QStringLiteral("Stash Report");
     sheet.headers = {QStringLiteral("Yarn"), QStringLiteral("Color"),
-                     WeightHeader(QStringLiteral("On Hand"), u)};
+                     QStringLiteral("On Hand - ") + MeasureSymbol(report.measure)};
     if (report.anyPutUp)
         sheet.headers << QStringLiteral("Put-Ups");
     sheet.headers << LengthWord(u) << MoneyHeader(QStringLiteral("Value")) << QStringLiteral("Supplier")
                   << QStringLiteral("Counted");
     for (const StashReportLine& l : report.lines) {
-        QStringList cells{l.description, l.color, ThousandthsText(l.quantity)};
+        QStringList cells{l.description, l.color,
+                          l.onHand.isEmpty() ? ThousandthsText(l.quantity) : l.onHand};
         if (report.anyPutUp)
             cells << l.putUps;
         cells << QString::number(l.length) << CentsText(l.valueCents) << l.supplier

@@ -153,6 +153,7 @@ struct StashReportLine {
     QString description;
     QString color;
     int64_t quantity = 0; // thousandths of the units on show
+    QString onHand;       // the count as the weaver's measure shows it ("2.500", "40.00", "1134")
     int64_t length = 0;   // whole yards or metres
     int64_t valueCents = 0;
     QString supplier;
@@ -162,13 +163,15 @@ struct StashReportLine {
 
 struct StashReport {
     UnitSystem units = UnitSystem::Imperial;
+    WeightMeasure measure; // of the counts on hand
     std::vector<StashReportLine> lines;
     int64_t totalValueCents = 0;
     bool anyPutUp = false;
 };
 
-// Every yarn of the bank with something on hand, in the order of the bank.
-bool MakeStashReport(QSqlDatabase& db, UnitSystem units, StashReport* report, QString* error);
+// Every yarn of the bank with something on hand, in the order of the bank,
+// the counts in the weaver's measure (pounds or kilograms by the units alone).
+bool MakeStashReport(QSqlDatabase& db, WeightMeasure measure, StashReport* report, QString* error);
 
 // A list as a window, a printout and a CSV file show it: a title, the column
 // headers, and lines of cells; a heading line (a supplier) has its text in

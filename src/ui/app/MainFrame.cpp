@@ -321,6 +321,9 @@ void MainFrame::SetOnHandScale(WeightScale scale)
     m_state.OnHandScale = scale;
     if (m_yarnBank)
         m_yarnBank->ShowOnHandScale(before);
+    // the stash report counts what is on hand
+    for (StashWindow* window : findChildren<StashWindow*>())
+        window->Refresh();
 }
 
 void MainFrame::ShowAbout()

@@ -132,7 +132,7 @@ StashWindow* ShowStashReport(MainFrame& frame)
                     return std::nullopt;
                 StashReport report;
                 QString error;
-                if (!MakeStashReport(*db, frame.State().Units, &report, &error)) {
+                if (!MakeStashReport(*db, frame.State().OnHandMeasure(), &report, &error)) {
                     frame.Ask().Message(
                         QStringLiteral("The Stash Could Not Be Read From The Yarn Bank (%1).").arg(error));
                     return std::nullopt;

@@ -417,6 +417,17 @@ TEST_F(StashBankTest, TheStashReportValuesWhatIsOnHand)
     EXPECT_EQ(report.lines[2].valueCents, 100);
     EXPECT_EQ(report.totalValueCents, 2500 + 1600 + 100);
     EXPECT_EQ(ReportSheet(report).headers[2], "On Hand - kg");
+    // counts in the weaver's smaller weight: the same yarn, length and money
+    ASSERT_TRUE(MakeStashReport(db, WeightMeasure{UnitSystem::Metric, WeightScale::Small}, &report, &error));
+    const StashSheet grams = ReportSheet(report);
+    EXPECT_EQ(grams.headers[2], "On Hand - g");
+    EXPECT_EQ(grams.lines[0].cells[2], "1134"); // 2.5 lb = 1,133.98 g
+    EXPECT_EQ(report.lines[0].length, 2286);
+    EXPECT_EQ(report.lines[0].valueCents, 2500);
+    ASSERT_TRUE(
+        MakeStashReport(db, WeightMeasure{UnitSystem::Imperial, WeightScale::Small}, &report, &error));
+    EXPECT_EQ(ReportSheet(report).headers[2], "On Hand - oz");
+    EXPECT_EQ(ReportSheet(report).lines[0].cells[2], "40.00");
 }
 
 TEST_F(StashBankTest, TakingFromTheStashStopsAtZeroAndIsPutBack)

@@ -442,6 +442,13 @@ TEST_F(StashPagesTest, OnHandCountsAreTypedInGramsOrOuncesWhenThatIsChosen)
     ASSERT_NE(bank->Table(), nullptr);
     QAbstractItemModel* shown = bank->Table()->View()->model();
     EXPECT_EQ(shown->headerData(YarnBankModel::OnHandColumn, Qt::Horizontal).toString(), "On Hand - Ounces");
+    // the stash report counts in ounces too: 2.5 lb of the cotton
+    MenuAction("MnuFileStashReport")->trigger();
+    auto* report = m_frame->findChild<StashWindow*>("StashReport");
+    ASSERT_NE(report, nullptr);
+    auto* counts = report->findChild<QTableWidget*>("StashTable");
+    EXPECT_EQ(counts->horizontalHeaderItem(2)->text(), "On Hand - oz");
+    EXPECT_EQ(Row(counts, 0).at(2), "40.00");
 
     // a count typed and not yet stored moves with the choice, as a figure
     box->setText("8");
