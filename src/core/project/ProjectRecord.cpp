@@ -51,8 +51,10 @@ const MeasurementBox MeasurementBoxes[] = {
 
 QString BoxCaption(const MeasurementBox& box, UnitSystem units)
 {
-    return QString::fromUtf16(box.caption)
-        .arg(units == UnitSystem::Metric ? QStringLiteral("Centimetre") : QStringLiteral("Inch"));
+    const QString caption = QString::fromUtf16(box.caption);
+    if (!box.perLength)
+        return caption;
+    return caption.arg(units == UnitSystem::Metric ? QStringLiteral("Centimetre") : QStringLiteral("Inch"));
 }
 
 } // namespace

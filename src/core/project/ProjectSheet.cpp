@@ -11,6 +11,7 @@ namespace {
 constexpr int TwipsPerInch = 1440;
 constexpr int Indent = 360;
 constexpr int FigureColumn = 4320; // where the figures of a captioned line start
+constexpr int ColumnStep = 1800;   // from one column of figures to the next
 
 QString DateText(const QDate& date)
 {
@@ -32,7 +33,7 @@ QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
     auto weight = [&](const Measure& m) {
         return m ? RecordWeight(m, units) + u' ' + WeightSymbol(units) : QStringLiteral("-");
     };
-    // a caption, a tab, the figures: LayOutProjectSheet puts the figures in a column
+    // a caption, a tab, the figures (tabs between columns): LayOutProjectSheet lines them up
     auto line = [](const QString& caption, const QString& figures) { return caption + u'\t' + figures; };
 
     QStringList lines;
@@ -75,22 +76,22 @@ QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
                                                              QStringLiteral(" long"));
     lines << QString();
 
-    lines << line(QStringLiteral("Real Figures"), QStringLiteral("Planned    Real    Difference"));
+    lines << line(QStringLiteral("Real Figures"), QStringLiteral("Planned\tReal\tDifference"));
     for (const FigureComparison& c : CompareWithPlan(r)) {
         auto or_ = [](const QString& t) { return t.isEmpty() ? QStringLiteral("-") : t; };
-        lines << line(c.caption, QStringLiteral("%1    %2    %3")
+        lines << line(c.caption, QStringLiteral("%1\t%2\t%3")
                                      .arg(or_(PercentText(c.planned)), or_(PercentText(c.real)),
                                           or_(DifferenceText(c.Difference()))));
     }
     lines << QString();
 
-    lines << line(QStringLiteral("Yarns"), QStringLiteral("Bill Asked    Used    Left"));
+    lines << line(QStringLiteral("Yarns"), QStringLiteral("Bill Asked\tUsed\tLeft"));
     for (const ProjectYarn& y : r.Yarns) {
         const QString name = QStringLiteral("%1 %2%3").arg(
             y.Role == YarnRole::Warp ? QStringLiteral("Warp:") : QStringLiteral("Weft:"),
             y.Description.trimmed(),
             y.Color.trimmed().isEmpty() ? QString() : QStringLiteral(", ") + y.Color.trimmed());
-        lines << line(name, QStringLiteral("%1    %2    %3")
+        lines << line(name, QStringLiteral("%1\t%2\t%3")
                                 .arg(weight(y.AskedPounds), weight(y.UsedPounds()), weight(y.LeftPounds)));
     }
     if (!r.Notes.trimmed().isEmpty()) {
@@ -118,8 +119,12 @@ bool LayOutProjectSheet(PrintSurface& s, const ProjectRecord& record, const QIma
         } else {
             s.SetCurrentX(Indent);
             s.PrintText(text.left(tab));
-            s.SetCurrentX(std::max(FigureColumn, s.CurrentX() + 120));
-            s.PrintText(text.mid(tab + 1));
+            // the figures in columns of their own, so planned, real and difference line up
+            const QStringList columns = text.mid(tab + 1).split(u'\t');
+            for (qsizetype c = 0; c < columns.size(); ++c) {
+                s.SetCurrentX(std::max(FigureColumn + int(c) * ColumnStep, s.CurrentX() + 120));
+                s.PrintText(columns[c]);
+            }
         }
         s.EndLine();
         if (first && !firstPhoto.isNull()) {

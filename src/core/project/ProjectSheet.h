@@ -10,7 +10,8 @@ namespace carvolin {
 
 class PrintSurface;
 
-// The project sheet, one text line each: the name and dates, the plan, the
+// The project sheet, one text line each, a tab after a line's caption and
+// between its columns of figures: the name and dates, the plan, the
 // measurements, the real figures beside the planned ones, the yarns; in the
 // units the pages show.
 QStringList ProjectSheetLines(const ProjectRecord& record, UnitSystem units);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/ProjectSheet.h"
+#include "print/RecordingPrintSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +34,38 @@ TEST(ProjectSheetTest, TheSheetSaysThePlanTheRealFiguresAndTheYarnsInTheUnitsSho
     const QStringList metric = ProjectSheetLines(Scarf(), UnitSystem::Metric);
     EXPECT_TRUE(metric.contains("Width In The Reed\t30 cm")) << metric.join('\n').toStdString();
     // 1 - 162/180 = 10 % against the 8 % planned
-    EXPECT_TRUE(metric.contains("Shrinkage In Length\t8 %    10 %    +2 %"))
-        << metric.join('\n').toStdString();
-    EXPECT_TRUE(metric.contains("Take-Up In Length\t-    -    -"));
+    EXPECT_TRUE(metric.contains("Shrinkage In Length\t8 %\t10 %\t+2 %")) << metric.join('\n').toStdString();
+    EXPECT_TRUE(metric.contains("Take-Up In Length\t-\t-\t-"));
     // 0.5 lb asked, 0.375 lb used, 0.125 lb left, in kilograms
-    EXPECT_TRUE(metric.contains("Warp: 20/2 Linen, Flax\t0.227 kg    0.17 kg    0.057 kg"))
+    EXPECT_TRUE(metric.contains("Warp: 20/2 Linen, Flax\t0.227 kg\t0.17 kg\t0.057 kg"))
         << metric.join('\n').toStdString();
     EXPECT_EQ(metric.last(), "while damp");
     const QStringList imperial = ProjectSheetLines(Scarf(), UnitSystem::Imperial);
     EXPECT_TRUE(imperial.contains("Width In The Reed\t11.811 in"));
-    EXPECT_TRUE(imperial.contains("Warp: 20/2 Linen, Flax\t0.5 lb    0.375 lb    0.125 lb"));
+    EXPECT_TRUE(imperial.contains("Warp: 20/2 Linen, Flax\t0.5 lb\t0.375 lb\t0.125 lb"));
+}
+
+TEST(ProjectSheetTest, TheFiguresLineUpUnderTheirHeadingsAndThePhotoKeepsItsShape)
+{
+    RecordingPrintSurface surface;
+    QImage photo(1600, 400, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    ASSERT_TRUE(LayOutProjectSheet(surface, Scarf(), photo, UnitSystem::Imperial));
+    auto xOf = [&](const QString& text, int nth = 0) {
+        for (const RecordingPrintSurface::Piece& p : surface.Pieces())
+            if (p.text == text && nth-- == 0)
+                return p.x;
+        return -1;
+    };
+    EXPECT_GT(xOf("Real"), xOf("Planned"));
+    EXPECT_EQ(xOf("8 %"), xOf("Planned"));
+    EXPECT_EQ(xOf("10 %"), xOf("Real"));
+    EXPECT_EQ(xOf("+2 %"), xOf("Difference"));
+    EXPECT_EQ(xOf("0.375 lb"), xOf("Used"));
+    // a wide photo is 6 inches wide and a quarter of that high
+    ASSERT_EQ(surface.Pictures().size(), 1);
+    EXPECT_EQ(surface.Pictures()[0].width, 6 * 1440);
+    EXPECT_EQ(surface.Pictures()[0].height, 6 * 1440 / 4);
 }
 
 } // namespace
