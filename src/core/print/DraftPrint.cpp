@@ -118,7 +118,7 @@ QImage DraftSheetPart(const Draft& d, const DraftPrintExtent& e, QPoint from, QS
     return img;
 }
 
-bool LayOutDraft(PrintSurface& s, const Draft& d)
+bool PrintDraftPages(PrintSurface& s, const Draft& d)
 {
     const DraftPrintExtent e = PrintedExtent(d);
     const QSize all = DraftSheetCells(d, e);
@@ -159,7 +159,12 @@ bool LayOutDraft(PrintSurface& s, const Draft& d)
                 return false;
         }
     }
-    return s.EndDocument();
+    return s.Ok();
+}
+
+bool LayOutDraft(PrintSurface& s, const Draft& d)
+{
+    return PrintDraftPages(s, d) && s.EndDocument();
 }
 
 } // namespace carvolin

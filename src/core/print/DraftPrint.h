@@ -37,9 +37,11 @@ QSize DraftSheetCells(const Draft& draft, const DraftPrintExtent& extent);
 QImage DraftSheetPart(const Draft& draft, const DraftPrintExtent& extent, QPoint from, QSize cells,
                       int pixels);
 
-// The draft printed on as many pages as it needs, a part of the grid on
-// each, with a line saying which ends and picks the page shows. False when
-// the surface failed.
+// The draft printed on as many pages as it needs from the top of the page
+// the surface is on, a part of the grid on each, with a line saying which
+// ends and picks the page shows. False when the surface failed.
+bool PrintDraftPages(PrintSurface& surface, const Draft& draft);
+// The same as a document of its own, ended.
 bool LayOutDraft(PrintSurface& surface, const Draft& draft);
 
 } // namespace carvolin

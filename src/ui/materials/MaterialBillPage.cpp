@@ -9,6 +9,7 @@
 #include "file/FileFolders.h"
 #include "materials/MaterialBill.h"
 #include "materials/PrinterSurface.h"
+#include "print/DraftPrint.h"
 #include "print/PrintoutLayout.h"
 #include "session/AppState.h"
 #include "stash/StashPrint.h"
@@ -303,7 +304,14 @@ bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
            carvolin::PrintSpecification(
                surface, SheetHead(State(), QDate::currentDate()), State().MaterialGrid,
                State().MaterialRowCount, &cloth, [this](PrintSurface& s) {
-                   return PrintStashLines(s, NeedsSheet(StashNeedsOf(State())), QDate::currentDate());
+                   if (!PrintStashLines(s, NeedsSheet(StashNeedsOf(State())), QDate::currentDate()))
+                       return false;
+                   // a design woven from a draft takes the draft to the loom on pages of its own
+                   if (const std::shared_ptr<const Draft> draft = State().WovenDraft) {
+                       s.BreakPage();
+                       return PrintDraftPages(s, *draft);
+                   }
+                   return true;
                });
 }
 

@@ -2,12 +2,14 @@
 #include "support/FrameFixture.h"
 #include "support/TestSupport.h"
 
+#include "app/MainMenuPage.h"
 #include "design/ConstructionPage.h"
 #include "draft/DraftCanvas.h"
 #include "draft/DraftEditing.h"
 #include "draft/DraftEditorWindow.h"
 #include "draft/FloatCheck.h"
 #include "draft/WifReader.h"
+#include "materials/MaterialBillPage.h"
 #include "preview/FabricPreviewWindow.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -300,6 +303,57 @@ TEST_F(DraftEditorTest, TheDraftIsSavedAsPdfAndExportedAsTheSameDraft)
     const WifReadResult read = ReadWif(ReadBytes(wif));
     ASSERT_TRUE(read.draft);
     EXPECT_EQ(*read.draft, Woven());
+}
+
+TEST_F(DraftEditorTest, TheEditedDraftIsKeptWithTheDesignAndReadBackWithIt)
+{
+    Construct();
+    DraftEditorWindow* w = OpenNew(12, 8);
+    ClickCell(w->Canvas(), Pane::Threading, 5, 4);
+    w->findChild<QAction*>(QStringLiteral("MnuSinkingShed"))->trigger();
+    const Draft edited = Woven();
+    ASSERT_FALSE(edited.risingShed);
+    const QString path = m_dir.filePath(QStringLiteral("twill.txt"));
+    m_dialogs.SetNextFileName(path);
+    ASSERT_TRUE(m_frame->SaveFabricData());
+    ASSERT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("twill.wif"))));
+
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    ASSERT_TRUE(m_frame->MakeNewFabric());
+    ASSERT_FALSE(m_state->WovenDraft);
+    m_dialogs.SetNextFileName(path);
+    FrameFixture::Click(m_frame->Main1(), QStringLiteral("Command4"));
+    ASSERT_TRUE(m_state->WovenDraft);
+    EXPECT_EQ(Woven(), edited);
+    QTRY_COMPARE(w->Canvas()->Shown(), edited);
+}
+
+int PdfPages(const QString& path)
+{
+    const QByteArray pdf = ReadBytes(path);
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
+                            pdf.count("/Type /Page ") + pdf.count("/Type /Page/") +
+                            pdf.count("/Type /Page>"));
+}
+
+TEST_F(DraftEditorTest, TheSpecificationSheetGainsTheDraftAsAPageOfItsOwn)
+{
+    Construct();
+    DraftEditorWindow* w = OpenNew(24, 12);
+    ClickCell(w->Canvas(), Pane::Threading, 5, 4);
+    auto sheet = [&](const char* name) {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        m_dialogs.SetNextFileName(path);
+        m_frame->MaterialBill()->SaveSpecificationAsPdf();
+        return PdfPages(path);
+    };
+    const int withDraft = sheet("with.pdf");
+    while (m_state->WovenDraft && m_state->History.CanUndo())
+        m_frame->UndoDesign();
+    ASSERT_FALSE(m_state->WovenDraft);
+    const int without = sheet("without.pdf");
+    EXPECT_GT(without, 0);
+    EXPECT_EQ(withDraft, without + 1);
 }
 
 } // namespace
