@@ -17,6 +17,7 @@
 #include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -24,9 +25,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -103,6 +106,20 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
     m_stashGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // the arrows move in the list; Tab goes on to the buttons, as in the other grids
     m_stashGrid->setTabKeyNavigation(false);
+    m_stashTotal = new QTableView(m_stashGrid);
+    m_stashTotal->setObjectName(QStringLiteral("StashTotal"));
+    m_stashTotal->setAccessibleName(QStringLiteral("Total To Buy"));
+    m_stashTotal->setModel(m_stashGrid->model());
+    m_stashTotal->setFocusPolicy(Qt::NoFocus);
+    m_stashTotal->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_stashTotal->horizontalHeader()->hide();
+    m_stashTotal->verticalHeader()->hide();
+    m_stashTotal->setFrameShape(QFrame::NoFrame);
+    m_stashTotal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_stashTotal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_stashTotal->hide();
+    connect(m_stashGrid->horizontalScrollBar(), &QScrollBar::valueChanged,
+            m_stashTotal->horizontalScrollBar(), &QScrollBar::setValue);
     QPushButton* shopping = AddButton(this, QStringLiteral("CommandShopping"),
                                       QStringLiteral("Shopping List…"), 7560, 7995, 1935, 435);
     QPushButton* take = AddButton(this, QStringLiteral("CommandTake"), QStringLiteral("Take From Stash"),
@@ -284,6 +301,47 @@ void MaterialBillPage::ShowStashNeeds()
     m_stashGrid->horizontalHeader()->setFixedHeight(rowHeight + 2);
     for (int r = 0; r < m_stashGrid->rowCount(); ++r)
         m_stashGrid->setRowHeight(r, rowHeight);
+    // every column in view: the yarns' names give up room first, and show
+    // whole in their tips
+    const int columns = m_stashGrid->columnCount();
+    const int room = m_stashGrid->viewport()->width() -
+                     (m_stashGrid->rowCount() * rowHeight > m_stashGrid->viewport()->height()
+                          ? m_stashGrid->verticalScrollBar()->sizeHint().width()
+                          : 0);
+    int wanted = 0;
+    for (int c = 0; c < columns; ++c)
+        wanted += m_stashGrid->columnWidth(c);
+    if (columns > 1 && wanted > room)
+        m_stashGrid->setColumnWidth(0, std::max(m_stashGrid->columnWidth(0) - (wanted - room), 60));
+    for (int r = 0; r < m_stashGrid->rowCount(); ++r)
+        if (QTableWidgetItem* name = m_stashGrid->item(r, 0))
+            name->setToolTip(name->text());
+    ShowStashTotal();
+}
+
+void MaterialBillPage::ShowStashTotal()
+{
+    const int rows = m_stashGrid->rowCount();
+    QCoreApplication::sendPostedEvents(m_stashGrid, QEvent::LayoutRequest);
+    const QRect view = m_stashGrid->viewport()->geometry();
+    int height = 0;
+    for (int r = 0; r < rows; ++r)
+        height += m_stashGrid->rowHeight(r);
+    if (rows < 2 || height <= view.height()) {
+        m_stashTotal->hide();
+        return;
+    }
+    const int last = rows - 1;
+    for (int r = 0; r < rows; ++r)
+        m_stashTotal->setRowHidden(r, r != last);
+    m_stashTotal->setRowHeight(last, m_stashGrid->rowHeight(last));
+    for (int c = 0; c < m_stashGrid->columnCount(); ++c)
+        m_stashTotal->setColumnWidth(c, m_stashGrid->columnWidth(c));
+    const int rowHeight = m_stashGrid->rowHeight(last);
+    m_stashTotal->setGeometry(view.left(), view.bottom() + 1 - rowHeight, view.width(), rowHeight);
+    m_stashTotal->horizontalScrollBar()->setValue(m_stashGrid->horizontalScrollBar()->value());
+    m_stashTotal->show();
+    m_stashTotal->raise();
 }
 
 bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)

@@ -4,6 +4,7 @@
 #include "app/Page.h"
 
 class QSpinBox;
+class QTableView;
 class QTableWidget;
 
 namespace carvolin {
@@ -33,6 +34,9 @@ public:
     // yarn bank.
     void ShowStashNeeds();
     QTableWidget* StashGrid() const { return m_stashGrid; }
+    // The total of the list held at its foot while its rows scroll; hidden
+    // while every row is in view.
+    QTableView* StashTotal() const { return m_stashTotal; }
 
     void Opened() override;
 
@@ -53,9 +57,13 @@ private:
     // Every box that shows the design, drawn from it whenever it changes.
     void ShowDesign();
     bool LayOutSheet(PrinterSurface& surface);
+    void ShowStashTotal();
 
     GridView* m_grid = nullptr;
     QTableWidget* m_stashGrid = nullptr;
+    // the list's last row, its total, held at the list's foot while the
+    // rows above it scroll
+    QTableView* m_stashTotal = nullptr;
     QSpinBox* m_margin = nullptr;
     bool m_stashQueued = false;
 };

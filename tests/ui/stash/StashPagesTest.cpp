@@ -23,7 +23,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinterInfo>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -116,6 +118,41 @@ protected:
     int16_t m_linen = 0;
     MaterialBillPage* m_bill = nullptr;
 };
+
+// With more yarns than the strip holds, the rows scroll under a total that
+// stays at the list's foot, and every column stays in view.
+TEST_F(StashPagesTest, AListLongerThanItsStripKeepsItsTotalAndEveryColumnInView)
+{
+    QTableWidget* grid = m_bill->StashGrid();
+    EXPECT_FALSE(m_bill->StashTotal()->isVisible()) << "three rows fit the strip";
+    m_frame->show();
+    FabricDesign& d = m_state->Design;
+    d.WarpYarnCount = 5;
+    d.Warp(3) = Entry<WarpYarnEntry>(0, "Jumperweight Shetland Heather Mix", "12", 0.02f);
+    d.Warp(4) = Entry<WarpYarnEntry>(0, "Second Yarn Of No Number", "14", 0.02f);
+    d.Warp(5) = Entry<WarpYarnEntry>(0, "Third Yarn Of No Number", "16", 0.02f);
+    SetUpMaterialGrid(*m_state);
+    FillMaterialGrid(*m_state, 8);
+    m_bill->ShowStashNeeds();
+    QCoreApplication::processEvents();
+    const int last = grid->rowCount() - 1;
+    ASSERT_EQ(Row(grid, last).first(), "Total To Buy:");
+    ASSERT_GT(grid->verticalScrollBar()->maximum(), 0) << "the rows overflow the strip";
+    grid->scrollToTop();
+    QCoreApplication::processEvents();
+    QTableView* total = m_bill->StashTotal();
+    ASSERT_TRUE(total->isVisible());
+    EXPECT_EQ(total->model()->index(total->rowAt(0), 0).data().toString(), "Total To Buy:");
+    const QRect view = grid->viewport()->geometry();
+    EXPECT_EQ(total->geometry().bottom(), view.bottom());
+    EXPECT_GE(total->geometry().top(), view.top());
+    int widths = 0;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        widths += grid->columnWidth(c);
+    EXPECT_LE(widths, grid->viewport()->width()) << "every column in view, Cost To Buy too";
+    ASSERT_TRUE(grid->item(2, 0)->text().startsWith("Jumperweight Shetland"));
+    EXPECT_EQ(grid->item(2, 0)->toolTip(), grid->item(2, 0)->text()) << "a cut name shows whole in its tip";
+}
 
 TEST_F(StashPagesTest, TheBillShowsWhatToBuyBelowItsOwnList)
 {
