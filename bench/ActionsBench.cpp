@@ -13,10 +13,10 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
-#include "common/ScriptedDialogs.h"
 #include "design/ConstructionPage.h"
 #include "design/WeftPage.h"
 #include "session/AppState.h"
+#include "support/ScriptedDialogs.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabase.h"

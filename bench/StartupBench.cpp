@@ -21,8 +21,8 @@
 
 #include "app/MainFrame.h"
 #include "app/ProgramLook.h"
-#include "common/ScriptedDialogs.h"
 #include "session/AppState.h"
+#include "support/ScriptedDialogs.h"
 #include "yarndb/YarnDatabase.h"
 
 #include "BankFile.h"

@@ -2,9 +2,9 @@
 // Finding a yarn in a big bank: the yarn bank table opening and answering a
 // keystroke at 100,000 yarns, and the pick lists at 10,000, each set beside
 // a baseline measured in the same run.
-#include "common/ScriptedDialogs.h"
 #include "design/DesignStyle.h"
 #include "session/AppState.h"
+#include "support/ScriptedDialogs.h"
 #include "yarndb/StashStore.h"
 #include "yarndb/YarnBankModel.h"
 #include "yarndb/YarnBankTableWindow.h"

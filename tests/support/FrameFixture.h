@@ -3,8 +3,8 @@
 
 #include "app/MainFrame.h"
 #include "app/Page.h"
-#include "common/ScriptedDialogs.h"
 #include "session/AppState.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

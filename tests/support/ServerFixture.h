@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "yarndb/ServerLocation.h"
 
 #include <QSqlDatabase>

@@ -1,5 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#ifdef CARVOLIN_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
@@ -7,17 +13,19 @@
 
 #include <gtest/gtest.h>
 
-// Every test executable runs with a QApplication, so core and widget tests
-// share one main. Widget tests get the offscreen platform from CTest.
+// Every test executable runs with an application object, so core and widget
+// tests share one main: the widget tests' has widgets, the core tests' only
+// what the core draws with (fonts, pictures). Both run on the offscreen
+// platform CTest gives them.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Carvolin"));
+    TestApplication app(argc, argv);
+    TestApplication::setApplicationName(QStringLiteral("Carvolin"));
     // settings go to a folder of the test run's own, never to the
     // developer's real ones; fixtures give each test a fresh folder
-    QApplication::setOrganizationName(QStringLiteral("CarvolinTests"));
+    TestApplication::setOrganizationName(QStringLiteral("CarvolinTests"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     const QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());

@@ -8,8 +8,8 @@
 #include "materials/MaterialBill.h"
 #include "planner/FinishedSizePlan.h"
 #include "print/PrintoutLayout.h"
-#include "print/RecordingPrintSurface.h"
 #include "session/AppState.h"
+#include "support/RecordingPrintSurface.h"
 
 #include <QRegularExpression>
 

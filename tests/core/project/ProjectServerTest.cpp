@@ -3,8 +3,8 @@
 #include "support/TestCluster.h"
 #include "support/TestSupport.h"
 
-#include "common/ScriptedDialogs.h"
 #include "project/ProjectStore.h"
+#include "support/ScriptedDialogs.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabase.h"
 

@@ -5,10 +5,10 @@
 #include "common/NumberText.h"
 #include "materials/MaterialBill.h"
 #include "print/PrintoutLayout.h"
-#include "print/RecordingPrintSurface.h"
 #include "session/AppState.h"
 #include "stash/StashLists.h"
 #include "stash/StashPrint.h"
+#include "support/RecordingPrintSurface.h"
 #include "yarndb/PutUpStore.h"
 #include "yarndb/StashStore.h"
 

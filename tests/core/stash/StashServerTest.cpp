@@ -3,7 +3,7 @@
 #include "support/TestCluster.h"
 #include "support/TestSupport.h"
 
-#include "common/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "yarndb/PutUpStore.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/StashStore.h"

@@ -3,9 +3,9 @@
 #include "support/TestCluster.h"
 #include "support/TestSupport.h"
 
-#include "common/ScriptedDialogs.h"
 #include "preview/YarnColours.h"
 #include "session/AppState.h"
+#include "support/ScriptedDialogs.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/SwatchStore.h"

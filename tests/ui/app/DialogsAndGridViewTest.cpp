@@ -2,8 +2,8 @@
 #include "app/GridView.h"
 #include "app/QtDialogs.h"
 #include "app/Twips.h"
-#include "common/ScriptedDialogs.h"
 #include "support/QuestionBox.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QFont>
 #include <QHeaderView>

@@ -4,7 +4,7 @@
 
 #include "app/InstructionsWindow.h"
 #include "app/Twips.h"
-#include "common/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,9 +4,9 @@
 // changes the reed width, says "written" once the recovery file is on disk
 // and runs until it is ended from outside.
 #include "app/MainFrame.h"
-#include "common/ScriptedDialogs.h"
 #include "file/RecoveryFile.h"
 #include "session/AppState.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
