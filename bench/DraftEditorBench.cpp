@@ -6,7 +6,6 @@
 // run, the floors any of them pays: a plain fill of a picture the size of
 // the panes, and of a bit set the size of the whole drawdown.
 #include "app/MainFrame.h"
-#include "common/ScriptedDialogs.h"
 #include "design/Construction.h"
 #include "draft/DraftCanvas.h"
 #include "draft/DraftDesign.h"
@@ -14,6 +13,7 @@
 #include "draft/DraftEditorWindow.h"
 #include "draft/FloatCheck.h"
 #include "session/AppState.h"
+#include "support/ScriptedDialogs.h"
 #include "yarndb/YarnDatabase.h"
 
 #include "BankFile.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/DraftPrint.h"
 #include "draft/DraftEditing.h"
-#include "print/RecordingPrintSurface.h"
+#include "support/RecordingPrintSurface.h"
 
 #include <gtest/gtest.h>
 
