@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/ProjectSheet.h"
-#include "print/RecordingPrintSurface.h"
+#include "support/RecordingPrintSurface.h"
 
 #include <gtest/gtest.h>
 
