@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectAverages.h"
 
+#include "draft/Draft.h"
 #include "planner/FinishedSizePlan.h"
+
+#include <QCryptographicHash>
 
 namespace carvolin {
 
@@ -46,6 +49,28 @@ bool SameWeave(const ClothLike& a, const ClothLike& b)
 }
 
 } // namespace
+
+QString DraftWeave(const Draft& draft)
+{
+    if (!draft.title.trimmed().isEmpty())
+        return draft.title.simplified();
+    // what the cloth is: which shafts each end is on and which each pick lifts
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    auto add = [&hash](uint64_t v) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v));
+    };
+    add(draft.risingShed ? 1 : 0);
+    add(draft.threading.size());
+    for (uint64_t shafts : draft.threading)
+        add(shafts);
+    const std::vector<uint64_t> picks = AllPickShafts(draft);
+    add(picks.size());
+    for (uint64_t shafts : picks)
+        add(shafts);
+    return QStringLiteral("%1-Shaft Draft %2")
+        .arg(draft.shafts)
+        .arg(QString::fromLatin1(hash.result().toHex().left(6).toUpper()));
+}
 
 ClothLike ClothOf(const ProjectRecord& record)
 {

@@ -23,6 +23,14 @@ struct ClothLike {
     QString YarnDescription;
 };
 
+struct Draft;
+
+// The weave of a design woven from a draft, for finding cloths like it: the
+// draft's title when it has one ("Huck Lace"), else its shafts and a short
+// mark of its interlacing ("8-Shaft Draft 3FA2C1"), the same for every draft
+// that weaves the same structure.
+QString DraftWeave(const Draft& draft);
+
 // The cloth a record was: its weave and its main warp yarn.
 ClothLike ClothOf(const ProjectRecord& record);
 

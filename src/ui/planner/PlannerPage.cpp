@@ -246,7 +246,12 @@ void PlannerPage::ReadOwnFigures()
     m_filling = true;
     m_likeWeave->clear();
     m_likeWeave->addItems(weaves);
-    m_likeWeave->setCurrentText(WeaveName(Host().ClothWeave()));
+    // a design woven from a draft is like the cloths of the same draft
+    const QString weave =
+        State().WovenDraft ? DraftWeave(*State().WovenDraft) : WeaveName(Host().ClothWeave());
+    if (!weaves.contains(weave))
+        m_likeWeave->addItem(weave);
+    m_likeWeave->setCurrentText(weave);
     m_likeYarn->clear();
     for (const ClothLike& c : m_yarnChoices)
         m_likeYarn->addItem(c.Fibre.isEmpty() ? c.YarnDescription

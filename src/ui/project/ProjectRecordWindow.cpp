@@ -9,6 +9,7 @@
 #include "materials/PrinterSurface.h"
 #include "planner/FinishedSizePlan.h"
 #include "preview/ClothThreads.h"
+#include "project/ProjectAverages.h"
 #include "project/ProjectLink.h"
 #include "project/ProjectSheet.h"
 #include "project/ProjectStore.h"
@@ -79,7 +80,7 @@ ProjectRecord NewRecord(MainFrame& frame, const QString& key)
     r.DesignPath = frame.DesignPath();
     r.Name = QFileInfo(frame.DesignPath()).completeBaseName();
     r.Planned = QDate::currentDate();
-    r.Weave = WeaveName(frame.ClothWeave());
+    r.Weave = state.WovenDraft ? DraftWeave(*state.WovenDraft) : WeaveName(frame.ClothWeave());
     const PlanTexts plan = LoadPlan();
     const std::optional<ProjectPlan> planned =
         DesignCameFromPlan(d, plan) ? PlanFromPlanner(plan) : std::nullopt;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/ProjectAverages.h"
+#include "draft/Draft.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,37 @@ TEST(ProjectAveragesTest, OnlyProjectsThatMeasuredTheLossCount)
     EXPECT_EQ(a->BoxText(), "7.5");
     EXPECT_EQ(a->Projects, 2);
     EXPECT_FALSE(OfferAverage(shelf, like, PlanLoss::TakeUp)) << "nothing woven was measured";
+}
+
+} // namespace
+
+namespace {
+
+// A straight draw on four shafts woven as tabby (1+3, 2+4) or as a 2/2 twill.
+carvolin::Draft FourShafts(bool twill)
+{
+    carvolin::Draft d;
+    d.shafts = 4;
+    d.treadles = 4;
+    for (int end = 0; end < 8; ++end)
+        d.threading.push_back(uint64_t(1) << (end % 4));
+    d.tieUp = twill ? std::vector<uint64_t>{0b0011, 0b0110, 0b1100, 0b1001}
+                    : std::vector<uint64_t>{0b0101, 0b1010, 0b0101, 0b1010};
+    for (int pick = 0; pick < 8; ++pick)
+        d.treadling.push_back(uint64_t(1) << (pick % 4));
+    return d;
+}
+
+TEST(ProjectAveragesTest, ADraftIsTheSameWeaveAsAnotherOfTheSameStructure)
+{
+    carvolin::Draft tabby = FourShafts(false);
+    carvolin::Draft again = tabby;
+    again.palette = {Qt::red}; // colours are not the weave
+    EXPECT_EQ(DraftWeave(tabby), DraftWeave(again));
+    EXPECT_TRUE(DraftWeave(tabby).startsWith("4-Shaft Draft ")) << DraftWeave(tabby).toStdString();
+    EXPECT_NE(DraftWeave(tabby), DraftWeave(FourShafts(true)));
+    tabby.title = "  Huck   Lace ";
+    EXPECT_EQ(DraftWeave(tabby), "Huck Lace");
 }
 
 } // namespace
