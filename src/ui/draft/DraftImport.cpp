@@ -10,6 +10,7 @@
 #include "file/FileFolders.h"
 #include "preview/YarnColours.h"
 #include "session/AppState.h"
+#include "units/NumberBoxes.h"
 #include "units/ShownFigures.h"
 #include "yarndb/StoredRows.h"
 #include "yarndb/SwatchStore.h"
@@ -45,6 +46,25 @@ QIcon Swatch(const QColor& colour)
     return QIcon(pixmap);
 }
 
+// A reply's figure with a point: the decimal comma where the locale writes
+// one, a comma or grouping refused where it could mean two figures, and a
+// figure seldom meant asked about; what else a reply must be its caller
+// says in its own words. Nothing once the weaver has been told or has not
+// confirmed.
+std::optional<QString> ReadDecimalReply(Dialogs& ask, const NumberBox& box, const QString& reply)
+{
+    const NumberReading r = ReadNumberBox(box, reply);
+    if (r.refusal == NumberReading::Refusal::DecimalPoint || r.refusal == NumberReading::Refusal::Grouped) {
+        ask.Message(r.message);
+        return std::nullopt;
+    }
+    if (r.verdict == NumberReading::Verdict::Question &&
+        ask.Message(r.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) !=
+            MessageAnswer::Yes)
+        return std::nullopt;
+    return r.Taken() ? r.numberText : reply;
+}
+
 // Threads per inch the file does not give, asked of the weaver (per
 // centimetre in Metric); 0 when the weaver cancels or types something that
 // is not such a number (told).
@@ -57,7 +77,12 @@ double AskPerInch(MainFrame& frame, const QString& threads)
         QStringLiteral("Import WIF"));
     if (reply.isEmpty())
         return 0;
-    const std::optional<double> n = StrictNumber(reply);
+    const std::optional<QString> read = ReadDecimalReply(
+        frame.Ask(), NumberBoxFor(threads == u"Ends" ? NumberKind::Sett : NumberKind::Picks, what, units),
+        reply);
+    if (!read)
+        return 0;
+    const std::optional<double> n = StrictNumber(*read);
     if (!n || !std::isfinite(*n) || *n <= 0 || *n > 1000) {
         frame.Ask().Message(QStringLiteral("The %1 Must Be A Number Above 0 And Up To 1000, Not \"%2\".\r\n"
                                            "Nothing Was Imported.")
@@ -307,9 +332,13 @@ bool DraftYarnsWindow::AddToYarnBank()
                                 QStringLiteral("Add To Yarn Bank"));
         if (reply.isEmpty())
             return false;
-        const std::optional<double> typed = StrictNumber(reply);
+        const std::optional<QString> read =
+            ReadDecimalReply(m_frame.Ask(), NumberBoxFor(NumberKind::Yield, words, state.Units), reply);
+        if (!read)
+            return false;
+        const std::optional<double> typed = StrictNumber(*read);
         const std::optional<double> yards =
-            typed ? StrictNumber(StoredBoxText(reply, Quantity::Yield, state.Units, state.Typed))
+            typed ? StrictNumber(StoredBoxText(*read, Quantity::Yield, state.Units, state.Typed))
                   : std::nullopt;
         if (!typed || *typed < 1 || *typed > 2147483647 || *typed != std::floor(*typed) || !yards ||
             *yards < 1 || *yards > 2147483647) {

@@ -187,6 +187,29 @@ TEST_F(DraftImportTest, ThreadsPerInchTheFileLeavesOutAreAskedAndABadAnswerStops
     EXPECT_EQ(Box("Text4"), QStringLiteral("20"));
 }
 
+// The threads per inch asked for are typed as the locale writes decimals.
+TEST_F(DraftImportTest, ThreadsPerInchAskedForAreReadAsTheLocaleWritesThem)
+{
+    {
+        const LocaleForTest english("en_US");
+        m_dialogs.SetNextInput(QStringLiteral("24,5"));
+        EXPECT_EQ(Import("sinking.wif"), nullptr);
+        EXPECT_EQ(Messages().last(),
+                  QStringLiteral("Ends Per Inch: \"24,5\" Could Be 24.5 Or 245 - Please Write "
+                                 "A Decimal Point (24.5)"));
+        EXPECT_EQ(m_state->WovenDraft, nullptr);
+    }
+    const LocaleForTest german("de_DE");
+    m_dialogs.SetNextInput(QStringLiteral("24,5"));
+    m_dialogs.SetNextInput(QStringLiteral("20"));
+    DraftYarnsWindow* window = Import("sinking.wif");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->UseTheseYarns());
+    // 4 ends at 24.5 an inch, shown with the locale's comma
+    EXPECT_EQ(Find<QLineEdit>(m_frame->Construct(), QStringLiteral("Text3"))->text(),
+              QStringLiteral("0,1632653"));
+}
+
 TEST_F(DraftImportTest, AddToYarnBankStoresTheDraftsYarnWithItsSwatchAndChoosesIt)
 {
     DraftYarnsWindow* window = Import("point-twill.wif");
