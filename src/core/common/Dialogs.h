@@ -32,6 +32,9 @@ struct FileDialogSettings {
     QStringList filters;    // e.g. "Text Files (*.txt)"
     int selectedFilter = 0; // index into filters
     QString startFolder;
+    // a file to offer at first, as Save As offers the design's own; the
+    // dialog then opens in its folder
+    QString selectedFile;
 };
 
 // Every modal question the program asks goes through this interface: real

@@ -57,6 +57,15 @@ public:
 
     // The design on hand has just been made, read or saved.
     void MarkSaved() { m_savedAt = Position(); }
+    // The design on hand starts a history of its own, with nothing before it
+    // to undo or redo (a design taken up from a recovery file): as saved,
+    // or with changes that no undo reaches.
+    void StartAfresh(bool saved)
+    {
+        m_undo.clear();
+        m_redo.clear();
+        m_savedAt = saved ? 0 : -1;
+    }
     // The design kept as `from` has just been saved as `to`: every step of
     // that design now names the new file, so undo never takes the name back
     // to the old one; steps of a design read from another file keep theirs.

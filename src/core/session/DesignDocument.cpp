@@ -53,7 +53,12 @@ void DesignDocument::EndRecovery()
 
 bool DesignDocument::SaveFabricData()
 {
-    return SaveDesign() != SaveOutcome::Failed;
+    return SaveDesign(SaveWhere::Ask) != SaveOutcome::Failed;
+}
+
+bool DesignDocument::SaveFabricDataInPlace()
+{
+    return SaveDesign(SaveWhere::InPlace) != SaveOutcome::Failed;
 }
 
 void DesignDocument::StartNew()
@@ -195,19 +200,22 @@ std::shared_ptr<const Draft> DesignDocument::ReadDesignDraft(const QString& desi
     return std::make_shared<const Draft>(std::move(*read.draft));
 }
 
-DesignDocument::SaveOutcome DesignDocument::SaveDesign()
+DesignDocument::SaveOutcome DesignDocument::SaveDesign(SaveWhere where)
 {
-    const FileDialogSettings settings = FabricDialogSettings(QStringLiteral("Save Fabric Data"));
-    m_dialogs.ProcessPendingEvents();
-    const QString chosen = m_dialogs.SaveFileName(settings);
-    if (chosen.isEmpty())
-        return SaveOutcome::Cancelled; // nothing chosen, nothing to lose
-
-    const QString path = WithTextExtension(chosen);
-    RememberFolder(FileKind::Design, path);
-    if (!MayReplaceFile(path))
-        return SaveOutcome::Cancelled;
-    m_dialogs.Message(path);
+    QString path = m_path;
+    if (where == SaveWhere::Ask || path.isEmpty()) {
+        FileDialogSettings settings = FabricDialogSettings(QStringLiteral("Save Fabric Data"));
+        settings.selectedFile = m_path; // Save As offers the name the design has
+        m_dialogs.ProcessPendingEvents();
+        const QString chosen = m_dialogs.SaveFileName(settings);
+        if (chosen.isEmpty())
+            return SaveOutcome::Cancelled; // nothing chosen, nothing to lose
+        path = WithTextExtension(chosen);
+        RememberFolder(FileKind::Design, path);
+        // the design's own file is no other file to ask about
+        if (QFileInfo(path) != QFileInfo(m_path) && !MayReplaceFile(path))
+            return SaveOutcome::Cancelled;
+    }
     if (const auto problem = SaveFabricFile(m_state.Design, path)) {
         m_dialogs.Message(SaveProblemMessage(*problem));
         return SaveOutcome::Failed;
@@ -221,6 +229,7 @@ DesignDocument::SaveOutcome DesignDocument::SaveDesign()
     emit Changed();
     m_recent.Add(path);
     emit RecentChanged();
+    emit Saved(path);
     return SaveOutcome::Saved;
 }
 
@@ -325,7 +334,9 @@ void DesignDocument::OfferRecovery()
             return; // the file stays, for the weaver to look at
         }
         ShowDesignRead(read, left.DesignPath());
-        // kept under its own file name, but unsaved until the weaver saves it
+        // kept under its own file name, but unsaved until the weaver saves
+        // it; taking it up is no step: Undo starts with the weaver's own next change
+        m_state.History.StartAfresh(false);
         emit Changed();
         KeepRecovery();
         left.Remove();
@@ -350,7 +361,7 @@ bool DesignDocument::MayReplaceDesign()
         return true;
     switch (m_dialogs.Message(QStringLiteral("Save Changes To This Fabric?"), MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
-        return SaveDesign() == SaveOutcome::Saved; // a cancelled or failed save keeps the design
+        return SaveDesign(SaveWhere::InPlace) == SaveOutcome::Saved; // a cancelled or failed save keeps it
     case MessageAnswer::No:
         return true;
     default:

@@ -54,10 +54,16 @@ public:
     bool Redo();
 
     enum class SaveOutcome { Saved, Cancelled, Failed };
-    // Asks for a file name and writes the design and its draft there.
-    SaveOutcome SaveDesign();
-    // False only when a chosen file could not be written (the user has been told).
+    // Writes the design and its draft: InPlace to the design's own file,
+    // asking for a name only for a design never saved; Ask always asks,
+    // offering the design's own name (Save As).
+    enum class SaveWhere { InPlace, Ask };
+    SaveOutcome SaveDesign(SaveWhere where);
+    // False only when a chosen file could not be written (the user has been
+    // told). SaveFabricData asks for the name, SaveFabricDataInPlace (Save,
+    // Ctrl+S) writes a design that has a file there at once.
     bool SaveFabricData();
+    bool SaveFabricDataInPlace();
     // "Read File": asks first about unsaved changes, then for the file.
     void ReadFabricData();
     // A design from the list of recent designs, read as "Read File" reads
@@ -85,6 +91,8 @@ signals:
     void Changed();
     void RecentChanged();
     void RecoveryNotWritten(const QString& problem);
+    // The design was written to path, which the frame says in its status bar.
+    void Saved(const QString& path);
 
 private:
     void ReadDesignFile(const QString& path);

@@ -65,6 +65,9 @@ MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFo
     m_document->SetBeforeRead([this] { Warp(); });
     connect(m_document, &DesignDocument::Changed, this, &MainFrame::UpdateEditActions);
     connect(m_document, &DesignDocument::RecentChanged, this, &MainFrame::RefreshRecentMenu);
+    connect(m_document, &DesignDocument::Saved, this, [this](const QString& path) {
+        statusBar()->showMessage(QStringLiteral("Saved %1").arg(QFileInfo(path).fileName()));
+    });
     connect(m_document, &DesignDocument::RecoveryNotWritten, this, [this](const QString& problem) {
         statusBar()->showMessage(QStringLiteral("The Recovery File Could Not Be Written: %1").arg(problem));
     });
@@ -213,7 +216,7 @@ void MainFrame::BuildMenu()
     QAction* save = menuBar()->addAction(QStringLiteral("&Save"));
     save->setObjectName(QStringLiteral("MnuSave"));
     save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, [this] { SaveFabricData(); });
+    connect(save, &QAction::triggered, this, [this] { m_document->SaveFabricDataInPlace(); });
     QAction* instructions = menuBar()->addAction(QStringLiteral("&Instructions"));
     instructions->setObjectName(QStringLiteral("MnuInstructions"));
     instructions->setShortcut(QKeySequence(Qt::Key_F1));
@@ -348,6 +351,12 @@ void MainFrame::BuildFileMenu()
     QAction* plan = file->addAction(QStringLiteral("&Plan From Finished Size..."));
     plan->setObjectName(QStringLiteral("MnuFilePlan"));
     connect(plan, &QAction::triggered, this, &MainFrame::OpenPlanner);
+    // beside the Save menu, which saves in place, the way to a new name; the
+    // desktop may define no Save As key of its own: Ctrl+Shift+S, as the guide says
+    QAction* saveAs = file->addAction(QStringLiteral("Save &As\u2026"));
+    saveAs->setObjectName(QStringLiteral("MnuFileSaveAs"));
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(saveAs, &QAction::triggered, this, [this] { m_document->SaveFabricData(); });
     file->addSeparator();
     // files other programs read and write
     AddExchangeMenuItems(*this, file);
@@ -687,7 +696,8 @@ bool MainFrame::AskToQuit()
                               MessageButtons::YesNoCancel, QStringLiteral("Save Data ?"))) {
     case MessageAnswer::Yes:
         // a cancelled or failed save keeps the design open
-        return m_document->SaveDesign() == DesignDocument::SaveOutcome::Saved;
+        return m_document->SaveDesign(DesignDocument::SaveWhere::InPlace) ==
+               DesignDocument::SaveOutcome::Saved;
     case MessageAnswer::No:
         return true;
     default:

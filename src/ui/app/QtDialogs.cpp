@@ -140,6 +140,8 @@ QFileDialog* MakeFileDialog(QWidget* parent, const FileDialogSettings& s)
     dialog->setNameFilters(s.filters);
     if (s.selectedFilter >= 0 && s.selectedFilter < s.filters.size())
         dialog->selectNameFilter(s.filters.at(s.selectedFilter));
+    if (!s.selectedFile.isEmpty())
+        dialog->selectFile(s.selectedFile);
     return dialog;
 }
 } // namespace

@@ -32,7 +32,7 @@ TEST(ScriptedDialogsTest, AnswersInTurnAndRecordsEachQuestion)
     EXPECT_EQ(d.Input(QStringLiteral("Enter New Reed Width"), QStringLiteral("Current")),
               QStringLiteral("24"));
     EXPECT_EQ(d.Input(QStringLiteral("Again"), QStringLiteral("Current")), QString()) << "cancel gives empty";
-    FileDialogSettings s{QStringLiteral("Save Fabric Data"), {}, 1, QStringLiteral("/tmp")};
+    FileDialogSettings s{QStringLiteral("Save Fabric Data"), {}, 1, QStringLiteral("/tmp"), {}};
     EXPECT_EQ(d.SaveFileName(s), QStringLiteral("/tmp/a.txt"));
     ASSERT_EQ(d.Asked().size(), 6);
     EXPECT_EQ(d.Asked()[1].title, QStringLiteral("Carvolin")) << "no title gives the application's title";

@@ -7,6 +7,7 @@
 #include "file/FabricFileReader.h"
 #include "file/RecoveryFile.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -174,6 +175,36 @@ TEST_F(RecoveryTest, AChangeIsKeptUntilACleanQuit)
     m_frame->close();
     ASSERT_TRUE(m_frame->HasEnded());
     EXPECT_TRUE(RecoveryFiles().isEmpty());
+}
+
+// Taking up the recovered design is not a step of its own: there is nothing
+// to undo after it, and Undo then takes back the weaver's own next change
+// and no more.
+TEST_F(RecoveryTest, TheRecoveryIsNotAStepToUndo)
+{
+    KillAProgramWorkingOnTheDesign();
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    StartFrame();
+    ASSERT_EQ(m_state->Design.ReedWidth, 17.5f);
+    QAction* undo = m_frame->findChild<QAction*>(QStringLiteral("MnuEditUndo"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    m_frame->UndoDesign();
+    EXPECT_EQ(m_state->Design.ReedWidth, 17.5f) << "nothing undone";
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 1);
+    EXPECT_EQ(m_frame->Filling()->Box(QStringLiteral("Text2")), QStringLiteral("17.5"));
+    EXPECT_TRUE(m_state->HasUnsavedChanges()) << "still not saved";
+
+    {
+        const DesignChange change(*m_frame);
+        m_state->Design.ReedWidth = 30;
+    }
+    ASSERT_TRUE(undo->isEnabled());
+    m_frame->UndoDesign();
+    EXPECT_EQ(m_state->Design.ReedWidth, 17.5f) << "the weaver's change, and only it";
+    EXPECT_EQ(m_state->Design.WeftYarnCount, 1);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(m_state->HasUnsavedChanges());
 }
 
 } // namespace

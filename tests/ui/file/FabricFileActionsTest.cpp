@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include <ostream>
 
@@ -126,7 +127,7 @@ protected:
     QString m_folder;
 };
 
-TEST_F(FabricFileActionsTest, SaveAsksForTheNameShowsThePathAndWritesTheDesign)
+TEST_F(FabricFileActionsTest, SaveAsksForTheNameOfANewDesignWritesItAndSaysSo)
 {
     FabricDesign& d = m_state->Design;
     d.ReedWidth = 10;
@@ -143,12 +144,9 @@ TEST_F(FabricFileActionsTest, SaveAsksForTheNameShowsThePathAndWritesTheDesign)
     const QString path = PathOf(QStringLiteral("scarf.txt"));
     ExpectFileDialog(Kind::SaveFile, "Save Fabric Data");
     EXPECT_EQ(m_dialogs.PendingEventsCalls(), pendingBefore + 1);
-    ASSERT_EQ(m_dialogs.Asked().size(), 2);
-    const auto& shown = m_dialogs.Asked()[1];
-    EXPECT_EQ(shown.kind, Kind::Message);
-    EXPECT_EQ(shown.text, path);
-    EXPECT_EQ(shown.title, AppTitle());
-    EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+    // the save is told in a sentence in the status bar, not a box with a bare path
+    EXPECT_EQ(m_dialogs.Asked().size(), 1);
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(), QStringLiteral("Saved scarf.txt"));
     EXPECT_EQ(ReadBytes(path), FabricDataBytes(d, path));
     EXPECT_TRUE(ReadBytes(path).contains("\r\nWeight:1.235\r\n"));
 }
@@ -180,11 +178,10 @@ TEST_F(FabricFileActionsTest, ASaveThatCannotBeDoneIsReportedAndKeepsTheProgramO
 
     EXPECT_FALSE(m_frame->HasEnded());
     const auto messages = m_dialogs.AskedOf(Kind::Message);
-    ASSERT_EQ(messages.size(), 3); // the quit prompt, the path, the problem
-    EXPECT_EQ(messages[1].text, path);
+    ASSERT_EQ(messages.size(), 2); // the quit prompt, the problem
     EXPECT_TRUE(
-        messages[2].text.startsWith(QStringLiteral("The Fabric Data Could Not Be Saved To:\n") + path));
-    EXPECT_TRUE(messages[2].text.endsWith(
+        messages[1].text.startsWith(QStringLiteral("The Fabric Data Could Not Be Saved To:\n") + path));
+    EXPECT_TRUE(messages[1].text.endsWith(
         QStringLiteral("Any Earlier File Of That Name Is Left As It Was And The Design Is "
                        "Still Here - Please Choose Another Folder Or File Name And Save "
                        "Again")));
@@ -509,8 +506,8 @@ TEST_P(ReplaceFileTest, AsksBeforeWritingOverAnExistingFile)
     EXPECT_EQ(messages[0].text, path + QStringLiteral(" already exists.\r\nDo you want to replace it?"));
     EXPECT_EQ(messages[0].buttons, MessageButtons::YesNoDefaultNo);
     if (replace) {
-        ASSERT_EQ(messages.size(), 2);
-        EXPECT_EQ(messages[1].text, path);
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(m_frame->statusBar()->currentMessage(), QStringLiteral("Saved scarf.txt"));
         EXPECT_EQ(ReadBytes(path), FabricDataBytes(m_state->Design, path));
     } else {
         EXPECT_EQ(messages.size(), 1);
@@ -585,6 +582,66 @@ TEST_F(FabricFileActionsTest, ARecentDesignThatIsGoneIsReportedAndDropped)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m_frame->findChild<QAction*>(QStringLiteral("MnuRecent2")), nullptr);
     EXPECT_NE(m_frame->findChild<QAction*>(QStringLiteral("MnuRecent1")), nullptr);
+}
+
+// Save saves a design that has a file there and then, and says so; Save As
+// asks with the design's name filled in; only a design never saved asks on
+// Save. No message box shows a bare path.
+TEST_F(FabricFileActionsTest, SaveWritesADesignWithAFileAtOnceAndSaveAsAsks)
+{
+    const QString path = PathOf(QStringLiteral("runners.txt"));
+    ASSERT_TRUE(WriteBytes(path, kScarf));
+    ReadThroughMenu(path);
+    {
+        const DesignChange change(*m_frame);
+        m_state->Design.ReedWidth = 17.5f;
+    }
+    ASSERT_TRUE(m_state->HasUnsavedChanges());
+    m_dialogs.ClearAsked();
+
+    QAction* save = m_frame->findChild<QAction*>(QStringLiteral("MnuSave"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->shortcut(), QKeySequence(QKeySequence::Save));
+    save->trigger();
+    EXPECT_TRUE(m_dialogs.Asked().isEmpty()) << "nothing asked: " << m_dialogs.Asked().size();
+    EXPECT_TRUE(ReadBytes(path).contains("Reed Width: 17.5")) << ReadBytes(path).constData();
+    EXPECT_FALSE(m_state->HasUnsavedChanges());
+    EXPECT_FALSE(m_frame->isWindowModified());
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(), QStringLiteral("Saved runners.txt"));
+
+    QAction* saveAs = m_frame->findChild<QAction*>(QStringLiteral("MnuFileSaveAs"));
+    ASSERT_NE(saveAs, nullptr);
+    EXPECT_EQ(saveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    EXPECT_EQ(saveAs->text(), QStringLiteral("Save &As\u2026"));
+    const QString other = PathOf(QStringLiteral("runners long.txt"));
+    m_dialogs.SetNextFileName(other);
+    saveAs->trigger();
+    const auto asked = m_dialogs.AskedOf(Kind::SaveFile);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].file.selectedFile, path) << "the current name is filled in";
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_EQ(m_frame->DesignPath(), other);
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(), QStringLiteral("Saved runners long.txt"));
+    for (const auto& message : m_dialogs.AskedOf(Kind::Message))
+        EXPECT_FALSE(message.text == path || message.text == other ||
+                     message.text == QDir::toNativeSeparators(other))
+            << "a bare path: " << message.text.toStdString();
+
+    // a design never saved asks on Save, with no name to fill in
+    m_dialogs.SetNextAnswer(MessageAnswer::No); // a fresh fabric: nothing to keep
+    Click(m_frame->Main1(), QStringLiteral("Command7"));
+    {
+        const DesignChange change(*m_frame);
+        m_state->Design.ReedWidth = 12;
+    }
+    m_dialogs.ClearAsked();
+    const QString fresh = PathOf(QStringLiteral("fresh.txt"));
+    m_dialogs.SetNextFileName(fresh);
+    save->trigger();
+    ASSERT_EQ(m_dialogs.AskedOf(Kind::SaveFile).size(), 1);
+    EXPECT_EQ(m_dialogs.AskedOf(Kind::SaveFile)[0].file.selectedFile, QString());
+    EXPECT_TRUE(QFile::exists(fresh));
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(), QStringLiteral("Saved fresh.txt"));
 }
 
 } // namespace
