@@ -441,7 +441,8 @@ StashSheet NeedsSheet(const StashNeeds& needs)
         QStringList cells{n.description, n.color, ThousandthsText(n.needed),
                           n.onHand ? ThousandthsText(*n.onHand) : QString(), ThousandthsText(n.toBuy)};
         if (needs.anyPutUp)
-            cells << (n.putUp ? PutUpCountText(n.putUps, *n.putUp) : QString());
+            // nothing to buy needs no count of cones
+            cells << (n.putUp && n.putUps > 0 ? PutUpCountText(n.putUps, *n.putUp) : QString());
         cells << CentsText(n.costToBuyCents);
         sheet.lines.append({StashSheet::LineKind::Item, cells});
     }

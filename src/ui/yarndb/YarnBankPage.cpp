@@ -108,7 +108,7 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
     QLabel* putUpLabel = AddLabel(frame1, QStringLiteral("LabelPutUp"), QStringLiteral("Put-Up:"), 120, 4440,
                                   1815, 285, right);
     m_putUp = AddTextBox(frame1, QStringLiteral("TextPutUp"), 2040, 4440, 1815, 285, putUpLabel);
-    m_putUp->setPlaceholderText(QStringLiteral("250 g cone"));
+    m_putUp->setPlaceholderText(QStringLiteral("like 250 g cone"));
     m_putUp->setToolTip(QStringLiteral("How the yarn is sold: the weight of one cone, skein or tube with its "
                                        "unit, like 250 g cone, 1 lb skein or 8 oz tube"));
     connect(m_putUp, &QLineEdit::editingFinished, this, &YarnBankPage::StorePutUp);

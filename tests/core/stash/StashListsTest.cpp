@@ -577,7 +577,8 @@ TEST_P(PutUpNeedTest, WhatToBuyIsRoundedUpToWholePutUpsAfterTheMargin)
     ASSERT_NE(line, needs.lines.end());
     EXPECT_EQ(ThousandthsText(line->toBuy).toStdString(), c.toBuy);
     ASSERT_TRUE(line->putUp);
-    EXPECT_EQ(PutUpCountText(line->putUps, *line->putUp).toStdString(), c.putUps);
+    EXPECT_EQ(line->putUps > 0 ? PutUpCountText(line->putUps, *line->putUp).toStdString() : std::string(),
+              c.putUps);
     EXPECT_EQ(CentsText(line->costToBuyCents).toStdString(), c.cost);
 
     const StashSheet sheet = NeedsSheet(needs);
@@ -649,14 +650,14 @@ INSTANTIATE_TEST_SUITE_P(Yarns, PutUpNeedTest,
                                            "1 skein of 4 oz",
                                            "5.00",
                                            "To Buy +10% - lb"},
-                             // nothing to buy is no put-up
+                             // nothing to buy shows no count of cones
                              PutUpNeedCase{"NothingToBuy",
                                            UnitSystem::Imperial,
                                            0,
                                            2,
                                            {PutUpKind::Cone, 1, PutUpUnit::Pounds},
                                            "0.000",
-                                           "0 cones of 1 lb",
+                                           "",
                                            "0.00",
                                            "To Buy - lb"},
                              // 0.181 - 0.045 kg in 100 g skeins at 66.1387 a kilogram
