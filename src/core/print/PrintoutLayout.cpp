@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace carvolin {
 
@@ -131,17 +132,27 @@ void PrintCloth(PrintSurface& s, const ClothPage& cloth)
     }
     const QSize size(ClothPictureWidth * ClothPictureDpi / 1440, ClothPictureHeight * ClothPictureDpi / 1440);
     QImage picture;
+    int pictureWidth = ClothPictureWidth;
     if (draft) {
         ClothView view;
         view.size = size;
         view.pixelsPerInch = ClothPictureDpi;
-        picture = DrawDrawdown(MakeDrawdownCells(cloth.draft),
-                               DraftScale(*draft, ClothScaleOf(*cloth.design, threads)), view, true);
+        const DrawdownCells cells = MakeDrawdownCells(cloth.draft);
+        const ClothScale scale = DraftScale(*draft, ClothScaleOf(*cloth.design, threads));
+        // a draft narrower than the page keeps its treadling beside its last end
+        const double clothPixels = static_cast<double>(draft->Ends()) * scale.endInches * ClothPictureDpi;
+        const int needed =
+            static_cast<int>(std::ceil(clothPixels)) + DraftBorderSize(cells, scale, ClothPictureDpi).width();
+        if (needed < size.width()) {
+            view.size.setWidth(needed);
+            pictureWidth = needed * 1440 / ClothPictureDpi;
+        }
+        picture = DrawDrawdown(cells, scale, view, true);
     } else {
         picture = DrawClothPicture(*cloth.design, cloth.colours, cloth.weave, size, ClothPictureDpi);
     }
     s.SetCurrentX(PrintColumnX[0]);
-    s.PrintPicture(picture, ClothPictureWidth, ClothPictureHeight);
+    s.PrintPicture(picture, pictureWidth, ClothPictureHeight);
     s.EndLine();
     if (draft) {
         HeadLine(s, DraftLine(*draft));

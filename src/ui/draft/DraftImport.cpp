@@ -421,9 +421,12 @@ bool DraftYarnsWindow::UseTheseYarns()
         // change: they stay for the draft's construction
         const float length = state.Design.WarpLength;
         const float waste = state.Design.WarpWaste;
+        // and so does the finished-size plan they came from, for the sheet
+        const std::shared_ptr<const PlanTexts> finishedPlan = state.DesignPlan;
         ResetDesign(state);
         state.Design.WarpLength = length;
         state.Design.WarpWaste = waste;
+        state.DesignPlan = finishedPlan;
         DrawWeftGridHeader(state);
         DrawWarpGridHeader(state);
         state.WovenDraft = m_draft;

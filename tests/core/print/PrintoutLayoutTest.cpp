@@ -527,6 +527,11 @@ TEST_P(DraftSheetTest, TheClothPageShowsTheDraftsDrawdownWithItsThreadingTieUpAn
     EXPECT_GT(yellow, 0);
     EXPECT_GT(darkTop, 0) << "the threading along the top";
     EXPECT_GT(darkRight, 0) << "the treadling or liftplan down the right";
+    // eight ends at eight an inch are an inch of cloth: the treadling stands
+    // beside it, not at the far edge of the page
+    const RecordingPrintSurface::Picture& printed = m_surface.Pictures().constFirst();
+    EXPECT_LT(printed.width, 2 * 1440);
+    EXPECT_EQ(printed.width * ClothPictureDpi / 1440, image.width()) << "printed at its actual size";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include "draft/DraftWriter.h"
 #include "draft/Drawdown.h"
 #include "materials/MaterialBill.h"
+#include "planner/FinishedSizePlan.h"
 #include "preview/ClothCanvas.h"
 #include "preview/ClothPicture.h"
 #include "preview/FabricPreviewWindow.h"
@@ -391,12 +392,19 @@ TEST_P(PlannedLengthTest, AnImportKeepsTheLengthAndWasteThatWerePlanned)
         Click(m_frame->Construct(), QStringLiteral("Command2"));
         ASSERT_EQ(m_state->Design.WarpLength, 4.5f);
     }
+    // as the planner leaves it beside the figures it gave
+    PlanTexts planned;
+    planned.Pieces = QStringLiteral("3");
+    planned.TakeUp = QStringLiteral("10");
+    m_state->DesignPlan = std::make_shared<const PlanTexts>(planned);
     m_dialogs.SetNextAnswer(MessageAnswer::No); // the plain design is not saved
     DraftYarnsWindow* window = Import("point-twill.wif");
     ASSERT_NE(window, nullptr);
     window->Choose(0, 0);
     window->Choose(1, 1);
     ASSERT_TRUE(window->UseTheseYarns());
+    ASSERT_TRUE(m_state->DesignPlan) << "the plan stays with the planned figures, for the sheet";
+    EXPECT_EQ(*m_state->DesignPlan, planned);
     EXPECT_EQ(Box("Text5"), QStringLiteral("4.5"));
     EXPECT_EQ(Box("Text2"), QStringLiteral("27"));
     EXPECT_EQ(Box("Text8"), QStringLiteral("6")); // the draft's own figures
