@@ -410,6 +410,9 @@ PickListBox::PickListBox(QWidget* parent) : QComboBox(parent)
         if (QLineEdit* edit = lineEdit())
             edit->setCursorPosition(0);
     });
+    // a yarn longer than the box shows whole in the box's tip
+    connect(this, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { setToolTip(text.trimmed()); });
 }
 
 void PickListBox::focusOutEvent(QFocusEvent* event)

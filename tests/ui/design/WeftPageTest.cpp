@@ -456,6 +456,9 @@ TEST_F(WeftPageTest, DownOnAFilteredListHighlightsItsFirstYarnAndEnterTakesIt)
     EXPECT_EQ(view->currentIndex().row(), 0);
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(ChosenItem(m_list), 1) << m_list->currentText().toStdString();
+    // the yarn chosen shows from its beginning, and whole in the tip
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_EQ(m_list->toolTip(), m_list->currentText().trimmed());
 }
 
 // Words that no yarn holds empty the list, and Down opens nothing: the
