@@ -528,6 +528,8 @@ void DraftCanvas::mouseReleaseEvent(QMouseEvent* event)
         const DraftSide side = m_dragPane == Pane::WarpColours ? DraftSide::Ends : DraftSide::Picks;
         const int64_t first = SelectionFirst();
         const int64_t count = SelectionCount();
+        // the painted threads show their new yarn, not the tint of a choice
+        m_endAnchor = m_pickAnchor = -1;
         onPaint(side, first, count);
     }
 }
