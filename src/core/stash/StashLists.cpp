@@ -78,9 +78,47 @@ QString MoneyHeader(const QString& caption)
     return caption + QStringLiteral(" - ") + CurrencySymbol();
 }
 
-QString WeightHeader(const QString& caption, UnitSystem units)
+QString WeightHeader(const QString& caption, WeightMeasure measure)
 {
-    return caption + QStringLiteral(" - ") + WeightSymbol(units);
+    return caption + QStringLiteral(" - ") + MeasureSymbol(measure);
+}
+
+// A weight in steps of its measure as the lists write it: "1.250" pounds or
+// kilograms, "20.00" ounces, "567" grams.
+QString StepsText(int64_t steps, WeightMeasure measure)
+{
+    switch (MeasureDecimals(measure)) {
+    case 3:
+        return ThousandthsText(steps);
+    case 2:
+        return CentsText(steps); // hundredths, written as cents are
+    default:
+        return QString::number(steps);
+    }
+}
+
+// Stored pounds in steps of the measure, rounded as the yarn bank's box
+// shows the count (OnHandText), so the lists and the box agree.
+int64_t StepsOfPounds(double pounds, WeightMeasure measure)
+{
+    double scale = 1;
+    for (int i = 0; i < MeasureDecimals(measure); ++i)
+        scale *= 10;
+    const double steps = std::round(InMeasure(pounds, measure) * scale);
+    if (!std::isfinite(steps))
+        return 0;
+    return static_cast<int64_t>(std::clamp(steps, -1e18, 1e18));
+}
+
+// Thousandths of the units on show in steps of the measure: the same
+// integer but for ounces (a thousandth of a pound is 0.016 oz, so 1.6
+// hundredths), a half going up; a grams figure is the kilograms' thousandths.
+int64_t StepsOfThousandths(int64_t thousandths, WeightMeasure measure)
+{
+    if (measure.units == UnitSystem::Metric || measure.scale == WeightScale::Large)
+        return thousandths;
+    const __int128 sixteen = static_cast<__int128>(thousandths) * 16;
+    return static_cast<int64_t>(sixteen >= 0 ? (sixteen + 5) / 10 : -((-sixteen + 5) / 10));
 }
 
 QString PerWeightHeader(UnitSystem units)
@@ -138,11 +176,13 @@ bool ReadStashBuying(QSqlDatabase& db, StashBuying* buying, QString* error)
     return ReadPutUps(db, &buying->putUps, error);
 }
 
-StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHand>& stash, UnitSystem units,
-                             const StashBuying& buying)
+StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHand>& stash,
+                             WeightMeasure measure, const StashBuying& buying)
 {
+    const UnitSystem units = measure.units;
     StashNeeds needs;
     needs.units = units;
+    needs.measure = measure;
     needs.marginPercent = std::clamp(buying.marginPercent, 0, MostSafetyMargin);
     needs.length = BillLength(d.WarpLength);
     // what each yarn needs in thousandths of the units shown (pounds or
@@ -214,6 +254,7 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
             if (const auto found = stash.find(n.yarnId); found != stash.end()) {
                 n.onHand = ThousandthsOf(ShownWeight(found->second.pounds, units));
                 n.onHandThousandthsOfPound = ThousandthsOf(found->second.pounds);
+                n.onHandInMeasure = StepsOfPounds(found->second.pounds, measure);
             }
         }
         if (std::abs(n.needed) > MostShownThousandths ||
@@ -230,6 +271,15 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
         n.toBuy = !metric || toBuyPounds == 0
                       ? toBuyPounds
                       : std::max<int64_t>(1, withMargin(n.needed) - n.onHand.value_or(0));
+        // in pounds, kilograms and grams the steps are the thousandths above;
+        // in ounces the same rule as in kilograms: the ounces needed less the
+        // ounces the yarn bank shows on hand, to buy or not as the pounds say
+        n.neededInMeasure = StepsOfThousandths(n.needed, measure);
+        const bool ounces = !metric && measure.scale == WeightScale::Small;
+        n.toBuyInMeasure =
+            !ounces || toBuyPounds == 0
+                ? StepsOfThousandths(n.toBuy, measure)
+                : std::max<int64_t>(1, withMargin(n.neededInMeasure) - n.onHandInMeasure.value_or(0));
         int64_t boughtPounds = toBuyPounds;
         if (const auto found = n.yarnId > 0 ? buying.putUps.find(n.yarnId) : buying.putUps.end();
             found != buying.putUps.end()) {
@@ -275,7 +325,7 @@ StashNeeds StashNeedsOf(AppState& state)
         ReadStash(db, &stash, nullptr);
         ReadPutUps(db, &buying.putUps, nullptr);
     }
-    return WorkOutStashNeeds(state.Design, stash, state.Units, buying);
+    return WorkOutStashNeeds(state.Design, stash, state.OnHandMeasure(), buying);
 }
 
 bool ReadSupplierBook(QSqlDatabase& db, SupplierBook* book, QString* error)
@@ -315,6 +365,7 @@ ShoppingList MakeShoppingList(const StashNeeds& needs, const SupplierBook& book)
 {
     ShoppingList list;
     list.units = needs.units;
+    list.measure = needs.measure;
     list.tooLarge = needs.tooLarge;
     list.marginPercent = needs.marginPercent;
     std::map<QString, ShoppingGroup> named; // by lower-cased name, so in order of the name
@@ -340,6 +391,7 @@ ShoppingList MakeShoppingList(const StashNeeds& needs, const SupplierBook& book)
         line.description = n.description;
         line.color = n.color;
         line.toBuy = n.toBuy;
+        line.toBuyInMeasure = n.toBuyInMeasure;
         line.length = std::llround(static_cast<double>(n.toBuy) / 1000.0 * ShownYield(n.yield, needs.units));
         line.costPerShown = n.costPerShown;
         line.cents = n.costToBuyCents;
@@ -423,11 +475,12 @@ QString NeedsLengthText(const StashNeeds& needs)
 StashSheet NeedsSheet(const StashNeeds& needs)
 {
     const UnitSystem u = needs.units;
+    const WeightMeasure m = needs.measure;
     StashSheet sheet;
     sheet.title = QStringLiteral("Yarn Needed For ") + NeedsLengthText(needs);
     sheet.headers = {QStringLiteral("Yarn"), QStringLiteral("Color"),
-                     WeightHeader(QStringLiteral("Needed"), u), WeightHeader(QStringLiteral("On Hand"), u),
-                     WeightHeader(ToBuyCaption(needs.marginPercent), u)};
+                     WeightHeader(QStringLiteral("Needed"), m), WeightHeader(QStringLiteral("On Hand"), m),
+                     WeightHeader(ToBuyCaption(needs.marginPercent), m)};
     // the put-ups' column only for a bank that records them, so a list
     // without them keeps its width
     if (needs.anyPutUp)
@@ -438,8 +491,9 @@ StashSheet NeedsSheet(const StashNeeds& needs)
         return sheet;
     }
     for (const StashNeed& n : needs.lines) {
-        QStringList cells{n.description, n.color, ThousandthsText(n.needed),
-                          n.onHand ? ThousandthsText(*n.onHand) : QString(), ThousandthsText(n.toBuy)};
+        QStringList cells{n.description, n.color, StepsText(n.neededInMeasure, m),
+                          n.onHandInMeasure ? StepsText(*n.onHandInMeasure, m) : QString(),
+                          StepsText(n.toBuyInMeasure, m)};
         if (needs.anyPutUp)
             // nothing to buy needs no count of cones
             cells << (n.putUp && n.putUps > 0 ? PutUpCountText(n.putUps, *n.putUp) : QString());
@@ -457,7 +511,7 @@ StashSheet ShoppingSheet(const ShoppingList& list)
     StashSheet sheet;
     sheet.title = QStringLiteral("Shopping List");
     sheet.headers = {QStringLiteral("Yarn"), QStringLiteral("Color"),
-                     WeightHeader(ToBuyCaption(list.marginPercent), u)};
+                     WeightHeader(ToBuyCaption(list.marginPercent), list.measure)};
     if (list.anyPutUp)
         sheet.headers << QStringLiteral("Put-Ups");
     sheet.headers << LengthWord(u) << PerWeightHeader(u) << MoneyHeader(QStringLiteral("Cost"));
@@ -478,7 +532,7 @@ StashSheet ShoppingSheet(const ShoppingList& list)
         if (!reach.isEmpty())
             sheet.lines.append({StashSheet::LineKind::Detail, {reach.join(QStringLiteral("   "))}});
         for (const ShoppingLine& l : g.lines) {
-            QStringList cells{l.description, l.color, ThousandthsText(l.toBuy)};
+            QStringList cells{l.description, l.color, StepsText(l.toBuyInMeasure, list.measure)};
             if (list.anyPutUp)
                 cells << l.putUps;
             cells << QString::number(l.length) << ShownCost(l.costPerShown) << CentsText(l.cents);
@@ -525,7 +579,7 @@ QList<QStringList> SheetTable(const StashSheet& sheet)
 StashTake PlanStashTake(const StashNeeds& needs, const std::map<int64_t, OnHand>& stash, const QDate& today)
 {
     StashTake take;
-    const QString symbol = WeightSymbol(needs.units);
+    const QString symbol = MeasureSymbol(needs.measure);
     for (const StashNeed& n : needs.lines) {
         if (n.neededPounds <= 0)
             continue;
@@ -546,7 +600,8 @@ StashTake PlanStashTake(const StashNeeds& needs, const std::map<int64_t, OnHand>
         if (stops || ShownWeight(after.pounds, needs.units) < 0.0005)
             after.pounds = 0;
         take.changes.push_back({n.yarnId, before, after});
-        take.lines << QStringLiteral("%1: %2 %3").arg(name, ThousandthsText(n.needed), symbol);
+        take.lines
+            << QStringLiteral("%1: %2 %3").arg(name, StepsText(n.neededInMeasure, needs.measure), symbol);
         if (stops)
             take.stopped << name;
     }

@@ -24,7 +24,11 @@ struct FabricDesign;
 
 // Every weight here is in the units on show, in thousandths (the three
 // decimals the bill shows), and every sum is the sum of the figures shown,
-// so what the weaver reads adds up. Money is in cents.
+// so what the weaver reads adds up. Money is in cents. The lists show the
+// weights in the measure the weaver chose for counts on hand: beside each
+// figure the same weight in steps of that measure (thousandths of a pound or
+// kilogram, hundredths of an ounce, whole grams), worked so that they too
+// add up as shown.
 
 // What one yarn of the cloth needs against what is on hand. A yarn in the
 // weft and in the warp (the same yarn number) is one line.
@@ -44,7 +48,11 @@ struct StashNeed {
     int64_t needed = 0;
     std::optional<int64_t> onHand; // nothing when no quantity is recorded
     int64_t toBuy = 0;             // needed and its margin - on hand, never below 0
-    Currency costPerShown;         // per pound or per kilogram
+    // the same three in steps of the measure shown
+    int64_t neededInMeasure = 0;
+    std::optional<int64_t> onHandInMeasure;
+    int64_t toBuyInMeasure = 0;
+    Currency costPerShown; // per pound or per kilogram
     // of what is bought: the share of the bill's cost of the yarn that the
     // pounds bought are of the pounds needed, so with nothing on hand it is
     // the bill's own cost; whole put-ups, when the yarn's is recorded, at
@@ -70,7 +78,8 @@ void RememberSafetyMargin(int percent);
 
 struct StashNeeds {
     UnitSystem units = UnitSystem::Imperial;
-    float length = 0; // the woven length the bill is worked for, in yards
+    WeightMeasure measure; // of the weights shown: the units' own or their smaller one
+    float length = 0;      // the woven length the bill is worked for, in yards
     std::vector<StashNeed> lines;
     int64_t totalToBuyCents = 0;
     int marginPercent = 0;
@@ -81,18 +90,19 @@ struct StashNeeds {
 };
 
 // The needs of the design at the bill's woven length (its warp length),
-// from the bill's own "Total Lbs." figures, against the stash.
+// from the bill's own "Total Lbs." figures, against the stash, the weights
+// shown in the measure given (pounds or kilograms by the units alone).
 StashNeeds WorkOutStashNeeds(const FabricDesign& design, const std::map<int64_t, OnHand>& stash,
-                             UnitSystem units, const StashBuying& buying = {});
+                             WeightMeasure measure, const StashBuying& buying = {});
 
 // The put-ups of the yarn bank and the remembered margin; no put-ups when
 // they cannot be read (false, with the reason).
 bool ReadStashBuying(QSqlDatabase& db, StashBuying* buying, QString* error);
 
 // The same for the design on hand, against the stash of the state's yarn
-// bank, in the units on show. A yarn bank that cannot be read leaves every
-// quantity unrecorded: the pages that read it say why, and the bill, its
-// sheet and its export are not held up.
+// bank, in the units on show and the measure chosen for counts. A yarn bank
+// that cannot be read leaves every quantity unrecorded: the pages that read
+// it say why, and the bill, its sheet and its export are not held up.
 StashNeeds StashNeedsOf(AppState& state);
 
 // The woven length the needs are worked for, as the bill's box shows it
@@ -123,8 +133,9 @@ inline const QString NoSupplierRecorded = QStringLiteral("No Supplier Recorded")
 struct ShoppingLine {
     QString description;
     QString color;
-    int64_t toBuy = 0;  // thousandths of the units on show
-    int64_t length = 0; // whole yards or metres of it
+    int64_t toBuy = 0;          // thousandths of the units on show
+    int64_t toBuyInMeasure = 0; // steps of the list's measure
+    int64_t length = 0;         // whole yards or metres of it
     Currency costPerShown;
     int64_t cents = 0;
     QString putUps; // "2 cones of 250 g"; empty without a put-up
@@ -138,6 +149,7 @@ struct ShoppingGroup {
 
 struct ShoppingList {
     UnitSystem units = UnitSystem::Imperial;
+    WeightMeasure measure;             // of the weights; the prices stay a pound or a kilogram
     std::vector<ShoppingGroup> groups; // by supplier name; the yarns without one last
     int64_t totalCents = 0;
     bool tooLarge = false; // as the needs it was made from
@@ -198,7 +210,7 @@ QList<QStringList> SheetTable(const StashSheet& sheet);
 // quantity, and the yarns where it stops at 0 (less on hand than needed).
 struct StashTake {
     std::vector<StashChange> changes;
-    QStringList lines;      // "8/2 Cotton Natural: 1.250 lb", for the question
+    QStringList lines;      // "8/2 Cotton Natural: 1.250 lb" (or "20.00 oz"), for the question
     QStringList stopped;    // the yarns that run out
     QStringList unrecorded; // needed, with no quantity recorded: nothing taken
 };

@@ -324,7 +324,10 @@ void MainFrame::SetOnHandScale(WeightScale scale)
     m_state.OnHandScale = scale;
     if (m_yarnBank)
         m_yarnBank->ShowOnHandScale(before);
-    // the stash report counts what is on hand
+    // the bill's list of what to buy, the shopping list and the stash report
+    // weigh in it
+    if (m_materialBill)
+        m_materialBill->ShowStashNeeds();
     for (StashWindow* window : findChildren<StashWindow*>())
         window->Refresh();
 }

@@ -61,7 +61,7 @@ void TellNotStored(MainFrame& frame, const StashWriteResult& r, const StashNeeds
         for (const StashNeed& n : needs.lines)
             if (n.yarnId == r.yarnId)
                 name = (n.description + u' ' + n.color).trimmed();
-        frame.Ask().Message(StashChangedElsewhereMessage(name, r.theirs, needs.units));
+        frame.Ask().Message(StashChangedElsewhereMessage(name, r.theirs, needs.measure));
         return;
     }
     frame.Ask().Message(
@@ -89,7 +89,7 @@ std::optional<StashNeeds> ReadStashNeeds(MainFrame& frame, std::map<int64_t, OnH
             QStringLiteral("The Put-Ups Of The Yarns Could Not Be Read From The Yarn Bank (%1).").arg(error));
         return std::nullopt;
     }
-    StashNeeds needs = WorkOutStashNeeds(frame.State().Design, read, frame.State().Units, buying);
+    StashNeeds needs = WorkOutStashNeeds(frame.State().Design, read, frame.State().OnHandMeasure(), buying);
     if (stash)
         *stash = std::move(read);
     return needs;
@@ -229,7 +229,7 @@ bool MoveStep(MainFrame& frame, bool redo)
     const std::vector<StashChange> writes = redo ? from : ReversedChanges(from);
     QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
     if (const StashWriteResult r = WriteStash(db, writes); !r) {
-        TellNotStored(frame, r, WorkOutStashNeeds(frame.State().Design, {}, frame.State().Units));
+        TellNotStored(frame, r, WorkOutStashNeeds(frame.State().Design, {}, frame.State().OnHandMeasure()));
         to.clear();
     } else {
         to = std::move(from);

@@ -495,6 +495,154 @@ TEST_F(StashPagesTest, OnHandCountsAreTypedInGramsOrOuncesWhenThatIsChosen)
     EXPECT_EQ(RememberedOnHandScale(), WeightScale::Large);
 }
 
+// The lists of what to buy weigh in the measure chosen for counts on hand:
+// the cotton needs 1.800 lb (0.817 kg on the bill) with 0.500 lb on hand,
+// the linen 0.400 lb (0.181 kg) with 0.100 lb; their money is the same in
+// every measure of the units.
+struct MeasureCase {
+    const char* name;
+    UnitSystem units;
+    WeightScale scale;
+    const char* symbol;
+    QStringList cotton; // needed, on hand, to buy
+    QStringList linen;
+    const char* counted; // 4 lb counted elsewhere, as the message names it
+};
+
+class StashInMeasureTest : public StashPagesTest, public ::testing::WithParamInterface<MeasureCase> {
+protected:
+    void SetUp() override
+    {
+        StashPagesTest::SetUp();
+        QSqlDatabase db = Db();
+        ASSERT_TRUE(
+            WriteStash(db, {{m_cotton, OnHand{2.5, QDate(2026, 12, 1)}, OnHand{0.5, QDate(2026, 12, 1)}}}));
+        m_frame->SetUnits(GetParam().units);
+        m_bill->ShowStashNeeds();
+    }
+
+    static std::string Text(const QStringList& cells)
+    {
+        return cells.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // The weights (needed, on hand, to buy) of a yarn's line of the bill's list.
+    QStringList BillWeights(const QString& description)
+    {
+        QTableWidget* grid = m_bill->StashGrid();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (Row(grid, r).first() == description)
+                return Row(grid, r).mid(2, 3);
+        return {};
+    }
+    QStringList BillMoney()
+    {
+        QStringList money;
+        QTableWidget* grid = m_bill->StashGrid();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            money << Row(grid, r).last();
+        return money;
+    }
+    static QStringList Headers(QTableWidget* table)
+    {
+        QStringList headers;
+        for (int c = 0; c < table->columnCount(); ++c)
+            headers << table->horizontalHeaderItem(c)->text();
+        return headers;
+    }
+    // The shopping list's line of a yarn.
+    static QStringList ListLine(QTableWidget* table, const QString& description)
+    {
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 0) && table->item(r, 0)->text() == description) {
+                QStringList cells;
+                for (int c = 0; c < table->columnCount(); ++c)
+                    cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+                return cells;
+            }
+        return {};
+    }
+};
+
+TEST_P(StashInMeasureTest, WhatToBuyAndTheShoppingListWeighInTheChosenMeasureAndFollowIt)
+{
+    const MeasureCase& c = GetParam();
+    const QString symbol = QString::fromUtf8(c.symbol);
+    // both lists open in the units' own measure, then the choice changes
+    MenuAction("MnuFileShoppingList")->trigger();
+    auto* window = m_frame->findChild<StashWindow*>("ShoppingList");
+    ASSERT_NE(window, nullptr);
+    auto* list = window->findChild<QTableWidget*>("StashTable");
+    const QStringList money = BillMoney();
+    const QStringList cottonBefore = ListLine(list, QStringLiteral("Stash Cotton"));
+    ASSERT_FALSE(cottonBefore.isEmpty());
+    MenuAction(c.scale == WeightScale::Small ? QStringLiteral("MnuViewOnHandSmall")
+                                             : QStringLiteral("MnuViewOnHandLarge"))
+        ->trigger();
+
+    EXPECT_EQ(Text(BillWeights(QStringLiteral("Stash Cotton"))), Text(c.cotton));
+    EXPECT_EQ(Text(BillWeights(QStringLiteral("Stash Linen"))), Text(c.linen));
+    EXPECT_EQ(Text(Headers(m_bill->StashGrid()).mid(2, 3)),
+              Text({"Needed - " + symbol, "On Hand - " + symbol, "To Buy - " + symbol}));
+    EXPECT_EQ(Text(BillMoney()), Text(money)) << "the money is the same in every measure";
+
+    // the shopping list buys what the bill's list says, in the same measure
+    const QStringList cotton = ListLine(list, QStringLiteral("Stash Cotton"));
+    const QStringList linen = ListLine(list, QStringLiteral("Stash Linen"));
+    ASSERT_EQ(cotton.size(), cottonBefore.size());
+    EXPECT_EQ(cotton.at(2).toStdString(), c.cotton.at(2).toStdString());
+    EXPECT_EQ(linen.value(2).toStdString(), c.linen.at(2).toStdString());
+    EXPECT_EQ(Headers(list).at(2).toStdString(), ("To Buy - " + symbol).toStdString());
+    EXPECT_EQ(Text(cotton.mid(3)), Text(cottonBefore.mid(3))) << "its length, price and cost stay";
+
+    // the take asks in the measure too, and a count changed elsewhere is named in it
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    Click(m_bill, "CommandTake");
+    const QString question = Messages().value(0);
+    EXPECT_TRUE(question.contains("Stash Cotton Natural: " + c.cotton.at(0) + u' ' + symbol))
+        << question.toStdString();
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    Click(m_bill, "CommandTake");
+    MenuAction("MnuEditUndo")->trigger();
+    QSqlDatabase db = Db();
+    ASSERT_TRUE(
+        WriteStash(db, {{m_cotton, OnHand{0.5, QDate(2026, 12, 1)}, OnHand{4.0, QDate(2027, 1, 2)}}}));
+    MenuAction("MnuEditRedo")->trigger();
+    EXPECT_TRUE(Messages().last().contains(QString::fromUtf8(c.counted))) << Messages().last().toStdString();
+    EXPECT_EQ(Pounds(m_cotton), 4.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Measures, StashInMeasureTest,
+                         ::testing::Values(MeasureCase{"Pounds",
+                                                       UnitSystem::Imperial,
+                                                       WeightScale::Large,
+                                                       "lb",
+                                                       {"1.800", "0.500", "1.300"},
+                                                       {"0.400", "0.100", "0.300"},
+                                                       "4.000 lb"},
+                                           MeasureCase{"Ounces",
+                                                       UnitSystem::Imperial,
+                                                       WeightScale::Small,
+                                                       "oz",
+                                                       {"28.80", "8.00", "20.80"},
+                                                       {"6.40", "1.60", "4.80"},
+                                                       "64.00 oz"},
+                                           MeasureCase{"Kilograms",
+                                                       UnitSystem::Metric,
+                                                       WeightScale::Large,
+                                                       "kg",
+                                                       {"0.817", "0.227", "0.590"},
+                                                       {"0.181", "0.045", "0.136"},
+                                                       "1.814 kg"},
+                                           MeasureCase{"Grams",
+                                                       UnitSystem::Metric,
+                                                       WeightScale::Small,
+                                                       "g",
+                                                       {"817", "227", "590"},
+                                                       {"181", "45", "136"},
+                                                       "1814 g"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StashPagesTest, ACountTypedBeforeMovingOnIsStoredForTheYarnItWasTypedFor)
 {
     YarnBankPage* bank = m_frame->YarnBank();
