@@ -18,14 +18,12 @@
 
 namespace carvolin {
 
-SupplierPage::SupplierPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Supplier"), host, parent)
+SupplierPage::SupplierPage(PageHost& host, QWidget* parent)
+    : RecordPage(QStringLiteral("Supplier"), QStringLiteral("Suppliers"), QStringLiteral("Supplier"), host,
+                 parent)
 {
     SetOwnCaption(QStringLiteral("Supplier Information"));
     setAccessibleName(QStringLiteral("Suppliers"));
-    m_data1 = new RecordNavigator(this);
-    m_data1->setObjectName(QStringLiteral("Data1Records"));
-    m_data1->SetRecordSource(QStringLiteral("Suppliers"));
-    m_fields = new BoundFields(*m_data1, this);
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 1560, 5295, 5175);
     frame1->setAccessibleName(QStringLiteral("Supplier"));
@@ -77,35 +75,34 @@ SupplierPage::SupplierPage(PageHost& host, QWidget* parent) : Page(QStringLitera
 
     QPushButton* add =
         AddButton(this, QStringLiteral("Command1"), QStringLiteral("Add New"), 6960, 1680, 1335, 495);
-    m_save =
+    QPushButton* save =
         AddButton(this, QStringLiteral("Command2"), QStringLiteral("Save/UpDate"), 6960, 2400, 1335, 495);
     QPushButton* remove =
         AddButton(this, QStringLiteral("Command4"), QStringLiteral("Delete"), 6960, 3120, 1335, 495);
     QPushButton* edit =
         AddButton(this, QStringLiteral("Command5"), QStringLiteral("Edit"), 6960, 3840, 1335, 495);
-    m_cancel = AddButton(this, QStringLiteral("Command6"), QStringLiteral("Cancel"), 6960, 4560, 1335, 495);
+    QPushButton* cancel =
+        AddButton(this, QStringLiteral("Command6"), QStringLiteral("Cancel"), 6960, 4560, 1335, 495);
     QPushButton* main =
         AddButton(this, QStringLiteral("Command3"), QStringLiteral("Main"), 6960, 5520, 1335, 495);
-    m_save->hide();
-    m_cancel->hide();
+    save->hide();
+    cancel->hide();
 
     SetAltKey(add, 'N');
-    SetAltKey(m_save, 'U');
+    SetAltKey(save, 'U');
     SetAltKey(remove, 'D');
     SetAltKey(edit, 'T');
-    SetAltKey(m_cancel, 'C');
+    SetAltKey(cancel, 'C');
     SetAltKey(main, 'M');
 
     connect(add, &QPushButton::clicked, this, &SupplierPage::AddNewSupplier);
-    connect(m_save, &QPushButton::clicked, this, &SupplierPage::SaveSupplier);
+    connect(save, &QPushButton::clicked, this, &SupplierPage::SaveRecord);
     connect(remove, &QPushButton::clicked, this, &SupplierPage::DeleteSupplier);
-    connect(edit, &QPushButton::clicked, this, &SupplierPage::EditSupplier);
-    connect(m_cancel, &QPushButton::clicked, this, &SupplierPage::CancelSupplier);
+    connect(edit, &QPushButton::clicked, this, &SupplierPage::EditRecord);
+    connect(cancel, &QPushButton::clicked, this, &SupplierPage::CancelRecord);
     // a move stores the supplier being added or edited, which ends the add or edit
     connect(m_bar, &NavigatorBar::Moved, this, &SupplierPage::HideButtonsUnlessEditing);
-    m_typedEdit = std::make_unique<TypedEdit>(*m_data1, *this, *m_save, *m_cancel);
-    connect(m_fields, &BoundFields::Changed, this, [this] { m_typedEdit->Begin(); });
-    m_bar->SetMoveCheck([this] { return MayLeaveSupplier(); });
+    SetUpEditing(*m_bar, *save, *cancel);
     connect(main, &QPushButton::clicked, this, [this] {
         Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
         Host().ShowPage(PageId::MainMenu);
@@ -135,7 +132,7 @@ void SupplierPage::Opened()
 
 void SupplierPage::AddNewSupplier()
 {
-    if (!MayLeaveSupplier())
+    if (!MayLeaveRecord())
         return;
     if (const RecordChangeResult r = m_data1->AddNew(); !r) {
         Ask().Message(r.message);
@@ -145,11 +142,10 @@ void SupplierPage::AddNewSupplier()
     m_cancel->show();
 }
 
-void SupplierPage::SaveSupplier()
+void SupplierPage::SaveRecord()
 {
     if (const RecordChangeResult r = m_data1->Update(); !r) {
-        if (!r.message.isEmpty())
-            Ask().Message(r.message);
+        TellRefusal(r);
         return;
     }
     m_cancel->hide();
@@ -161,20 +157,8 @@ void SupplierPage::SaveSupplier()
 
 void SupplierPage::DeleteSupplier()
 {
-    if (m_data1->Mode() != RecordNavigator::EditMode::Adding && !m_data1->HasCurrent())
-        return; // nothing to delete
-    if (m_data1->IsReadOnly()) {
-        Ask().Message(DamagedRefusalMessage(State().DatabasePath));
-        return; // nothing to ask about: a damaged file is never changed
-    }
-    if (Ask().Message(QStringLiteral("Delete This Supplier?\n") + SupplierName(),
-                      MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
+    if (!DeleteRecord())
         return;
-    if (const RecordChangeResult r = m_data1->Delete(); !r) {
-        if (!r.message.isEmpty())
-            Ask().Message(r.message);
-        return;
-    }
     m_data1->MoveFirst();
     HideButtonsUnlessEditing();
 }
@@ -188,36 +172,12 @@ void SupplierPage::HideButtonsUnlessEditing()
     }
 }
 
-bool SupplierPage::MayQuit()
-{
-    return MayEndEditing(
-        *m_data1, Ask(), QStringLiteral("Save Changes To This Supplier?\n") + SupplierName(),
-        [this] { SaveSupplier(); }, [this] { CancelSupplier(); });
-}
-
-bool SupplierPage::MayLeaveSupplier()
-{
-    return m_typedEdit->MayLeave(Ask(), QStringLiteral("Save Changes To This Supplier?\n") + SupplierName(),
-                                 [this] { CancelSupplier(); });
-}
-
-QString SupplierPage::SupplierName() const
+QString SupplierPage::RecordName() const
 {
     return m_data1->FieldText(QStringLiteral("SupplierName")).trimmed();
 }
 
-void SupplierPage::EditSupplier()
-{
-    if (const RecordChangeResult r = m_data1->Edit(); !r) {
-        if (!r.message.isEmpty())
-            Ask().Message(r.message);
-        return;
-    }
-    m_save->show();
-    m_cancel->show();
-}
-
-void SupplierPage::CancelSupplier()
+void SupplierPage::CancelRecord()
 {
     m_data1->CancelUpdate();
     m_cancel->hide();

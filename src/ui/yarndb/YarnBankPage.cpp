@@ -33,17 +33,13 @@
 namespace carvolin {
 
 YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
-    : Page(QStringLiteral("frmYarnBank"), host, parent)
+    : RecordPage(QStringLiteral("frmYarnBank"), QStringLiteral("Yarns"), QStringLiteral("Yarn"), host, parent)
 {
     SetOwnCaption(QStringLiteral("Yarn Information"));
     setAccessibleName(QStringLiteral("Yarn Bank"));
-    m_data1 = new RecordNavigator(this);
-    m_data1->setObjectName(QStringLiteral("Data1Records"));
-    m_data1->SetRecordSource(QStringLiteral("Yarns"));
     m_data2 = new RecordNavigator(this);
     m_data2->setObjectName(QStringLiteral("Data2Records"));
     m_data2->SetRecordSource(QStringLiteral("Suppliers"));
-    m_fields = new BoundFields(*m_data1, this);
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1080, 960, 5295, 4815);
     frame1->setAccessibleName(QStringLiteral("Yarn"));
@@ -135,13 +131,14 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
     m_add =
         AddButton(this, QStringLiteral("Command1"), QStringLiteral("Add New Yarn"), 6960, 1920, 1455, 495);
     QPushButton* add = m_add;
-    m_save =
+    QPushButton* save =
         AddButton(this, QStringLiteral("Command2"), QStringLiteral("Save/Update"), 6960, 2520, 1455, 495);
     QPushButton* remove =
         AddButton(this, QStringLiteral("Command3"), QStringLiteral("Delete"), 6960, 3120, 1455, 495);
     QPushButton* edit =
         AddButton(this, QStringLiteral("Command5"), QStringLiteral("Edit Yarn"), 6960, 3720, 1455, 495);
-    m_cancel = AddButton(this, QStringLiteral("Command4"), QStringLiteral("Cancel"), 6960, 4320, 1455, 495);
+    QPushButton* cancel =
+        AddButton(this, QStringLiteral("Command4"), QStringLiteral("Cancel"), 6960, 4320, 1455, 495);
     QPushButton* main =
         AddButton(this, QStringLiteral("Command6"), QStringLiteral("Main"), 3840, 6840, 1215, 495);
 
@@ -151,18 +148,18 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
     connect(table, &QPushButton::clicked, this, &YarnBankPage::ShowTable);
     SetAltKey(table, 'Y');
     SetAltKey(add, 'N');
-    SetAltKey(m_save, 'U');
+    SetAltKey(save, 'U');
     SetAltKey(remove, 'D');
     SetAltKey(edit, 'T');
-    SetAltKey(m_cancel, 'C');
+    SetAltKey(cancel, 'C');
     SetAltKey(main, 'M');
     SetAltKey(m_swatch, 'O');
 
     connect(add, &QPushButton::clicked, this, &YarnBankPage::AddNewYarn);
-    connect(m_save, &QPushButton::clicked, this, &YarnBankPage::SaveYarn);
+    connect(save, &QPushButton::clicked, this, &YarnBankPage::SaveRecord);
     connect(remove, &QPushButton::clicked, this, &YarnBankPage::DeleteYarn);
-    connect(edit, &QPushButton::clicked, this, &YarnBankPage::EditYarn);
-    connect(m_cancel, &QPushButton::clicked, this, &YarnBankPage::CancelYarn);
+    connect(edit, &QPushButton::clicked, this, &YarnBankPage::EditRecord);
+    connect(cancel, &QPushButton::clicked, this, &YarnBankPage::CancelRecord);
     connect(m_swatch, &QPushButton::clicked, this, &YarnBankPage::ChooseSwatch);
     connect(m_data1, &RecordNavigator::CurrentChanged, this, [this] {
         if (m_data1->Mode() == RecordNavigator::EditMode::None)
@@ -189,12 +186,8 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
     });
     // a move stores the yarn being added or edited, which ends the add or edit
     connect(m_bar1, &NavigatorBar::Moved, this, &YarnBankPage::BrowseUnlessEditing);
-    m_typedEdit = std::make_unique<TypedEdit>(*m_data1, *this, *m_save, *m_cancel);
-    connect(m_fields, &BoundFields::Changed, this, [this] { m_typedEdit->Begin(); });
-    m_bar1->SetMoveCheck([this] { return MayLeaveYarn(); });
-    m_bar1->SetMessageWords([this](const QString& message) {
-        return YarnMessageInUnits(message, State().Units, &State().Typed);
-    });
+    SetUpEditing(*m_bar1, *save, *cancel);
+    m_bar1->SetMessageWords([this](const QString& message) { return ShownMessage(message); });
     m_yield->installEventFilter(this);
     m_supplier->installEventFilter(this);
 
@@ -370,7 +363,7 @@ void YarnBankPage::AddNewYarn()
         Ask().Message(DamagedRefusalMessage(State().DatabasePath));
         return;
     }
-    if (!MayLeaveYarn())
+    if (!MayLeaveRecord())
         return;
     m_supplier->hide();
     m_supplierLabel->hide();
@@ -378,7 +371,7 @@ void YarnBankPage::AddNewYarn()
     m_save->show();
     State().YarnBankEditing = true;
     if (const RecordChangeResult r = m_data1->AddNew(); !r) {
-        Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
+        Ask().Message(ShownMessage(r.message));
         return;
     }
     m_yield->setText(QString());
@@ -387,7 +380,7 @@ void YarnBankPage::AddNewYarn()
     m_description->setFocus();
 }
 
-void YarnBankPage::SaveYarn()
+void YarnBankPage::SaveRecord()
 {
     const bool adding = m_data1->Mode() == RecordNavigator::EditMode::Adding;
     const qint64 editedId = m_data1->Field(QStringLiteral("YARNID")).toLongLong();
@@ -395,8 +388,7 @@ void YarnBankPage::SaveYarn()
     if (!NumbersMayBeStored())
         return;
     if (const RecordChangeResult r = m_data1->Update(); !r) {
-        if (!r.message.isEmpty())
-            Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
+        TellRefusal(r);
         return;
     }
     m_pendingSwatch.reset();
@@ -464,22 +456,11 @@ bool YarnBankPage::NumbersMayBeStored()
 
 void YarnBankPage::DeleteYarn()
 {
-    if (m_data1->Mode() != RecordNavigator::EditMode::Adding && !m_data1->HasCurrent())
-        return; // nothing to delete
-    if (m_data1->IsReadOnly()) {
-        Ask().Message(DamagedRefusalMessage(State().DatabasePath));
-        return; // nothing to ask about: a damaged file is never changed
-    }
-    if (Ask().Message(QStringLiteral("Delete This Yarn?\n") + YarnName(), MessageButtons::YesNoDefaultNo) !=
-        MessageAnswer::Yes)
-        return;
+    // what the yarn leaves behind is known only before it goes
     const bool stored = m_data1->Mode() != RecordNavigator::EditMode::Adding;
     const qint64 id = m_data1->Field(QStringLiteral("YARNID")).toLongLong();
-    if (const RecordChangeResult r = m_data1->Delete(); !r) {
-        if (!r.message.isEmpty())
-            Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
+    if (!DeleteRecord())
         return;
-    }
     m_pendingSwatch.reset();
     if (stored && id > 0) {
         QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
@@ -499,20 +480,7 @@ void YarnBankPage::BrowseUnlessEditing()
         ShowBrowsingLayout();
 }
 
-bool YarnBankPage::MayQuit()
-{
-    return MayEndEditing(
-        *m_data1, Ask(), QStringLiteral("Save Changes To This Yarn?\n") + YarnName(), [this] { SaveYarn(); },
-        [this] { CancelYarn(); });
-}
-
-bool YarnBankPage::MayLeaveYarn()
-{
-    return m_typedEdit->MayLeave(Ask(), QStringLiteral("Save Changes To This Yarn?\n") + YarnName(),
-                                 [this] { CancelYarn(); });
-}
-
-QString YarnBankPage::YarnName() const
+QString YarnBankPage::RecordName() const
 {
     QStringList parts;
     for (const char16_t* column : {u"Fiber Contents", u"Yarn Description", u"Color"}) {
@@ -523,7 +491,7 @@ QString YarnBankPage::YarnName() const
     return parts.join(u' ');
 }
 
-void YarnBankPage::CancelYarn()
+void YarnBankPage::CancelRecord()
 {
     m_pendingSwatch.reset();
     m_data1->CancelUpdate();
@@ -531,15 +499,9 @@ void YarnBankPage::CancelYarn()
     ShowBrowsingLayout();
 }
 
-void YarnBankPage::EditYarn()
+QString YarnBankPage::ShownMessage(const QString& message) const
 {
-    if (const RecordChangeResult r = m_data1->Edit(); !r) {
-        if (!r.message.isEmpty())
-            Ask().Message(YarnMessageInUnits(r.message, State().Units, &State().Typed));
-        return;
-    }
-    m_cancel->show();
-    m_save->show();
+    return YarnMessageInUnits(message, State().Units, &State().Typed);
 }
 
 void YarnBankPage::StoreSwatch(qint64 yarnId, const QColor& colour)
@@ -615,7 +577,7 @@ void YarnBankPage::ShowOnHand()
     Recaption(QStringLiteral("LabelOnHand"), OnHandCaption(units) + u':');
     const qint64 id = StoredYarnId(*m_data1);
     m_onHandYarn = id;
-    m_onHandYarnName = YarnName();
+    m_onHandYarnName = RecordName();
     m_onHandSeen.reset();
     m_putUpSeen.reset();
     if (id > 0 && !State().DatabasePath.isEmpty()) {
@@ -764,7 +726,7 @@ void YarnBankPage::ShowTable()
 
 bool YarnBankPage::ShowYarn(const QVariant& key)
 {
-    if (key.isNull() || !MayLeaveYarn())
+    if (key.isNull() || !MayLeaveRecord())
         return false;
     if (m_data1->MoveToKey(key))
         return true;

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Page.h"
 #include "yarndb/PutUpStore.h"
+#include "yarndb/RecordPage.h"
 #include "yarndb/StashStore.h"
-#include "yarndb/TypedEdit.h"
 
 #include <QColor>
 
@@ -17,7 +16,6 @@ class QLineEdit;
 
 namespace carvolin {
 
-class BoundFields;
 class NavigatorBar;
 class RecordNavigator;
 class YarnBankTableWindow;
@@ -25,7 +23,7 @@ class YarnBankTableWindow;
 // The yarn bank: one yarn of the Yarns table at a time, paged through with
 // the navigator Data1, added, edited, saved and deleted; the supplier of a
 // yarn is picked from the suppliers on file (Combo1, filled through Data2).
-class YarnBankPage final : public Page {
+class YarnBankPage final : public RecordPage {
     Q_OBJECT
 public:
     YarnBankPage(PageHost& host, QWidget* parent);
@@ -59,9 +57,6 @@ public:
     // Tries the database again when the last try found it in use.
     void Opened() override;
 
-    // Before the program ends: a yarn with typed changes not saved is saved,
-    // dropped or kept as the user says. True when the program may end.
-    bool MayQuit();
     // "Yarn Bank Table": every yarn in a table of its own window, read
     // afresh each time it is shown.
     void ShowTable();
@@ -71,7 +66,6 @@ public:
     // such yarn).
     bool ShowYarn(const QVariant& key);
 
-    RecordNavigator& Data1() { return *m_data1; }
     RecordNavigator& Data2() { return *m_data2; }
 
     // The colour the swatch beside Color shows for the yarn on the page: the
@@ -96,35 +90,30 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowUnits() override;
+    QString RecordName() const override;
+    void SaveRecord() override;
+    void CancelRecord() override;
+    QString ShownMessage(const QString& message) const override;
 
 private:
     void ShowOnHandIn(WeightMeasure before);
     void AddNewYarn();
-    void SaveYarn();
     // The yield and the cost by the one rule for figures: false once the
     // weaver has been told why one is refused or has not confirmed it.
     bool NumbersMayBeStored();
     void DeleteYarn();
-    void CancelYarn();
-    void EditYarn();
     void ShowBrowsingLayout();
     void ShowPickingLayout();
     // Save/Update and Cancel are offered only while an add or edit is under way.
     void BrowseUnlessEditing();
     // A damaged file: the yarns that could be read, marked read only.
     void ShowReadOnly();
-    // Before the yarn on show is left: typed changes are saved, dropped or
-    // kept on screen as the user says. True when the page may move on.
-    bool MayLeaveYarn();
-    QString YarnName() const;
     void ChooseSwatch();
     void ShowSwatch();
     // Stores the swatch chosen for yarnId; tells the user when it cannot.
     void StoreSwatch(qint64 yarnId, const QColor& colour);
 
-    RecordNavigator* m_data1 = nullptr;
     RecordNavigator* m_data2 = nullptr;
-    BoundFields* m_fields = nullptr;
     NavigatorBar* m_bar1 = nullptr;
     NavigatorBar* m_bar2 = nullptr;
     QLineEdit* m_description = nullptr; // Text1
@@ -134,13 +123,9 @@ private:
     QLabel* m_supplierLabel = nullptr;  // Label5
     QLabel* m_pickLabel = nullptr;      // Label6
     QComboBox* m_pickList = nullptr;    // Combo1
-    QPushButton* m_add = nullptr;       // Command1
-    QPushButton* m_save = nullptr;      // Command2
-    QPushButton* m_cancel = nullptr;    // Command4
+    QPushButton* m_add = nullptr;       // Command1 (Save/Update is Command2, Cancel Command4)
     QLabel* m_readOnly = nullptr;       // the damaged-file notice
-    // typing while browsing starts an edit the user can see and settle
-    std::unique_ptr<TypedEdit> m_typedEdit;
-    QLineEdit* m_colour = nullptr; // Text7
+    QLineEdit* m_colour = nullptr;      // Text7
     QPushButton* m_swatch = nullptr;
     // chosen in the colour dialog, stored when the yarn is saved
     std::optional<QColor> m_pendingSwatch;

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RecordPage.h"
+
+#include "common/Dialogs.h"
+#include "session/AppState.h"
+#include "yarndb/BoundFields.h"
+#include "yarndb/NavigatorBar.h"
+#include "yarndb/RecordNavigator.h"
+#include "yarndb/YarnDatabaseHealth.h"
+
+#include <QPushButton>
+
+namespace carvolin {
+
+RecordPage::RecordPage(const QString& name, const QString& table, const QString& noun, PageHost& host,
+                       QWidget* parent)
+    : Page(name, host, parent), m_noun(noun)
+{
+    m_data1 = new RecordNavigator(this);
+    m_data1->setObjectName(QStringLiteral("Data1Records"));
+    m_data1->SetRecordSource(table);
+    m_fields = new BoundFields(*m_data1, this);
+}
+
+void RecordPage::SetUpEditing(NavigatorBar& bar, QPushButton& save, QPushButton& cancel)
+{
+    m_save = &save;
+    m_cancel = &cancel;
+    m_typedEdit = std::make_unique<TypedEdit>(*m_data1, *this, save, cancel);
+    connect(m_fields, &BoundFields::Changed, this, [this] { m_typedEdit->Begin(); });
+    bar.SetMoveCheck([this] { return MayLeaveRecord(); });
+}
+
+QString RecordPage::SaveQuestion() const
+{
+    return QStringLiteral("Save Changes To This %1?\n").arg(m_noun) + RecordName();
+}
+
+bool RecordPage::MayQuit()
+{
+    return MayEndEditing(
+        *m_data1, Ask(), SaveQuestion(), [this] { SaveRecord(); }, [this] { CancelRecord(); });
+}
+
+bool RecordPage::MayLeaveRecord()
+{
+    return m_typedEdit->MayLeave(Ask(), SaveQuestion(), [this] { CancelRecord(); });
+}
+
+bool RecordPage::DeleteRecord()
+{
+    if (m_data1->Mode() != RecordNavigator::EditMode::Adding && !m_data1->HasCurrent())
+        return false; // nothing to delete
+    if (m_data1->IsReadOnly()) {
+        Ask().Message(DamagedRefusalMessage(State().DatabasePath));
+        return false; // nothing to ask about: a damaged file is never changed
+    }
+    if (Ask().Message(QStringLiteral("Delete This %1?\n").arg(m_noun) + RecordName(),
+                      MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
+        return false;
+    if (const RecordChangeResult r = m_data1->Delete(); !r) {
+        TellRefusal(r);
+        return false;
+    }
+    return true;
+}
+
+void RecordPage::EditRecord()
+{
+    if (const RecordChangeResult r = m_data1->Edit(); !r) {
+        TellRefusal(r);
+        return;
+    }
+    m_cancel->show();
+    m_save->show();
+}
+
+void RecordPage::TellRefusal(const RecordChangeResult& refusal)
+{
+    if (!refusal.message.isEmpty())
+        Ask().Message(ShownMessage(refusal.message));
+}
+
+} // namespace carvolin

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/Page.h"
+#include "yarndb/RecordSet.h"
+#include "yarndb/TypedEdit.h"
+
+#include <memory>
+
+class QPushButton;
+
+namespace carvolin {
+
+class BoundFields;
+class NavigatorBar;
+class RecordNavigator;
+
+// What the yarn bank's two record pages share: one row of a table at a time
+// on the navigator Data1, the boxes bound to its columns, Save/Update and
+// Cancel offered only while an add or edit is under way, and typing while
+// browsing starting an edit the user can see and settle. The questions
+// asked before a record is left, deleted or the program ends name the
+// record as the page does ("Delete This Yarn?" and the yarn's words).
+class RecordPage : public Page {
+    Q_OBJECT
+public:
+    RecordNavigator& Data1() { return *m_data1; }
+
+    // Before the program ends: a record with typed changes not saved is
+    // saved, dropped or kept as the user says. True when the program may end.
+    bool MayQuit();
+
+protected:
+    // noun: what one row is called in the page's questions ("Yarn").
+    RecordPage(const QString& name, const QString& table, const QString& noun, PageHost& host,
+               QWidget* parent);
+
+    // Once the page has made its navigator bar and its Save/Update and Cancel
+    // buttons: typing starts an edit, and a move first settles the typing.
+    void SetUpEditing(NavigatorBar& bar, QPushButton& save, QPushButton& cancel);
+
+    // The record on show in words, for the questions.
+    virtual QString RecordName() const = 0;
+    // Save/Update and Cancel of the page, which each page follows with its
+    // own showing of the page.
+    virtual void SaveRecord() = 0;
+    virtual void CancelRecord() = 0;
+    // A message of the navigator as the page shows it (the yarn bank's in
+    // the units on show).
+    virtual QString ShownMessage(const QString& message) const { return message; }
+
+    // Before the record on show is left: typed changes are saved, dropped or
+    // kept on screen as the user says. True when the page may move on.
+    bool MayLeaveRecord();
+    // The current record deleted once the user says yes: false, with what
+    // stopped it told, when there was nothing to delete, the file is
+    // damaged, the user said no or the delete failed.
+    bool DeleteRecord();
+    // "Edit": Save/Update and Cancel are offered once the edit begins.
+    void EditRecord();
+    // Tells the user why a change was refused; a refusal without words
+    // (nothing to act on) is passed over in silence.
+    void TellRefusal(const RecordChangeResult& refusal);
+
+    RecordNavigator* m_data1 = nullptr;
+    BoundFields* m_fields = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_cancel = nullptr;
+    std::unique_ptr<TypedEdit> m_typedEdit;
+
+private:
+    QString SaveQuestion() const;
+
+    QString m_noun;
+};
+
+} // namespace carvolin
