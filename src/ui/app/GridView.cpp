@@ -3,6 +3,7 @@
 
 #include "app/Page.h"
 #include "app/Twips.h"
+#include "common/NumberEntry.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -40,7 +41,10 @@ QVariant GridTableModel::CellData(const GridCell& cell, int column, int role) co
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return cell.text;
+        // the grid keeps the program's own forms, which the sheet, the
+        // files and the exports use; the weaver reads its figures as the
+        // locale writes them
+        return LocalFigureText(cell.text);
     case Qt::FontRole: {
         if (!cell.bold && !cell.underline)
             return {};

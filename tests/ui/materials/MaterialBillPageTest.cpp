@@ -131,6 +131,13 @@ TEST_F(MaterialBillPageTest, ACommaIsTheDecimalOnlyWhereTheLocaleWritesOne)
         EXPECT_EQ(Messages().size(), 1) << "nothing more to say";
         EXPECT_EQ(m_state->Design.WarpLength, Single(5.797));
         EXPECT_EQ(Box("Text1")->text(), QStringLiteral("5,797")) << "shown with the locale's comma";
+        // the list shows its figures with a comma too; the grid keeps a point for the sheet and files
+        auto* view = Find<GridView>(m_page, QStringLiteral("Grid3"));
+        const QModelIndex weight = view->model()->index(3 - m_state->MaterialGrid.FixedRows(),
+                                                        6 - m_state->MaterialGrid.FixedCols());
+        EXPECT_EQ(view->model()->data(weight).toString(),
+                  QString(m_state->MaterialGrid.TextAt(3, 6)).replace(u'.', u','));
+        EXPECT_TRUE(m_state->MaterialGrid.TextAt(3, 6).contains(u'.'));
         german = m_state->Design;
         germanGrid = GridTexts(m_state->MaterialGrid);
         germanBoxes = boxes();
