@@ -11,11 +11,11 @@
 
 #include "BankFile.h"
 
-#include "app/MainFrame.h"
 #include "app/MainMenuPage.h"
 #include "design/ConstructionPage.h"
 #include "design/WeftPage.h"
 #include "session/AppState.h"
+#include "shell/MainFrame.h"
 #include "support/ScriptedDialogs.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/YarnBankPage.h"

@@ -5,7 +5,7 @@
 // draft, and the design re-counted from the draft. Beside them, in the same
 // run, the floors any of them pays: a plain fill of a picture the size of
 // the panes, and of a bit set the size of the whole drawdown.
-#include "app/MainFrame.h"
+
 #include "design/Construction.h"
 #include "draft/DraftCanvas.h"
 #include "draft/DraftDesign.h"
@@ -13,6 +13,7 @@
 #include "draft/DraftEditorWindow.h"
 #include "draft/FloatCheck.h"
 #include "session/AppState.h"
+#include "shell/MainFrame.h"
 #include "support/ScriptedDialogs.h"
 #include "yarndb/YarnDatabase.h"
 

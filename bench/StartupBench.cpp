@@ -19,9 +19,9 @@
 //
 // Inside one process (1,000 yarns): the windows made and closed in turn.
 
-#include "app/MainFrame.h"
 #include "app/ProgramLook.h"
 #include "session/AppState.h"
+#include "shell/MainFrame.h"
 #include "support/ScriptedDialogs.h"
 #include "yarndb/YarnDatabase.h"
 

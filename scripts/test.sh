@@ -10,7 +10,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/check-format.sh"
 # the arrows between source folders run one way: a folder that includes one that includes it back fails
 # (src/ui joins once its pages no longer include the frame)
-"$root/scripts/check-includes.py" core
+"$root/scripts/check-includes.py"
 cmake -S "$root" -B "$root/build/ci" -DCMAKE_BUILD_TYPE=Release -DCARVOLIN_WERROR=ON > /dev/null
 cmake --build "$root/build/ci" -j"$(nproc)"
 cd "$root/build/ci"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MainFrame.h"
 #include "app/ProgramLook.h"
 #include "app/QtDialogs.h"
 #include "session/AppState.h"
+#include "shell/MainFrame.h"
 #include "yarndb/ServerLocation.h"
 
 #include <QApplication>

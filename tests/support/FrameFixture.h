@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/MainFrame.h"
 #include "app/Page.h"
 #include "session/AppState.h"
+#include "shell/MainFrame.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QPushButton>

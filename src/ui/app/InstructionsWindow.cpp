@@ -2,7 +2,7 @@
 #include "InstructionsWindow.h"
 
 #include "app/BringToFront.h"
-#include "app/MainFrame.h"
+
 #include "app/Page.h"
 #include "app/ProgramLook.h"
 #include "app/Twips.h"
@@ -188,29 +188,6 @@ void InstructionsWindow::FollowLink(const QUrl& link)
         m_viewer->setSource(target);
     else
         CurrentLinkOpener()(target);
-}
-
-void MainFrame::ShowInstructions()
-{
-    // A closed window is only waiting to be deleted; the next
-    // "Instructions" opens a fresh one, at the top of the guide.
-    if (!m_instructions || !m_instructions->isVisible()) {
-        m_instructions = new InstructionsWindow(InstructionsWindow::GuidePlaces(m_programFolder));
-        if (const QScreen* where = screen()) {
-            // the frame's outer edge, title bar included, and the window's own;
-            // the frame steps aside rather than be covered where the screen
-            // holds both
-            const QRect frameArea =
-                InstructionsWindow::MakeRoomBeside(frameGeometry(), where->availableGeometry());
-            if (frameArea != frameGeometry())
-                move(pos() + (frameArea.topLeft() - frameGeometry().topLeft()));
-            const QRect place = InstructionsWindow::PlaceBeside(frameArea, where->availableGeometry());
-            const QSize decoration = m_instructions->frameGeometry().size() - m_instructions->size();
-            m_instructions->move(place.topLeft());
-            m_instructions->resize(place.size() - decoration);
-        }
-    }
-    BringToFront(m_instructions);
 }
 
 } // namespace carvolin

@@ -67,10 +67,28 @@ public:
     virtual bool MayReplaceFile(const QString& path) = 0;
     virtual void ShowFileWritten(const QString& path) = 0;
 
+    virtual bool MayReplaceDesign() = 0;
+    virtual void ReadRecentDesign(const QString& path) = 0;
+    // The file the design on hand was read from or saved to; empty for a new one.
+    virtual const QString& DesignPath() const = 0;
+    virtual void UndoDesign() = 0;
+    virtual void RedoDesign() = 0;
+    // Every figure on show drawn again, as after a change of the units.
+    virtual void RedrawFigures() = 0;
+
+    // The yarn bank found and opened, once; anything that reads it asks first.
+    virtual void OpenYarnBank() = 0;
+    // Where the yarn bank lives: a switch to a file path or a server key,
+    // and the file on this computer.
+    virtual void UseYarnBank(const QString& key) = 0;
+    virtual QString FileYarnBankPath() = 0;
     // Both yarn pick lists read again, as after a yarn is saved.
     virtual void ReloadPickLists() = 0;
+
     // The weave the preview shows and the printed sheet draws.
     virtual Weave ClothWeave() const = 0;
+    virtual void SetClothWeave(Weave weave) = 0;
+    virtual void ShowDraftEditor() = 0;
 
     // Undo: the design with what goes with it, kept before an operation and
     // recorded as a step when the operation changed it.

@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DraftEditorWindow.h"
 
-#include "app/MainFrame.h"
 #include "app/Page.h"
+#include "app/PageHost.h"
 #include "app/ProgramLook.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
 #include "draft/DraftCanvas.h"
 #include "draft/DraftDesign.h"
 #include "draft/FloatCheck.h"
-#include "exchange/ExchangeActions.h"
 #include "file/FileFolders.h"
-#include "materials/PrinterSurface.h"
 #include "preview/YarnColours.h"
 #include "print/DraftPrint.h"
 #include "session/AppState.h"
 #include "units/Money.h"
 #include "units/ShownFigures.h"
+#include "widgets/PrinterSurface.h"
 #include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
 
@@ -47,7 +46,7 @@ QString Settings(const char* key)
 
 } // namespace
 
-DraftEditorWindow::DraftEditorWindow(MainFrame& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
+DraftEditorWindow::DraftEditorWindow(PageHost& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
 {
     setObjectName(QStringLiteral("DraftEditor"));
     setWindowTitle(Title);
@@ -70,7 +69,7 @@ DraftEditorWindow::DraftEditorWindow(MainFrame& frame, QWidget* parent) : QWidge
     connect(wif, &QAction::triggered, this, [this] {
         if (!m_frame.State().WovenDraft)
             Apply(*Current(), QStringLiteral("Draft"));
-        ExportWif(m_frame);
+        emit ExportWifAsked();
     });
     QAction* print = draftMenu->addAction(QStringLiteral("&Print Draft…"));
     print->setObjectName(QStringLiteral("MnuPrintDraft"));

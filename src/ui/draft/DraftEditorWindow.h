@@ -19,7 +19,7 @@ class QAction;
 
 namespace carvolin {
 
-class MainFrame;
+class PageHost;
 class DraftCanvas;
 class DraftFloats;
 
@@ -30,10 +30,16 @@ class DraftFloats;
 class DraftEditorWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit DraftEditorWindow(MainFrame& frame, QWidget* parent = nullptr);
+    explicit DraftEditorWindow(PageHost& frame, QWidget* parent = nullptr);
 
     DraftCanvas* Canvas() const { return m_canvas; }
 
+signals:
+    // "Export WIF" of the draft menu, which the frame's File menu has too:
+    // the design's draft is in the state by then.
+    void ExportWifAsked();
+
+public:
     // The draft on show: the design's, else the one begun here.
     std::shared_ptr<const Draft> Current() const;
 
@@ -72,7 +78,7 @@ private:
     double EndsPerInch() const;
     double PicksPerInch() const;
 
-    MainFrame& m_frame;
+    PageHost& m_frame;
     DraftCanvas* m_canvas = nullptr;
     QSpinBox* m_shafts = nullptr;
     QSpinBox* m_treadles = nullptr;

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DraftImport.h"
 
-#include "app/MainFrame.h"
+#include "app/PageHost.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
-#include "design/ConstructionPage.h"
 #include "design/DesignGrids.h"
 #include "draft/WifReader.h"
 #include "file/FileFolders.h"
@@ -68,7 +67,7 @@ std::optional<QString> ReadDecimalReply(Dialogs& ask, const NumberBox& box, cons
 // Threads per inch the file does not give, asked of the weaver (per
 // centimetre in Metric); 0 when the weaver cancels or types something that
 // is not such a number (told).
-double AskPerInch(MainFrame& frame, const QString& threads)
+double AskPerInch(PageHost& frame, const QString& threads)
 {
     const UnitSystem units = frame.State().Units;
     const QString what = threads + QStringLiteral(" Per ") + PerWidthWord(units);
@@ -94,7 +93,7 @@ double AskPerInch(MainFrame& frame, const QString& threads)
 
 } // namespace
 
-DraftYarnsWindow* ImportWif(MainFrame& frame)
+DraftYarnsWindow* ImportWif(PageHost& frame)
 {
     if (!frame.MayReplaceDesign())
         return nullptr;
@@ -140,12 +139,12 @@ DraftYarnsWindow* ImportWif(MainFrame& frame)
         spaced.picksPerInch = picksPerInch;
         draft = std::make_shared<const Draft>(std::move(spaced));
     }
-    auto* window = new DraftYarnsWindow(frame, std::move(draft), endsPerInch, picksPerInch, &frame);
+    auto* window = new DraftYarnsWindow(frame, std::move(draft), endsPerInch, picksPerInch, frame.Window());
     window->show();
     return window;
 }
 
-DraftYarnsWindow::DraftYarnsWindow(MainFrame& frame, std::shared_ptr<const Draft> draft, double endsPerInch,
+DraftYarnsWindow::DraftYarnsWindow(PageHost& frame, std::shared_ptr<const Draft> draft, double endsPerInch,
                                    double picksPerInch, QWidget* parent)
     : QDialog(parent), m_frame(frame), m_draft(std::move(draft)), m_construction(ConstructionOf(*m_draft)),
       m_endsPerInch(endsPerInch), m_picksPerInch(picksPerInch)
@@ -445,7 +444,7 @@ bool DraftYarnsWindow::UseTheseYarns()
     const bool planned = !entry.WarpLength.isEmpty() && !entry.WarpWaste.isEmpty();
     m_frame.SetCaption(planned ? QStringLiteral("Check The Construction Of The Draft And Click Next")
                                : QStringLiteral("Enter The Length Of Warp And The Warp Waste For The Draft"));
-    Page* page = m_frame.Construct();
+    Page* page = m_frame.PageOf(PageId::Construction);
     m_frame.ShowPage(page);
     if (from != nullptr && from != page)
         m_frame.HidePage(from);

@@ -14,7 +14,7 @@ class QTableWidget;
 
 namespace carvolin {
 
-class MainFrame;
+class PageHost;
 struct Draft;
 
 // "Import WIF…" of the File menu: asks for a WIF file, reads it (a file that
@@ -23,7 +23,7 @@ struct Draft;
 // weaver matches the draft's yarns to the yarn bank. The window is returned
 // (null when the import stopped) and deletes itself when closed.
 class DraftYarnsWindow;
-DraftYarnsWindow* ImportWif(MainFrame& frame);
+DraftYarnsWindow* ImportWif(PageHost& frame);
 
 // "Yarns Of The Draft": every distinct warp and weft yarn of the draft with
 // its ends or picks and a yarn bank yarn guessed for it. "Use These Yarns"
@@ -32,7 +32,7 @@ DraftYarnsWindow* ImportWif(MainFrame& frame);
 class DraftYarnsWindow final : public QDialog {
     Q_OBJECT
 public:
-    DraftYarnsWindow(MainFrame& frame, std::shared_ptr<const Draft> draft, double endsPerInch,
+    DraftYarnsWindow(PageHost& frame, std::shared_ptr<const Draft> draft, double endsPerInch,
                      double picksPerInch, QWidget* parent);
 
     // The yarn bank yarn chosen for row `row` (an index into the bank, -1 for none).
@@ -52,7 +52,7 @@ private:
     void FillChoices(int row, int chosen);
     const DraftSideYarn& YarnOfRow(int row) const;
 
-    MainFrame& m_frame;
+    PageHost& m_frame;
     std::shared_ptr<const Draft> m_draft;
     DraftConstruction m_construction;
     double m_endsPerInch;

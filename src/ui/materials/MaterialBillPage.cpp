@@ -8,12 +8,12 @@
 #include "design/DesignStyle.h"
 #include "file/FileFolders.h"
 #include "materials/MaterialBill.h"
-#include "materials/PrinterSurface.h"
 #include "print/DraftPrint.h"
 #include "print/PrintoutLayout.h"
 #include "session/AppState.h"
 #include "stash/StashPrint.h"
 #include "stash/StashWindow.h"
+#include "widgets/PrinterSurface.h"
 #include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
 

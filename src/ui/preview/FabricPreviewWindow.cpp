@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FabricPreviewWindow.h"
 
-#include "app/MainFrame.h"
 #include "app/Page.h"
+#include "app/PageHost.h"
 #include "app/ProgramLook.h"
 #include "common/Dialogs.h"
 #include "draft/DraftDesign.h"
@@ -68,7 +68,7 @@ std::optional<QSize> ParsePictureSize(const QString& text)
     return QSize(w, h);
 }
 
-FabricPreviewWindow::FabricPreviewWindow(MainFrame& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
+FabricPreviewWindow::FabricPreviewWindow(PageHost& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
 {
     InstallAccessibleRoles();
     MarkOwnWindow(this);

@@ -17,7 +17,7 @@ class QTimer;
 
 namespace carvolin {
 
-class MainFrame;
+class PageHost;
 class ClothCanvas;
 struct Draft;
 
@@ -26,7 +26,7 @@ struct Draft;
 class FabricPreviewWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit FabricPreviewWindow(MainFrame& frame, QWidget* parent = nullptr);
+    explicit FabricPreviewWindow(PageHost& frame, QWidget* parent = nullptr);
 
     // Reads the design and the yarn colours afresh and redraws.
     void Redraw();
@@ -42,7 +42,7 @@ private:
     void Zoom(double factor);
     void ShowZoom();
 
-    MainFrame& m_frame;
+    PageHost& m_frame;
     QComboBox* m_weave = nullptr;
     QComboBox* m_units = nullptr;
     QComboBox* m_draftColours = nullptr;

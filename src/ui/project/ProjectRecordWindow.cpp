@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectRecordWindow.h"
 
-#include "app/MainFrame.h"
+#include "app/PageHost.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
 #include "file/FileFolders.h"
 #include "materials/MaterialBill.h"
-#include "materials/PrinterSurface.h"
 #include "planner/FinishedSizePlan.h"
 #include "preview/ClothThreads.h"
 #include "project/ProjectAverages.h"
@@ -14,6 +13,7 @@
 #include "project/ProjectSheet.h"
 #include "project/ProjectStore.h"
 #include "session/AppState.h"
+#include "widgets/PrinterSurface.h"
 #include "yarndb/YarnDatabase.h"
 
 #include <QComboBox>
@@ -71,7 +71,7 @@ Measure BillPounds(const QString& billText)
 }
 
 // A new record of the design on hand: its plan and its yarns with what the bill asks.
-ProjectRecord NewRecord(MainFrame& frame, const QString& key)
+ProjectRecord NewRecord(PageHost& frame, const QString& key)
 {
     AppState& state = frame.State();
     const FabricDesign& d = state.Design;
@@ -115,8 +115,8 @@ ProjectRecord NewRecord(MainFrame& frame, const QString& key)
 
 } // namespace
 
-ProjectRecordWindow::ProjectRecordWindow(MainFrame& frame, const ProjectRecord& record)
-    : QWidget(&frame, Qt::Window), m_frame(frame), m_record(record)
+ProjectRecordWindow::ProjectRecordWindow(PageHost& frame, const ProjectRecord& record)
+    : QWidget(frame.Window(), Qt::Window), m_frame(frame), m_record(record)
 {
     setObjectName(QStringLiteral("ProjectRecordWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -578,9 +578,9 @@ bool ProjectRecordWindow::SaveSheetAsPdf(const QString& given)
     return true;
 }
 
-ProjectRecordWindow* OpenStoredProject(MainFrame& frame, const ProjectRecord& record)
+ProjectRecordWindow* OpenStoredProject(PageHost& frame, const ProjectRecord& record)
 {
-    for (ProjectRecordWindow* open : frame.findChildren<ProjectRecordWindow*>())
+    for (ProjectRecordWindow* open : frame.Window()->findChildren<ProjectRecordWindow*>())
         if (record.Id > 0 && open->Record().Id == record.Id) {
             open->show();
             open->raise();
@@ -592,7 +592,7 @@ ProjectRecordWindow* OpenStoredProject(MainFrame& frame, const ProjectRecord& re
     return window;
 }
 
-ProjectRecordWindow* OpenProjectRecord(MainFrame& frame)
+ProjectRecordWindow* OpenProjectRecord(PageHost& frame)
 {
     if (frame.DesignPath().isEmpty()) {
         frame.Ask().Message(

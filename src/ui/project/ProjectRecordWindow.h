@@ -17,7 +17,7 @@ class QTableWidget;
 
 namespace carvolin {
 
-class MainFrame;
+class PageHost;
 
 // "Project Record": what became of one cloth. The plan it was woven to, the
 // dates, the measurements at each stage with the real losses worked out
@@ -26,7 +26,7 @@ class MainFrame;
 class ProjectRecordWindow final : public QWidget {
     Q_OBJECT
 public:
-    ProjectRecordWindow(MainFrame& frame, const ProjectRecord& record);
+    ProjectRecordWindow(PageHost& frame, const ProjectRecord& record);
 
     const ProjectRecord& Record() const { return m_record; }
 
@@ -51,7 +51,7 @@ private:
     bool ReadBoxes(ProjectRecord* record);
     bool LayOutSheet(class PrinterSurface& surface);
 
-    MainFrame& m_frame;
+    PageHost& m_frame;
     ProjectRecord m_record;
     std::vector<StoredPhoto> m_photos;
     QLineEdit* m_name = nullptr;
@@ -68,8 +68,8 @@ private:
 
 // "Project Record…": the record of the design on hand, made when it has none
 // (the design must have been saved, so the record can be linked to it).
-ProjectRecordWindow* OpenProjectRecord(MainFrame& frame);
+ProjectRecordWindow* OpenProjectRecord(PageHost& frame);
 // The window of a stored record, found open or made.
-ProjectRecordWindow* OpenStoredProject(MainFrame& frame, const ProjectRecord& record);
+ProjectRecordWindow* OpenStoredProject(PageHost& frame, const ProjectRecord& record);
 
 } // namespace carvolin

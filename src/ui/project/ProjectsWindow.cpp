@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectsWindow.h"
 
-#include "app/MainFrame.h"
+#include "app/PageHost.h"
 #include "common/Dialogs.h"
 #include "project/ProjectRecordWindow.h"
 #include "project/ProjectStore.h"
@@ -64,7 +64,7 @@ QString MainYarns(const ProjectRecord& r)
 
 } // namespace
 
-ProjectsWindow::ProjectsWindow(MainFrame& frame) : QWidget(&frame, Qt::Window), m_frame(frame)
+ProjectsWindow::ProjectsWindow(PageHost& frame) : QWidget(frame.Window(), Qt::Window), m_frame(frame)
 {
     setObjectName(QStringLiteral("ProjectsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -231,7 +231,7 @@ void ProjectsWindow::DeleteRecord()
         Refresh();
         return;
     }
-    for (ProjectRecordWindow* open : m_frame.findChildren<ProjectRecordWindow*>())
+    for (ProjectRecordWindow* open : m_frame.Window()->findChildren<ProjectRecordWindow*>())
         if (open->Record().Id == record.Id)
             open->close();
     m_deleted = record;
@@ -256,7 +256,7 @@ void ProjectsWindow::UndoDelete()
     Refresh();
 }
 
-ProjectsWindow* OpenProjectsWindow(MainFrame& frame)
+ProjectsWindow* OpenProjectsWindow(PageHost& frame)
 {
     if (frame.State().DatabasePath.isEmpty()) {
         frame.Ask().Message(
@@ -264,7 +264,7 @@ ProjectsWindow* OpenProjectsWindow(MainFrame& frame)
                            "Choose Yarn Bank Location In The File Menu"));
         return nullptr;
     }
-    if (auto* open = frame.findChild<ProjectsWindow*>()) {
+    if (auto* open = frame.Window()->findChild<ProjectsWindow*>()) {
         open->Refresh();
         open->show();
         open->raise();
@@ -276,14 +276,14 @@ ProjectsWindow* OpenProjectsWindow(MainFrame& frame)
     return window;
 }
 
-void AddProjectMenuItems(MainFrame& frame, QMenu* file)
+void AddProjectMenuItems(PageHost& frame, QMenu* file)
 {
     QAction* record = file->addAction(QStringLiteral("Pro&ject Record…"));
     record->setObjectName(QStringLiteral("MnuFileProjectRecord"));
-    QObject::connect(record, &QAction::triggered, &frame, [&frame] { OpenProjectRecord(frame); });
+    QObject::connect(record, &QAction::triggered, frame.Window(), [&frame] { OpenProjectRecord(frame); });
     QAction* projects = file->addAction(QStringLiteral("Pr&ojects…"));
     projects->setObjectName(QStringLiteral("MnuFileProjects"));
-    QObject::connect(projects, &QAction::triggered, &frame, [&frame] { OpenProjectsWindow(frame); });
+    QObject::connect(projects, &QAction::triggered, frame.Window(), [&frame] { OpenProjectsWindow(frame); });
 }
 
 } // namespace carvolin

@@ -16,7 +16,7 @@ class QTableWidget;
 
 namespace carvolin {
 
-class MainFrame;
+class PageHost;
 
 // "Projects": every project record of the yarn bank, with its photo, dates,
 // stage and main yarns; sorts by any column, finds by words as the yarn
@@ -25,7 +25,7 @@ class MainFrame;
 class ProjectsWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit ProjectsWindow(MainFrame& frame);
+    explicit ProjectsWindow(PageHost& frame);
 
     // Reads the records again.
     void Refresh();
@@ -43,7 +43,7 @@ private:
     // The record of the selected row.
     const ProjectRecord* Selected() const;
 
-    MainFrame& m_frame;
+    PageHost& m_frame;
     std::vector<ProjectRecord> m_records;
     QTableWidget* m_table = nullptr;
     QLineEdit* m_find = nullptr;
@@ -52,9 +52,9 @@ private:
     std::vector<StoredPhoto> m_deletedPhotos;
 };
 
-ProjectsWindow* OpenProjectsWindow(MainFrame& frame);
+ProjectsWindow* OpenProjectsWindow(PageHost& frame);
 
 // The File menu's "Project Record…" and "Projects…".
-void AddProjectMenuItems(MainFrame& frame, QMenu* file);
+void AddProjectMenuItems(PageHost& frame, QMenu* file);
 
 } // namespace carvolin

@@ -2,14 +2,14 @@
 #include "StashWindow.h"
 
 #include "app/BringToFront.h"
-#include "app/MainFrame.h"
+#include "app/FileWriting.h"
+#include "app/PageHost.h"
 #include "common/CsvFormat.h"
 #include "common/Dialogs.h"
-#include "exchange/ExchangeActions.h"
-#include "materials/PrinterSurface.h"
 #include "print/PrintoutLayout.h"
 #include "session/AppState.h"
 #include "stash/StashPrint.h"
+#include "widgets/PrinterSurface.h"
 
 #include <QDate>
 #include <QEvent>
@@ -100,9 +100,9 @@ void ShowSheet(QTableWidget& table, const StashSheet& sheet)
     table.resizeRowsToContents();
 }
 
-StashWindow::StashWindow(MainFrame& frame, const QString& objectName, const QString& title, Follows follows,
+StashWindow::StashWindow(PageHost& frame, const QString& objectName, const QString& title, Follows follows,
                          SheetMaker maker)
-    : QWidget(&frame, Qt::Window), m_frame(frame), m_title(title), m_maker(std::move(maker))
+    : QWidget(frame.Window(), Qt::Window), m_frame(frame), m_title(title), m_maker(std::move(maker))
 {
     setObjectName(objectName);
     setWindowTitle(title);

@@ -13,7 +13,7 @@ class QTableWidget;
 
 namespace carvolin {
 
-class MainFrame;
+class PageHost;
 
 // Fills a table widget with a stash sheet: headings and totals in bold, the
 // figures at the right, the columns widened to the table's width (and again
@@ -32,7 +32,7 @@ public:
     // each change of it; one made from the yarn bank alone (the stash report)
     // only when the quantities or the units change.
     enum class Follows { Design, YarnBankOnly };
-    StashWindow(MainFrame& frame, const QString& objectName, const QString& title, Follows follows,
+    StashWindow(PageHost& frame, const QString& objectName, const QString& title, Follows follows,
                 SheetMaker maker);
 
     // Makes the sheet again and brings the window up; false when it could not be made.
@@ -49,7 +49,7 @@ public:
 private:
     bool LayOut(class PrinterSurface& surface);
 
-    MainFrame& m_frame;
+    PageHost& m_frame;
     QString m_title;
     SheetMaker m_maker;
     StashSheet m_sheet;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "YarnBankLocationDialog.h"
 
-#include "app/MainFrame.h"
+#include "app/PageHost.h"
 #include "common/Dialogs.h"
 #include "session/AppState.h"
 
@@ -21,7 +21,7 @@
 
 namespace carvolin {
 
-YarnBankLocationDialog::YarnBankLocationDialog(MainFrame& frame, QWidget* parent)
+YarnBankLocationDialog::YarnBankLocationDialog(PageHost& frame, QWidget* parent)
     : QDialog(parent), m_frame(frame)
 {
     setObjectName(QStringLiteral("frmYarnBankLocation"));

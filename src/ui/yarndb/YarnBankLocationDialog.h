@@ -15,7 +15,7 @@ class QSpinBox;
 
 namespace carvolin {
 
-class MainFrame;
+class PageHost;
 
 // File > Yarn Bank Location…: the yarn bank on this computer (the file) or
 // on a server the studio shares. Test Connection says in plain words what
@@ -23,7 +23,7 @@ class MainFrame;
 class YarnBankLocationDialog final : public QDialog {
     Q_OBJECT
 public:
-    YarnBankLocationDialog(MainFrame& frame, QWidget* parent);
+    YarnBankLocationDialog(PageHost& frame, QWidget* parent);
 
     // The server typed into the boxes, or nothing with a message naming the
     // box that needs attention.
@@ -37,7 +37,7 @@ private:
     void ShowChoice();
     bool ServerFromBoxes(ServerLocation* where);
 
-    MainFrame& m_frame;
+    PageHost& m_frame;
     QRadioButton* m_thisComputer = nullptr;
     QRadioButton* m_server = nullptr;
     QLineEdit* m_host = nullptr;

@@ -9,7 +9,7 @@
 #include "design/DesignStyle.h"
 #include "planner/PlannerPage.h"
 #include "preview/FabricPreviewWindow.h"
-#include "stash/StashActions.h"
+#include "shell/StashActions.h"
 #include "stash/StashWindow.h"
 #include "yarndb/NavigatorBar.h"
 #include "yarndb/RecordNavigator.h"

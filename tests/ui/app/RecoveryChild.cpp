@@ -3,9 +3,9 @@
 // recovery tests: it reads the design file named by its second argument,
 // changes the reed width, says "written" once the recovery file is on disk
 // and runs until it is ended from outside.
-#include "app/MainFrame.h"
 #include "file/RecoveryFile.h"
 #include "session/AppState.h"
+#include "shell/MainFrame.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>

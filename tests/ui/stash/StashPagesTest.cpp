@@ -4,7 +4,7 @@
 #include "common/NumberText.h"
 #include "materials/MaterialBill.h"
 #include "materials/MaterialBillPage.h"
-#include "stash/StashActions.h"
+#include "shell/StashActions.h"
 #include "stash/StashWindow.h"
 #include "units/Money.h"
 #include "yarndb/PutUpStore.h"

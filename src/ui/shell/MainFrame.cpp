@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainFrame.h"
+#include "shell/MainFrame.h"
 
 #include "app/BringToFront.h"
 #include "app/CurrencyMenu.h"
@@ -16,7 +16,6 @@
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "draft/DraftEditorWindow.h"
-#include "exchange/ExchangeActions.h"
 #include "file/FabricFileReader.h"
 #include "file/RecoveryFile.h"
 #include "materials/MaterialBill.h"
@@ -27,7 +26,8 @@
 #include "project/ProjectsWindow.h"
 #include "session/AppState.h"
 #include "session/DesignDocument.h"
-#include "stash/StashActions.h"
+#include "shell/ExchangeActions.h"
+#include "shell/StashActions.h"
 #include "stash/StashWindow.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
@@ -132,8 +132,10 @@ DraftEditorWindow* MainFrame::DraftEditor() const
 void MainFrame::ShowDraftEditor()
 {
     OpenYarnBank(); // the yarns to paint with and their colours come from it
-    if (!m_draftEditor)
+    if (!m_draftEditor) {
         m_draftEditor = new DraftEditorWindow(*this);
+        connect(m_draftEditor, &DraftEditorWindow::ExportWifAsked, this, [this] { ExportWif(*this); });
+    }
     BringToFront(m_draftEditor);
 }
 
@@ -787,6 +789,29 @@ const RecentDesigns& MainFrame::Recent() const
 DesignDocument& MainFrame::Document()
 {
     return *m_document;
+}
+
+void MainFrame::ShowInstructions()
+{
+    // A closed window is only waiting to be deleted; the next
+    // "Instructions" opens a fresh one, at the top of the guide.
+    if (!m_instructions || !m_instructions->isVisible()) {
+        m_instructions = new InstructionsWindow(InstructionsWindow::GuidePlaces(m_programFolder));
+        if (const QScreen* where = screen()) {
+            // the frame's outer edge, title bar included, and the window's own;
+            // the frame steps aside rather than be covered where the screen
+            // holds both
+            const QRect frameArea =
+                InstructionsWindow::MakeRoomBeside(frameGeometry(), where->availableGeometry());
+            if (frameArea != frameGeometry())
+                move(pos() + (frameArea.topLeft() - frameGeometry().topLeft()));
+            const QRect place = InstructionsWindow::PlaceBeside(frameArea, where->availableGeometry());
+            const QSize decoration = m_instructions->frameGeometry().size() - m_instructions->size();
+            m_instructions->move(place.topLeft());
+            m_instructions->resize(place.size() - decoration);
+        }
+    }
+    BringToFront(m_instructions);
 }
 
 } // namespace carvolin

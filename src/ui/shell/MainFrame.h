@@ -74,7 +74,7 @@ public:
     QString Caption() const;
     // The file the design on hand was read from or saved to; empty for a
     // new design.
-    const QString& DesignPath() const;
+    const QString& DesignPath() const override;
     // The design's file name, or "Untitled".
     QString DesignName() const;
     // True when path may be written: no such file yet, or the user said Yes
@@ -101,7 +101,7 @@ public:
     // unless that was done already. Anything that reads the yarn bank comes
     // through here first, so a frame waiting for its window opens it early
     // when asked.
-    void OpenYarnBank();
+    void OpenYarnBank() override;
     bool YarnBankOpened() const { return m_yarnBankOpened; }
 
     // Refills both yarn pick lists and the shared cache from one read of the
@@ -114,7 +114,7 @@ public:
     void ReadFabricData() override;
     // A design from the File menu's list of recent designs, read as "Read
     // File" reads one; a file that is gone is reported and taken off the list.
-    void ReadRecentDesign(const QString& path);
+    void ReadRecentDesign(const QString& path) override;
     const RecentDesigns& Recent() const;
     // The design as a document: its file, undo steps, recovery, save and read.
     DesignDocument& Document();
@@ -125,7 +125,7 @@ public:
 
     // Before the design on hand is replaced: with unsaved changes the user
     // may save them, drop them or stay. True when the design may go.
-    bool MayReplaceDesign();
+    bool MayReplaceDesign() override;
 
     // The design with what goes with it, for the undo history; Restore puts
     // one back and the pages draw it again exactly.
@@ -133,8 +133,8 @@ public:
     void Restore(const DesignSnapshot& snapshot) override;
     // Keeps `before` as an undo step when the design has changed since.
     void RecordChange(DesignSnapshot before) override;
-    void UndoDesign();
-    void RedoDesign();
+    void UndoDesign() override;
+    void RedoDesign() override;
 
     // Opens the user's guide, or brings the open one to the front.
     void ShowInstructions();
@@ -145,7 +145,7 @@ public:
     void ShowMaterialBill(Page* from) override;
     void OpenPlanner() override;
     // "Draft Editor": the design's draft, to draw and change
-    void ShowDraftEditor();
+    void ShowDraftEditor() override;
     DraftEditorWindow* DraftEditor() const;
     // Brings the yarn bank page up in place of the page on show.
     void ShowYarnBankPage() override;
@@ -154,14 +154,14 @@ public:
     FabricPreviewWindow* FabricPreview() const;
     // The weave the preview shows and the printed sheet draws.
     Weave ClothWeave() const override { return m_clothWeave; }
-    void SetClothWeave(Weave weave) { m_clothWeave = weave; }
+    void SetClothWeave(Weave weave) override { m_clothWeave = weave; }
     // Help, About Carvolin: the name, version, licence and libraries.
     void ShowAbout();
     // Where the yarn bank lives: the dialog of the File menu, the switch to
     // a file path or a server key, and the file on this computer.
     void ShowYarnBankLocation();
-    void UseYarnBank(const QString& key);
-    QString FileYarnBankPath();
+    void UseYarnBank(const QString& key) override;
+    QString FileYarnBankPath() override;
     // View, Units: the units every page, grid, sheet and export speak. The
     // boxes' figures are converted, the grids redrawn, the choice remembered.
     void SetUnits(UnitSystem units);
@@ -170,7 +170,7 @@ public:
     // Every figure on show drawn again in the units and the currency sign
     // chosen: the grids, the warp balance, the bill's stash list, the
     // preview and the open stash windows. The design does not change.
-    void RedrawFigures();
+    void RedrawFigures() override;
 
     // The quit prompt, asked only when something would be lost: typing on
     // the yarn bank or supplier page not yet saved, and a design with

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrinterSurface.h"
+#include "widgets/PrinterSurface.h"
 
 #include "common/Dialogs.h"
 #include "print/PrintoutLayout.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MainFrame.h"
 #include "common/Dialogs.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "session/AppState.h"
+#include "shell/MainFrame.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankLocationDialog.h"

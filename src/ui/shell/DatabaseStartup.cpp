@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MainFrame.h"
 #include "common/Dialogs.h"
 #include "session/AppState.h"
+#include "shell/MainFrame.h"
 #include "yarndb/YarnDatabaseLocation.h"
 
 #include <QDir>

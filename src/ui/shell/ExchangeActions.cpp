@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExchangeActions.h"
+#include "shell/ExchangeActions.h"
 
-#include "app/MainFrame.h"
 #include "common/CsvFormat.h"
 #include "common/Dialogs.h"
 #include "design/WarpPage.h"
@@ -14,6 +13,7 @@
 #include "file/FileFolders.h"
 #include "preview/YarnColours.h"
 #include "session/AppState.h"
+#include "shell/MainFrame.h"
 #include "stash/StashLists.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/SupplierPage.h"
@@ -81,42 +81,6 @@ void ReloadYarnLists(MainFrame& frame)
 }
 
 } // namespace
-
-// Asks for the file to write, with the extension added when the user left it
-// out and the question about an existing file; empty when cancelled.
-QString ChooseFileToWrite(MainFrame& frame, FileKind kind, const QString& title, const QString& filter,
-                          const QString& extension)
-{
-    FileDialogSettings settings;
-    settings.title = title;
-    settings.filters = {filter};
-    settings.startFolder = StartFolder(kind);
-    QString path = frame.Ask().SaveFileName(settings);
-    if (path.isEmpty())
-        return {};
-    RememberFolder(kind, path);
-    if (!path.endsWith(extension, Qt::CaseInsensitive))
-        path += extension;
-    if (!frame.MayReplaceFile(path))
-        return {};
-    return path;
-}
-
-// Writes the whole file or, when that fails, leaves any file that was there
-// as it was and tells the user.
-bool WriteWhole(MainFrame& frame, const QString& path, const QByteArray& bytes, const QString& what)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-        frame.ShowFileWritten(path);
-        return true;
-    }
-    frame.Ask().Message(
-        QStringLiteral("%1 Could Not Be Written To %2 (%3).\r\nPlease Choose Another Folder Or "
-                       "File Name.")
-            .arg(what, QDir::toNativeSeparators(path), file.errorString()));
-    return false;
-}
 
 // The yarn database, or nothing when it cannot be reached (the user has been told).
 std::optional<QSqlDatabase> OpenYarnDatabase(MainFrame& frame)

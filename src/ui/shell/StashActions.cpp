@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StashActions.h"
+#include "shell/StashActions.h"
 
-#include "app/MainFrame.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
-#include "exchange/ExchangeActions.h"
 #include "materials/MaterialBillPage.h"
 #include "session/AppState.h"
+#include "shell/ExchangeActions.h"
+#include "shell/MainFrame.h"
 #include "stash/StashWindow.h"
 #include "yarndb/StashStore.h"
 #include "yarndb/YarnBankPage.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/FileWriting.h"
+
 #include "file/FileFolders.h"
 #include "preview/ClothThreads.h"
 
@@ -21,13 +23,6 @@ class MainFrame;
 // WIF file for weaving programs.
 void AddExchangeMenuItems(MainFrame& frame, QMenu* file);
 
-// Asks for the file to write, with the extension added when the user left it
-// out and the question about an existing file; empty when cancelled.
-QString ChooseFileToWrite(MainFrame& frame, FileKind kind, const QString& title, const QString& filter,
-                          const QString& extension);
-// Writes the whole file or, when that fails, leaves any file that was there
-// as it was and tells the user (what names the contents).
-bool WriteWhole(MainFrame& frame, const QString& path, const QByteArray& bytes, const QString& what);
 // The yarn database, or nothing when it cannot be reached (the user has been told).
 std::optional<QSqlDatabase> OpenYarnDatabase(MainFrame& frame);
 
