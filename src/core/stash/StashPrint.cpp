@@ -5,6 +5,7 @@
 #include "print/PrintoutLayout.h"
 #include "units/Regional.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -19,27 +20,33 @@ bool IsFigure(const StashSheet& sheet, int column)
 
 // The left edges of the columns and the right edge of the last: the fixed
 // ones, or for a sheet with put-ups ("2 cones of 250 g", wider than any
-// figure) edges shared out over the same width with room for them.
-std::vector<int> ColumnEdges(const StashSheet& sheet, int columns)
+// figure) each column as wide as its widest text, header included, and the
+// room left over shared out, so no header runs into the next.
+std::vector<int> ColumnEdges(PrintSurface& s, const StashSheet& sheet, int columns)
 {
     bool putUps = false;
     for (int c = 0; c < columns; ++c)
         putUps = putUps || sheet.headers[c].startsWith(QStringLiteral("Put-Ups"));
     if (!putUps)
         return std::vector<int>(std::begin(StashPrintColumnX), std::end(StashPrintColumnX));
-    std::vector<double> weights;
+    constexpr int gap = 300; // between a column's text and the next column's
+    std::vector<double> widths;
     for (int c = 0; c < columns; ++c) {
-        const QString& h = sheet.headers[c];
-        weights.push_back(c == 0 ? 3.0 : h.startsWith(QStringLiteral("Put-Ups")) ? 2.4 : c == 1 ? 1.5 : 1.3);
+        int widest = s.TextWidth(sheet.headers[c]);
+        for (const StashSheet::Line& line : sheet.lines)
+            // a heading or a note runs across the row and sets no column's width
+            if (line.kind == StashSheet::LineKind::Item && c < line.cells.size())
+                widest = std::max(widest, s.TextWidth(line.cells[c]));
+        widths.push_back(widest + gap);
     }
     double sum = 0;
-    for (const double w : weights)
+    for (const double w : widths)
         sum += w;
     const int first = StashPrintColumnX[0];
     const int width = StashPrintColumnX[7] - first;
     std::vector<int> edges{first};
     double reached = 0;
-    for (const double w : weights) {
+    for (const double w : widths) {
         reached += w;
         edges.push_back(first + static_cast<int>(width * reached / sum));
     }
@@ -79,7 +86,7 @@ bool IsTextColumn(const StashSheet& sheet, int column)
 bool PrintStashLines(PrintSurface& s, const StashSheet& sheet, const QDate& date)
 {
     const int columns = std::min<int>(static_cast<int>(sheet.headers.size()), 8);
-    const std::vector<int> edges = ColumnEdges(sheet, columns);
+    const std::vector<int> edges = ColumnEdges(s, sheet, columns);
     s.SetCurrentX(StashPrintColumnX[0]);
     s.PrintText(sheet.title);
     s.SetCurrentX(StashPrintColumnX[5]);

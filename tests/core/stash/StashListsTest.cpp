@@ -12,6 +12,7 @@
 #include "yarndb/PutUpStore.h"
 #include "yarndb/StashStore.h"
 
+#include <QMap>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -692,18 +693,30 @@ TEST(PutUpNeeds, WithoutPutUpsOrMarginTheListIsAsItWas)
     EXPECT_FALSE(plain.headers.join(' ').contains("Put-Ups"));
 }
 
-TEST(PutUpNeeds, ThePrintedListHasRoomForTheCount)
+TEST(PutUpNeeds, ThePrintedListHasRoomForTheCountAndEveryHeader)
 {
     StashBuying buying;
     buying.putUps[3] = PutUp{PutUpKind::Skein, 4, PutUpUnit::Ounces};
+    buying.marginPercent = 10; // the longest header: "To Buy +10% - lb"
     const StashSheet sheet = NeedsSheet(WorkOutStashNeeds(Cloth(), Stash(), UnitSystem::Imperial, buying));
     RecordingPrintSurface s;
     ASSERT_TRUE(PrintStashLines(s, sheet, QDate(2027, 1, 3)));
     QStringList texts;
-    for (const auto& piece : s.Pieces())
+    QMap<int, QList<RecordingPrintSurface::Piece>> lines;
+    for (const auto& piece : s.Pieces()) {
         texts << piece.text;
+        lines[piece.line].append(piece);
+    }
     EXPECT_TRUE(texts.contains("2 skeins of 4 oz")) << "printed whole: " << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("Put-Ups To Buy"));
+    EXPECT_TRUE(texts.contains("To Buy +10% - lb"));
+    // no text runs into the next on any line, the headers' above all
+    for (QList<RecordingPrintSurface::Piece> line : lines) {
+        std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        for (qsizetype i = 1; i < line.size(); ++i)
+            EXPECT_LT(line[i - 1].endX, line[i].x)
+                << line[i - 1].text.toStdString() << " | " << line[i].text.toStdString();
+    }
 }
 
 TEST_F(StashBankTest, PutUpsAreKeptBesideTheStashAndCountedInTheListsAndTheReport)
