@@ -683,6 +683,138 @@ INSTANTIATE_TEST_SUITE_P(Yarns, PutUpNeedTest,
                                            "To Buy +50% - kg"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The weights of the lists in ounces or grams: the need as the bill gives
+// it, the count as the yarn bank's box shows it, and what to buy the one less
+// the other, to buy or not as the pounds say. Yarn 3 comes in 4 oz skeins.
+struct MeasureNeedCase {
+    const char* name;
+    WeightMeasure measure;
+    int margin;
+    int64_t yarnId;
+    const char* needed;
+    const char* onHand;
+    const char* toBuy;
+    const char* header; // of the to-buy column
+};
+
+class MeasureNeedTest : public ::testing::TestWithParam<MeasureNeedCase> {};
+
+TEST_P(MeasureNeedTest, TheWeightsAreInTheMeasureAndTheRestAsInTheUnitsOwn)
+{
+    const MeasureNeedCase& c = GetParam();
+    StashBuying buying;
+    buying.marginPercent = c.margin;
+    buying.putUps[3] = {PutUpKind::Skein, 4, PutUpUnit::Ounces};
+    const StashNeeds needs = WorkOutStashNeeds(Cloth(), Stash(), c.measure, buying);
+    const StashNeeds large = WorkOutStashNeeds(Cloth(), Stash(), c.measure.units, buying);
+    const auto rowOf = [&](const StashSheet& sheet) {
+        const auto description =
+            std::find_if(needs.lines.begin(), needs.lines.end(), [&](const StashNeed& n) {
+                return n.yarnId == c.yarnId;
+            })->description;
+        for (const StashSheet::Line& l : sheet.lines)
+            if (l.cells.value(0) == description)
+                return l.cells;
+        return QStringList();
+    };
+    const StashSheet sheet = NeedsSheet(needs);
+    const QStringList row = rowOf(sheet);
+    ASSERT_EQ(row.size(), 7) << row.join(u'|').toStdString();
+    EXPECT_EQ(row.mid(2, 3).join(u'|').toStdString(),
+              (QStringList{c.needed, c.onHand, c.toBuy}).join(u'|').toStdString());
+    EXPECT_EQ(sheet.headers[4].toStdString(), c.header);
+    // the put-ups and the money are those of the units' own measure
+    const QStringList largeRow = rowOf(NeedsSheet(large));
+    EXPECT_EQ(row.mid(5), largeRow.mid(5));
+    EXPECT_EQ(NeedsSheet(needs).lines.last().cells, NeedsSheet(large).lines.last().cells);
+    // and a take leaves the same pounds whichever measure the weaver reads
+    const StashTake take = PlanStashTake(needs, Stash(), QDate(2027, 1, 3));
+    const StashTake takeLarge = PlanStashTake(large, Stash(), QDate(2027, 1, 3));
+    ASSERT_EQ(take.changes.size(), takeLarge.changes.size());
+    for (size_t i = 0; i < take.changes.size(); ++i)
+        EXPECT_EQ(take.changes[i].wanted->pounds, takeLarge.changes[i].wanted->pounds);
+
+    // the shopping list buys the same weight, headed the same way
+    const StashSheet list = ShoppingSheet(MakeShoppingList(needs, {}));
+    EXPECT_EQ(list.headers[2].toStdString(), c.header);
+    const QStringList bought = rowOf(list);
+    if (QString::fromUtf8(c.toBuy).toDouble() > 0)
+        EXPECT_EQ(bought.value(2).toStdString(), c.toBuy);
+    else
+        EXPECT_TRUE(bought.isEmpty()) << "nothing to buy is not on the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Yarns, MeasureNeedTest,
+                         ::testing::Values(
+                             // 0.400 lb needed, 0.100 on hand
+                             MeasureNeedCase{"OuncesTooLittle",
+                                             {UnitSystem::Imperial, WeightScale::Small},
+                                             0,
+                                             3,
+                                             "6.40",
+                                             "1.60",
+                                             "4.80",
+                                             "To Buy - oz"},
+                             // 6.40 + 20% = 7.68, less 1.60: the 0.380 lb to buy in pounds
+                             MeasureNeedCase{"OuncesMargin",
+                                             {UnitSystem::Imperial, WeightScale::Small},
+                                             20,
+                                             3,
+                                             "6.40",
+                                             "1.60",
+                                             "6.08",
+                                             "To Buy +20% - oz"},
+                             MeasureNeedCase{"OuncesJustEnough",
+                                             {UnitSystem::Imperial, WeightScale::Small},
+                                             0,
+                                             2,
+                                             "25.60",
+                                             "25.60",
+                                             "0.00",
+                                             "To Buy - oz"},
+                             MeasureNeedCase{"OuncesMarginMakesEnoughShort",
+                                             {UnitSystem::Imperial, WeightScale::Small},
+                                             10,
+                                             2,
+                                             "25.60",
+                                             "25.60",
+                                             "2.56",
+                                             "To Buy +10% - oz"},
+                             // 0.016 lb is 0.256 oz, none recorded
+                             MeasureNeedCase{"OuncesNothingRecorded",
+                                             {UnitSystem::Imperial, WeightScale::Small},
+                                             0,
+                                             4,
+                                             "0.26",
+                                             "",
+                                             "0.26",
+                                             "To Buy - oz"},
+                             MeasureNeedCase{"GramsTooLittle",
+                                             {UnitSystem::Metric, WeightScale::Small},
+                                             0,
+                                             3,
+                                             "181",
+                                             "45",
+                                             "136",
+                                             "To Buy - g"},
+                             MeasureNeedCase{"GramsJustEnough",
+                                             {UnitSystem::Metric, WeightScale::Small},
+                                             0,
+                                             2,
+                                             "726",
+                                             "726",
+                                             "0",
+                                             "To Buy - g"},
+                             MeasureNeedCase{"GramsMarginNothingRecorded",
+                                             {UnitSystem::Metric, WeightScale::Small},
+                                             50,
+                                             4,
+                                             "7",
+                                             "",
+                                             "11",
+                                             "To Buy +50% - g"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PutUpNeeds, WithoutPutUpsOrMarginTheListIsAsItWas)
 {
     const StashSheet plain = NeedsSheet(WorkOutStashNeeds(Cloth(), Stash(), UnitSystem::Imperial));
