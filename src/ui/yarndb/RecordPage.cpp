@@ -22,13 +22,29 @@ RecordPage::RecordPage(const QString& name, const QString& table, const QString&
     m_fields = new BoundFields(*m_data1, this);
 }
 
-void RecordPage::SetUpEditing(NavigatorBar& bar, QPushButton& save, QPushButton& cancel)
+RecordPage::RecordButtons RecordPage::AddRecordButtons(const ButtonPlace (&places)[6], NavigatorBar& bar)
 {
-    m_save = &save;
-    m_cancel = &cancel;
-    m_typedEdit = std::make_unique<TypedEdit>(*m_data1, *this, save, cancel);
+    QPushButton* made[6];
+    for (int i = 0; i < 6; ++i) {
+        const ButtonPlace& p = places[i];
+        made[i] = AddButton(this, QString::fromUtf16(p.name), QString::fromUtf16(p.caption), p.left, p.top,
+                            p.width, p.height);
+    }
+    const RecordButtons buttons{made[0], made[1], made[2], made[3], made[4], made[5]};
+    const char keys[] = {'N', 'U', 'D', 'T', 'C', 'M'};
+    for (int i = 0; i < 6; ++i)
+        SetAltKey(made[i], keys[i]);
+    m_save = buttons.save;
+    m_cancel = buttons.cancel;
+    m_save->hide();
+    m_cancel->hide();
+    connect(m_save, &QPushButton::clicked, this, [this] { SaveRecord(); });
+    connect(buttons.edit, &QPushButton::clicked, this, &RecordPage::EditRecord);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { CancelRecord(); });
+    m_typedEdit = std::make_unique<TypedEdit>(*m_data1, *this, *m_save, *m_cancel);
     connect(m_fields, &BoundFields::Changed, this, [this] { m_typedEdit->Begin(); });
     bar.SetMoveCheck([this] { return MayLeaveRecord(); });
+    return buttons;
 }
 
 QString RecordPage::SaveQuestion() const

@@ -35,9 +35,27 @@ protected:
     RecordPage(const QString& name, const QString& table, const QString& noun, PageHost& host,
                QWidget* parent);
 
-    // Once the page has made its navigator bar and its Save/Update and Cancel
-    // buttons: typing starts an edit, and a move first settles the typing.
-    void SetUpEditing(NavigatorBar& bar, QPushButton& save, QPushButton& cancel);
+    // Where one of the page's buttons stands, in twips.
+    struct ButtonPlace {
+        const char16_t* name;
+        const char16_t* caption;
+        int left, top, width, height;
+    };
+    struct RecordButtons {
+        QPushButton* add;
+        QPushButton* save;
+        QPushButton* remove;
+        QPushButton* edit;
+        QPushButton* cancel;
+        QPushButton* main;
+    };
+    // The page's six buttons, made in this order, which is their tab order:
+    // Add New, Save/Update, Delete, Edit, Cancel and Main, with their Alt
+    // keys (N, U, D, T, C, M). Save/Update, Edit and Cancel do what every
+    // record page does; Save/Update and Cancel wait hidden. Typing starts an
+    // edit, and a move of the bar first settles the typing. Add New, Delete
+    // and Main are the page's own to connect.
+    RecordButtons AddRecordButtons(const ButtonPlace (&places)[6], NavigatorBar& bar);
 
     // The record on show in words, for the questions.
     virtual QString RecordName() const = 0;

@@ -73,37 +73,20 @@ SupplierPage::SupplierPage(PageHost& host, QWidget* parent)
     m_bar->setGeometry(TwipsRect(3840, 7080, 2775, 345));
     m_bar->SetRecordName(QStringLiteral("Supplier"));
 
-    QPushButton* add =
-        AddButton(this, QStringLiteral("Command1"), QStringLiteral("Add New"), 6960, 1680, 1335, 495);
-    QPushButton* save =
-        AddButton(this, QStringLiteral("Command2"), QStringLiteral("Save/UpDate"), 6960, 2400, 1335, 495);
-    QPushButton* remove =
-        AddButton(this, QStringLiteral("Command4"), QStringLiteral("Delete"), 6960, 3120, 1335, 495);
-    QPushButton* edit =
-        AddButton(this, QStringLiteral("Command5"), QStringLiteral("Edit"), 6960, 3840, 1335, 495);
-    QPushButton* cancel =
-        AddButton(this, QStringLiteral("Command6"), QStringLiteral("Cancel"), 6960, 4560, 1335, 495);
-    QPushButton* main =
-        AddButton(this, QStringLiteral("Command3"), QStringLiteral("Main"), 6960, 5520, 1335, 495);
-    save->hide();
-    cancel->hide();
-
-    SetAltKey(add, 'N');
-    SetAltKey(save, 'U');
-    SetAltKey(remove, 'D');
-    SetAltKey(edit, 'T');
-    SetAltKey(cancel, 'C');
-    SetAltKey(main, 'M');
-
-    connect(add, &QPushButton::clicked, this, &SupplierPage::AddNewSupplier);
-    connect(save, &QPushButton::clicked, this, &SupplierPage::SaveRecord);
-    connect(remove, &QPushButton::clicked, this, &SupplierPage::DeleteSupplier);
-    connect(edit, &QPushButton::clicked, this, &SupplierPage::EditRecord);
-    connect(cancel, &QPushButton::clicked, this, &SupplierPage::CancelRecord);
+    static constexpr ButtonPlace places[6] = {
+        {u"Command1", u"Add New", 6960, 1680, 1335, 495},
+        {u"Command2", u"Save/UpDate", 6960, 2400, 1335, 495},
+        {u"Command4", u"Delete", 6960, 3120, 1335, 495},
+        {u"Command5", u"Edit", 6960, 3840, 1335, 495},
+        {u"Command6", u"Cancel", 6960, 4560, 1335, 495},
+        {u"Command3", u"Main", 6960, 5520, 1335, 495},
+    };
+    const RecordButtons buttons = AddRecordButtons(places, *m_bar);
+    connect(buttons.add, &QPushButton::clicked, this, &SupplierPage::AddNewSupplier);
+    connect(buttons.remove, &QPushButton::clicked, this, &SupplierPage::DeleteSupplier);
     // a move stores the supplier being added or edited, which ends the add or edit
     connect(m_bar, &NavigatorBar::Moved, this, &SupplierPage::HideButtonsUnlessEditing);
-    SetUpEditing(*m_bar, *save, *cancel);
-    connect(main, &QPushButton::clicked, this, [this] {
+    connect(buttons.main, &QPushButton::clicked, this, [this] {
         Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
         Host().ShowPage(PageId::MainMenu);
         Host().HidePage(this);

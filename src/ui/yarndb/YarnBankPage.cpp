@@ -128,38 +128,26 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
     m_bar2->setGeometry(TwipsRect(480, 7560, 1575, 345));
     m_bar2->hide();
 
-    m_add =
-        AddButton(this, QStringLiteral("Command1"), QStringLiteral("Add New Yarn"), 6960, 1920, 1455, 495);
-    QPushButton* add = m_add;
-    QPushButton* save =
-        AddButton(this, QStringLiteral("Command2"), QStringLiteral("Save/Update"), 6960, 2520, 1455, 495);
-    QPushButton* remove =
-        AddButton(this, QStringLiteral("Command3"), QStringLiteral("Delete"), 6960, 3120, 1455, 495);
-    QPushButton* edit =
-        AddButton(this, QStringLiteral("Command5"), QStringLiteral("Edit Yarn"), 6960, 3720, 1455, 495);
-    QPushButton* cancel =
-        AddButton(this, QStringLiteral("Command4"), QStringLiteral("Cancel"), 6960, 4320, 1455, 495);
-    QPushButton* main =
-        AddButton(this, QStringLiteral("Command6"), QStringLiteral("Main"), 3840, 6840, 1215, 495);
+    static constexpr ButtonPlace places[6] = {
+        {u"Command1", u"Add New Yarn", 6960, 1920, 1455, 495},
+        {u"Command2", u"Save/Update", 6960, 2520, 1455, 495},
+        {u"Command3", u"Delete", 6960, 3120, 1455, 495},
+        {u"Command5", u"Edit Yarn", 6960, 3720, 1455, 495},
+        {u"Command4", u"Cancel", 6960, 4320, 1455, 495},
+        {u"Command6", u"Main", 3840, 6840, 1215, 495},
+    };
+    const RecordButtons buttons = AddRecordButtons(places, *m_bar1);
+    m_add = buttons.add;
 
     // below the page's own buttons, so that none of them moves
     QPushButton* table = AddButton(this, QStringLiteral("TableButton"), QStringLiteral("Yarn Bank Table"),
                                    6960, 4920, 1455, 495);
     connect(table, &QPushButton::clicked, this, &YarnBankPage::ShowTable);
     SetAltKey(table, 'Y');
-    SetAltKey(add, 'N');
-    SetAltKey(save, 'U');
-    SetAltKey(remove, 'D');
-    SetAltKey(edit, 'T');
-    SetAltKey(cancel, 'C');
-    SetAltKey(main, 'M');
     SetAltKey(m_swatch, 'O');
 
-    connect(add, &QPushButton::clicked, this, &YarnBankPage::AddNewYarn);
-    connect(save, &QPushButton::clicked, this, &YarnBankPage::SaveRecord);
-    connect(remove, &QPushButton::clicked, this, &YarnBankPage::DeleteYarn);
-    connect(edit, &QPushButton::clicked, this, &YarnBankPage::EditRecord);
-    connect(cancel, &QPushButton::clicked, this, &YarnBankPage::CancelRecord);
+    connect(buttons.add, &QPushButton::clicked, this, &YarnBankPage::AddNewYarn);
+    connect(buttons.remove, &QPushButton::clicked, this, &YarnBankPage::DeleteYarn);
     connect(m_swatch, &QPushButton::clicked, this, &YarnBankPage::ChooseSwatch);
     connect(m_data1, &RecordNavigator::CurrentChanged, this, [this] {
         if (m_data1->Mode() == RecordNavigator::EditMode::None)
@@ -170,7 +158,7 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
         ShowOnHand();
     });
     connect(m_colour, &QLineEdit::textChanged, this, &YarnBankPage::ShowSwatch);
-    connect(main, &QPushButton::clicked, this, [this] {
+    connect(buttons.main, &QPushButton::clicked, this, [this] {
         Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
         Host().HidePage(this);
         Host().ShowPage(PageId::MainMenu);
@@ -186,7 +174,6 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
     });
     // a move stores the yarn being added or edited, which ends the add or edit
     connect(m_bar1, &NavigatorBar::Moved, this, &YarnBankPage::BrowseUnlessEditing);
-    SetUpEditing(*m_bar1, *save, *cancel);
     m_bar1->SetMessageWords([this](const QString& message) { return ShownMessage(message); });
     m_yield->installEventFilter(this);
     m_supplier->installEventFilter(this);
