@@ -375,7 +375,7 @@ RecordChangeResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) 
                         QStringLiteral("The %1 %2 is too big to keep.").arg(ColumnLabel(column), trimmed));
                 return RecordChangeResult::Failed(
                     QStringLiteral(
-                        "The %1 must be a number of dollars, such as 18.50; \"%2\" is not a number.")
+                        "The %1 must be an amount of money, such as 18.50; \"%2\" is not a number.")
                         .arg(ColumnLabel(column), trimmed));
             }
             values->insert(column, money->ToFixedText());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "yarndb/YarnUnitsProxy.h"
 
+#include "common/NumberEntry.h"
 #include "common/NumberText.h"
 #include "session/AppState.h"
 #include "yarndb/StashStore.h"
@@ -93,10 +94,14 @@ bool YarnUnitsProxy::IsOnHand(const QModelIndex& index) const
     return index.isValid() && index.column() == YarnBankModel::OnHandColumn && Bank();
 }
 
-RecordChangeResult YarnUnitsProxy::Store(const QModelIndex& index, const QString& shown)
+RecordChangeResult YarnUnitsProxy::Store(const QModelIndex& index, const QString& typed)
 {
     if (!Bank())
         return RecordChangeResult::Failed(QString());
+    // a figure typed with the locale's decimal comma is kept with a point
+    const bool figure = IsOnHand(index) || index.column() == YarnBankModel::YieldColumn ||
+                        index.column() == YarnBankModel::CostColumn;
+    const QString shown = figure ? PointFigureText(typed) : typed;
     if (IsOnHand(index))
         return Bank()->StoreOnHand(mapToSource(index), shown, OnHandMeasure());
     return Bank()->StoreText(mapToSource(index), StoredText(index, shown));
@@ -120,11 +125,16 @@ QVariant YarnUnitsProxy::data(const QModelIndex& index, int role) const
 
 bool YarnUnitsProxy::setData(const QModelIndex& index, const QVariant& value, int role)
 {
+    // a figure typed with the locale's decimal comma is kept with a point
+    const bool figure = IsOnHand(index) || index.column() == YarnBankModel::YieldColumn ||
+                        index.column() == YarnBankModel::CostColumn;
+    const QString typed = figure ? PointFigureText(value.toString()) : value.toString();
     if (role == Qt::EditRole && IsOnHand(index))
-        return Bank()->SetOnHand(mapToSource(index), value.toString(), OnHandMeasure());
+        return Bank()->SetOnHand(mapToSource(index), typed, OnHandMeasure());
     if (role != Qt::EditRole || !QuantityOf(index))
-        return QIdentityProxyModel::setData(index, value, role);
-    return QIdentityProxyModel::setData(index, StoredText(index, value.toString()), role);
+        return QIdentityProxyModel::setData(index, role == Qt::EditRole && figure ? QVariant(typed) : value,
+                                            role);
+    return QIdentityProxyModel::setData(index, StoredText(index, typed), role);
 }
 
 QVariant YarnUnitsProxy::headerData(int section, Qt::Orientation orientation, int role) const

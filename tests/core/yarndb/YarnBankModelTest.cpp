@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"YieldNotANumber", YarnBankModel::YieldColumn, "lots", "not a number"},
         RefusedCase{"YieldEmpty", YarnBankModel::YieldColumn, "", "Yield - Yards/Pound Box Is Empty"},
-        RefusedCase{"CostNotMoney", YarnBankModel::CostColumn, "cheap", "number of dollars"},
+        RefusedCase{"CostNotMoney", YarnBankModel::CostColumn, "cheap", "amount of money"},
         RefusedCase{
             "NoteTooLong", YarnBankModel::NotesColumn,
             "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"

@@ -307,6 +307,19 @@ TEST_F(YarnBankTableTest, ANoteTypedIntoItsCellIsStored)
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
 }
 
+// A cost typed into its cell with the locale's decimal comma is kept with a
+// point, as the page's boxes keep it.
+TEST_F(YarnBankTableTest, ACostTypedWithTheLocalesCommaIsStoredWithAPoint)
+{
+    const LocaleForTest german("de_DE");
+    m_view->setCurrentIndex(m_view->model()->index(2, 0));
+    TypeIntoCell(YarnBankModel::CostColumn, "17,25");
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stored("Cost", 3), "17.2500");
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+}
+
 // The Enter that stores a cell stays in the table: it opened the yarn on the
 // page as well and gave the page the keyboard, so what the weaver typed
 // next went into the page's boxes.
