@@ -20,12 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QStringListModel>
 
 namespace carvolin {
 
-WarpPage::WarpPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Warp"), host, parent)
+WarpPage::WarpPage(PageHost& host, QWidget* parent) : YarnListPage(QStringLiteral("Warp"), host, parent)
 {
     SetOwnCaption(QStringLiteral("Warp Form - Make Selection To Proceed"));
     setAccessibleName(QStringLiteral("Warp"));
@@ -39,21 +37,13 @@ WarpPage::WarpPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Warp"
     m_grid->SetHeaderName(7, QStringLiteral("YID"));
     m_grid->setGeometry(TwipsRect(240, 360, 9495, 4095));
 
-    auto label = [&](const char16_t* name, const char16_t* caption, int left, int top, int width, int height,
-                     Qt::Alignment align) {
-        QLabel* l = AddLabel(this, QString::fromUtf16(name), QString::fromUtf16(caption), left, top, width,
-                             height, align);
-        UseDialogFont(l);
-        if (align & Qt::AlignRight)
-            FitOnOneLine(l);
-        return l;
+    auto label = [this](const char16_t* name, const char16_t* caption, int left, int top, int width,
+                        int height, Qt::Alignment align) {
+        return AddDialogLabel(name, caption, left, top, width, height, align);
     };
-    auto button = [&](QWidget* parentWidget, const char16_t* name, const char16_t* caption, int left, int top,
-                      int width, int height) {
-        QPushButton* b = AddButton(parentWidget, QString::fromUtf16(name), QString::fromUtf16(caption), left,
-                                   top, width, height);
-        UseDialogFont(b);
-        return b;
+    auto button = [this](QWidget* parentWidget, const char16_t* name, const char16_t* caption, int left,
+                         int top, int width, int height) {
+        return AddDialogButton(parentWidget, name, caption, left, top, width, height);
     };
 
     // the construction and the added yarns set these; the page only shows them
@@ -68,13 +58,8 @@ WarpPage::WarpPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Warp"
                label(u"Label3", u"Warp Ends:", 6960, 4680, 1140, 285, right))
         ->setReadOnly(true);
 
-    m_yarnList = PlaceComboBox(
-        new PickListBox(this), QStringLiteral("Combo1"), 240, 5760, 4215, 315,
-        label(u"Label1", u"Select Yarn", 1200, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
-    // a list model takes thousands of yarns in one step, without an item
-    // object for each
-    m_items = new QStringListModel(m_yarnList);
-    m_yarnList->setModel(m_items);
+    AddYarnList(240, 5760, 4215, 315,
+                label(u"Label1", u"Select Yarn", 1200, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
     UseDialogFont(m_yarnList, 8.25, false);
     UseTypeAhead(m_yarnList);
     m_yarnList->setEditText(QStringLiteral(" "));
@@ -93,9 +78,7 @@ WarpPage::WarpPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Warp"
     UseDialogFont(m_extraEnds);
     QPushButton* add = button(this, u"Command2", u"Add Yarn", 8520, 5640, 1095, 615);
 
-    QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 960, 6480, 8295, 1215);
-    frame1->setAccessibleName(QStringLiteral("Other Pages"));
-    FillPanel(frame1, NavigationPanelColor);
+    QGroupBox* frame1 = AddOtherPagesPanel(960, 6480, 8295, 1215);
     QPushButton* weft = button(frame1, u"Command7", u"Weft", 720, 360, 1215, 615);
     QPushButton* main = button(frame1, u"Command6", u" Main", 2560, 360, 1215, 615);
     QPushButton* save = button(frame1, u"Command3", u"Save Fabric Construction", 4400, 360, 1215, 615);
@@ -149,18 +132,14 @@ WarpPage::WarpPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Warp"
     connect(materials, &QPushButton::clicked, this, [this] { Host().ShowMaterialBill(this); });
 }
 
+void WarpPage::RereadWarpChoices()
+{
+    RereadChoices([this] { LoadWarpChoices(); });
+}
+
 void WarpPage::LoadWarpChoices()
 {
     ShowChoices(LoadYarnChoices(State(), PickListForm::Warp));
-}
-
-void WarpPage::ShowChoices(const QStringList& items)
-{
-    const QSignalBlocker quiet(m_yarnList);
-    m_items->setStringList(items);
-    m_yarnList->setCurrentIndex(-1);
-    m_yarnList->clearEditText();
-    ReportYarnDatabase();
 }
 
 void WarpPage::ShowUnits()

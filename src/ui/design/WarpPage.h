@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Page.h"
+#include "design/YarnListPage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,7 +13,7 @@ class GridView;
 
 // Warp: the warp yarns of the design, their ends in the whole warp and their
 // pounds and dollars per yard of warp, waste included.
-class WarpPage final : public Page {
+class WarpPage final : public YarnListPage {
     Q_OBJECT
 public:
     WarpPage(PageHost& host, QWidget* parent);
@@ -21,8 +21,6 @@ public:
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWarpChoices();
     void Opened() override;
-    // Puts the items into the pick list in one batch, nothing chosen.
-    void ShowChoices(const QStringList& items);
 
     // The same, keeping the yarn shown in the list when it is still there.
     void RereadWarpChoices();
@@ -41,8 +39,6 @@ private:
     void RemoveYarn();
 
     GridView* m_grid = nullptr;
-    QComboBox* m_yarnList = nullptr;
-    QStringListModel* m_items = nullptr; // the pick list's items
     QCheckBox* m_extraEnds = nullptr;
 };
 

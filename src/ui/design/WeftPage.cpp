@@ -21,12 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QStringListModel>
 
 namespace carvolin {
 
-WeftPage::WeftPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Filling"), host, parent)
+WeftPage::WeftPage(PageHost& host, QWidget* parent) : YarnListPage(QStringLiteral("Filling"), host, parent)
 {
     SetOwnCaption(QStringLiteral("Enter Weft Information"));
     setAccessibleName(QStringLiteral("Weft"));
@@ -37,21 +35,13 @@ WeftPage::WeftPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Filli
     m_grid->setAccessibleName(QStringLiteral("Weft yarns"));
     m_grid->setGeometry(TwipsRect(240, 360, 9375, 3495));
 
-    auto label = [&](const char16_t* name, const char16_t* caption, int left, int top, int width, int height,
-                     Qt::Alignment align) {
-        QLabel* l = AddLabel(this, QString::fromUtf16(name), QString::fromUtf16(caption), left, top, width,
-                             height, align);
-        UseDialogFont(l);
-        if (align & Qt::AlignRight)
-            FitOnOneLine(l);
-        return l;
+    auto label = [this](const char16_t* name, const char16_t* caption, int left, int top, int width,
+                        int height, Qt::Alignment align) {
+        return AddDialogLabel(name, caption, left, top, width, height, align);
     };
-    auto button = [&](QWidget* parentWidget, const char16_t* name, const char16_t* caption, int left, int top,
-                      int width, int height) {
-        QPushButton* b = AddButton(parentWidget, QString::fromUtf16(name), QString::fromUtf16(caption), left,
-                                   top, width, height);
-        UseDialogFont(b);
-        return b;
+    auto button = [this](QWidget* parentWidget, const char16_t* name, const char16_t* caption, int left,
+                         int top, int width, int height) {
+        return AddDialogButton(parentWidget, name, caption, left, top, width, height);
     };
 
     // the three values are changed through their buttons below, so the
@@ -70,13 +60,8 @@ WeftPage::WeftPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Filli
     QPushButton* repeat = button(this, u"Command3", u"Change Weft Repeat", 3840, 4680, 2055, 615);
     QPushButton* picks = button(this, u"Command4", u"Change Weft Shots/Inch", 6360, 4680, 2055, 615);
 
-    m_yarnList = PlaceComboBox(
-        new PickListBox(this), QStringLiteral("Combo1"), 720, 5880, 4815, 315,
-        label(u"Label1", u"Select Yarn", 1320, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
-    // a list model takes thousands of yarns in one step, without an item
-    // object for each
-    m_items = new QStringListModel(m_yarnList);
-    m_yarnList->setModel(m_items);
+    AddYarnList(720, 5880, 4815, 315,
+                label(u"Label1", u"Select Yarn", 1320, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
     UseDialogFont(m_yarnList);
     UseTypeAhead(m_yarnList);
     m_yarnList->setEditText(QStringLiteral(" "));
@@ -86,9 +71,7 @@ WeftPage::WeftPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Filli
     UseDialogFont(shots);
     QPushButton* add = button(this, u"Command2", u"Add Yarn", 7200, 5760, 1215, 615);
 
-    QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1440, 6480, 6735, 1215);
-    frame1->setAccessibleName(QStringLiteral("Other Pages"));
-    FillPanel(frame1, NavigationPanelColor);
+    QGroupBox* frame1 = AddOtherPagesPanel(1440, 6480, 6735, 1215);
     QPushButton* materials = button(frame1, u"Command8", u" List Of Materials", 960, 360, 1215, 615);
     QPushButton* warp = button(frame1, u"Command7", u"Warp", 2760, 360, 1215, 615);
     QPushButton* main = button(frame1, u"Command6", u" Main", 4680, 360, 1215, 615);
@@ -162,18 +145,14 @@ void WeftPage::ShowConstruction()
     SetBox(QStringLiteral("Text4"), figures.picksPerInch);
 }
 
+void WeftPage::RereadWeftChoices()
+{
+    RereadChoices([this] { LoadWeftChoices(); });
+}
+
 void WeftPage::LoadWeftChoices()
 {
     ShowChoices(LoadYarnChoices(State(), PickListForm::Weft));
-}
-
-void WeftPage::ShowChoices(const QStringList& items)
-{
-    const QSignalBlocker quiet(m_yarnList);
-    m_items->setStringList(items);
-    m_yarnList->setCurrentIndex(-1);
-    m_yarnList->clearEditText();
-    ReportYarnDatabase();
 }
 
 void WeftPage::Opened()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Page.h"
+#include "design/YarnListPage.h"
 
 class QComboBox;
 class QStringListModel;
@@ -14,7 +14,7 @@ enum class WeftChange;
 // Filling: the weft yarns of the design, their pounds and dollars per yard of
 // fabric, the changes of reed width, weft repeat and picks per inch, and the
 // way on to the warp once the weft shots fill the weft repeat.
-class WeftPage final : public Page {
+class WeftPage final : public YarnListPage {
     Q_OBJECT
 public:
     WeftPage(PageHost& host, QWidget* parent);
@@ -22,8 +22,6 @@ public:
     // Refills the yarn pick list and the shared cache from the Yarns table.
     void LoadWeftChoices();
     void Opened() override;
-    // Puts the items into the pick list in one batch, nothing chosen.
-    void ShowChoices(const QStringList& items);
     // The same, keeping the yarn shown in the list when it is still there.
     void RereadWeftChoices();
 
@@ -40,8 +38,6 @@ private:
     void SendHomeToYarnList(bool runPendingEvents);
 
     GridView* m_grid = nullptr;
-    QComboBox* m_yarnList = nullptr;
-    QStringListModel* m_items = nullptr; // the pick list's items
 };
 
 } // namespace carvolin

@@ -3,16 +3,11 @@
 // yarns read them afresh each time they are shown (each from its Opened),
 // never over an add or edit under way.
 #include "common/Dialogs.h"
-#include "design/WarpPage.h"
-#include "design/WeftPage.h"
 #include "session/AppState.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
-
-#include <QComboBox>
-#include <QSignalBlocker>
 
 namespace carvolin {
 
@@ -37,14 +32,6 @@ void RereadRecords(RecordNavigator& nav, const QString& path, const QString& key
     nav.MoveToKey(shown);
 }
 
-void KeepShownYarn(QComboBox* list, const QString& shown)
-{
-    const QSignalBlocker quiet(list);
-    const int at = shown.isEmpty() ? -1 : list->findText(shown);
-    list->setCurrentIndex(at);
-    if (at < 0)
-        list->setEditText(shown);
-}
 } // namespace
 
 void YarnBankPage::Reread()
@@ -60,20 +47,6 @@ void SupplierPage::Reread()
     if (Busy(*m_data1))
         return;
     RereadRecords(*m_data1, State().DatabasePath, QStringLiteral("SupplierID"), Ask());
-}
-
-void WeftPage::RereadWeftChoices()
-{
-    const QString shown = m_yarnList->currentText();
-    LoadWeftChoices();
-    KeepShownYarn(m_yarnList, shown);
-}
-
-void WarpPage::RereadWarpChoices()
-{
-    const QString shown = m_yarnList->currentText();
-    LoadWarpChoices();
-    KeepShownYarn(m_yarnList, shown);
 }
 
 } // namespace carvolin
