@@ -292,15 +292,13 @@ StashNeeds WorkOutStashNeeds(const FabricDesign& d, const std::map<int64_t, OnHa
         // never the price per pound shown as if it were one
         const std::optional<Currency> perShown = ShownCostPerWeight(n.costPerPound, units);
         n.costPerShown = perShown.value_or(Currency());
-        // whole put-ups cost what they weigh at the yarn's price; otherwise
-        // what is bought is a share of what the bill says the yarn costs
+        // whole put-ups cost what they weigh in pounds at the price of a
+        // pound, so a cone costs the same whichever units are on show;
+        // otherwise what is bought is a share of what the bill says the yarn costs
         const std::optional<int64_t> cents =
-            n.putUp
-                ? CheckedCentsOf(
-                      ThousandthsOf(ShownWeight(static_cast<double>(n.putUps) * n.putUp->Pounds(), units)),
-                      n.costPerShown)
-                : std::optional<int64_t>(
-                      CostShareCents(n.billCostThousandths, boughtPounds, n.neededThousandthsOfPound));
+            n.putUp ? CheckedCentsOf(boughtPounds, n.costPerPound)
+                    : std::optional<int64_t>(
+                          CostShareCents(n.billCostThousandths, boughtPounds, n.neededThousandthsOfPound));
         if (!perShown || boughtPounds > MostShownThousandths || !cents) {
             needs.tooLarge = true;
             break;
