@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignFrameFixture.h"
+#include "common/NumberText.h"
+#include "support/TestSupport.h"
 
 #include "app/Twips.h"
 
@@ -124,6 +126,42 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedValueCase{"PatternRepeatZero", "Text8", "0",
                          "Warp Pattern Repeat: \"0\" - Please Enter A Number Greater Than 0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Under a decimal comma the construction is typed and shown with commas,
+// and stores the very figures a decimal point gives elsewhere.
+TEST_F(DesignFrameFixture, TheConstructionTakesTheLocalesDecimalComma)
+{
+    const QList<std::pair<const char*, const char*>> pointed = {
+        {"Text8", "24"},   {"Text1", "10"}, {"Text2", "18,5"}, {"Text5", "10,25"},
+        {"Text3", "10,1"}, {"Text6", "12"}, {"Text4", "20,5"}};
+    FabricDesign german;
+    {
+        const LocaleForTest locale("de_DE");
+        EnterConstruction(pointed);
+        EXPECT_TRUE(m_dialogs.Asked().isEmpty()) << LastMessage().toStdString();
+        german = m_state->Design;
+        EXPECT_EQ(german.ReedWidth, Single(10.1));
+        EXPECT_EQ(german.WarpLength, Single(10.25));
+        EXPECT_EQ(Find<QLineEdit>(m_frame->Filling(), QStringLiteral("Text2"))->text(),
+                  QStringLiteral("10,1"));
+        EXPECT_EQ(Find<QLineEdit>(m_frame->Filling(), QStringLiteral("Text4"))->text(),
+                  QStringLiteral("20,5"));
+    }
+    const LocaleForTest locale("en_US");
+    Click(m_frame->Filling(), QStringLiteral("Command6")); // Main
+    QList<std::pair<const char*, const char*>> english = pointed;
+    for (auto& [name, text] : english)
+        if (qstrcmp(text, "18,5") == 0)
+            text = "18.5";
+        else if (qstrcmp(text, "10,25") == 0)
+            text = "10.25";
+        else if (qstrcmp(text, "10,1") == 0)
+            text = "10.1";
+        else if (qstrcmp(text, "20,5") == 0)
+            text = "20.5";
+    EnterConstruction(english);
+    EXPECT_EQ(m_state->Design, german);
+}
 
 struct RepeatsCase {
     const char* typed;
