@@ -576,6 +576,68 @@ bool RemoveProjectPhoto(QSqlDatabase& db, int64_t photoId, QString* error)
     return true;
 }
 
+std::optional<int> CopyProjects(QSqlDatabase& from, QSqlDatabase& to, QString* error)
+{
+    std::vector<ProjectRecord> records;
+    if (!ReadProjects(from, &records, error))
+        return std::nullopt;
+    if (records.empty())
+        return 0;
+    std::vector<ProjectRecord> there;
+    if (!ReadProjects(to, &there, error))
+        return std::nullopt;
+    if (!there.empty()) {
+        if (error)
+            *error = QStringLiteral("The yarn bank copied to holds project records of its own");
+        return std::nullopt;
+    }
+    if (!EnsureTables(to, error))
+        return std::nullopt;
+    if (!to.transaction()) {
+        if (error)
+            *error = to.lastError().text();
+        return std::nullopt;
+    }
+    QSqlQuery q(to);
+    for (ProjectRecord r : records) {
+        std::vector<StoredPhoto> photos;
+        if (!ReadProjectPhotos(from, r.Id, &photos, error)) {
+            to.rollback();
+            return std::nullopt;
+        }
+        bool stored = InsertRecord(to, q, &r) && WriteYarns(q, r);
+        for (const StoredPhoto& p : photos)
+            stored = stored && InsertPhoto(q, r.Id, p.Photo, static_cast<qlonglong>(p.Id));
+        if (!stored) {
+            if (error)
+                *error = q.lastError().text();
+            to.rollback();
+            return std::nullopt;
+        }
+    }
+    if (IsServerYarnBank(to)) {
+        // the server numbers on from past the numbers copied in
+        for (const auto& [table, key] :
+             {std::pair{QStringLiteral("projects"), QStringLiteral("projectid")},
+              std::pair{QStringLiteral("projectphotos"), QStringLiteral("photoid")}}) {
+            if (!q.exec(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), COALESCE((SELECT "
+                                       "MAX(%2) FROM %1), 0) + 1, false)")
+                            .arg(table, key))) {
+                if (error)
+                    *error = q.lastError().text();
+                to.rollback();
+                return std::nullopt;
+            }
+        }
+    }
+    if (!to.commit()) {
+        if (error)
+            *error = to.lastError().text();
+        return std::nullopt;
+    }
+    return int(records.size());
+}
+
 QString StoredYarnFibre(QSqlDatabase& db, int64_t yarnId)
 {
     if (!db.isOpen() || yarnId <= 0)

@@ -62,6 +62,12 @@ std::optional<int64_t> AddProjectPhoto(QSqlDatabase& db, int64_t projectId, cons
                                        QString* error);
 bool RemoveProjectPhoto(QSqlDatabase& db, int64_t photoId, QString* error);
 
+// Copies every record of one yarn bank, with its yarns and photos and under
+// its own number, into another that holds none yet (a file's yarn bank
+// moving to the studio's server), all in one transaction; the count copied,
+// or nothing with the database's words.
+std::optional<int> CopyProjects(QSqlDatabase& from, QSqlDatabase& to, QString* error);
+
 // The fibre contents the yarn bank gives a yarn; empty when it has none.
 QString StoredYarnFibre(QSqlDatabase& db, int64_t yarnId);
 

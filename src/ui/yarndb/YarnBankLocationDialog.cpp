@@ -2,6 +2,8 @@
 #include "YarnBankLocationDialog.h"
 
 #include "app/PageHost.h"
+#include "project/ProjectStore.h"
+#include "yarndb/YarnDatabase.h"
 #include "common/Dialogs.h"
 #include "session/AppState.h"
 
@@ -193,7 +195,22 @@ void YarnBankLocationDialog::CopyToServer()
         return;
     }
     const CopyResult copied = CopyFileYarnBankToServer(file, where.ToUri());
-    m_frame.Ask().Message(copied.message, MessageButtons::Ok, QStringLiteral("Copy Yarn Bank"));
+    QString message = copied.message;
+    if (copied.ok) {
+        // the records of the cloths woven go with the yarns they were woven of
+        QSqlDatabase from = YarnDatabaseConnection(file);
+        QSqlDatabase to = YarnDatabaseConnection(where.ToUri());
+        QString error;
+        const std::optional<int> projects = CopyProjects(from, to, &error);
+        if (!projects)
+            message +=
+                QStringLiteral("\n\nThe Project Records Could Not Be Copied (%1); They Are Still In This "
+                               "Computer's Yarn Bank.")
+                    .arg(error);
+        else if (*projects > 0)
+            message += QStringLiteral("\n\n%1 Project Records Were Copied With Their Photos.").arg(*projects);
+    }
+    m_frame.Ask().Message(message, MessageButtons::Ok, QStringLiteral("Copy Yarn Bank"));
 }
 
 void YarnBankLocationDialog::accept()

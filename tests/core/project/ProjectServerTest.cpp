@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,47 @@ TEST_F(ProjectServerTest, PhotosAndAnUndoneDeleteOnTheServer)
     // the tables beside the yarns leave it a yarn bank
     QString problem;
     EXPECT_TRUE(CheckServerYarnSchema(db, &problem)) << problem.toStdString();
+}
+
+TEST_F(ProjectServerTest, AFileYarnBanksRecordsMoveToTheServerWithTheirPhotosAndNumbers)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("myyarn.db");
+    MakeYarnDatabase(file, {}, {});
+    QSqlDatabase from = YarnDatabaseConnection(file);
+    ProjectRecord first = Scarf();
+    ProjectRecord second = Scarf();
+    second.DesignKey = "second";
+    second.Name = "Second Scarf";
+    ASSERT_TRUE(WriteProject(from, &first));
+    ASSERT_TRUE(WriteProject(from, &second));
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    QString error;
+    ASSERT_TRUE(AddProjectPhoto(from, second.Id, *PreparePhoto(png, "g.png", nullptr), &error));
+
+    QSqlDatabase to = YarnDatabaseConnection(m_key);
+    ASSERT_EQ(CopyProjects(from, to, &error), 2) << error.toStdString();
+    EXPECT_EQ(ReadProject(to, second.Id, &error), second);
+    std::vector<StoredPhoto> photos;
+    ASSERT_TRUE(ReadProjectPhotos(to, second.Id, &photos, &error));
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(photos[0].Image().pixel(0, 0), QColor(Qt::green).rgb());
+    // the server numbers new records past the copied ones
+    ProjectRecord next = Scarf();
+    next.DesignKey = "next";
+    ASSERT_TRUE(WriteProject(to, &next));
+    EXPECT_GT(next.Id, second.Id);
+    // a second copy would mix two shelves: refused, nothing added
+    EXPECT_FALSE(CopyProjects(from, to, &error));
+    std::vector<ProjectRecord> all;
+    ASSERT_TRUE(ReadProjects(to, &all, &error));
+    EXPECT_EQ(all.size(), 3u);
+    CloseYarnDatabase(file);
 }
 
 } // namespace
