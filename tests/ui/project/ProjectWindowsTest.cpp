@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -230,6 +231,39 @@ TEST_F(ProjectWindowsTest, ThePlannerOffersTheAverageOfTwoLikeProjectsAndUsesItO
     yarn->setCurrentIndex(yarn->findText("Any Yarn"));
     Find<QComboBox>(planner, "LikeWeave")->setCurrentText("2/2 Twill");
     EXPECT_FALSE(use->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+class MetricProjectWindowsTest : public ProjectWindowsTest {
+protected:
+    MetricProjectWindowsTest() { m_units = UnitSystem::Metric; }
+};
+
+TEST_F(MetricProjectWindowsTest, MeasurementsAreTypedInCentimetresAndKeptInInches)
+{
+    SaveDesign();
+    ProjectRecordWindow* w = OpenProjectRecord(*m_frame);
+    ASSERT_NE(w, nullptr);
+    auto* offLoomWidth = Find<QLineEdit>(w, "OffLoomWidth");
+    auto* form = qobject_cast<QFormLayout*>(offLoomWidth->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(form->labelForField(offLoomWidth))->text(),
+              "Width Off The Loom - Centimetres:");
+    // the construction's 10 was typed in centimetres, so the plan has 10 cm in the reed
+    offLoomWidth->setText("10.5");
+    EXPECT_FALSE(w->Save());
+    EXPECT_TRUE(LastMessage().startsWith(
+        "The Width Off The Loom (10.5 cm) Is Larger Than The Planned Width In The Reed (10 cm)"))
+        << LastMessage().toStdString();
+    EXPECT_TRUE(Stored().empty());
+    offLoomWidth->setText("9.3");
+    ASSERT_TRUE(w->Save()) << LastMessage().toStdString();
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_NEAR(*Stored().front().Measured.OffLoomWidth, 9.3 / 2.54, 1e-9);
+    EXPECT_EQ(Find<QTableWidget>(w, "RealFigures")->item(2, 2)->text(), "7 %");
 }
 
 } // namespace
