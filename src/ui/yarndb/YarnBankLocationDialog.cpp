@@ -2,10 +2,10 @@
 #include "YarnBankLocationDialog.h"
 
 #include "app/PageHost.h"
-#include "project/ProjectStore.h"
-#include "yarndb/YarnDatabase.h"
 #include "common/Dialogs.h"
+#include "project/ProjectStore.h"
 #include "session/AppState.h"
+#include "yarndb/YarnDatabase.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
