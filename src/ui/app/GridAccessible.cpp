@@ -4,6 +4,7 @@
 #include "app/GridView.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -14,11 +15,13 @@ namespace carvolin {
 
 namespace {
 
+constexpr char CellWidgetsSpokenProperty[] = "carvolinCellWidgetsSpoken";
+
 // One cell of a grid to a screen reader. Row -1 is the header row and
 // column -1 the fixed column, so (-1, -1) is the corner.
 class AccessibleCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    AccessibleCell(GridView* view, int row, int column) : m_view(view), m_row(row), m_column(column) {}
+    AccessibleCell(QTableView* view, int row, int column) : m_view(view), m_row(row), m_column(column) {}
 
     int Row() const { return m_row; }
     int Column() const { return m_column; }
@@ -32,10 +35,24 @@ public:
     }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    // A box placed in the cell (a choice among yarns) is the cell's child, so
+    // a screen reader reaches it and its list without first giving it focus.
+    QAccessibleInterface* child(int index) const override
+    {
+        QWidget* widget = index == 0 ? CellWidget() : nullptr;
+        return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    }
+    int childCount() const override { return CellWidget() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        QWidget* widget = CellWidget();
+        return widget && child && child->object() == widget ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAccessibleInterface* inside = child(0);
+        return inside && inside->rect().contains(x, y) ? inside : nullptr;
+    }
     void setText(QAccessible::Text, const QString&) override {}
 
     QAccessible::Role role() const override
@@ -66,7 +83,8 @@ public:
             return read([&](int role) { return model->headerData(m_row, Qt::Vertical, role); });
         if (m_column >= 0)
             return read([&](int role) { return model->headerData(m_column, Qt::Horizontal, role); });
-        return t == QAccessible::Name ? m_view->CornerText() : QString();
+        const auto* grid = qobject_cast<const GridView*>(m_view.data());
+        return t == QAccessible::Name && grid ? grid->CornerText() : QString();
     }
 
     QAccessible::State state() const override
@@ -126,6 +144,13 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
+    QWidget* CellWidget() const
+    {
+        if (!isValid() || m_row < 0 || m_column < 0)
+            return nullptr;
+        return m_view->indexWidget(m_view->model()->index(m_row, m_column));
+    }
+
     bool CornerShown() const
     {
         return m_view->verticalHeader()->isVisible() && m_view->horizontalHeader()->isVisible();
@@ -140,23 +165,100 @@ private:
         return grid->child((row + 1) * columns + column + 1);
     }
 
-    QPointer<GridView> m_view;
+    QPointer<QTableView> m_view;
     int m_row;
     int m_column;
 };
 
+// A choice in a cell to a screen reader. Qt's own combo box takes its
+// current text for its name on Linux and leaves the name to a label beside
+// it, which a cell has not: so the box is said by its own name ("Yarn From
+// The Yarn Bank For Navy 8/2 Cotton"), its choice is its value, its list is
+// its child and it opens from the bus.
+class CellChoiceAccessible final : public QAccessibleWidget {
+public:
+    explicit CellChoiceAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == Box()->view() ? 0 : -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Box()->currentText();
+        if (t == QAccessible::Name && !Box()->accessibleName().isEmpty())
+            return Box()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = Box()->view()->isVisible();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    QString localizedActionDescription(const QString& name) const override
+    {
+        if (name == showMenuAction() || name == pressAction())
+            return QStringLiteral("Open the list of yarns");
+        return {};
+    }
+    void doAction(const QString& name) override
+    {
+        if (name != showMenuAction() && name != pressAction())
+            return;
+        if (Box()->view()->isVisible())
+            Box()->hidePopup();
+        else
+            Box()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
 } // namespace
 
-GridAccessible::GridAccessible(GridView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+GridAccessible::GridAccessible(QTableView* view) : QAccessibleWidget(view, QAccessible::Table) {}
 
 GridAccessible::~GridAccessible()
 {
     Forget();
 }
 
-GridView* GridAccessible::View() const
+QTableView* GridAccessible::View() const
 {
-    return static_cast<GridView*>(widget());
+    return static_cast<QTableView*>(widget());
+}
+
+void SpeakCellWidgets(QTableView* view)
+{
+    view->setProperty(CellWidgetsSpokenProperty, true);
+}
+
+bool CellWidgetsSpoken(const QObject* object)
+{
+    return qobject_cast<const QTableView*>(object) && object->property(CellWidgetsSpokenProperty).toBool();
+}
+
+QAccessibleInterface* CellChoiceInterface(QObject* object)
+{
+    auto* box = qobject_cast<QComboBox*>(object);
+    if (!box || box->isEditable())
+        return nullptr;
+    // the box is made on the table and moves to its viewport when placed in a cell
+    QWidget* holder = box->parentWidget();
+    if (!holder || !(CellWidgetsSpoken(holder) || CellWidgetsSpoken(holder->parentWidget())))
+        return nullptr;
+    return new CellChoiceAccessible(box);
 }
 
 void* GridAccessible::interface_cast(QAccessible::InterfaceType type)

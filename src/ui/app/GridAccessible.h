@@ -4,20 +4,28 @@
 #include <QAccessibleWidget>
 #include <QHash>
 
+class QTableView;
+
 namespace carvolin {
 
-class GridView;
+// Tables whose cells hold boxes of their own (setIndexWidget): Qt's own
+// table does not give those boxes to a screen reader until they have focus,
+// so such a table is walked as a grid is, each box the child of its cell.
+void SpeakCellWidgets(QTableView* view);
+bool CellWidgetsSpoken(const QObject* object);
+// The interface of a choice (a QComboBox) in a cell of such a table, or null
+// for any other object.
+QAccessibleInterface* CellChoiceInterface(QObject* object);
 
-// A grid as a screen reader walks it: a table of its cells with the header
-// row above them and the fixed column at their left, laid out as Qt lays out
-// every table (the corner first, then the column headers, then each row
-// with its row header), so the positions the view reports for its focus
-// and selection find the same cells. Unlike Qt's own table, the corner,
-// where the header row meets the fixed column, is that column's header and
-// is read out by its heading ("Yarn Description" on the List Of Materials).
+// A grid (or a table marked by SpeakCellWidgets) as a screen reader walks it: a table of its cells with the
+// header row above them and the fixed column at their left, laid out as Qt lays out every table (the corner
+// first, then the column headers, then each row with its row header), so the positions the view reports for
+// its focus and selection find the same cells. Unlike Qt's own table, the corner, where the header row meets
+// the fixed column, is that column's header and is read out by its heading ("Yarn Description" on the List Of
+// Materials).
 class GridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit GridAccessible(GridView* view);
+    explicit GridAccessible(QTableView* view);
     ~GridAccessible() override;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -49,7 +57,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
 private:
-    GridView* View() const;
+    QTableView* View() const;
     // the place of a cell among the children, the header row and column counted
     int Columns() const;
     int IndexOf(int row, int column) const;

@@ -552,6 +552,10 @@ QAccessibleInterface* ProgramAccessible(const QString&, QObject* object)
     // a grid's corner is read out as the heading of its fixed column
     if (auto* grid = qobject_cast<GridView*>(object))
         return new GridAccessible(grid);
+    if (CellWidgetsSpoken(object))
+        return new GridAccessible(static_cast<QTableView*>(object));
+    if (QAccessibleInterface* choice = CellChoiceInterface(object))
+        return choice;
     return nullptr;
 }
 

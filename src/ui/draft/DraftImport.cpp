@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DraftImport.h"
 
+#include "app/GridAccessible.h"
 #include "app/PageHost.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
@@ -164,6 +165,9 @@ DraftYarnsWindow::DraftYarnsWindow(PageHost& frame, std::shared_ptr<const Draft>
     intro->setWordWrap(true);
 
     m_table = new QTableWidget(0, 4, this);
+    // each yarn's choice is read out, and can be changed, from its cell; marked
+    // first, before anything asks for the table's interface
+    SpeakCellWidgets(m_table);
     m_table->setObjectName(QStringLiteral("DraftYarnTable"));
     m_table->setAccessibleName(QStringLiteral("Yarns Of The Draft"));
     m_table->setHorizontalHeaderLabels({QStringLiteral("Side"), QStringLiteral("Yarn In The Draft"),

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -369,6 +370,67 @@ TEST_F(DraftImportTest, TheChoicesSpeakAndAnUntitledDraftHasNoEmptyQuotes)
     auto* first = Find<QComboBox>(window, QStringLiteral("BankYarn1"));
     EXPECT_TRUE(
         access->tableInterface()->cellAt(0, 3)->text(QAccessible::Name).endsWith(first->currentText()));
+}
+
+// Every element a screen reader finds under `root` walking down from it, of the given name.
+void CollectNamed(QAccessibleInterface* root, const QString& name, QList<QAccessibleInterface*>& found,
+                  int depth = 0)
+{
+    if (!root || depth > 16)
+        return;
+    if (root->text(QAccessible::Name) == name)
+        found << root;
+    for (int i = 0; i < root->childCount(); ++i)
+        CollectNamed(root->child(i), name, found, depth + 1);
+}
+
+TEST_F(DraftImportTest, EveryChoiceIsReachedFromTheWindowWithItsYarnAndItsList)
+{
+    DraftYarnsWindow* window = Import("point-twill.wif");
+    ASSERT_NE(window, nullptr);
+    ASSERT_GE(window->Rows(), 2);
+    window->Choose(1, 1);
+    auto* table = Find<QTableWidget>(window, QStringLiteral("DraftYarnTable"));
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(top, nullptr);
+    for (int row = 0; row < window->Rows(); ++row) {
+        auto* box = Find<QComboBox>(window, QStringLiteral("BankYarn%1").arg(row + 1));
+        const QString name =
+            QStringLiteral("Yarn From The Yarn Bank For %1").arg(table->item(row, 1)->text());
+        QList<QAccessibleInterface*> found;
+        CollectNamed(top, name, found);
+        // the cell's own name is longer (it says the choice after a colon)
+        QAccessibleInterface* choice = nullptr;
+        for (QAccessibleInterface* f : found)
+            if (f->role() == QAccessible::ComboBox)
+                choice = f;
+        ASSERT_NE(choice, nullptr) << name.toStdString();
+        EXPECT_EQ(choice->object(), box);
+        EXPECT_EQ(choice->text(QAccessible::Value), box->currentText());
+        EXPECT_NE(box->currentIndex(), 0) << "a yarn is chosen in row " << row;
+
+        // its list and every yarn in it are there without the box having focus
+        QAccessibleInterface* list = nullptr;
+        for (int i = 0; i < choice->childCount(); ++i)
+            if (choice->child(i) && choice->child(i)->role() == QAccessible::List)
+                list = choice->child(i);
+        ASSERT_NE(list, nullptr);
+        QStringList items;
+        for (int i = 0; i < list->childCount(); ++i)
+            if (QAccessibleInterface* item = list->child(i))
+                items << item->text(QAccessible::Name);
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_TRUE(items.contains(box->itemText(i))) << box->itemText(i).toStdString();
+
+        // and the list opens from the bus
+        QAccessibleActionInterface* actions = choice->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box->view()->isVisible(); }, 5000)) << row;
+        box->hidePopup();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box->view()->isVisible(); }, 5000)) << row;
+    }
 }
 
 struct PlannedCase {
