@@ -128,6 +128,15 @@ Draft StartDraft(int64_t ends, int64_t picks, int shafts, int treadles, bool ris
     return d;
 }
 
+Draft StartEmptyDraft(int64_t ends, int64_t picks, int shafts, int treadles, bool risingShed)
+{
+    Draft d = StartDraft(ends, picks, shafts, treadles, risingShed);
+    std::fill(d.threading.begin(), d.threading.end(), uint64_t{0});
+    std::fill(d.tieUp.begin(), d.tieUp.end(), uint64_t{0});
+    std::fill(d.treadling.begin(), d.treadling.end(), uint64_t{0});
+    return d;
+}
+
 bool ThreadingSet(const Draft& d, int64_t end, int shaft)
 {
     return end >= 0 && end < d.Ends() && (d.threading[static_cast<size_t>(end)] & Bit(shaft)) != 0;

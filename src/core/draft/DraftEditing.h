@@ -27,6 +27,10 @@ enum class DraftSide { Ends, Picks };
 // treadles, `picks` picks treadled straight, every thread in no yarn, the
 // warp black and the weft white.
 Draft StartDraft(int64_t ends, int64_t picks, int shafts, int treadles, bool risingShed);
+// A blank draft of the same size, for a weaver who builds every cell herself:
+// no end threaded, nothing tied up and no pick treadled, so the drawdown
+// shows only weft on a rising shed; the colours and yarns as StartDraft's.
+Draft StartEmptyDraft(int64_t ends, int64_t picks, int shafts, int treadles, bool risingShed);
 
 // Sets or clears one cell. An end is drawn on one shaft: setting a shaft
 // moves the end to it, clearing its shaft leaves it unthreaded. A pick is

@@ -596,6 +596,16 @@ void DraftEditorWindow::ShowCost()
 bool DraftEditorWindow::NewDraft()
 {
     const FabricDesign& design = m_frame.State().Design;
+    // Most weavers begin from a straight draw and change it; one who drafts
+    // a figure from nothing wants no cell set to clear first.
+    const MessageAnswer start = m_frame.Ask().Message(
+        QStringLiteral("Start From A Straight Draw And A Plain Tie-Up?\n"
+                       "Yes: A Straight Draw, Each Treadle Tied To One Shaft, Treadled Straight.\n"
+                       "No: An Empty Draft: No End Threaded, Nothing Tied Up Or Treadled."),
+        MessageButtons::YesNoCancel, QStringLiteral("New Draft"));
+    if (start == MessageAnswer::Cancel)
+        return false;
+    const bool empty = start == MessageAnswer::No;
     auto ask = [&](const QString& prompt, int64_t offered, int64_t most) -> std::optional<int64_t> {
         const QString reply = m_frame.Ask().Input(
             QStringLiteral("%1 (1 To %2; Offered: %3)").arg(prompt).arg(most).arg(offered),
@@ -627,7 +637,8 @@ bool DraftEditorWindow::NewDraft()
         ask(QStringLiteral("How Many Treadles"), *shafts, MostDraftTreadles);
     if (!treadles)
         return false;
-    Draft d = StartDraft(*ends, *picks, static_cast<int>(*shafts), static_cast<int>(*treadles), true);
+    Draft d = (empty ? StartEmptyDraft : StartDraft)(*ends, *picks, static_cast<int>(*shafts),
+                                                     static_cast<int>(*treadles), true);
     // the design's yarns stay on the threads as they lay, where there are as many
     const Draft& had = *Current();
     for (DraftSide side : {DraftSide::Ends, DraftSide::Picks}) {

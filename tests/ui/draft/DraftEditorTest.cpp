@@ -48,9 +48,11 @@ protected:
     DraftEditorWindow* OpenNew(int ends, int picks)
     {
         DraftEditorWindow* w = Open();
+        m_dialogs.SetNextAnswer(MessageAnswer::Yes); // from a straight draw
         for (int n : {ends, picks, 4, 4})
             m_dialogs.SetNextInput(QString::number(n));
         EXPECT_TRUE(w->NewDraft());
+        m_dialogs.ClearAsked(); // the questions the start asks are not a test's messages
         return w;
     }
     const Draft& Woven() { return *m_state->WovenDraft; }
@@ -126,6 +128,65 @@ TEST_F(DraftEditorTest, AClickSetsACellADragPaintsARowAndEachIsOneUndoStep)
     EXPECT_EQ(Woven().threading[2], 0b0010u);
     // the panes follow undo and redo
     QTRY_COMPARE(c->Shown().threading[2], 0b0010u);
+}
+
+TEST_F(DraftEditorTest, AnEmptyStartIsBlankAndClicksBuildAPointTwill)
+{
+    DraftEditorWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    const auto before = m_state->WovenDraft;
+    m_dialogs.SetNextAnswer(MessageAnswer::Cancel); // the start question dismissed
+    EXPECT_FALSE(w->NewDraft());
+    EXPECT_EQ(m_state->WovenDraft, before);
+    EXPECT_TRUE(m_dialogs.AskedOf(ScriptedDialogs::Kind::Input).isEmpty());
+
+    m_dialogs.SetNextAnswer(MessageAnswer::No); // empty
+    for (int n : {12, 10, 4, 4})
+        m_dialogs.SetNextInput(QString::number(n));
+    ASSERT_TRUE(w->NewDraft());
+    ASSERT_EQ(Woven().Ends(), 12);
+    ASSERT_EQ(Woven().Picks(), 10);
+    EXPECT_EQ(Woven().shafts, 4);
+    EXPECT_EQ(Woven().treadles, 4);
+    EXPECT_FALSE(Woven().liftplan);
+    EXPECT_TRUE(Woven().risingShed);
+    EXPECT_EQ(Woven().tieUp, std::vector<uint64_t>(4, 0));
+    EXPECT_EQ(Woven().threading, std::vector<uint64_t>(12, 0));
+    EXPECT_EQ(Woven().treadling, std::vector<uint64_t>(10, 0));
+    for (int64_t p = 0; p < 10; ++p)
+        for (int64_t e = 0; e < 12; ++e)
+            EXPECT_FALSE(WarpUp(Woven(), e, p)) << e << "," << p;
+
+    // a four-shaft point twill, every cell clicked: threaded 1234 32 1234 32,
+    // a 2/2 tie-up, treadled as drawn in
+    DraftCanvas* c = w->Canvas();
+    const int point[] = {1, 2, 3, 4, 3, 2};
+    for (int e = 0; e < 12; ++e)
+        ClickCell(c, Pane::Threading, e, point[e % 6]);
+    const std::pair<int, int> ties[] = {{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}, {3, 4}, {4, 4}, {4, 1}};
+    for (const auto& [treadle, shaft] : ties)
+        ClickCell(c, Pane::TieUp, treadle, shaft);
+    for (int p = 0; p < 10; ++p)
+        ClickCell(c, Pane::Treadling, point[p % 6], p);
+
+    // worked by hand, end 1 first, pick 1 at the top; X the warp on the face
+    const char* const cloth[] = {
+        "XX...XXX...X", // treadle 1: shafts 1 and 2
+        ".XX.XX.XX.XX", // treadle 2: 2 and 3
+        "..XXX...XXX.", // treadle 3: 3 and 4
+        "X..X..X..X..", // treadle 4: 4 and 1
+        "..XXX...XXX.", ".XX.XX.XX.XX", "XX...XXX...X", ".XX.XX.XX.XX", "..XXX...XXX.", "X..X..X..X..",
+    };
+    for (int64_t p = 0; p < 10; ++p) {
+        QString row;
+        for (int64_t e = 0; e < 12; ++e)
+            row += WarpUp(Woven(), e, p) ? u'X' : u'.';
+        EXPECT_EQ(row, QString::fromLatin1(cloth[p])) << "pick " << p + 1;
+    }
+    // each click was a step of its own: undo takes back the last treadle only
+    m_frame->UndoDesign();
+    EXPECT_EQ(Woven().treadling[9], 0u);
+    EXPECT_EQ(Woven().treadling[8], 0b0100u);
 }
 
 TEST_F(DraftEditorTest, TheKeyboardMovesThroughEveryPaneAndTabLeavesTheEditor)
