@@ -41,12 +41,21 @@ protected:
         m_program = m_dir.path() + "/program";
         ASSERT_TRUE(QDir().mkpath(m_program));
         m_savedCurrent = QDir::currentPath();
+        // the test mode's data folder lies under the home folder, which every
+        // test program running beside this one shares: give this test its own
+        m_savedHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(m_dir.path() + "/home"));
     }
-    void TearDown() override { QDir::setCurrent(m_savedCurrent); }
+    void TearDown() override
+    {
+        QDir::setCurrent(m_savedCurrent);
+        qputenv("HOME", m_savedHome);
+    }
 
     QTemporaryDir m_dir;
     QString m_program;
     QString m_savedCurrent;
+    QByteArray m_savedHome;
 };
 
 TEST_F(LocateTest, FirstStartMakesTheDatabaseWithTheStarterYarnsAndSuppliers)

@@ -69,18 +69,24 @@ protected:
         ASSERT_TRUE(QDir().mkpath(m_program));
         m_path = QDir(m_program).absoluteFilePath(DatabaseFileName);
         m_savedCurrent = QDir::currentPath();
+        // the test mode's data folder lies under the home folder, which every
+        // test program running beside this one shares: give this test its own
+        m_savedHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(m_dir.path() + "/home"));
     }
     void TearDown() override
     {
         CloseYarnDatabase(m_path);
         ForgetYarnDatabaseHealth(m_path);
         QDir::setCurrent(m_savedCurrent);
+        qputenv("HOME", m_savedHome);
     }
 
     QTemporaryDir m_dir;
     QString m_program;
     QString m_path;
     QString m_savedCurrent;
+    QByteArray m_savedHome;
 };
 
 // Every way of changing the file is refused with the reason.
