@@ -23,9 +23,11 @@ public:
         int line = 0; // counted from 0 over the whole document
     };
 
-    // Twips per character, per line and of the printable page height.
-    explicit RecordingPrintSurface(int charWidth = 100, int lineHeight = 240, int pageHeight = 11520)
-        : m_charWidth(charWidth), m_lineHeight(lineHeight), m_pageHeight(pageHeight)
+    // Twips per character, per line and of the printable page height and
+    // width (by default a Letter page's, portrait, less half-inch margins).
+    explicit RecordingPrintSurface(int charWidth = 100, int lineHeight = 240, int pageHeight = 11520,
+                                   int pageWidth = 10800)
+        : m_charWidth(charWidth), m_lineHeight(lineHeight), m_pageHeight(pageHeight), m_pageWidth(pageWidth)
     {}
 
     void SetFont(const QString& family, double pointSize) override
@@ -69,6 +71,7 @@ protected:
     void DrawText(int x, int y, const QString& text, bool underline) override;
     int LineHeight() const override { return m_lineHeight; }
     int PageHeight() const override { return m_pageHeight; }
+    int PageWidth() const override { return m_pageWidth; }
     void NewPage() override { ++m_page; }
     void DrawPicture(int x, int y, int width, int height, const QImage& picture) override
     {
@@ -79,6 +82,7 @@ private:
     int m_charWidth;
     int m_lineHeight;
     int m_pageHeight;
+    int m_pageWidth;
     QString m_fontFamily;
     double m_pointSize = 0;
     bool m_landscape = false;

@@ -118,6 +118,25 @@ QImage DraftSheetPart(const Draft& d, const DraftPrintExtent& e, QPoint from, QS
     return img;
 }
 
+QSize DraftPageCells(int pageWidth, int pageHeight, int lineHeight)
+{
+    return QSize(std::max(1, pageWidth / DraftPrintCellTwips),
+                 std::max(1, (pageHeight - DraftPrintHeadLines * lineHeight) / DraftPrintCellTwips));
+}
+
+std::vector<QRect> DraftPageParts(QSize sheet, QSize page)
+{
+    std::vector<QRect> parts;
+    const int across = std::max(1, page.width());
+    const int down = std::max(1, page.height());
+    for (int top = 0; top < sheet.height(); top += down)
+        for (int right = sheet.width(); right > 0; right -= across) {
+            const int left = std::max(0, right - across);
+            parts.emplace_back(left, top, right - left, std::min(down, sheet.height() - top));
+        }
+    return parts;
+}
+
 bool PrintDraftPages(PrintSurface& s, const Draft& d)
 {
     const DraftPrintExtent e = PrintedExtent(d);
@@ -125,39 +144,41 @@ bool PrintDraftPages(PrintSurface& s, const Draft& d)
     const QString loom = d.liftplan ? QStringLiteral("%1 Shafts, Liftplan").arg(d.shafts)
                                     : QStringLiteral("%1 Shafts, %2 Treadles").arg(d.shafts).arg(d.treadles);
     const QString shed = d.risingShed ? QStringLiteral("Rising Shed") : QStringLiteral("Sinking Shed");
+    // the page's own size, asked now that the document has begun: a small
+    // page takes more pages, never smaller cells
+    const QSize page = DraftPageCells(s.PrintableWidth(), s.PrintableHeight(), s.LineTwips());
     bool first = true;
-    for (int top = 0; top < all.height(); top += DraftPrintRows) {
-        // pages run from the right, where end 1 is, to the left
-        for (int right = all.width(); right > 0; right -= DraftPrintColumns) {
-            const int left = std::max(0, right - DraftPrintColumns);
-            const QSize cells(right - left, std::min(DraftPrintRows, all.height() - top));
-            if (!first)
-                s.BreakPage();
-            first = false;
-            s.PrintText(d.title.isEmpty() ? QStringLiteral("Draft") : d.title);
-            s.PrintText(QStringLiteral(" - %1 Ends, %2 Picks In The Repeat; %3; %4")
-                            .arg(e.ends)
-                            .arg(e.picks)
-                            .arg(loom, shed));
-            s.EndLine();
-            // which threads the page holds, counted as the weaver counts them
-            const int64_t lastEnd = std::clamp<int64_t>(e.ends - left, 1, e.ends);
-            const int64_t firstEnd = std::clamp<int64_t>(e.ends - (right - 1), 1, e.ends);
-            const int picksTop = NumberRows + 2 + d.shafts + 1;
-            const int64_t firstPick = std::clamp<int64_t>(top - picksTop + 1, 1, e.picks);
-            const int64_t lastPick = std::clamp<int64_t>(top + cells.height() - picksTop, 1, e.picks);
-            s.PrintText(QStringLiteral("Ends %1–%2, Picks %3–%4")
-                            .arg(firstEnd)
-                            .arg(lastEnd)
-                            .arg(firstPick)
-                            .arg(lastPick));
-            s.EndLine();
-            s.EndLine();
-            const QImage part = DraftSheetPart(d, e, QPoint(left, top), cells, 24);
-            s.PrintPicture(part, cells.width() * DraftPrintCellTwips, cells.height() * DraftPrintCellTwips);
-            if (!s.Ok())
-                return false;
-        }
+    for (const QRect& piece : DraftPageParts(all, page)) {
+        const int left = piece.left();
+        const int right = piece.left() + piece.width();
+        const int top = piece.top();
+        const QSize cells = piece.size();
+        if (!first)
+            s.BreakPage();
+        first = false;
+        s.PrintText(d.title.isEmpty() ? QStringLiteral("Draft") : d.title);
+        s.PrintText(QStringLiteral(" - %1 Ends, %2 Picks In The Repeat; %3; %4")
+                        .arg(e.ends)
+                        .arg(e.picks)
+                        .arg(loom, shed));
+        s.EndLine();
+        // which threads the page holds, counted as the weaver counts them
+        const int64_t lastEnd = std::clamp<int64_t>(e.ends - left, 1, e.ends);
+        const int64_t firstEnd = std::clamp<int64_t>(e.ends - (right - 1), 1, e.ends);
+        const int picksTop = NumberRows + 2 + d.shafts + 1;
+        const int64_t firstPick = std::clamp<int64_t>(top - picksTop + 1, 1, e.picks);
+        const int64_t lastPick = std::clamp<int64_t>(top + cells.height() - picksTop, 1, e.picks);
+        s.PrintText(QStringLiteral("Ends %1–%2, Picks %3–%4")
+                        .arg(firstEnd)
+                        .arg(lastEnd)
+                        .arg(firstPick)
+                        .arg(lastPick));
+        s.EndLine();
+        s.EndLine();
+        const QImage part = DraftSheetPart(d, e, QPoint(left, top), cells, 24);
+        s.PrintPicture(part, cells.width() * DraftPrintCellTwips, cells.height() * DraftPrintCellTwips);
+        if (!s.Ok())
+            return false;
     }
     return s.Ok();
 }

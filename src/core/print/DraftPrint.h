@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <vector>
 
 namespace carvolin {
 
@@ -14,9 +15,17 @@ class PrintSurface;
 // A printed cell: a tenth of an inch and a little more (2.6 mm), large
 // enough to read at the loom.
 inline constexpr int DraftPrintCellTwips = 150;
-// Cells a printed page holds across and down, the numbers included.
-inline constexpr int DraftPrintColumns = 60;
-inline constexpr int DraftPrintRows = 70;
+// The lines of text that head each page of a printed draft.
+inline constexpr int DraftPrintHeadLines = 3;
+
+// The cells a printable page (width, height and a line of text in twips)
+// holds across and down below its heading: as many whole cells as fit, and
+// at least one each way on a page too small for even that.
+QSize DraftPageCells(int pageWidth, int pageHeight, int lineHeight);
+// The sheet of `sheet` cells cut into pages of at most `page` cells, in
+// the order printed: a band of rows at a time from the top, each band from
+// the right (where end 1 is) to the left. Every cell is on one page.
+std::vector<QRect> DraftPageParts(QSize sheet, QSize page);
 
 // What is printed of a draft: one repeat of it (the ends and picks after
 // which it starts again), at most 1,000 of each.
@@ -38,8 +47,9 @@ QImage DraftSheetPart(const Draft& draft, const DraftPrintExtent& extent, QPoint
                       int pixels);
 
 // The draft printed on as many pages as it needs from the top of the page
-// the surface is on, a part of the grid on each, with a line saying which
-// ends and picks the page shows. False when the surface failed.
+// the surface is on, as many cells on each as the surface's page holds,
+// with a line saying which ends and picks the page shows. False when the
+// surface failed.
 bool PrintDraftPages(PrintSurface& surface, const Draft& draft);
 // The same as a document of its own, ended.
 bool LayOutDraft(PrintSurface& surface, const Draft& draft);

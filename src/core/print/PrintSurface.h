@@ -47,6 +47,13 @@ public:
     // The printed width of a text in the current font, in twips.
     virtual int TextWidth(const QString& text) const = 0;
 
+    // The printable area and a line of the current font, in twips, for a
+    // layout that fills the page with pictures of its own size (a draft's
+    // cells); known once the document has begun.
+    int PrintableWidth() const { return PageWidth(); }
+    int PrintableHeight() const { return PageHeight(); }
+    int LineTwips() const { return LineHeight(); }
+
     // Sends the document on its way; false when that failed.
     virtual bool EndDocument() = 0;
 
@@ -57,6 +64,7 @@ protected:
     virtual void DrawText(int x, int y, const QString& text, bool underline) = 0;
     virtual int LineHeight() const = 0; // twips
     virtual int PageHeight() const = 0; // twips of the printable area
+    virtual int PageWidth() const = 0;
     virtual void NewPage() = 0;
     virtual void DrawPicture(int x, int y, int width, int height, const QImage& picture) = 0;
 

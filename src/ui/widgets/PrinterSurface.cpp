@@ -66,6 +66,11 @@ int PrinterSurface::PageHeight() const
     return static_cast<int>(std::lround(m_printer.height() / PixelsPerTwip()));
 }
 
+int PrinterSurface::PageWidth() const
+{
+    return static_cast<int>(std::lround(m_printer.width() / PixelsPerTwip()));
+}
+
 void PrinterSurface::DrawText(int x, int y, const QString& text, bool underline)
 {
     if (!m_ok)

@@ -49,6 +49,7 @@ protected:
     void DrawText(int x, int y, const QString& text, bool underline) override;
     int LineHeight() const override;
     int PageHeight() const override;
+    int PageWidth() const override;
     void NewPage() override;
     void DrawPicture(int x, int y, int width, int height, const QImage& picture) override;
 
