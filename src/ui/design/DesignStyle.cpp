@@ -16,11 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStatusTipEvent>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <algorithm>
@@ -400,8 +402,90 @@ void FitPopupToItems(QComboBox* list)
     view->setMinimumWidth(widest + extra);
 }
 
+QString ShortenedYarn(const QString& item, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(item) <= width)
+        return item;
+    // the tail every item ends with: "  <yield> yds/lb  ID: <number>"
+    qsizetype tail = -1;
+    for (const QStringView unit : {QStringView(u" yds/lb"), QStringView(u" m/kg")})
+        if (const qsizetype at = item.lastIndexOf(unit); at > 0) {
+            tail = item.lastIndexOf(u' ', at - 1);
+            break;
+        }
+    if (tail > 0) {
+        const QString kept = item.mid(tail);
+        const int room = width - metrics.horizontalAdvance(kept);
+        // the yield is worth more than the middle of the description
+        if (room > metrics.horizontalAdvance(QStringLiteral("MMMMMM")))
+            return metrics.elidedText(item.left(tail), Qt::ElideMiddle, room) + kept;
+    }
+    return metrics.elidedText(item, Qt::ElideMiddle, width);
+}
+
+namespace {
+
+// The edit field of a yarn pick list. A chosen yarn too long for the box is
+// shown shortened in the middle of its description, so that its start and
+// its yield both show; the field's text stays the whole item (the tip and a
+// screen reader say it whole), and typing or moving in it shows it as it is.
+class YarnEdit final : public QLineEdit {
+public:
+    explicit YarnEdit(QComboBox* list) : QLineEdit(list), m_list(list) {}
+
+    QString Shown() const
+    {
+        const int chosen = m_list->currentIndex();
+        const bool onlyShown = !hasFocus() || (cursorPosition() == 0 && !hasSelectedText());
+        if (chosen < 0 || !onlyShown || text() != m_list->itemText(chosen))
+            return text();
+        return ShortenedYarn(text(), fontMetrics(), TextRect().width());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QString shown = Shown();
+        if (shown == text()) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        painter.drawText(TextRect(), static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), shown);
+    }
+
+private:
+    QRect TextRect() const
+    {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        // QLineEdit keeps two pixels either side of its text
+        return style()
+            ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+            .marginsRemoved(textMargins())
+            .adjusted(2, 0, -2, 0);
+    }
+
+    QComboBox* m_list;
+};
+
+} // namespace
+
+QString ShownYarn(const QComboBox* list)
+{
+    if (const auto* edit = dynamic_cast<const YarnEdit*>(list->lineEdit()))
+        return edit->Shown();
+    return list->lineEdit() ? list->lineEdit()->text() : list->currentText();
+}
+
 PickListBox::PickListBox(QWidget* parent) : QComboBox(parent)
 {
+    setEditable(true);
+    setLineEdit(new YarnEdit(this));
     if (auto* items = qobject_cast<QListView*>(view()))
         items->setUniformItemSizes(true);
     // A chosen yarn longer than the box would show its end, the cursor

@@ -44,6 +44,13 @@ void UseTypeAhead(QComboBox* list);
 // Makes the open list as wide as its longest item, in the list's own font.
 void FitPopupToItems(QComboBox* list);
 
+// An item of a yarn list as it is shown in `width` pixels: whole when it fits,
+// else shortened in the middle of its colour and description, the yield and
+// number kept whole at its end.
+QString ShortenedYarn(const QString& item, const QFontMetrics& metrics, int width);
+// What a yarn pick list's box shows of its text now.
+QString ShownYarn(const QComboBox* list);
+
 // A yarn pick list: its open list is made as wide as its longest item each
 // time it opens, so that filling it with thousands of yarns measures none.
 // Its items are all one line of one font, so the open list lays out one

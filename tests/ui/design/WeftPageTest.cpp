@@ -7,6 +7,8 @@
 #include "yarndb/YarnDatabase.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -528,6 +530,91 @@ TEST_F(WeftPageTest, TheLastYarnOfAFortyThousandYarnBankIsReached)
     EXPECT_EQ(m_state->Design.Weft(1).Color.Text().trimmed(), QStringLiteral("Heather"));
     EXPECT_EQ(m_state->Design.Weft(1).Yield, 2222);
     EXPECT_EQ(m_state->Design.Weft(1).YarnId, 0) << "a number past 32767 is not kept in a design";
+}
+
+// A yarn longer than the Select Yarn box, in metric, chosen by keyboard or by
+// mouse, shows its start and its yield in the box, and the open list is as
+// wide as the yarn.
+class LongYarnChoiceTest : public WeftPageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LongYarnChoiceTest, TheChosenYarnShowsItsStartAndItsYield)
+{
+    {
+        QSqlQuery q(YarnDatabaseConnection(m_state->DatabasePath));
+        // 2637 yards per pound are 5316 metres per kilogram
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "INSERT INTO Yarns (\"Yarn Description\", \"Yield\", \"Cost\", \"Fiber Contents\", \"Supplier\", "
+            "\"Notes\", \"Color\") VALUES ('Shetland Highland Jumperweight', 2637, '30.0000', 'Wool', '', "
+            "'', "
+            "'Heather Moss Green')")));
+    }
+    m_frame->findChild<QAction*>(QStringLiteral("MnuViewUnitsMetric"))->trigger();
+    m_page->LoadWeftChoices();
+    int item = -1;
+    for (int i = 0; i < m_list->count(); ++i)
+        if (m_list->itemText(i).contains(QStringLiteral("Jumperweight")))
+            item = i;
+    ASSERT_GE(item, 0);
+    const QString whole = m_list->itemText(item);
+    ASSERT_TRUE(whole.contains(QStringLiteral("5316 m/kg"))) << whole.toStdString();
+    QLineEdit* edit = m_list->lineEdit();
+    ASSERT_GT(edit->fontMetrics().horizontalAdvance(whole), edit->width())
+        << "the yarn is longer than the box";
+
+    if (GetParam()) {
+        m_list->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("jumperweight"));
+        QTest::keyClick(edit, Qt::Key_Down);
+        QTest::keyClick(m_list->view(), Qt::Key_Return);
+    } else {
+        m_list->showPopup();
+        QAbstractItemView* view = m_list->view();
+        const QModelIndex index = view->model()->index(item, 0);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ChosenItem(m_list), item);
+
+    const auto showsStartAndYield = [&](const char* when) {
+        const QString shown = ShownYarn(m_list);
+        EXPECT_TRUE(shown.startsWith(whole.left(12))) << when << ": " << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("5316 m/kg"))) << when << ": " << shown.toStdString();
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(shown), edit->width()) << when;
+    };
+    showsStartAndYield("chosen");
+    Find<QLineEdit>(m_page, QStringLiteral("Text1"))->setFocus();
+    QCoreApplication::processEvents();
+    showsStartAndYield("after leaving the box");
+    EXPECT_EQ(edit->text(), whole) << "the box's text stays the whole yarn";
+    EXPECT_EQ(m_list->toolTip(), whole.trimmed());
+
+    m_list->showPopup();
+    EXPECT_GE(m_list->view()->width(), QFontMetrics(m_list->view()->font()).horizontalAdvance(whole));
+    m_list->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(By, LongYarnChoiceTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Keyboard" : "Mouse"; });
+
+// The shortening keeps the start and the yield and fits the room, down to a
+// box too narrow for the yield, which is then shortened in its middle.
+TEST(ShortenedYarnTest, KeepsTheStartAndTheYieldAndFitsTheRoom)
+{
+    const QString item =
+        QStringLiteral(" Heather Moss Green  Wool Shetland Highland Jumperweight  5316 m/kg  ID: 4");
+    const QFontMetrics metrics(QApplication::font());
+    const int full = metrics.horizontalAdvance(item);
+    EXPECT_EQ(ShortenedYarn(item, metrics, full), item);
+    for (const int width : {full - 1, full * 3 / 4, full / 2}) {
+        const QString shown = ShortenedYarn(item, metrics, width);
+        EXPECT_LE(metrics.horizontalAdvance(shown), width) << width;
+        EXPECT_TRUE(shown.startsWith(QStringLiteral(" Heather"))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("  5316 m/kg  ID: 4"))) << shown.toStdString();
+    }
+    const QString narrow = ShortenedYarn(item, metrics, full / 5);
+    EXPECT_LE(metrics.horizontalAdvance(narrow), full / 5);
+    EXPECT_TRUE(narrow.startsWith(QStringLiteral(" He"))) << narrow.toStdString();
 }
 
 } // namespace
