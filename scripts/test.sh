@@ -8,8 +8,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
 # the source layout first: a file not laid out as .clang-format says fails the run
 "$root/scripts/check-format.sh"
-# the arrows between source folders run one way: a folder that includes one that includes it back fails
-# (src/ui joins once its pages no longer include the frame)
+# the arrows between source folders of src/core and of src/ui run one way: a folder that includes
+# one that includes it back, directly or round a loop, fails
 "$root/scripts/check-includes.py"
 cmake -S "$root" -B "$root/build/ci" -DCMAKE_BUILD_TYPE=Release -DCARVOLIN_WERROR=ON > /dev/null
 cmake --build "$root/build/ci" -j"$(nproc)"
