@@ -455,7 +455,11 @@ protected:
         initStyleOption(&panel);
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-        painter.drawText(TextRect(), static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), shown);
+        const QRect room = TextRect();
+        painter.drawText(room, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), shown);
+        // the cursor stands before the yarn while the box has the focus
+        if (hasFocus())
+            painter.drawLine(room.left(), room.top() + 2, room.left(), room.bottom() - 2);
     }
 
 private:
