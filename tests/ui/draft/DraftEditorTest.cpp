@@ -11,6 +11,8 @@
 #include "draft/WifReader.h"
 #include "materials/MaterialBillPage.h"
 #include "preview/FabricPreviewWindow.h"
+#include "print/DraftPrint.h"
+#include "widgets/PrinterSurface.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,8 +23,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace carvolin;
@@ -415,6 +420,40 @@ TEST_F(DraftEditorTest, TheSpecificationSheetGainsTheDraftAsAPageOfItsOwn)
     const int without = sheet("without.pdf");
     EXPECT_GT(without, 0);
     EXPECT_EQ(withDraft, without + 1);
+}
+
+} // namespace
+
+namespace {
+
+// The real printer's surface tells its page: a PDF on A5 portrait with 10 mm
+// margins holds 48 cells across, so a draft 134 cells wide and 77 down takes
+// three pages across and two down, each cell 2.6 mm.
+TEST(DraftPrintOnAPrinter, AnA5PageTakesAsManyPagesAsItsSizeNeeds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("a5.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PrinterSurface surface(printer);
+    // after the surface, which offers the weaver's usual paper, as the printer dialog would
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    surface.SetFont(QStringLiteral("Sans Serif"), 10);
+    ASSERT_TRUE(surface.Begin());
+    // 128 mm by 190 mm printable, in twips, to half a millimetre (the PDF
+    // measures its paper in points)
+    EXPECT_NEAR(surface.PrintableWidth(), 7257, 28);
+    EXPECT_NEAR(surface.PrintableHeight(), 10772, 28);
+    const Draft d = StartDraft(240, 8, 64, 64, true); // 64 ends by 8 picks printed
+    ASSERT_TRUE(LayOutDraft(surface, d));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    // each page is an object of type Page (the tree above them is of type Pages)
+    EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 6);
 }
 
 } // namespace
