@@ -5,7 +5,12 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
+
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace carvolin {
 
@@ -115,6 +120,35 @@ bool NamesBankYarn(const QString& name, const BankYarn& bank)
     return SameName(bank.description, name) || SameName(bank.ownDescription, name);
 }
 
+// The words of a yarn's name, case-folded: "8/2" stays one word, so a count
+// is matched whole and "8/2" never matches "2/8".
+QStringList NameWords(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("[\\s,;()\u2013\u2014]+"));
+    QStringList words = text.toCaseFolded().split(breaks, Qt::SkipEmptyParts);
+    words.removeDuplicates();
+    return words;
+}
+
+// How many of the bank yarn's words the draft's name leaves out, when the bank
+// yarn's description and fibre hold every word of the name (in any order);
+// nullopt when one of the name's words is missing. Weavers write the same
+// yarn as "8/2 Cotton" in a draft and "Cotton 8/2 Unmercerized" in the bank.
+std::optional<int> ExtraWords(const QStringList& nameWords, const BankYarn& bank)
+{
+    QStringList bankWords = NameWords(bank.description);
+    bankWords.append(NameWords(bank.ownDescription));
+    bankWords.removeDuplicates();
+    for (const QString& w : nameWords)
+        if (!bankWords.contains(w))
+            return std::nullopt;
+    int extra = 0;
+    for (const QString& w : bankWords)
+        if (!nameWords.contains(w))
+            ++extra;
+    return extra;
+}
+
 } // namespace
 
 double ColourDistance(const QColor& a, const QColor& b)
@@ -140,6 +174,26 @@ int GuessBankYarn(const DraftSideYarn& yarn, const std::vector<BankYarn>& bank)
         for (size_t i = 0; i < bank.size(); ++i)
             if (NamesBankYarn(name, bank[i]))
                 return static_cast<int>(i);
+        const QStringList nameWords = NameWords(name);
+        int bestByWords = -1;
+        int fewestExtra = 0;
+        double nearest = 0;
+        for (size_t i = 0; i < bank.size() && !nameWords.isEmpty(); ++i) {
+            const std::optional<int> extra = ExtraWords(nameWords, bank[i]);
+            if (!extra)
+                continue;
+            // an unknown colour on either side counts as far as colours go
+            const double d = bank[i].colour.isValid() && yarn.colour.isValid()
+                                 ? ColourDistance(bank[i].colour, yarn.colour)
+                                 : std::numeric_limits<double>::max();
+            if (bestByWords < 0 || *extra < fewestExtra || (*extra == fewestExtra && d < nearest)) {
+                bestByWords = static_cast<int>(i);
+                fewestExtra = *extra;
+                nearest = d;
+            }
+        }
+        if (bestByWords >= 0)
+            return bestByWords;
     }
     int best = -1;
     double bestDistance = 0;

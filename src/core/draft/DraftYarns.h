@@ -92,8 +92,9 @@ struct BankYarn {
 // The yarn bank's yarn most like a draft's yarn, as an index into bank, or
 // -1 when the bank is empty: the one Carvolin itself wrote the draft from,
 // then one of the same name (case and blanks aside; the bank's own
-// description or the one with its fibre), then the one whose colour lies
-// nearest.
+// description or the one with its fibre), then one whose description and
+// fibre hold every word of the name in any order (the fewest other words,
+// then the nearest colour), then the one whose colour lies nearest.
 int GuessBankYarn(const DraftSideYarn& yarn, const std::vector<BankYarn>& bank);
 
 // How far apart two colours look: the distance in CIE L*a*b* (Delta E 1976),

@@ -92,6 +92,17 @@ double AskPerInch(PageHost& frame, const QString& threads)
     return units == UnitSystem::Metric ? *n * CentimetresPerInch : *n;
 }
 
+// The picks per inch the design already has (the construction page's entry,
+// as planned or typed, else the design's own), or 0: a draft that gives no
+// weft spacing is woven at the weaver's plan, not asked for again.
+double PlannedPicksPerInch(const AppState& state)
+{
+    const std::optional<double> typed = StrictNumber(state.ConstructionEntry.PicksPerInch.trimmed());
+    if (typed && std::isfinite(*typed) && *typed > 0 && *typed <= 1000)
+        return *typed;
+    return state.Design.PicksPerInch > 0 ? state.Design.PicksPerInch : 0;
+}
+
 } // namespace
 
 DraftYarnsWindow* ImportWif(PageHost& frame)
@@ -130,6 +141,8 @@ DraftYarnsWindow* ImportWif(PageHost& frame)
     if (endsPerInch <= 0 && (endsPerInch = AskPerInch(frame, QStringLiteral("Ends"))) <= 0)
         return nullptr;
     double picksPerInch = draft->picksPerInch;
+    if (picksPerInch <= 0)
+        picksPerInch = PlannedPicksPerInch(frame.State());
     if (picksPerInch <= 0 && (picksPerInch = AskPerInch(frame, QStringLiteral("Picks"))) <= 0)
         return nullptr;
     if (endsPerInch != draft->endsPerInch || picksPerInch != draft->picksPerInch) {
@@ -438,7 +451,10 @@ bool DraftYarnsWindow::UseTheseYarns()
     ConstructionTexts& entry = state.ConstructionEntry;
     entry.WarpRepeats = plan.warpRepeats;
     entry.ReedWidth = plan.reedWidth;
-    entry.PicksPerInch = plan.picksPerInch;
+    // picks the entry already holds keep their text, and with it the figure
+    // the weaver typed in centimetres
+    if (StrictNumber(entry.PicksPerInch.trimmed()) != std::optional<double>(m_picksPerInch))
+        entry.PicksPerInch = plan.picksPerInch;
     entry.WeftPatternRepeat = plan.weftPatternRepeat;
     entry.WarpPatternRepeat = plan.warpPatternRepeat;
     // a length and waste the weaver typed already stay

@@ -124,6 +124,53 @@ INSTANTIATE_TEST_SUITE_P(
                       GuessCase{"NearBlack", QString(), QColor(30, 25, 25), 0, 6}),
     [](const ::testing::TestParamInfo<GuessCase>& info) { return std::string(info.param.name); });
 
+struct WordsCase {
+    const char* name;
+    QString yarnName;
+    QColor colour;
+    int expected;
+};
+
+class GuessByWords : public ::testing::TestWithParam<WordsCase> {};
+
+// The bank lists the longer names first, so a guess that takes the first
+// yarn holding the words picks the wrong one.
+TEST_P(GuessByWords, EveryWordOfTheNameInAnyOrder)
+{
+    const std::vector<BankYarn> bank{
+        {1, QStringLiteral("Cotton 8/2 Unmercerized Heather"), QStringLiteral("Heather"),
+         QColor(0x9E, 0x8C, 0xA8), QStringLiteral("8/2 Unmercerized Heather")},
+        {2, QStringLiteral("Cotton 8/2 Unmercerized"), QStringLiteral("Red"), QColor(Qt::red),
+         QStringLiteral("8/2 Unmercerized")},
+        {3, QStringLiteral("Cotton 8/2 Unmercerized"), QStringLiteral("Navy"), QColor(0, 0, 128),
+         QStringLiteral("8/2 Unmercerized")},
+        {4, QStringLiteral("5/2 Perle Cotton Navy"), QStringLiteral("Navy"), QColor(0, 0, 128), QString()},
+        {5, QStringLiteral("5/2 Perle"), QStringLiteral("Gold"), QColor(0xD4, 0xA0, 0x17), QString()},
+        {6, QStringLiteral("Wool 2/8 Worsted"), QStringLiteral("Black"), QColor(Qt::black),
+         QStringLiteral("2/8 Worsted")},
+    };
+    DraftSideYarn y;
+    y.name = GetParam().yarnName;
+    y.colour = GetParam().colour;
+    EXPECT_EQ(GuessBankYarn(y, bank), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bank, GuessByWords,
+    ::testing::Values(
+        // fewest other words, then the nearer of two colours
+        WordsCase{"CountThenFibre", QStringLiteral("8/2 Cotton"), QColor(0, 0, 140), 2},
+        WordsCase{"NearerColourAmongEqual", QStringLiteral("8/2 Cotton"), QColor(230, 20, 20), 1},
+        WordsCase{"CaseFolded", QStringLiteral("UNMERCERIZED cotton 8/2"), QColor(0, 0, 140), 2},
+        WordsCase{"UnknownColourStillByWords", QStringLiteral("8/2 Cotton"), QColor(), 1},
+        // a name the bank holds exactly wins over one holding more words
+        WordsCase{"ExactWins", QStringLiteral("5/2 Perle"), QColor(0, 0, 128), 4},
+        WordsCase{"OneWordMissing", QStringLiteral("8/2 Cotton Mercerized"), QColor(0, 0, 0), 5},
+        // the count is one word: 8/2 is not 2/8
+        WordsCase{"CountIsOneWord", QStringLiteral("8/2 Worsted"), QColor(0x9E, 0x8C, 0xA8), 0},
+        WordsCase{"NoMatchTakesTheColour", QStringLiteral("Tencel 8/2"), QColor(0xD0, 0xA0, 0x20), 4}),
+    [](const ::testing::TestParamInfo<WordsCase>& info) { return std::string(info.param.name); });
+
 TEST(Guess, AnEmptyBankGuessesNothing)
 {
     EXPECT_EQ(GuessBankYarn(DraftSideYarn{}, {}), -1);

@@ -615,4 +615,25 @@ TEST_F(MetricDraftImportTest, ThreadsAndYieldsTheFileLeavesOutAreAskedInMetricUn
     EXPECT_EQ(q.value(0).toInt(), 1200);
 }
 
+// A draft without weft spacing is woven at the picks the weaver planned: the
+// planner leaves 9 picks a centimetre on the construction page.
+TEST_F(MetricDraftImportTest, PlannedPicksAreKeptAndNotAskedForWhenTheDraftGivesNone)
+{
+    Type("Text4", QStringLiteral("9"));
+    PlanTexts planned;
+    planned.Pieces = QStringLiteral("3");
+    m_state->DesignPlan = std::make_shared<const PlanTexts>(planned);
+    m_dialogs.SetNextAnswer(MessageAnswer::No); // the planned design is not saved
+    m_dialogs.SetNextInput(QStringLiteral("10"));
+    DraftYarnsWindow* window = Import("sinking.wif");
+    ASSERT_NE(window, nullptr);
+    const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Input);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.contains(QStringLiteral("Ends Per Centimetre"))) << asked[0].text.toStdString();
+    ASSERT_TRUE(window->UseTheseYarns());
+    EXPECT_EQ(Box("Text4"), QStringLiteral("9"));
+    ASSERT_NE(m_state->WovenDraft, nullptr);
+    EXPECT_NEAR(m_state->WovenDraft->picksPerInch, 9 * CentimetresPerInch, 1e-4);
+}
+
 } // namespace
