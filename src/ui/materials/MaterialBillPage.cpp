@@ -96,16 +96,21 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
                                     QStringLiteral("Project Record…"), 360, 5640, 1935, 495);
     connect(record, &QPushButton::clicked, this, &MaterialBillPage::ProjectRecordAsked);
 
-    // what to buy, in the strip below the other pages' buttons, so that the
-    // list and every control of the page stay where they are
+    // what to buy, in the strip at the page's foot, so that the
+    // list and every control of the page stay where they are; as wide as the
+    // list, so that every column shows at once, and tall enough for three
+    // yarns and the total
     m_stashGrid = new QTableWidget(this);
     m_stashGrid->setObjectName(QStringLiteral("StashGrid"));
     m_stashGrid->setAccessibleName(QStringLiteral("Yarn To Buy"));
-    m_stashGrid->setGeometry(TwipsRect(360, 7995, 7080, 975));
+    m_stashGrid->setGeometry(TwipsRect(360, 8520, 9135, 1380));
     m_stashGrid->verticalHeader()->hide();
     m_stashGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // the arrows move in the list; Tab goes on to the buttons, as in the other grids
     m_stashGrid->setTabKeyNavigation(false);
+    // every column in view: the yarns' names give up room first, also when
+    // a scroll bar comes and narrows the list, and show whole in their tips
+    LetFirstColumnGiveWay(*m_stashGrid, 60);
     m_stashTotal = new QTableView(m_stashGrid);
     m_stashTotal->setObjectName(QStringLiteral("StashTotal"));
     m_stashTotal->setAccessibleName(QStringLiteral("Total To Buy"));
@@ -120,10 +125,11 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
     m_stashTotal->hide();
     connect(m_stashGrid->horizontalScrollBar(), &QScrollBar::valueChanged,
             m_stashTotal->horizontalScrollBar(), &QScrollBar::setValue);
+    // over the list they act on, clear of the other pages' buttons
     QPushButton* shopping = AddButton(this, QStringLiteral("CommandShopping"),
-                                      QStringLiteral("Shopping List…"), 7560, 7995, 1935, 435);
+                                      QStringLiteral("Shopping List…"), 5520, 7995, 1935, 435);
     QPushButton* take = AddButton(this, QStringLiteral("CommandTake"), QStringLiteral("Take From Stash"),
-                                  7560, 8535, 1935, 435);
+                                  7560, 7995, 1935, 435);
     connect(shopping, &QPushButton::clicked, this, &MaterialBillPage::ShoppingListAsked);
     connect(take, &QPushButton::clicked, this, &MaterialBillPage::TakeFromStashAsked);
     // what to buy follows the design through every change, undo and redo
@@ -296,23 +302,11 @@ void MaterialBillPage::Opened()
 void MaterialBillPage::ShowStashNeeds()
 {
     ShowSheet(*m_stashGrid, NeedsSheet(StashNeedsOf(State())));
-    // tight rows, so that two yarns and the total fit the strip
+    // tight rows, so that three yarns and the total fit the strip
     const int rowHeight = m_stashGrid->fontMetrics().height() + 2;
     m_stashGrid->horizontalHeader()->setFixedHeight(rowHeight + 2);
     for (int r = 0; r < m_stashGrid->rowCount(); ++r)
         m_stashGrid->setRowHeight(r, rowHeight);
-    // every column in view: the yarns' names give up room first, and show
-    // whole in their tips
-    const int columns = m_stashGrid->columnCount();
-    const int room = m_stashGrid->viewport()->width() -
-                     (m_stashGrid->rowCount() * rowHeight > m_stashGrid->viewport()->height()
-                          ? m_stashGrid->verticalScrollBar()->sizeHint().width()
-                          : 0);
-    int wanted = 0;
-    for (int c = 0; c < columns; ++c)
-        wanted += m_stashGrid->columnWidth(c);
-    if (columns > 1 && wanted > room)
-        m_stashGrid->setColumnWidth(0, std::max(m_stashGrid->columnWidth(0) - (wanted - room), 60));
     for (int r = 0; r < m_stashGrid->rowCount(); ++r)
         if (QTableWidgetItem* name = m_stashGrid->item(r, 0))
             name->setToolTip(name->text());

@@ -20,9 +20,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace carvolin {
 
 namespace {
+
+constexpr char NarrowestFirstProperty[] = "carvolinNarrowestFirst";
 
 // Each column as wide as its texts, and the room the table has past them
 // shared out in proportion, the last column taking what is left: a table
@@ -35,6 +39,12 @@ void FitSheetColumns(QTableWidget& table)
     for (int c = 0; c < count; ++c)
         needed += table.columnWidth(c);
     const int spare = table.viewport()->width() - needed;
+    if (spare < 0 && count > 1) {
+        const QVariant narrowest = table.property(NarrowestFirstProperty);
+        if (narrowest.isValid())
+            table.setColumnWidth(0, std::max(table.columnWidth(0) + spare, narrowest.toInt()));
+        return;
+    }
     if (spare <= 0 || needed <= 0)
         return;
     int given = 0;
@@ -98,6 +108,11 @@ void ShowSheet(QTableWidget& table, const StashSheet& sheet)
         new SheetColumnFitter(table);
     FitSheetColumns(table);
     table.resizeRowsToContents();
+}
+
+void LetFirstColumnGiveWay(QTableWidget& table, int narrowest)
+{
+    table.setProperty(NarrowestFirstProperty, narrowest);
 }
 
 StashWindow::StashWindow(PageHost& frame, const QString& objectName, const QString& title, Follows follows,

@@ -20,6 +20,11 @@ class PageHost;
 // whenever it grows or shrinks).
 void ShowSheet(QTableWidget& table, const StashSheet& sheet);
 
+// Where the texts are wider than the table, the first column (the yarns'
+// names) gives up the room the others need, down to narrowest pixels, each
+// time the columns are fitted again: every other column stays in view.
+void LetFirstColumnGiveWay(QTableWidget& table, int narrowest);
+
 // A window of its own for the shopping list or the stash report: the sheet
 // as a table, and Print…, Save As PDF… and Export CSV… for it. The sheet is
 // made afresh each time the window is opened, from what the yarn bank holds

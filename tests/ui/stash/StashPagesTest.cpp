@@ -154,6 +154,95 @@ TEST_F(StashPagesTest, AListLongerThanItsStripKeepsItsTotalAndEveryColumnInView)
     EXPECT_EQ(grid->item(2, 0)->toolTip(), grid->item(2, 0)->text()) << "a cut name shows whole in its tip";
 }
 
+// At the frame's opening size the strip shows every column whole, with no
+// scroll bar across it, and at least three yarns with the total below them,
+// in either units, with the widest headings (a margin) and cells (put-ups).
+struct StripCase {
+    const char* name;
+    UnitSystem units;
+    int margin;
+    bool putUps;
+};
+
+class StashStripFitTest : public StashPagesTest, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(StashStripFitTest, EveryColumnAndThreeYarnsWithTheTotalShowAtTheOpeningSize)
+{
+    const StripCase& c = GetParam();
+    FabricDesign& d = m_state->Design;
+    d.WarpYarnCount = 4;
+    d.Warp(3) = Entry<WarpYarnEntry>(0, "Jumperweight Shetland Heather Mix", "12", 0.02f);
+    d.Warp(4) = Entry<WarpYarnEntry>(0, "Second Yarn Of No Number", "14", 0.02f);
+    if (c.putUps) {
+        QSqlDatabase db = Db();
+        QString error;
+        ASSERT_TRUE(WritePutUp(db, m_cotton, PutUp{PutUpKind::Cone, 250, PutUpUnit::Grams}, &error))
+            << error.toStdString();
+        ASSERT_TRUE(WritePutUp(db, m_linen, PutUp{PutUpKind::Skein, 1, PutUpUnit::Pounds}, &error))
+            << error.toStdString();
+        // more than the 0.100 lb of linen on hand: a count of put-ups to buy
+        ASSERT_TRUE(
+            WriteStash(db, {{m_cotton, OnHand{2.5, QDate(2026, 12, 1)}, OnHand{0.2, QDate(2026, 12, 1)}}}));
+    }
+    m_frame->SetUnits(c.units);
+    SetUpMaterialGrid(*m_state);
+    FillMaterialGrid(*m_state, 8);
+    Find<QSpinBox>(m_bill, "SafetyMargin")->setValue(c.margin);
+    m_frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+    m_bill->ShowStashNeeds();
+    QCoreApplication::processEvents();
+    Shot(m_frame.get(), (std::string("bill-strip-") + c.name + ".png").c_str());
+
+    QTableWidget* grid = m_bill->StashGrid();
+    const int last = grid->rowCount() - 1;
+    ASSERT_EQ(grid->item(last, 0)->text(), "Total To Buy:");
+    ASSERT_GE(last, 4) << "four yarns to show";
+    if (c.putUps) {
+        bool counted = false;
+        for (int r = 0; r < last; ++r)
+            counted = counted || grid->item(r, 5)->text().contains("of 250 g") ||
+                      grid->item(r, 5)->text().contains("of 1 lb");
+        EXPECT_TRUE(counted) << "a count of put-ups in the list";
+    }
+    const int room = grid->viewport()->width();
+    for (int col = 0; col < grid->columnCount(); ++col)
+        EXPECT_LE(grid->columnViewportPosition(col) + grid->columnWidth(col), room)
+            << grid->horizontalHeaderItem(col)->text().toStdString() << " cut";
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+
+    // the lines wholly in view above the total, wherever the total is shown
+    QTableView* total = m_bill->StashTotal();
+    const int height = grid->viewport()->height();
+    const bool lastInView = grid->rowViewportPosition(last) >= 0 &&
+                            grid->rowViewportPosition(last) + grid->rowHeight(last) <= height;
+    int foot = height;
+    if (total->isVisible()) {
+        EXPECT_EQ(total->model()->index(total->rowAt(0), 0).data().toString(), "Total To Buy:");
+        EXPECT_EQ(total->geometry().bottom(), grid->viewport()->geometry().bottom());
+        foot = total->geometry().top() - grid->viewport()->geometry().top();
+    } else {
+        EXPECT_TRUE(lastInView) << "the total in view";
+    }
+    int lines = 0;
+    for (int r = 0; r < last; ++r)
+        if (grid->rowViewportPosition(r) >= 0 && grid->rowViewportPosition(r) + grid->rowHeight(r) <= foot)
+            ++lines;
+    EXPECT_GE(lines, 3) << "yarn lines wholly in view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strip, StashStripFitTest,
+                         ::testing::Values(StripCase{"Imperial", UnitSystem::Imperial, 0, false},
+                                           StripCase{"ImperialMargin", UnitSystem::Imperial, 10, false},
+                                           StripCase{"ImperialPutUps", UnitSystem::Imperial, 0, true},
+                                           StripCase{"ImperialMarginPutUps", UnitSystem::Imperial, 10, true},
+                                           StripCase{"Metric", UnitSystem::Metric, 0, false},
+                                           StripCase{"MetricMargin", UnitSystem::Metric, 10, false},
+                                           StripCase{"MetricPutUps", UnitSystem::Metric, 0, true},
+                                           StripCase{"MetricMarginPutUps", UnitSystem::Metric, 10, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StashPagesTest, TheBillShowsWhatToBuyBelowItsOwnList)
 {
     QTableWidget* grid = m_bill->StashGrid();
