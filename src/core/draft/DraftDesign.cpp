@@ -78,26 +78,80 @@ DraftDesignPlan MakeDraftDesignPlan(const DraftConstruction& c, double endsPerIn
     return plan;
 }
 
+namespace {
+
+// The design entries MakeDraftDesignPlan makes of a draft's yarns, in its
+// order (0-based; -1 for none).
+struct EntriesOfDraft {
+    DraftConstruction c;
+    std::vector<int> repeatEntry;
+    std::vector<int> extraEntry;
+    std::vector<int> weftEntry;
+    int warp = 0;
+    int weft = 0;
+};
+
+EntriesOfDraft EntriesOf(const Draft& draft)
+{
+    EntriesOfDraft e{ConstructionOf(draft), {}, {}, {}, 0, 0};
+    const DraftConstruction& c = e.c;
+    e.repeatEntry.assign(c.warp.yarns.size(), -1);
+    e.extraEntry.assign(c.warp.yarns.size(), -1);
+    e.weftEntry.assign(c.weft.yarns.size(), -1);
+    for (size_t i = 0; i < c.repeatEnds.size(); ++i)
+        if (c.repeatEnds[i] > 0)
+            e.repeatEntry[i] = e.warp++;
+    for (size_t i = 0; i < c.extraEnds.size(); ++i)
+        if (c.extraEnds[i] > 0)
+            e.extraEntry[i] = e.warp++;
+    for (size_t i = 0; i < c.repeatPicks.size(); ++i)
+        if (c.repeatPicks[i] > 0)
+            e.weftEntry[i] = e.weft++;
+    return e;
+}
+
+} // namespace
+
+std::optional<DraftEntryColours> DraftColoursOfEntries(const Draft& draft, int warpEntries, int weftEntries)
+{
+    const EntriesOfDraft e = EntriesOf(draft);
+    if (e.warp != warpEntries || e.weft != weftEntries)
+        return std::nullopt;
+    DraftEntryColours colours;
+    colours.warp.resize(static_cast<size_t>(e.warp));
+    colours.weft.resize(static_cast<size_t>(e.weft));
+    for (size_t yarn = 0; yarn < e.c.warp.yarns.size(); ++yarn)
+        for (const int entry : {e.repeatEntry[yarn], e.extraEntry[yarn]})
+            if (entry >= 0)
+                colours.warp[static_cast<size_t>(entry)] = e.c.warp.yarns[yarn].colour;
+    for (size_t yarn = 0; yarn < e.c.weft.yarns.size(); ++yarn)
+        if (e.weftEntry[yarn] >= 0)
+            colours.weft[static_cast<size_t>(e.weftEntry[yarn])] = e.c.weft.yarns[yarn].colour;
+    return colours;
+}
+
+void TakeDraftColours(ClothPalette& palette, const Draft& draft, int warpEntries, int weftEntries)
+{
+    const std::optional<DraftEntryColours> own = DraftColoursOfEntries(draft, warpEntries, weftEntries);
+    if (!own)
+        return;
+    for (size_t i = 0; i < own->warp.size() && i < palette.warp.size(); ++i)
+        palette.warp[i] = {own->warp[i], ColourSource::Draft};
+    for (size_t i = 0; i < own->weft.size() && i < palette.weft.size(); ++i)
+        palette.weft[i] = {own->weft[i], ColourSource::Draft};
+}
+
 std::optional<DraftThreadColours> DesignColoursOfDraft(const Draft& draft, int warpEntries, int weftEntries,
                                                        const std::vector<QColor>& warpEntryColours,
                                                        const std::vector<QColor>& weftEntryColours)
 {
-    const DraftConstruction c = ConstructionOf(draft);
-    // the entries MakeDraftDesignPlan makes, in its order (0-based)
-    std::vector<int> repeatEntry(c.warp.yarns.size(), -1);
-    std::vector<int> extraEntry(c.warp.yarns.size(), -1);
-    std::vector<int> weftEntry(c.weft.yarns.size(), -1);
-    int warp = 0;
-    for (size_t i = 0; i < c.repeatEnds.size(); ++i)
-        if (c.repeatEnds[i] > 0)
-            repeatEntry[i] = warp++;
-    for (size_t i = 0; i < c.extraEnds.size(); ++i)
-        if (c.extraEnds[i] > 0)
-            extraEntry[i] = warp++;
-    int weft = 0;
-    for (size_t i = 0; i < c.repeatPicks.size(); ++i)
-        if (c.repeatPicks[i] > 0)
-            weftEntry[i] = weft++;
+    const EntriesOfDraft entries = EntriesOf(draft);
+    const DraftConstruction& c = entries.c;
+    const std::vector<int>& repeatEntry = entries.repeatEntry;
+    const std::vector<int>& extraEntry = entries.extraEntry;
+    const std::vector<int>& weftEntry = entries.weftEntry;
+    const int warp = entries.warp;
+    const int weft = entries.weft;
     if (warp != warpEntries || weft != weftEntries || static_cast<int>(warpEntryColours.size()) < warp ||
         static_cast<int>(weftEntryColours.size()) < weft)
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "common/Currency.h"
 #include "design/DesignText.h"
 #include "draft/DraftYarns.h"
+#include "preview/ClothPicture.h"
 
 #include <QColor>
 #include <QString>
@@ -69,6 +70,21 @@ struct DraftThreadColours {
 std::optional<DraftThreadColours> DesignColoursOfDraft(const Draft& draft, int warpEntries, int weftEntries,
                                                        const std::vector<QColor>& warpEntryColours,
                                                        const std::vector<QColor>& weftEntryColours);
+
+// The colour the draft itself gives the threads of each design entry made of
+// it (0-based, warp then weft), for a legend beside the draft drawn in its own
+// colours. Nothing when the design's entries are no longer those the draft
+// made.
+struct DraftEntryColours {
+    std::vector<QColor> warp;
+    std::vector<QColor> weft;
+};
+std::optional<DraftEntryColours> DraftColoursOfEntries(const Draft& draft, int warpEntries, int weftEntries);
+
+// The palette's entries made of the draft take the draft's own colours,
+// marked as the draft's; left as they are when the entries are no longer
+// the draft's.
+void TakeDraftColours(ClothPalette& palette, const Draft& draft, int warpEntries, int weftEntries);
 
 // Adds the plan's weft and warp yarns to a design whose construction is
 // stored, as "Add Yarn" on the weft and warp pages would. When one is

@@ -196,6 +196,8 @@ QString GuessText(const YarnColour& colour)
         return {};
     case ColourSource::Name:
         return QStringLiteral("(guessed from its name)");
+    case ColourSource::Draft:
+        return QStringLiteral("(the draft's own colour)");
     case ColourSource::Unknown:
         break;
     }

@@ -76,7 +76,8 @@ std::vector<LegendLine> ClothLegend(const FabricDesign& design, const ClothThrea
                                     const ClothPalette& palette);
 
 // "42.5%" and, for a colour the weaver did not choose, what it was guessed
-// from: "(guessed from its name)" or "(no colour known)"; empty for a swatch.
+// from: "(guessed from its name)", "(no colour known)" or "(the draft's own
+// colour)"; empty for a swatch.
 QString ShareText(double share);
 QString GuessText(const YarnColour& colour);
 

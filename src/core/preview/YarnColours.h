@@ -13,13 +13,15 @@ namespace carvolin {
 
 // Where a yarn's colour in the picture came from. Only a swatch is the
 // weaver's own choice; the others are guesses the legend owns up to.
-enum class ColourSource { Swatch, Name, Unknown };
+// Where a yarn's colour came from: its swatch, its colour name, nothing, or
+// the draft it was imported from (the colour the draft gives its threads).
+enum class ColourSource { Swatch, Name, Unknown, Draft };
 
 struct YarnColour {
     QColor colour;
     ColourSource source = ColourSource::Unknown;
 
-    bool Guessed() const { return source != ColourSource::Swatch; }
+    bool Guessed() const { return source == ColourSource::Name || source == ColourSource::Unknown; }
 };
 
 // The grey a yarn takes when nothing tells its colour.

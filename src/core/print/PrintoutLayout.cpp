@@ -5,6 +5,7 @@
 #include "units/ShownFigures.h"
 
 #include "common/NumberText.h"
+#include "draft/DraftDesign.h"
 #include "draft/Drawdown.h"
 #include "grid/GridModel.h"
 #include "materials/MaterialBill.h"
@@ -158,14 +159,20 @@ void PrintCloth(PrintSurface& s, const ClothPage& cloth)
         HeadLine(s, DraftLine(*draft));
         s.EndLine();
     }
-    const ClothPalette palette = ClothPaletteOf(*cloth.design, cloth.colours);
+    ClothPalette palette = ClothPaletteOf(*cloth.design, cloth.colours);
+    // the draft is drawn in its own colours, and the legend says so
+    if (draft)
+        TakeDraftColours(palette, *draft, cloth.design->WarpYarnCount, cloth.design->WeftYarnCount);
     for (const LegendLine& line : ClothLegend(*cloth.design, threads, palette)) {
         PrintAt(s, PrintColumnX[0], line.warp ? QStringLiteral("Warp") : QStringLiteral("Weft"));
         PrintAfter(s, PrintColumnX[0] + 700, line.description);
         PrintAfter(s, PrintColumnX[2], line.colourName);
         PrintAfter(s, PrintColumnX[3], ShareText(line.share));
         PrintAfter(s, PrintColumnX[4],
-                   line.colour.Guessed() ? GuessText(line.colour) : SwatchText(line.colour.colour));
+                   line.colour.Guessed() ? GuessText(line.colour)
+                   : line.colour.source == ColourSource::Draft
+                       ? SwatchText(line.colour.colour) + u' ' + GuessText(line.colour)
+                       : SwatchText(line.colour.colour));
         s.EndLine();
         if (!s.Ok())
             return;

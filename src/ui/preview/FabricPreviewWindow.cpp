@@ -217,20 +217,6 @@ void FabricPreviewWindow::Redraw()
     const ClothThreads threads(design);
     const ClothPalette palette = ClothPaletteOf(design, YarnColours(std::move(swatches)));
 
-    m_legend->clear();
-    for (const LegendLine& line : ClothLegend(design, threads, palette)) {
-        QString text = (line.warp ? QStringLiteral("Warp: ") : QStringLiteral("Weft: ")) + line.description;
-        text += QStringLiteral(" - ") +
-                (line.colourName.isEmpty() ? QStringLiteral("no colour") : line.colourName);
-        text += QStringLiteral(" - ") + ShareText(line.share) +
-                (line.warp ? QStringLiteral(" of the warp") : QStringLiteral(" of the weft"));
-        if (line.colour.Guessed())
-            text += u' ' + GuessText(line.colour);
-        auto* item =
-            new QListWidgetItem(SwatchIcon(line.colour.colour, line.colour.Guessed()), text, m_legend);
-        item->setToolTip(SwatchText(line.colour.colour));
-    }
-
     // a design with a draft draws the draft, yarns or not; the weaves are for the others
     const std::shared_ptr<const Draft>& draft = m_frame.State().WovenDraft;
     const QString empty = draft ? QString() : EmptyClothMessage(threads);
@@ -255,6 +241,23 @@ void FabricPreviewWindow::Redraw()
             ends = chosen->ends;
             picks = chosen->picks;
         }
+    }
+    // beside a draft drawn in its own colours the legend gives those colours
+    ClothPalette legendPalette = palette;
+    if (draft && m_draftColours->currentIndex() == 1)
+        TakeDraftColours(legendPalette, *draft, design.WarpYarnCount, design.WeftYarnCount);
+    m_legend->clear();
+    for (const LegendLine& line : ClothLegend(design, threads, legendPalette)) {
+        QString text = (line.warp ? QStringLiteral("Warp: ") : QStringLiteral("Weft: ")) + line.description;
+        text += QStringLiteral(" - ") +
+                (line.colourName.isEmpty() ? QStringLiteral("no colour") : line.colourName);
+        text += QStringLiteral(" - ") + ShareText(line.share) +
+                (line.warp ? QStringLiteral(" of the warp") : QStringLiteral(" of the weft"));
+        if (const QString from = GuessText(line.colour); !from.isEmpty())
+            text += u' ' + from;
+        auto* item =
+            new QListWidgetItem(SwatchIcon(line.colour.colour, line.colour.Guessed()), text, m_legend);
+        item->setToolTip(SwatchText(line.colour.colour));
     }
     m_draftColours->setToolTip(draft && ends.empty() && m_draftColours->currentIndex() == 0
                                    ? QStringLiteral("The design's yarns are no longer the draft's: the "

@@ -8,6 +8,8 @@
 #include "draft/WifReader.h"
 #include "session/AppState.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -206,5 +208,36 @@ INSTANTIATE_TEST_SUITE_P(Edits, EditedDraftRoundTrip,
                                                           MirrorRun(d, DraftSide::Picks, 0, 12);
                                                       }}),
                          [](const ::testing::TestParamInfo<EditedCase>& info) { return info.param.name; });
+
+// Beside a draft drawn in its own colours each of the design's entries made
+// of it takes the colour the draft gives its threads, the closing end's entry
+// too; entries that are no longer the draft's keep their own colours.
+TEST(DraftColoursOfEntriesTest, EachEntryTakesTheColourOfItsDraftYarn)
+{
+    const WifReadResult read =
+        ReadWif(carvolin::test::ReadBytes(QStringLiteral(DRAFT_FIXTURES "/point-twill.wif")));
+    ASSERT_TRUE(read.draft);
+    const YarnColour red{QColor(Qt::red), ColourSource::Name};
+    const YarnColour swatch{QColor(Qt::green), ColourSource::Swatch};
+    const QColor navy(20, 40, 120);
+    const QColor natural(240, 230, 200);
+
+    // the repeat's entry and the closing end's, then the weft's
+    ClothPalette palette{{red, swatch}, {red}};
+    TakeDraftColours(palette, *read.draft, 2, 1);
+    for (const YarnColour& c : {palette.warp[0], palette.warp[1]}) {
+        EXPECT_EQ(c.colour, navy);
+        EXPECT_EQ(c.source, ColourSource::Draft);
+        EXPECT_FALSE(c.Guessed());
+    }
+    EXPECT_EQ(palette.weft[0].colour, natural);
+    EXPECT_EQ(palette.weft[0].source, ColourSource::Draft);
+
+    ClothPalette changed{{red, swatch, red}, {red}};
+    TakeDraftColours(changed, *read.draft, 3, 1);
+    EXPECT_EQ(changed.warp[0].source, ColourSource::Name);
+    EXPECT_EQ(changed.warp[1].colour, QColor(Qt::green));
+    EXPECT_EQ(changed.weft[0].colour, QColor(Qt::red));
+}
 
 } // namespace

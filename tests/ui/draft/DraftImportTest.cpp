@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
@@ -548,6 +549,31 @@ TEST_F(DraftImportTest, ThePreviewDrawsTheYarnsChosenAsItsLegendListsThem)
     Find<QComboBox>(preview, QStringLiteral("DraftColours"))->setCurrentIndex(1);
     EXPECT_EQ(QColor(preview->Canvas()->DraftCells().warp[0]), draft.palette.at(0).toRgb());
     EXPECT_EQ(QColor(preview->Canvas()->DraftCells().weft[0]), draft.palette.at(1).toRgb());
+}
+
+TEST_F(DraftImportTest, TheLegendSaysTheColoursComeFromTheDraftWhenTheDraftsAreDrawn)
+{
+    ImportPointTwill();
+    m_frame->ShowFabricPreview();
+    FabricPreviewWindow* preview = m_frame->FabricPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->Redraw();
+    auto* legend = Find<QListWidget>(preview, QStringLiteral("Legend"));
+    ASSERT_EQ(legend->count(), 3); // the repeat's yarn, the closing end, the weft
+    for (int i = 0; i < legend->count(); ++i)
+        EXPECT_FALSE(legend->item(i)->text().contains(u"draft's own"))
+            << legend->item(i)->text().toStdString();
+
+    Find<QComboBox>(preview, QStringLiteral("DraftColours"))->setCurrentIndex(1);
+    const Draft& draft = *m_state->WovenDraft;
+    ASSERT_EQ(legend->count(), 3);
+    const std::vector<QColor> drawn{draft.palette.at(0), draft.palette.at(0), draft.palette.at(1)};
+    for (int i = 0; i < legend->count(); ++i) {
+        const QString text = legend->item(i)->text();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("(the draft's own colour)"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"guessed")) << text.toStdString();
+        EXPECT_EQ(legend->item(i)->toolTip(), SwatchText(drawn[static_cast<size_t>(i)])) << i;
+    }
 }
 
 TEST_F(DraftImportTest, TheLeftRulerCountsFromTheFirstPickBelowTheThreading)
