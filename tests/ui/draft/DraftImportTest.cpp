@@ -13,6 +13,8 @@
 #include "preview/ClothPicture.h"
 #include "preview/FabricPreviewWindow.h"
 #include "preview/YarnColours.h"
+#include "print/PrintoutLayout.h"
+#include "support/RecordingPrintSurface.h"
 #include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
 
@@ -574,6 +576,31 @@ TEST_F(DraftImportTest, TheLegendSaysTheColoursComeFromTheDraftWhenTheDraftsAreD
         EXPECT_FALSE(text.contains(u"guessed")) << text.toStdString();
         EXPECT_EQ(legend->item(i)->toolTip(), SwatchText(drawn[static_cast<size_t>(i)])) << i;
     }
+}
+
+// The sheet's cloth page draws the draft in its own colours: its legend says so
+// and gives those colours, though the yarns chosen have only colour names.
+TEST_F(DraftImportTest, TheSheetsLegendGivesTheDraftsOwnColoursBesideItsDrawdown)
+{
+    ImportPointTwill();
+    ClothPage cloth;
+    cloth.design = &m_state->Design;
+    cloth.draft = m_state->WovenDraft;
+    RecordingPrintSurface surface;
+    PreparePrinter(surface);
+    ASSERT_TRUE(PrintSpecification(surface, SpecificationHead{}, m_state->MaterialGrid,
+                                   m_state->MaterialRowCount, &cloth));
+    QStringList cloths;
+    for (const RecordingPrintSurface::Piece& p : surface.Pieces())
+        if (p.page == 2)
+            cloths << p.text;
+    const QString page = cloths.join(u'|');
+    EXPECT_FALSE(page.contains(u"guessed")) << page.toStdString();
+    const Draft& draft = *m_state->WovenDraft;
+    EXPECT_EQ(cloths.count(SwatchText(draft.palette.at(0)) + QStringLiteral(" (the draft's own colour)")), 2)
+        << page.toStdString();
+    EXPECT_EQ(cloths.count(SwatchText(draft.palette.at(1)) + QStringLiteral(" (the draft's own colour)")), 1)
+        << page.toStdString();
 }
 
 TEST_F(DraftImportTest, TheLeftRulerCountsFromTheFirstPickBelowTheThreading)
