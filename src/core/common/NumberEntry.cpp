@@ -218,6 +218,14 @@ NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocal
     return r;
 }
 
+NumberReading TooLargeToKeep(const NumberBox& box, QStringView text, const QString& most)
+{
+    QString why = QStringLiteral("Is Too Large");
+    if (!most.isEmpty())
+        why += QStringLiteral(" - Please Enter No More Than %1").arg(most);
+    return Refused(box, text, NumberReading::Refusal::TooLarge, why);
+}
+
 QString LocalFigure(double value, const QLocale& locale)
 {
     const QString plain = PlainText(value);

@@ -83,6 +83,12 @@ struct NumberReading {
 // the box's unit words may stand.
 NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocale& locale = QLocale());
 
+// The refusal of a figure the box reads but the place it goes cannot keep
+// (a yield past what the yarn bank holds), in the same words as the rule's
+// own: the box, what was typed, and the most it takes when that is known
+// ("100,000", in the locale's grouping).
+NumberReading TooLargeToKeep(const NumberBox& box, QStringView text, const QString& most = QString());
+
 // Whether the locale writes decimals with a comma ("2,5").
 bool WritesDecimalComma(const QLocale& locale = QLocale());
 

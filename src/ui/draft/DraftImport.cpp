@@ -46,15 +46,14 @@ QIcon Swatch(const QColor& colour)
     return QIcon(pixmap);
 }
 
-// A reply's figure with a point: the decimal comma where the locale writes
-// one, a comma or grouping refused where it could mean two figures, and a
+// A reply's figure with a point, read by the one rule for figures: a text
+// that is no figure this box takes refused in the rule's words, and a
 // figure seldom meant asked about; what else a reply must be its caller
-// says in its own words. Nothing once the weaver has been told or has not
-// confirmed.
+// says. Nothing once the weaver has been told or has not confirmed.
 std::optional<QString> ReadDecimalReply(Dialogs& ask, const NumberBox& box, const QString& reply)
 {
     const NumberReading r = ReadNumberBox(box, reply);
-    if (r.refusal == NumberReading::Refusal::DecimalPoint || r.refusal == NumberReading::Refusal::Grouped) {
+    if (r.verdict == NumberReading::Verdict::Refused) {
         ask.Message(r.message);
         return std::nullopt;
     }
@@ -77,12 +76,16 @@ double AskPerInch(PageHost& frame, const QString& threads)
         QStringLiteral("Import WIF"));
     if (reply.isEmpty())
         return 0;
-    const std::optional<QString> read = ReadDecimalReply(
-        frame.Ask(), NumberBoxFor(threads == u"Ends" ? NumberKind::Sett : NumberKind::Picks, what, units),
-        reply);
+    const NumberBox box =
+        NumberBoxFor(threads == u"Ends" ? NumberKind::Sett : NumberKind::Picks, what, units);
+    const std::optional<QString> read = ReadDecimalReply(frame.Ask(), box, reply);
     if (!read)
         return 0;
     const std::optional<double> n = StrictNumber(*read);
+    if (n && *n > 1000) {
+        frame.Ask().Message(TooLargeToKeep(box, reply, LocalFigure(1000)).message);
+        return 0;
+    }
     if (!n || !std::isfinite(*n) || *n <= 0 || *n > 1000) {
         frame.Ask().Message(QStringLiteral("The %1 Must Be A Number Above 0 And Up To 1000, Not \"%2\".\r\n"
                                            "Nothing Was Imported.")
@@ -348,14 +351,19 @@ bool DraftYarnsWindow::AddToYarnBank()
                                 QStringLiteral("Add To Yarn Bank"));
         if (reply.isEmpty())
             return false;
-        const std::optional<QString> read =
-            ReadDecimalReply(m_frame.Ask(), NumberBoxFor(NumberKind::Yield, words, state.Units), reply);
+        const NumberBox box = NumberBoxFor(NumberKind::Yield, words, state.Units);
+        const std::optional<QString> read = ReadDecimalReply(m_frame.Ask(), box, reply);
         if (!read)
             return false;
         const std::optional<double> typed = StrictNumber(*read);
         const std::optional<double> yards =
             typed ? StrictNumber(StoredBoxText(*read, Quantity::Yield, state.Units, state.Typed))
                   : std::nullopt;
+        if ((typed && *typed > 2147483647) || (yards && *yards > 2147483647)) {
+            // past what the yarn bank keeps as yards per pound
+            m_frame.Ask().Message(TooLargeToKeep(box, reply).message);
+            return false;
+        }
         if (!typed || *typed < 1 || *typed > 2147483647 || *typed != std::floor(*typed) || !yards ||
             *yards < 1 || *yards > 2147483647) {
             m_frame.Ask().Message(QStringLiteral("The %2 Must Be A Whole Number Above 0, Not \"%1\".\r\n"

@@ -413,19 +413,16 @@ bool BankCanKeep(bool yield, double shown, UnitSystem units)
 bool YarnBankPage::NumbersMayBeStored()
 {
     for (QLineEdit* box : {m_yield, m_cost}) {
-        const NumberReading r =
-            ReadNumberBox(NumberBoxFor(box == m_yield ? NumberKind::Yield : NumberKind::Price,
-                                       BoxCaption(box->accessibleName()), State().Units),
-                          box->text());
-        // The bank itself refuses a text that is no figure, or a figure too
-        // large to keep, in words that say its limit; the rest of the rule
-        // is said here, before anything is stored.
-        const bool banksOwn =
-            r.refusal == NumberReading::Refusal::NotANumber || r.refusal == NumberReading::Refusal::TooLarge;
-        if (r.verdict == NumberReading::Verdict::Refused && !banksOwn) {
+        const NumberBox rule = NumberBoxFor(box == m_yield ? NumberKind::Yield : NumberKind::Price,
+                                            BoxCaption(box->accessibleName()), State().Units);
+        NumberReading r = ReadNumberBox(rule, box->text());
+        // a figure past what the bank can keep is refused before it is
+        // questioned: asking about it first would only end in a refusal
+        if (r.Taken() && !BankCanKeep(box == m_yield, r.value, State().Units))
+            r = TooLargeToKeep(rule, box->text());
+        if (r.verdict == NumberReading::Verdict::Refused) {
             Ask().Message(r.message);
-        } else if (r.verdict == NumberReading::Verdict::Question && m_confirmedFigure != box->text() &&
-                   BankCanKeep(box == m_yield, r.value, State().Units)) {
+        } else if (r.verdict == NumberReading::Verdict::Question && m_confirmedFigure != box->text()) {
             if (Ask().Message(r.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) ==
                 MessageAnswer::Yes) {
                 m_confirmedFigure = box->text();
@@ -591,34 +588,24 @@ void YarnBankPage::StoreOnHand()
         m_onHand->text() == OnHandText(m_onHandSeen, units))
         return;
     m_storingOnHand = true; // a message box takes the focus, which ends the typing again
-    // A comma that could be a decimal or a thousands' mark is told by the
-    // one rule for figures; what the bank cannot keep it says in its own
-    // words, with its limit; a figure it keeps but seldom meant is asked.
-    const NumberReading read =
-        ReadNumberBox(OnHandNumberBox(BoxCaption(m_onHandLabel->text()), units), m_onHand->text());
-    if (read.refusal == NumberReading::Refusal::DecimalPoint ||
-        read.refusal == NumberReading::Refusal::Grouped) {
-        Ask().Message(read.message);
-        ShowOnHand();
-        m_storingOnHand = false;
-        return;
-    }
+    // Read by the one rule for figures; a count past what the stash can keep
+    // is refused in the same words, with its limit; one it keeps but seldom
+    // meant is asked. Refused or not confirmed, the typing stays in the box,
+    // selected, to be mended.
+    const NumberBox rule = OnHandNumberBox(BoxCaption(m_onHandLabel->text()), units);
+    NumberReading read = ReadNumberBox(rule, m_onHand->text());
     std::optional<OnHand> wanted;
-    QString refusal;
-    const bool kept =
-        OnHandFromTyped(read.Taken() ? read.numberText : m_onHand->text(), units, &wanted, &refusal);
-    if (kept && read.verdict == NumberReading::Verdict::Question &&
-        Ask().Message(read.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) !=
-            MessageAnswer::Yes) {
-        // back to the box to be typed again, nothing stored
+    QString bankRefusal;
+    if (read.Taken() && !OnHandFromTyped(read.numberText, units, &wanted, &bankRefusal))
+        read = TooLargeToKeep(rule, m_onHand->text(), LocalFigure(MostOnHand / LargeOfMeasure(1, units)));
+    const bool refused = read.verdict == NumberReading::Verdict::Refused;
+    if (refused || (read.verdict == NumberReading::Verdict::Question &&
+                    Ask().Message(read.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) !=
+                        MessageAnswer::Yes)) {
+        if (refused)
+            Ask().Message(read.message);
         m_onHand->setFocus();
         m_onHand->selectAll();
-        m_storingOnHand = false;
-        return;
-    }
-    if (!kept) {
-        Ask().Message(refusal);
-        ShowOnHand();
         m_storingOnHand = false;
         return;
     }

@@ -180,7 +180,8 @@ TEST_F(DraftImportTest, ThreadsPerInchTheFileLeavesOutAreAskedAndABadAnswerStops
     m_dialogs.SetNextInput(QStringLiteral("24"));
     m_dialogs.SetNextInput(QStringLiteral("many"));
     EXPECT_EQ(Import("sinking.wif"), nullptr);
-    EXPECT_TRUE(Messages().last().contains(QStringLiteral("Picks Per Inch Must Be A Number")));
+    EXPECT_TRUE(Messages().last().contains(QStringLiteral("Picks Per Inch: \"many\" Is Not A Number")))
+        << Messages().last().toStdString();
     EXPECT_EQ(m_state->WovenDraft, nullptr);
 
     m_dialogs.SetNextInput(QStringLiteral("24"));

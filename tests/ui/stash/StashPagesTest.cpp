@@ -525,10 +525,10 @@ TEST_F(StashPagesTest, TheOnHandBoxTakesKilogramsInMetricAndRefusesANegative)
         box->setText(bad);
         bank->StoreOnHand();
         ASSERT_EQ(Messages().size(), told + 1) << bad;
-        EXPECT_TRUE(Messages().last().contains("\"On Hand\"")) << Messages().last().toStdString();
-        EXPECT_TRUE(Messages().last().contains(QStringLiteral("\"%1\" Was Not Stored").arg(bad)));
+        EXPECT_TRUE(Messages().last().startsWith(QStringLiteral("On Hand - Kilograms: \"%1\"").arg(bad)))
+            << Messages().last().toStdString();
         EXPECT_NEAR(Pounds(m_linen), 2 / 0.45359237, 1e-9) << bad << ": nothing stored";
-        EXPECT_EQ(box->text(), "2.000") << bad;
+        EXPECT_EQ(box->selectedText(), bad) << "kept and selected, to be typed again";
     }
 }
 

@@ -140,8 +140,10 @@ TEST_F(MetricYarnBankTest, AYieldThatIsNoNumberOrNoneIsRefusedInMetricWords)
     Type(m_page, "Text3", "4838x");
     Click(m_page, "Command2");
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages()[0],
-              "The yield (metres per kilogram) must be a number, such as 6773; \"4838x\" is not a number.");
+    EXPECT_EQ(
+        Messages()[0],
+        "Yield - Metres/Kilogram: \"4838x\" Is Not A Number - Please Type The Number Alone Or Followed By "
+        "\"m/kg\"");
     EXPECT_EQ(Text(m_page, "Text3"), "4838x"); // the typing is kept, to be mended
     Type(m_page, "Text3", "");
     Click(m_page, "Command2");
@@ -153,8 +155,8 @@ TEST_F(MetricYarnBankTest, AYieldThatIsNoNumberOrNoneIsRefusedInMetricWords)
     EXPECT_EQ(Stored("Yield").size(), 2); // nothing stored
 }
 
-// The bank refuses what it cannot keep; the message quotes the figure typed
-// and the limit in metric, not the imperial figure the bank was handed.
+// What the bank cannot keep is refused; the message quotes the figure as
+// typed in metric, not the imperial figure the bank would be handed.
 TEST_F(MetricYarnBankTest, AFigureTooBigIsRefusedAsTypedInMetric)
 {
     struct Case {
@@ -164,10 +166,9 @@ TEST_F(MetricYarnBankTest, AFigureTooBigIsRefusedAsTypedInMetric)
     };
     const Case cases[] = {
         // 2,147,483,647 yd/lb, the most a yield can be, is 4,329,127,156 m/kg
-        {"1e30", "42", "The yield (metres per kilogram) 1e30 is too big; it can be at most 4329127156."},
-        {"99999999999", "42",
-         "The yield (metres per kilogram) 99999999999 is too big; it can be at most 4329127156."},
-        {"4838", "1e30", "The cost per kilogram 1e30 is too big to keep."},
+        {"1e30", "42", "Yield - Metres/Kilogram: \"1e30\" Is Too Large"},
+        {"99999999999", "42", "Yield - Metres/Kilogram: \"99999999999\" Is Too Large"},
+        {"4838", "1e30", "Cost Per Kilogram: \"1e30\" Is Too Large"},
     };
     const qsizetype stored = Stored("Yield").size();
     for (const Case& c : cases) {

@@ -198,7 +198,7 @@ TEST_F(YarnBankTest, ACostThatIsNotANumberIsRefusedAndTheTypingKept)
     Type(m_page, "Text4", "abc");
     Click(m_page, "Command2");
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_TRUE(Messages()[0].contains("cost per pound")) << Messages()[0].toStdString();
+    EXPECT_TRUE(Messages()[0].startsWith("Cost Per Pound: \"abc\"")) << Messages()[0].toStdString();
     EXPECT_EQ(Stored("Yarn Description"), (QStringList{"8/2", "10/2"}));
     // still adding, with what was typed
     EXPECT_TRUE(Shown(m_page, "Command2"));
@@ -390,7 +390,7 @@ TEST_F(YarnBankTest, ACostTooLargeToKeepIsRefusedNotStoredAsNothing)
     Click(m_page, "Command5");
     Type(m_page, "Text4", "1e305");
     Click(m_page, "Command2");
-    ASSERT_EQ(Messages(), QStringList{"The cost per pound 1e305 is too big to keep."});
+    ASSERT_EQ(Messages(), QStringList{"Cost Per Pound: \"1e305\" Is Too Large"});
     EXPECT_EQ(Stored("Cost"), (QStringList{"18.5000", "24.0000"}));
     EXPECT_EQ(Text(m_page, "Text4"), "1e305");
 
@@ -409,5 +409,74 @@ TEST_F(YarnBankTest, ACostTooLargeToKeepIsRefusedNotStoredAsNothing)
     ASSERT_EQ(offered.size(), 1);
     EXPECT_TRUE(offered[0].endsWith("ID: 1")) << offered[0].toStdString();
 }
+
+} // namespace
+
+namespace {
+
+// A yield or cost typed on the yarn bank page, read by the one rule for
+// figures: refused in the rule's words (the box and what was typed), the
+// focus back in the box with its text selected and nothing stored, or kept
+// with a point whichever separator the locale writes.
+struct BankFigureCase {
+    const char* name;
+    const char* locale;
+    const char* box;
+    const char* typed;
+    const char* message; // empty when the figure is stored
+    const char* storedField;
+    const char* stored;
+};
+
+class YarnBankFigureTest : public YarnBankTest, public ::testing::WithParamInterface<BankFigureCase> {};
+
+TEST_P(YarnBankFigureTest, IsReadByTheOneRuleForFigures)
+{
+    const BankFigureCase& c = GetParam();
+    const LocaleForTest locale(c.locale);
+    const qsizetype stored = Stored("Yield").size();
+    Click(m_page, "Command1"); // Add New Yarn
+    Type(m_page, "Text1", "Figure Test");
+    Type(m_page, "Text3", "3360");
+    Type(m_page, "Text4", "18.50");
+    Type(m_page, c.box, c.typed);
+    Click(m_page, "Command2");
+    if (*c.message == 0) {
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+        ASSERT_EQ(Stored("Yield").size(), stored + 1);
+        EXPECT_EQ(Stored(c.storedField).last(), c.stored);
+        return;
+    }
+    ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
+    EXPECT_EQ(Messages()[0].toStdString(), c.message);
+    EXPECT_EQ(Stored("Yield").size(), stored) << "nothing stored";
+    auto* box = Find<QLineEdit>(m_page, c.box);
+    EXPECT_EQ(m_page->focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), c.typed) << "to be typed again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, YarnBankFigureTest,
+    ::testing::Values(
+        BankFigureCase{"YieldLetters", "en_US", "Text3", "lots",
+                       "Yield - Yards/Pound: \"lots\" Is Not A Number", "", ""},
+        BankFigureCase{
+            "YieldTrailingWord", "en_US", "Text3", "3360 yards",
+            "Yield - Yards/Pound: \"3360 yards\" Is Not A Number - Please Type The Number Alone Or "
+            "Followed By \"yd/lb\"",
+            "", ""},
+        BankFigureCase{"YieldTooLargeToKeep", "en_US", "Text3", "3e9",
+                       "Yield - Yards/Pound: \"3e9\" Is Too Large", "", ""},
+        BankFigureCase{"CostLetters", "en_US", "Text4", "cheap", "Cost Per Pound: \"cheap\" Is Not A Number",
+                       "", ""},
+        BankFigureCase{
+            "CostCommaUnderAPoint", "en_US", "Text4", "18,50",
+            "Cost Per Pound: \"18,50\" Could Be 18.50 Or 1850 - Please Write A Decimal Point (18.50)", "",
+            ""},
+        BankFigureCase{"CostTooLargeToKeep", "en_US", "Text4", "1e20",
+                       "Cost Per Pound: \"1e20\" Is Too Large", "", ""},
+        BankFigureCase{"CostCommaUnderAComma", "de_DE", "Text4", "18,25", "", "Cost", "18.2500"},
+        BankFigureCase{"CostPointUnderAComma", "de_DE", "Text4", "18.75", "", "Cost", "18.7500"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
