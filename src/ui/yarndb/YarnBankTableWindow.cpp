@@ -150,6 +150,15 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &YarnBankTableWindow::ShowCount);
     connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { OpenCurrent(); });
     // told after the cell's editor has closed, so it can be opened again
+    connect(m_units, &YarnUnitsProxy::FigureRefused, this,
+            [this](const QModelIndex& index, const QString& typed, const QString& message) {
+                const QPersistentModelIndex cell(index);
+                QTimer::singleShot(0, this, [this, cell, typed, message] { Refused(cell, typed, message); });
+            });
+    m_units->SetConfirm([this](const QString& question) {
+        return m_dialogs.Message(question, MessageButtons::YesNo, QStringLiteral("Check The Figure")) ==
+               MessageAnswer::Yes;
+    });
     connect(m_model, &YarnBankModel::EditRefused, this,
             [this](const QModelIndex& index, const QString& typed, const QString& message) {
                 const QPersistentModelIndex cell(m_units->mapFromSource(index));

@@ -4,6 +4,7 @@
 #include "common/NumberEntry.h"
 #include "common/NumberText.h"
 #include "session/AppState.h"
+#include "units/NumberBoxes.h"
 #include "yarndb/StashStore.h"
 #include "yarndb/YarnBankModel.h"
 
@@ -94,14 +95,63 @@ bool YarnUnitsProxy::IsOnHand(const QModelIndex& index) const
     return index.isValid() && index.column() == YarnBankModel::OnHandColumn && Bank();
 }
 
+bool YarnUnitsProxy::IsFigure(const QModelIndex& index) const
+{
+    return IsOnHand(index) || index.column() == YarnBankModel::YieldColumn ||
+           index.column() == YarnBankModel::CostColumn;
+}
+
+std::optional<QString> YarnUnitsProxy::ReadFigure(const QModelIndex& index, const QString& typed,
+                                                  QString* refusal)
+{
+    const QString caption = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+    const NumberBox box = IsOnHand(index)
+                              ? OnHandNumberBox(caption, OnHandMeasure())
+                              : NumberBoxFor(index.column() == YarnBankModel::YieldColumn ? NumberKind::Yield
+                                                                                          : NumberKind::Price,
+                                             caption, Units());
+    NumberReading r = ReadNumberBox(box, typed);
+    if (IsOnHand(index) && r.Taken() && !IsCountOnHand(LargeOfMeasure(r.value, OnHandMeasure())))
+        r = TooLargeToKeep(box, typed, LocalFigure(MostOnHand / LargeOfMeasure(1, OnHandMeasure())));
+    switch (r.verdict) {
+    case NumberReading::Verdict::Empty:
+        return typed; // what an empty cell means is the bank's to say
+    case NumberReading::Verdict::Refused:
+        *refusal = r.message;
+        return std::nullopt;
+    case NumberReading::Verdict::Question:
+        if (m_confirm) {
+            if (m_asking) {
+                refusal->clear();
+                return std::nullopt;
+            }
+            m_asking = true;
+            const bool confirmed = m_confirm(r.message);
+            m_asking = false;
+            if (!confirmed) {
+                refusal->clear();
+                return std::nullopt;
+            }
+        }
+        return r.numberText;
+    case NumberReading::Verdict::Value:
+        break;
+    }
+    return r.numberText;
+}
+
 RecordChangeResult YarnUnitsProxy::Store(const QModelIndex& index, const QString& typed)
 {
     if (!Bank())
         return RecordChangeResult::Failed(QString());
-    // a figure typed with the locale's decimal comma is kept with a point
-    const bool figure = IsOnHand(index) || index.column() == YarnBankModel::YieldColumn ||
-                        index.column() == YarnBankModel::CostColumn;
-    const QString shown = figure ? PointFigureText(typed) : typed;
+    QString shown = typed;
+    if (IsFigure(index)) {
+        QString refusal;
+        const std::optional<QString> read = ReadFigure(index, typed, &refusal);
+        if (!read)
+            return RecordChangeResult::Failed(refusal);
+        shown = *read;
+    }
     if (IsOnHand(index))
         return Bank()->StoreOnHand(mapToSource(index), shown, OnHandMeasure());
     return Bank()->StoreText(mapToSource(index), StoredText(index, shown));
@@ -109,26 +159,39 @@ RecordChangeResult YarnUnitsProxy::Store(const QModelIndex& index, const QString
 
 QVariant YarnUnitsProxy::data(const QModelIndex& index, int role) const
 {
+    // figures are shown as the weaver's locale writes them, and edited and
+    // kept with a point
+    const bool shownFigure = role == Qt::DisplayRole && IsFigure(index);
     if (IsOnHand(index) &&
         (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)) {
         // from the pounds themselves, so a kilogram is not a rounded pound converted
         const QVariant pounds = QIdentityProxyModel::data(index, YarnBankModel::OnHandRole);
-        return OnHandText(pounds.isNull() ? std::nullopt : std::optional(OnHand{pounds.toDouble(), {}}),
-                          OnHandMeasure());
+        const QString text = OnHandText(
+            pounds.isNull() ? std::nullopt : std::optional(OnHand{pounds.toDouble(), {}}), OnHandMeasure());
+        return shownFigure ? LocalFigureText(text) : text;
     }
     const QVariant value = QIdentityProxyModel::data(index, role);
-    if ((role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) ||
-        !QuantityOf(index) || value.isNull())
+    if ((role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) || value.isNull())
         return value;
-    return ShownText(index, value.toString());
+    if (!QuantityOf(index))
+        return shownFigure ? QVariant(LocalFigureText(value.toString())) : value;
+    const QString text = ShownText(index, value.toString());
+    return shownFigure ? LocalFigureText(text) : text;
 }
 
 bool YarnUnitsProxy::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    // a figure typed with the locale's decimal comma is kept with a point
-    const bool figure = IsOnHand(index) || index.column() == YarnBankModel::YieldColumn ||
-                        index.column() == YarnBankModel::CostColumn;
-    const QString typed = figure ? PointFigureText(value.toString()) : value.toString();
+    const bool figure = IsFigure(index);
+    QString typed = value.toString();
+    if (role == Qt::EditRole && figure) {
+        QString refusal;
+        const std::optional<QString> read = ReadFigure(index, typed, &refusal);
+        if (!read) {
+            emit FigureRefused(index, typed, refusal);
+            return false;
+        }
+        typed = *read;
+    }
     if (role == Qt::EditRole && IsOnHand(index))
         return Bank()->SetOnHand(mapToSource(index), typed, OnHandMeasure());
     if (role != Qt::EditRole || !QuantityOf(index))

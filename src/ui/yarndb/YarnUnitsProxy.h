@@ -6,6 +6,7 @@
 
 #include <QIdentityProxyModel>
 
+#include <functional>
 #include <optional>
 
 namespace carvolin {
@@ -54,7 +55,24 @@ public:
     // The units have changed: every yield, cost, quantity on hand and their headers again.
     void UnitsChanged();
 
+    // How a figure seldom meant ("30 Yards Per Pound: Is That Right?") is
+    // put to the weaver: true when it is confirmed. Without it such a
+    // figure is stored unasked.
+    void SetConfirm(std::function<bool(const QString& question)> confirm) { m_confirm = std::move(confirm); }
+
+signals:
+    // A yield, cost or count typed into a cell was not a figure the cell
+    // takes (message says why), or its question was not confirmed (no
+    // message); nothing was stored.
+    void FigureRefused(const QModelIndex& index, const QString& typed, const QString& message);
+
 private:
+    // Reads a yield, cost or count typed into its cell by the one rule for
+    // figures, asking about one seldom meant: the figure with a point, or
+    // nothing with the reason (empty when not confirmed).
+    std::optional<QString> ReadFigure(const QModelIndex& index, const QString& typed, QString* refusal);
+    bool IsFigure(const QModelIndex& index) const;
+
     std::optional<Quantity> QuantityOf(const QModelIndex& index) const;
     YarnBankModel* Bank() const;
     bool IsOnHand(const QModelIndex& index) const;
@@ -63,6 +81,9 @@ private:
 
     const AppState* m_state;
     TypedFigures* m_typed;
+    std::function<bool(const QString&)> m_confirm;
+    // the editor's commit on losing the focus to a question comes again
+    bool m_asking = false;
 };
 
 } // namespace carvolin

@@ -348,7 +348,7 @@ TEST_F(YarnBankTableTest, ARefusedYieldIsToldAndComesBackIntoItsCell)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Messages().isEmpty() && CellEditor(); }));
     ASSERT_EQ(Messages().size(), 1)
         << m_view->model()->index(0, YarnBankModel::YieldColumn).data().toString().toStdString();
-    EXPECT_TRUE(Messages()[0].contains("\"lots\" is not a number")) << Messages()[0].toStdString();
+    EXPECT_TRUE(Messages()[0].contains("\"lots\" Is Not A Number")) << Messages()[0].toStdString();
     EXPECT_EQ(Stored("Yield", 1), "3360");
     QLineEdit* editor = CellEditor();
     ASSERT_NE(editor, nullptr) << "the cell is open again";
@@ -369,7 +369,7 @@ TEST_F(YarnBankTableTest, AfterARefusalTheKeysGoBackToTheCell)
     // leaving the cell for the frame stores it, as a message box would take the keyboard
     m_frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Messages().isEmpty() && CellEditor(); }));
-    EXPECT_TRUE(Messages()[0].contains("\"lots\" is not a number")) << Messages()[0].toStdString();
+    EXPECT_TRUE(Messages()[0].contains("\"lots\" Is Not A Number")) << Messages()[0].toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_table; }));
     EXPECT_EQ(QApplication::focusWidget(), CellEditor());
     EXPECT_EQ(Stored("Yield", 1), "3360");
@@ -610,9 +610,7 @@ TEST_F(MetricYarnBankTableTest, TheOnHandColumnShowsAndTakesKilograms)
     QTest::keyClick(CellEditor(), Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Messages().isEmpty() && CellEditor(); }));
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages()[0].toStdString(),
-              "The \"On Hand\" Box Takes The Kilograms You Have Of This Yarn, From 0 "
-              "To 100,000, Like 2.5 - \"-1\" Was Not Stored");
+    EXPECT_EQ(Messages()[0].toStdString(), "On Hand - Kilograms: \"-1\" - Please Enter 0 Or More");
     EXPECT_EQ(Kept(1), (OnHand{2.5, QDate(2026, 11, 2)}));
     ASSERT_NE(CellEditor(), nullptr);
     EXPECT_EQ(CellEditor()->text(), "-1");
@@ -634,3 +632,126 @@ TEST_F(MetricYarnBankTableTest, TheOnHandColumnShowsAndTakesKilograms)
 }
 
 } // namespace
+
+namespace {
+
+// A yield, cost or count typed into its cell is read by the same rule as
+// the page's boxes: refused in the rule's words with the typing back in the
+// cell and nothing stored, or kept with a point whatever the locale writes.
+struct CellFigureCase {
+    const char* name;
+    const char* locale;
+    int column;
+    const char* typed;
+    const char* message; // empty when stored
+    const char* storedField;
+    const char* stored;
+};
+
+class YarnBankCellFigureTest : public YarnBankTableTest,
+                               public ::testing::WithParamInterface<CellFigureCase> {};
+
+TEST_P(YarnBankCellFigureTest, IsReadByTheOneRuleForFigures)
+{
+    const CellFigureCase& c = GetParam();
+    const LocaleForTest locale(c.locale);
+    const QString yieldBefore = Stored("Yield", 1);
+    const QString costBefore = Stored("Cost", 1);
+    const QString onHandBefore = m_view->model()->index(0, YarnBankModel::OnHandColumn).data().toString();
+    m_view->setCurrentIndex(m_view->model()->index(0, 0));
+    TypeIntoCell(c.column, c.typed);
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    if (*c.message == 0) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+        EXPECT_EQ(Stored(c.storedField, 1), c.stored);
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Messages().isEmpty() && CellEditor(); }));
+    ASSERT_EQ(Messages().size(), 1) << Messages().join("|").toStdString();
+    EXPECT_EQ(Messages()[0].toStdString(), c.message);
+    EXPECT_EQ(CellEditor()->text(), c.typed) << "back in its cell, to be mended";
+    EXPECT_EQ(Stored("Yield", 1), yieldBefore) << "nothing stored";
+    EXPECT_EQ(Stored("Cost", 1), costBefore);
+    QTest::keyClick(CellEditor(), Qt::Key_Escape);
+    EXPECT_EQ(m_view->model()->index(0, YarnBankModel::OnHandColumn).data().toString(), onHandBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, YarnBankCellFigureTest,
+    ::testing::Values(
+        CellFigureCase{
+            "YieldTrailingWord", "en_US", YarnBankModel::YieldColumn, "3360 yards",
+            "Yield - Yards/Pound: \"3360 yards\" Is Not A Number - Please Type The Number Alone Or "
+            "Followed By \"yd/lb\"",
+            "", ""},
+        CellFigureCase{"CostLetters", "en_US", YarnBankModel::CostColumn, "cheap",
+                       "Cost Per Pound: \"cheap\" Is Not A Number", "", ""},
+        CellFigureCase{
+            "CostCommaUnderAPoint", "en_US", YarnBankModel::CostColumn, "18,50",
+            "Cost Per Pound: \"18,50\" Could Be 18.50 Or 1850 - Please Write A Decimal Point (18.50)", "",
+            ""},
+        CellFigureCase{"OnHandLetters", "en_US", YarnBankModel::OnHandColumn, "some",
+                       "On Hand - Pounds: \"some\" Is Not A Number", "", ""},
+        CellFigureCase{
+            "OnHandTrailingWord", "en_US", YarnBankModel::OnHandColumn, "2 cones",
+            "On Hand - Pounds: \"2 cones\" Is Not A Number - Please Type The Number Alone Or Followed "
+            "By \"lb\"",
+            "", ""},
+        CellFigureCase{"OnHandPastWhatTheStashKeeps", "en_US", YarnBankModel::OnHandColumn, "1e30",
+                       "On Hand - Pounds: \"1e30\" Is Too Large - Please Enter No More Than 100,000", "", ""},
+        CellFigureCase{"YieldCommaUnderAComma", "de_DE", YarnBankModel::YieldColumn, "3360,0", "", "Yield",
+                       "3360"},
+        CellFigureCase{"CostPointUnderAComma", "de_DE", YarnBankModel::CostColumn, "17.75", "", "Cost",
+                       "17.7500"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+// A yield seldom meant is asked about once through the program's dialogs:
+// No takes the typing back into the cell, storing nothing; Yes stores it.
+TEST_F(YarnBankTableTest, AYieldSeldomMeantIsAskedBeforeItIsStored)
+{
+    m_view->setCurrentIndex(m_view->model()->index(0, 0));
+    TypeIntoCell(YarnBankModel::YieldColumn, "30");
+    m_dialogs.SetNextAnswer(MessageAnswer::No);
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Messages().isEmpty() && CellEditor(); }));
+    ASSERT_EQ(Messages(), QStringList{"30 Yards Per Pound: Is That Right?"});
+    EXPECT_EQ(Stored("Yield", 1), "3360") << "nothing stored";
+    ASSERT_NE(CellEditor(), nullptr);
+    EXPECT_EQ(CellEditor()->text(), "30");
+
+    m_dialogs.SetNextAnswer(MessageAnswer::Yes);
+    QTest::keyClick(CellEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Messages().size(), 2) << "asked once";
+    EXPECT_EQ(Stored("Yield", 1), "30");
+}
+
+// Under a decimal comma the table shows its figures with a comma; the cell
+// opened for typing, and the bank, keep the point.
+TEST_F(YarnBankTableTest, FiguresAreShownWithTheLocalesDecimalComma)
+{
+    {
+        QSqlDatabase db = YarnDatabaseConnection(m_path);
+        ASSERT_TRUE(WriteStash(db, {{1, std::nullopt, OnHand{2.5, QDate(2026, 11, 2)}}}));
+    }
+    m_table->Open(m_path);
+    const QModelIndex cost = m_view->model()->index(0, YarnBankModel::CostColumn);
+    const QModelIndex onHand = m_view->model()->index(0, YarnBankModel::OnHandColumn);
+    const QString costWithPoint = cost.data().toString();
+    ASSERT_TRUE(costWithPoint.contains(u'.')) << costWithPoint.toStdString();
+    {
+        const LocaleForTest english("en_US");
+        EXPECT_EQ(cost.data().toString(), costWithPoint);
+        EXPECT_EQ(onHand.data().toString(), "2.500");
+    }
+    const LocaleForTest german("de_DE");
+    QString withComma = costWithPoint;
+    withComma.replace(u'.', u',');
+    EXPECT_EQ(cost.data().toString(), withComma);
+    EXPECT_EQ(cost.data(Qt::EditRole).toString(), costWithPoint);
+    EXPECT_EQ(onHand.data().toString(), "2,500");
+    EXPECT_EQ(onHand.data(Qt::EditRole).toString(), "2.500");
+}
