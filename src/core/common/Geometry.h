@@ -13,10 +13,9 @@ constexpr QPoint CenterOnScreen(QSize screen, QSize window)
 }
 
 // Sizes of the frame and of every page, and the place of a hidden page,
-// in twips (1/1440 inch). The foot of the pages holds the bill's list of
-// yarn to buy, three yarns and its total, with its buttons below it.
+// in twips (1/1440 inch).
 inline constexpr int PageWidth = 10000;
-inline constexpr int PageHeight = 10000;
+inline constexpr int PageHeight = 9000;
 inline constexpr int HiddenLeft = 20000;
 
 } // namespace carvolin

@@ -96,14 +96,14 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
                                     QStringLiteral("Project Record…"), 360, 5640, 1935, 495);
     connect(record, &QPushButton::clicked, this, &MaterialBillPage::ProjectRecordAsked);
 
-    // what to buy, in the strip at the page's foot, so that the
-    // list and every control of the page stay where they are; as wide as the
-    // list, so that every column shows at once, and tall enough for three
-    // yarns and the total
+    // what to buy, in the strip at the page's foot under the other pages'
+    // buttons, so that the list and every control of the page stay where
+    // they are; as wide as the list, so that every column shows at once, and
+    // tall enough for two yarns and the total
     m_stashGrid = new QTableWidget(this);
     m_stashGrid->setObjectName(QStringLiteral("StashGrid"));
     m_stashGrid->setAccessibleName(QStringLiteral("Yarn To Buy"));
-    m_stashGrid->setGeometry(TwipsRect(360, 8520, 9135, 1380));
+    m_stashGrid->setGeometry(TwipsRect(360, 7965, 9135, 990));
     m_stashGrid->verticalHeader()->hide();
     m_stashGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // the arrows move in the list; Tab goes on to the buttons, as in the other grids
@@ -125,11 +125,12 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
     m_stashTotal->hide();
     connect(m_stashGrid->horizontalScrollBar(), &QScrollBar::valueChanged,
             m_stashTotal->horizontalScrollBar(), &QScrollBar::setValue);
-    // over the list they act on, clear of the other pages' buttons
+    // in the free column right of the other pages' buttons, under the
+    // Safety Margin they buy by and over the list they act on
     QPushButton* shopping = AddButton(this, QStringLiteral("CommandShopping"),
-                                      QStringLiteral("Shopping List…"), 5520, 7995, 1935, 435);
+                                      QStringLiteral("Shopping List…"), 8400, 7170, 1560, 360);
     QPushButton* take = AddButton(this, QStringLiteral("CommandTake"), QStringLiteral("Take From Stash"),
-                                  7560, 7995, 1935, 435);
+                                  8400, 7575, 1560, 360);
     connect(shopping, &QPushButton::clicked, this, &MaterialBillPage::ShoppingListAsked);
     connect(take, &QPushButton::clicked, this, &MaterialBillPage::TakeFromStashAsked);
     // what to buy follows the design through every change, undo and redo
@@ -147,14 +148,14 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
     // a share more than the cloth needs, bought against a short cone or a
     // thread that breaks; remembered, none until the weaver sets one
     QLabel* marginLabel = AddLabel(this, QStringLiteral("SafetyMarginLabel"),
-                                   QStringLiteral("Safety Margin:"), 8400, 6720, 1560, 255);
+                                   QStringLiteral("Safety Margin:"), 8400, 6540, 1560, 255);
     m_margin = new QSpinBox(this);
     m_margin->setObjectName(QStringLiteral("SafetyMargin"));
     m_margin->setAccessibleName(QStringLiteral("Safety Margin"));
     m_margin->setRange(0, MostSafetyMargin);
     m_margin->setSuffix(QStringLiteral(" %"));
     m_margin->setSpecialValueText(QStringLiteral("None"));
-    m_margin->setGeometry(TwipsRect(8400, 7020, 1095, 315));
+    m_margin->setGeometry(TwipsRect(8400, 6795, 1095, 315));
     m_margin->setValue(RememberedSafetyMargin());
     m_margin->setToolTip(
         QStringLiteral("Added to what each yarn needs before the yarn to buy is rounded up to "
@@ -302,7 +303,7 @@ void MaterialBillPage::Opened()
 void MaterialBillPage::ShowStashNeeds()
 {
     ShowSheet(*m_stashGrid, NeedsSheet(StashNeedsOf(State())));
-    // tight rows, so that three yarns and the total fit the strip
+    // tight rows, so that two yarns and the total fit the strip
     const int rowHeight = m_stashGrid->fontMetrics().height() + 2;
     m_stashGrid->horizontalHeader()->setFixedHeight(rowHeight + 2);
     for (int r = 0; r < m_stashGrid->rowCount(); ++r)

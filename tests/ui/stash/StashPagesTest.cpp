@@ -155,8 +155,10 @@ TEST_F(StashPagesTest, AListLongerThanItsStripKeepsItsTotalAndEveryColumnInView)
 }
 
 // At the frame's opening size the strip shows every column whole, with no
-// scroll bar across it, and at least three yarns with the total below them,
-// in either units, with the widest headings (a margin) and cells (put-ups).
+// scroll bar across it, and at least two yarns with the total below them,
+// in either units, with the widest headings (a margin) and cells (put-ups);
+// the buttons and the margin that came with it sit wholly on the page,
+// clear of every other control.
 struct StripCase {
     const char* name;
     UnitSystem units;
@@ -166,7 +168,7 @@ struct StripCase {
 
 class StashStripFitTest : public StashPagesTest, public ::testing::WithParamInterface<StripCase> {};
 
-TEST_P(StashStripFitTest, EveryColumnAndThreeYarnsWithTheTotalShowAtTheOpeningSize)
+TEST_P(StashStripFitTest, EveryColumnAndTwoYarnsWithTheTotalShowAtTheOpeningSize)
 {
     const StripCase& c = GetParam();
     FabricDesign& d = m_state->Design;
@@ -229,7 +231,22 @@ TEST_P(StashStripFitTest, EveryColumnAndThreeYarnsWithTheTotalShowAtTheOpeningSi
     for (int r = 0; r < last; ++r)
         if (grid->rowViewportPosition(r) >= 0 && grid->rowViewportPosition(r) + grid->rowHeight(r) <= foot)
             ++lines;
-    EXPECT_GE(lines, 3) << "yarn lines wholly in view";
+    EXPECT_GE(lines, 2) << "yarn lines wholly in view";
+
+    // the strip and the controls placed with it: on the page and over nothing else
+    const QRect page = m_bill->rect();
+    for (const char* name :
+         {"StashGrid", "CommandShopping", "CommandTake", "SafetyMargin", "SafetyMarginLabel"}) {
+        const QWidget* placed = m_bill->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(placed, nullptr) << name;
+        EXPECT_TRUE(page.contains(placed->geometry())) << name << " off the page";
+        for (const QWidget* other : m_bill->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == placed || other->isWindow() || !other->isVisible())
+                continue;
+            EXPECT_FALSE(placed->geometry().intersects(other->geometry()))
+                << name << " over " << other->objectName().toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Strip, StashStripFitTest,
