@@ -197,6 +197,29 @@ UnitSystem Page::NumberUnits() const
     return State().Units;
 }
 
+NumberBox Page::NumberRule(const QString& name, const QLineEdit& box) const
+{
+    std::optional<Quantity> quantity;
+    if (m_quantities.contains(name))
+        quantity = m_quantities.value(name);
+    else if (m_measuredAs.contains(name))
+        quantity = m_measuredAs.value(name);
+    return NumberBoxFor(m_kinds.value(name, NumberKind::Any),
+                        BoxCaption(box.accessibleName().isEmpty() ? name : box.accessibleName()),
+                        NumberUnits(), quantity);
+}
+
+QString Page::NumberRefusal(const QStringList& names) const
+{
+    for (const QString& name : names)
+        if (const auto* box = findChild<QLineEdit*>(name)) {
+            const NumberReading r = ReadNumberBox(NumberRule(name, *box), box->text());
+            if (r.verdict == NumberReading::Verdict::Refused)
+                return r.message;
+        }
+    return QString();
+}
+
 bool Page::ReadNumberBoxes(const QStringList& names, bool askSeldom)
 {
     for (const QString& name : names) {
@@ -204,15 +227,7 @@ bool Page::ReadNumberBoxes(const QStringList& names, bool askSeldom)
         Q_ASSERT_X(box, "Page::ReadNumberBoxes", qPrintable(name));
         if (!box)
             continue;
-        std::optional<Quantity> quantity;
-        if (m_quantities.contains(name))
-            quantity = m_quantities.value(name);
-        else if (m_measuredAs.contains(name))
-            quantity = m_measuredAs.value(name);
-        const NumberBox rule =
-            NumberBoxFor(m_kinds.value(name, NumberKind::Any),
-                         BoxCaption(box->accessibleName().isEmpty() ? name : box->accessibleName()),
-                         NumberUnits(), quantity);
+        const NumberBox rule = NumberRule(name, *box);
         const NumberReading r = ReadNumberBox(rule, box->text());
         const bool refused = r.verdict == NumberReading::Verdict::Refused;
         const bool asked = askSeldom && r.verdict == NumberReading::Verdict::Question &&

@@ -112,6 +112,10 @@ protected:
     // the page. A figure confirmed is not asked about again while its box
     // holds it; askSeldom false leaves such questions to the page.
     bool ReadNumberBoxes(const QStringList& names, bool askSeldom = true);
+    // What the one rule says of the first of the named boxes whose text it
+    // refuses, telling no one (for figures worked out as the weaver types);
+    // empty when it refuses none.
+    QString NumberRefusal(const QStringList& names) const;
     // The same rule for a figure typed into an input box: the text in the
     // form Box gives (a point, the units on show left as they are), or
     // nothing once the weaver has been told why it is refused or has not
@@ -157,6 +161,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The rule a registered box is read by: its kind, caption and units.
+    NumberBox NumberRule(const QString& name, const QLineEdit& box) const;
     // Places the page's controls for its size from where the design put them.
     void FitToSize();
 

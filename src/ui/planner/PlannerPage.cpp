@@ -350,8 +350,14 @@ void PlannerPage::Recalculate()
 {
     if (m_filling)
         return;
-    const PlanResult result = ComputePlan(Texts());
-    m_figures->setText(result.refusal ? result.refusal->message : DescribePlan(result.figures, m_shownUnits));
+    // a box the rule refuses is named in its words, as Calculate would tell it
+    if (const QString refused = NumberRefusal(BoxNames()); !refused.isEmpty()) {
+        m_figures->setText(refused);
+    } else {
+        const PlanResult result = ComputePlan(Texts());
+        m_figures->setText(result.refusal ? result.refusal->message
+                                          : DescribePlan(result.figures, m_shownUnits));
+    }
     // the panel is named "Plan Figures"; what it says is its description,
     // which a screen reader reads after the name
     m_figures->setAccessibleDescription(m_figures->text());

@@ -299,3 +299,45 @@ TEST_F(PlannerPageTest, TheDesignRemembersThePlanItCameFromAcrossASave)
 }
 
 } // namespace
+
+namespace {
+
+// The figures worked out as the weaver types name a box the rule refuses in
+// the rule's own words, as Calculate would tell it.
+struct LiveFigureCase {
+    const char* name;
+    const char* locale;
+    const char* typed;
+    const char* shown; // what the panel says
+};
+
+class PlannerLiveFigureTest : public PlannerPageTest, public ::testing::WithParamInterface<LiveFigureCase> {};
+
+TEST_P(PlannerLiveFigureTest, NameTheBoxInTheRulesWords)
+{
+    const LiveFigureCase& c = GetParam();
+    const LocaleForTest locale(c.locale);
+    PlannerPage* page = OpenPlanner();
+    TypeTowels(page);
+    Type(page, {{"HemAllowance", c.typed}});
+    const QString shown = Find<QLabel>(page, QStringLiteral("Figures"))->text();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.shown))) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlannerLiveFigureTest,
+    ::testing::Values(
+        LiveFigureCase{"Letters", "en_US", "lots",
+                       "Hem Or Fringe Allowance - Inches: \"lots\" Is Not A Number"},
+        LiveFigureCase{
+            "TrailingWord", "en_US", "2 of them",
+            "Hem Or Fringe Allowance - Inches: \"2 of them\" Is Not A Number - Please Type The Number "
+            "Alone"},
+        LiveFigureCase{
+            "CommaUnderAPoint", "en_US", "2,5",
+            "Hem Or Fringe Allowance - Inches: \"2,5\" Could Be 2.5 Or 25 - Please Write A Decimal "
+            "Point (2.5)"},
+        LiveFigureCase{"CommaUnderAComma", "de_DE", "2,5", "Warp ends (rounded up to a whole end): 422"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
