@@ -129,10 +129,23 @@ QString Page::Box(const QString& name) const
         return QString();
     const auto quantity = m_quantities.constFind(name);
     if (quantity == m_quantities.constEnd())
-        return m_kinds.contains(name) ? PointFigureText(box->text()) : box->text();
+        return m_kinds.contains(name) ? FigureText(name, *box) : box->text();
     // the typed text is remembered, so it shows again as typed
     AppState& state = m_host.State();
-    return StoredBoxText(PointFigureText(box->text()), *quantity, state.Units, state.Typed);
+    return StoredBoxText(FigureText(name, *box), *quantity, state.Units, state.Typed);
+}
+
+QString Page::FigureText(const QString& name, const QLineEdit& box) const
+{
+    const QString pointed = PointFigureText(box.text());
+    // a unit word the box's caption names ("2.5 in") is taken by the rule, so
+    // whatever reads the box gets the figure without it
+    if (m_kinds.contains(name)) {
+        const NumberReading r = ReadNumberBox(NumberRule(name, box), box.text());
+        if (r.Taken() && pointed.trimmed() != r.numberText)
+            return r.numberText;
+    }
+    return pointed;
 }
 
 QString Page::UnrememberedBox(const QString& name) const
@@ -142,9 +155,9 @@ QString Page::UnrememberedBox(const QString& name) const
         return QString();
     const auto quantity = m_quantities.constFind(name);
     if (quantity == m_quantities.constEnd())
-        return m_kinds.contains(name) ? PointFigureText(box->text()) : box->text();
+        return m_kinds.contains(name) ? FigureText(name, *box) : box->text();
     TypedFigures scratch = m_host.State().Typed;
-    return StoredBoxText(PointFigureText(box->text()), *quantity, m_host.State().Units, scratch);
+    return StoredBoxText(FigureText(name, *box), *quantity, m_host.State().Units, scratch);
 }
 
 QString Page::ShownBox(const QString& name) const

@@ -163,6 +163,8 @@ protected:
 private:
     // The rule a registered box is read by: its kind, caption and units.
     NumberBox NumberRule(const QString& name, const QLineEdit& box) const;
+    // A number box's text as the core reads it: a decimal point, and no unit word.
+    QString FigureText(const QString& name, const QLineEdit& box) const;
     // Places the page's controls for its size from where the design put them.
     void FitToSize();
 

@@ -337,7 +337,9 @@ INSTANTIATE_TEST_SUITE_P(
             "CommaUnderAPoint", "en_US", "2,5",
             "Hem Or Fringe Allowance - Inches: \"2,5\" Could Be 2.5 Or 25 - Please Write A Decimal "
             "Point (2.5)"},
-        LiveFigureCase{"CommaUnderAComma", "de_DE", "2,5", "Warp ends (rounded up to a whole end): 422"}),
+        LiveFigureCase{"CommaUnderAComma", "de_DE", "2,5", "Warp ends (rounded up to a whole end): 422"},
+        // a unit word the caption names is taken, and the figure read without it
+        LiveFigureCase{"UnitWord", "en_US", "2.5 in", "Warp ends (rounded up to a whole end): 422"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
