@@ -416,6 +416,10 @@ bool YarnBankPage::NumbersMayBeStored()
         const NumberBox rule = NumberBoxFor(box == m_yield ? NumberKind::Yield : NumberKind::Price,
                                             BoxCaption(box->accessibleName()), State().Units);
         NumberReading r = ReadNumberBox(rule, box->text());
+        // a unit word the caption names ("3000 yd/lb") is taken, and the
+        // record keeps the figure alone
+        if (r.Taken() && PointFigureText(box->text()).trimmed() != r.numberText)
+            box->setText(LocalFigureText(r.numberText));
         // a figure past what the bank can keep is refused before it is
         // questioned: asking about it first would only end in a refusal
         if (r.Taken() && !BankCanKeep(box == m_yield, r.value, State().Units))

@@ -465,6 +465,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Yield - Yards/Pound: \"3360 yards\" Is Not A Number - Please Type The Number Alone Or "
             "Followed By \"yd/lb\"",
             "", ""},
+        BankFigureCase{"YieldUnitWord", "en_US", "Text3", "3000 yd/lb", "", "Yield", "3000"},
         BankFigureCase{"YieldTooLargeToKeep", "en_US", "Text3", "3e9",
                        "Yield - Yards/Pound: \"3e9\" Is Too Large", "", ""},
         BankFigureCase{"CostLetters", "en_US", "Text4", "cheap", "Cost Per Pound: \"cheap\" Is Not A Number",
