@@ -185,6 +185,8 @@ ProjectRecordWindow::ProjectRecordWindow(PageHost& frame, const ProjectRecord& r
                                           QStringLiteral("Real"), QStringLiteral("Difference")});
     m_figures->verticalHeader()->hide();
     m_figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // arrows move in a table; Tab goes on to the next box, as in every grid of the program
+    m_figures->setTabKeyNavigation(false);
     m_figures->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     realLayout->addWidget(m_figures);
     layout->addWidget(realBox, 1, 1);
@@ -193,6 +195,7 @@ ProjectRecordWindow::ProjectRecordWindow(PageHost& frame, const ProjectRecord& r
     auto* yarnLayout = new QVBoxLayout(yarnBox);
     m_yarns = new QTableWidget(0, YarnColumnsShown, yarnBox);
     m_yarns->setObjectName(QStringLiteral("Yarns"));
+    m_yarns->setTabKeyNavigation(false);
     m_yarns->setAccessibleName(QStringLiteral("Yarns"));
     m_yarns->setHorizontalHeaderLabels({QStringLiteral("Yarn"), QStringLiteral("In"),
                                         QStringLiteral("Bill Asked"), QStringLiteral("Set Aside"),

@@ -96,6 +96,8 @@ ProjectsWindow::ProjectsWindow(PageHost& frame) : QWidget(frame.Window(), Qt::Wi
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->horizontalHeader()->setSectionResizeMode(YarnsColumn, QHeaderView::Stretch);
     m_table->setSortingEnabled(true);
+    // arrows move in the list; Tab goes on to the buttons, as in every grid of the program
+    m_table->setTabKeyNavigation(false);
     connect(m_table, &QTableWidget::cellActivated, this, [this] { OpenRecord(); });
     layout->addWidget(m_table);
 

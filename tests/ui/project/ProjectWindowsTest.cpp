@@ -266,4 +266,29 @@ TEST_F(MetricProjectWindowsTest, MeasurementsAreTypedInCentimetresAndKeptInInche
     EXPECT_EQ(Find<QTableWidget>(w, "RealFigures")->item(2, 2)->text(), "7 %");
 }
 
+// Tab leaves every table of the project windows at once, as it leaves the
+// program's other grids; the arrows move inside them.
+TEST_F(ProjectWindowsTest, TabLeavesEveryTableOfTheProjectWindows)
+{
+    SaveDesign();
+    StoreFinished("Linen Towels", "16/2 Linen", "Linen", 10);
+    MenuItem("MnuFileProjectRecord")->trigger();
+    MenuItem("MnuFileProjects")->trigger();
+    auto* record = m_frame->findChild<ProjectRecordWindow*>();
+    auto* list = m_frame->findChild<ProjectsWindow*>();
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(list, nullptr);
+    for (QTableWidget* table :
+         {Find<QTableWidget>(record, "Yarns"), Find<QTableWidget>(record, "RealFigures"), list->Table()}) {
+        ASSERT_GT(table->rowCount() * table->columnCount(), 1) << table->objectName().toStdString();
+        table->window()->show();
+        table->window()->activateWindow();
+        table->setFocus();
+        QTRY_VERIFY(table->hasFocus());
+        table->setCurrentCell(0, 0);
+        QTest::keyClick(table, Qt::Key_Tab);
+        EXPECT_FALSE(table->hasFocus()) << table->objectName().toStdString() << " kept Tab";
+    }
+}
+
 } // namespace
