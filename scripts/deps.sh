@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql libqt6svg6 libgl1-mesa-dev
   postgresql
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   libcsv-dev
@@ -33,8 +33,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests read and show figures under the locales weavers write them in:
-# English with a decimal point, German and Swedish with a decimal comma.
-wanted_locales=(en_US.UTF-8 de_DE.UTF-8 sv_SE.UTF-8)
+# English with a decimal point; the program's other languages with a decimal
+# comma.
+wanted_locales=(en_US.UTF-8 de_DE.UTF-8 sv_SE.UTF-8 fi_FI.UTF-8 nb_NO.UTF-8 da_DK.UTF-8 nl_NL.UTF-8 fr_FR.UTF-8)
 missing_locales=()
 for l in "${wanted_locales[@]}"; do
   if ! locale -a 2>/dev/null | grep -qix "${l%.UTF-8}.utf8"; then

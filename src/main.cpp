@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramLook.h"
 #include "app/QtDialogs.h"
+#include "common/Language.h"
 #include "session/AppState.h"
 #include "shell/MainFrame.h"
 #include "yarndb/ServerLocation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
@@ -16,6 +18,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(CARVOLIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("carvolin"));
     carvolin::SetUpProgramLook();
+    // the weaver's language before the first text is made; a language chosen
+    // on the View menu brings its country's way of writing figures with it
+    const QString language = carvolin::StartingLanguage();
+    carvolin::InstallLanguage(language);
+    if (!carvolin::ChosenLanguage().isEmpty())
+        QLocale::setDefault(carvolin::LocaleOfLanguage(language));
 
     QCommandLineParser arguments;
     const QCommandLineOption yarnBank(

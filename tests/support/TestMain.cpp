@@ -6,6 +6,8 @@ using TestApplication = QApplication;
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #endif
+#include "common/Language.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
     // so is the user's data folder (the recovery files, a yarn bank copied there)
     qputenv("XDG_DATA_HOME", QFile::encodeName(settingsFolder.path() + QStringLiteral("/data")));
     QLocale::setDefault(QLocale::c());
+    // English as the program speaks it, plural forms included
+    carvolin::InstallLanguage(QStringLiteral("en"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include "app/Page.h"
 #include "app/ProgramLook.h"
 #include "app/Twips.h"
+#include "common/Language.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -75,6 +76,18 @@ QStringList InstructionsWindow::GuidePlaces(const QString& programFolder)
     const QString installed =
         QDir::cleanPath(program.filePath(QStringLiteral(CARVOLIN_DATA_FROM_BIN) + u'/' + GuideFileName));
     return {QDir::cleanPath(program.filePath(GuideFileName)), installed};
+}
+
+QStringList InstructionsWindow::GuidePlaces(const QString& programFolder, const QString& language)
+{
+    const QString name = GuideFileOf(language);
+    if (name == GuideFileName)
+        return GuidePlaces(programFolder);
+    const QDir program(programFolder);
+    return QStringList{
+               QDir::cleanPath(program.filePath(name)),
+               QDir::cleanPath(program.filePath(QStringLiteral(CARVOLIN_DATA_FROM_BIN) + u'/' + name))} +
+           GuidePlaces(programFolder);
 }
 
 InstructionsWindow::LinkOpener InstructionsWindow::SetLinkOpener(LinkOpener opener)

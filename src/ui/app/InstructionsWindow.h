@@ -27,6 +27,9 @@ public:
     // Where the guide is looked for, in order: beside the program, then in
     // the data folder of an installed program (share/carvolin beside bin).
     static QStringList GuidePlaces(const QString& programFolder);
+    // The same for the guide in a language ("de"): its own file in both
+    // places first, then the English guide's places.
+    static QStringList GuidePlaces(const QString& programFolder, const QString& language);
 
     // Replaces the opener for links that leave the guide and returns the
     // one it replaces. The program starts with the desktop's opener.

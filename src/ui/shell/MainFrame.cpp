@@ -4,12 +4,14 @@
 #include "app/BringToFront.h"
 #include "app/CurrencyMenu.h"
 #include "app/InstructionsWindow.h"
+#include "app/LanguageMenu.h"
 #include "app/MainMenuPage.h"
 #include "app/ProgramLook.h"
 #include "app/Twips.h"
 #include "common/About.h"
 #include "common/Dialogs.h"
 #include "common/Geometry.h"
+#include "common/Language.h"
 #include "converter/ConverterPage.h"
 #include "design/ConstructionPage.h"
 #include "design/DesignGrids.h"
@@ -279,6 +281,7 @@ void MainFrame::BuildMenu()
         connect(choice, &QAction::triggered, this, [this, scale] { SetOnHandScale(scale); });
     }
     AddCurrencyMenu(view, m_dialogs, [this] { RedrawFigures(); });
+    AddLanguageMenu(view, m_dialogs);
 }
 
 void MainFrame::RedrawFigures()
@@ -796,7 +799,8 @@ void MainFrame::ShowInstructions()
     // A closed window is only waiting to be deleted; the next
     // "Instructions" opens a fresh one, at the top of the guide.
     if (!m_instructions || !m_instructions->isVisible()) {
-        m_instructions = new InstructionsWindow(InstructionsWindow::GuidePlaces(m_programFolder));
+        m_instructions =
+            new InstructionsWindow(InstructionsWindow::GuidePlaces(m_programFolder, InstalledLanguage()));
         if (const QScreen* where = screen()) {
             // the frame's outer edge, title bar included, and the window's own;
             // the frame steps aside rather than be covered where the screen

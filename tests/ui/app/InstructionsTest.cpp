@@ -241,6 +241,17 @@ TEST(GuidePlacesTest, BesideTheProgramFirstThenTheInstalledDataFolder)
                                    QStringLiteral("/opt/weaving/share/carvolin/instructions.htm")}));
 }
 
+TEST(GuidePlacesTest, TheLanguagesOwnGuideComesFirstThenTheEnglishOne)
+{
+    EXPECT_EQ(InstructionsWindow::GuidePlaces(QStringLiteral("/opt/weaving/bin"), QStringLiteral("fi")),
+              (QStringList{QStringLiteral("/opt/weaving/bin/instructions_fi.htm"),
+                           QStringLiteral("/opt/weaving/share/carvolin/instructions_fi.htm"),
+                           QStringLiteral("/opt/weaving/bin/instructions.htm"),
+                           QStringLiteral("/opt/weaving/share/carvolin/instructions.htm")}));
+    EXPECT_EQ(InstructionsWindow::GuidePlaces(QStringLiteral("/opt/weaving/bin"), QStringLiteral("en")),
+              InstructionsWindow::GuidePlaces(QStringLiteral("/opt/weaving/bin")));
+}
+
 TEST_F(InstructionsTest, InstalledProgramFindsTheGuideInItsDataFolder)
 {
     const QString installed = m_dir.path() + QStringLiteral("/share/carvolin/instructions.htm");
