@@ -29,12 +29,12 @@ void Choose(const QString& code, Dialogs& tell)
     if (after == InstalledLanguage() && before == after)
         return;
     if (after == InstalledLanguage()) {
-        tell.Message(QCoreApplication::translate("LanguageMenu", "Carvolin stays in %1.")
-                         .arg(NameOf(after)));
+        tell.Message(QCoreApplication::translate("LanguageMenu", "Carvolin stays in %1.").arg(NameOf(after)));
         return;
     }
-    const char* const form = QT_TRANSLATE_NOOP("LanguageMenu", "Carvolin will be in %1 from its next start. "
-                                                               "Close Carvolin and start it again to see it.");
+    const char* const form =
+        QT_TRANSLATE_NOOP("LanguageMenu", "Carvolin will be in %1 from its next start. "
+                                          "Close Carvolin and start it again to see it.");
     QString message = QCoreApplication::translate("LanguageMenu", form).arg(NameOf(after));
     // said in the language chosen as well, for a weaver who chose it because
     // she reads it better than the one on show

@@ -25,17 +25,18 @@ TEST_P(LanguageForSystemTest, TakesTheFirstLanguageTheProgramSpeaks)
 
 INSTANTIATE_TEST_SUITE_P(
     Systems, LanguageForSystemTest,
-    ::testing::Values(SystemCase{"German", {QStringLiteral("de-DE"), QStringLiteral("en-US")}, "de"},
-                      SystemCase{"SwissGerman", {QStringLiteral("de-CH")}, "de"},
-                      SystemCase{"UnderscoreForm", {QStringLiteral("sv_SE")}, "sv"},
-                      SystemCase{"SpanishThenFrench", {QStringLiteral("es-ES"), QStringLiteral("fr-BE")}, "fr"},
-                      SystemCase{"EnglishBeforeGerman", {QStringLiteral("en-GB"), QStringLiteral("de")}, "en"},
-                      SystemCase{"NorwegianIsBokmal", {QStringLiteral("no-NO")}, "nb"},
-                      SystemCase{"NynorskIsBokmal", {QStringLiteral("nn-NO")}, "nb"},
-                      SystemCase{"BokmalItself", {QStringLiteral("nb-NO")}, "nb"},
-                      SystemCase{"FinnishUpperCase", {QStringLiteral("FI")}, "fi"},
-                      SystemCase{"NoneSpoken", {QStringLiteral("es-ES"), QStringLiteral("pt-BR")}, "en"},
-                      SystemCase{"NothingGiven", {}, "en"}),
+    ::testing::Values(
+        SystemCase{"German", {QStringLiteral("de-DE"), QStringLiteral("en-US")}, "de"},
+        SystemCase{"SwissGerman", {QStringLiteral("de-CH")}, "de"},
+        SystemCase{"UnderscoreForm", {QStringLiteral("sv_SE")}, "sv"},
+        SystemCase{"SpanishThenFrench", {QStringLiteral("es-ES"), QStringLiteral("fr-BE")}, "fr"},
+        SystemCase{"EnglishBeforeGerman", {QStringLiteral("en-GB"), QStringLiteral("de")}, "en"},
+        SystemCase{"NorwegianIsBokmal", {QStringLiteral("no-NO")}, "nb"},
+        SystemCase{"NynorskIsBokmal", {QStringLiteral("nn-NO")}, "nb"},
+        SystemCase{"BokmalItself", {QStringLiteral("nb-NO")}, "nb"},
+        SystemCase{"FinnishUpperCase", {QStringLiteral("FI")}, "fi"},
+        SystemCase{"NoneSpoken", {QStringLiteral("es-ES"), QStringLiteral("pt-BR")}, "en"},
+        SystemCase{"NothingGiven", {}, "en"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ChosenLanguageTest : public ::testing::Test {
