@@ -3,6 +3,7 @@
 
 #include "common/NumberText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -23,7 +24,9 @@ enum class Range { Positive, NotNegative, Percent };
 
 struct BoxRule {
     const char16_t* box;
-    const char16_t* caption;
+    const char* caption;
+    // the caption when the plan is in centimetres, where it names the unit
+    const char* metricCaption;
     Blank blank;
     Range range;
 };
@@ -43,32 +46,39 @@ Reading ReadBox(const QString& text, const BoxRule& rule, const QString& caption
         case Blank::Absent:
             return {std::nullopt, std::nullopt};
         case Blank::Refused:
-            return {std::nullopt, PlanRefusal{box, QStringLiteral("Please Enter The %1").arg(caption)}};
+            return {std::nullopt,
+                    PlanRefusal{
+                        box,
+                        QCoreApplication::translate("FinishedSizePlan", "Please Enter The %1").arg(caption)}};
         }
     }
     const std::optional<double> value = StrictNumber(text);
     if (!value || !std::isfinite(*value) || std::abs(*value) > 1e9)
         return {std::nullopt,
-                PlanRefusal{box, QStringLiteral("The %1 Must Be A Number - Please Correct It").arg(caption)}};
+                PlanRefusal{box, QCoreApplication::translate("FinishedSizePlan",
+                                                             "The %1 Must Be A Number - Please Correct It")
+                                     .arg(caption)}};
     switch (rule.range) {
     case Range::Positive:
         if (*value <= 0)
-            return {
-                std::nullopt,
-                PlanRefusal{
-                    box, QStringLiteral("The %1 Must Be Greater Than 0 - Please Correct It").arg(caption)}};
+            return {std::nullopt, PlanRefusal{box, QCoreApplication::translate(
+                                                       "FinishedSizePlan",
+                                                       "The %1 Must Be Greater Than 0 - Please Correct It")
+                                                       .arg(caption)}};
         break;
     case Range::NotNegative:
         if (*value < 0)
             return {std::nullopt,
-                    PlanRefusal{
-                        box, QStringLiteral("The %1 Cannot Be Negative - Please Correct It").arg(caption)}};
+                    PlanRefusal{box, QCoreApplication::translate(
+                                         "FinishedSizePlan", "The %1 Cannot Be Negative - Please Correct It")
+                                         .arg(caption)}};
         break;
     case Range::Percent:
         if (*value < 0 || *value >= 100)
             return {std::nullopt,
-                    PlanRefusal{box, QStringLiteral("The %1 Must Be A Percentage From 0 To Less Than 100 - "
-                                                    "Please Correct It")
+                    PlanRefusal{box, QCoreApplication::translate("FinishedSizePlan",
+                                                                 "The %1 Must Be A Percentage From 0 To Less "
+                                                                 "Than 100 - Please Correct It")
                                          .arg(caption)}};
         break;
     }
@@ -116,19 +126,32 @@ PlanResult ComputePlan(const PlanTexts& t)
 {
     PlanResult result;
     const BoxRule rules[] = {
-        {u"Pieces", u"Number Of Pieces", Blank::Refused, Range::Positive},
-        {u"FinishedLength", u"Finished Length Of One Piece", Blank::Refused, Range::Positive},
-        {u"FinishedWidth", u"Finished Width", Blank::Refused, Range::Positive},
-        {u"HemAllowance", u"Hem Or Fringe Allowance", Blank::Zero, Range::NotNegative},
-        {u"Sampling", u"Extra Length For Sampling", Blank::Zero, Range::NotNegative},
-        {u"LoomWaste", u"Loom Waste", Blank::Zero, Range::NotNegative},
-        {u"EndsPerUnit", u"Ends Per Inch", Blank::Refused, Range::Positive},
-        {u"PicksPerUnit", u"Picks Per Inch", Blank::Absent, Range::Positive},
-        {u"TakeUp", u"Take-Up In Length", Blank::Zero, Range::Percent},
-        {u"LengthShrinkage", u"Shrinkage In Length", Blank::Zero, Range::Percent},
-        {u"DrawIn", u"Draw-In In Width", Blank::Zero, Range::Percent},
-        {u"WidthShrinkage", u"Shrinkage In Width", Blank::Zero, Range::Percent},
-        {u"PatternRepeat", u"Ends In One Warp Pattern Repeat", Blank::Absent, Range::Positive},
+        {u"Pieces", QT_TRANSLATE_NOOP("FinishedSizePlan", "Number Of Pieces"), nullptr, Blank::Refused,
+         Range::Positive},
+        {u"FinishedLength", QT_TRANSLATE_NOOP("FinishedSizePlan", "Finished Length Of One Piece"), nullptr,
+         Blank::Refused, Range::Positive},
+        {u"FinishedWidth", QT_TRANSLATE_NOOP("FinishedSizePlan", "Finished Width"), nullptr, Blank::Refused,
+         Range::Positive},
+        {u"HemAllowance", QT_TRANSLATE_NOOP("FinishedSizePlan", "Hem Or Fringe Allowance"), nullptr,
+         Blank::Zero, Range::NotNegative},
+        {u"Sampling", QT_TRANSLATE_NOOP("FinishedSizePlan", "Extra Length For Sampling"), nullptr,
+         Blank::Zero, Range::NotNegative},
+        {u"LoomWaste", QT_TRANSLATE_NOOP("FinishedSizePlan", "Loom Waste"), nullptr, Blank::Zero,
+         Range::NotNegative},
+        {u"EndsPerUnit", QT_TRANSLATE_NOOP("FinishedSizePlan", "Ends Per Inch"),
+         QT_TRANSLATE_NOOP("FinishedSizePlan", "Ends Per Centimetre"), Blank::Refused, Range::Positive},
+        {u"PicksPerUnit", QT_TRANSLATE_NOOP("FinishedSizePlan", "Picks Per Inch"),
+         QT_TRANSLATE_NOOP("FinishedSizePlan", "Picks Per Centimetre"), Blank::Absent, Range::Positive},
+        {u"TakeUp", QT_TRANSLATE_NOOP("FinishedSizePlan", "Take-Up In Length"), nullptr, Blank::Zero,
+         Range::Percent},
+        {u"LengthShrinkage", QT_TRANSLATE_NOOP("FinishedSizePlan", "Shrinkage In Length"), nullptr,
+         Blank::Zero, Range::Percent},
+        {u"DrawIn", QT_TRANSLATE_NOOP("FinishedSizePlan", "Draw-In In Width"), nullptr, Blank::Zero,
+         Range::Percent},
+        {u"WidthShrinkage", QT_TRANSLATE_NOOP("FinishedSizePlan", "Shrinkage In Width"), nullptr, Blank::Zero,
+         Range::Percent},
+        {u"PatternRepeat", QT_TRANSLATE_NOOP("FinishedSizePlan", "Ends In One Warp Pattern Repeat"), nullptr,
+         Blank::Absent, Range::Positive},
     };
     const QString* texts[] = {&t.Pieces,       &t.FinishedLength,  &t.FinishedWidth, &t.HemAllowance,
                               &t.Sampling,     &t.LoomWaste,       &t.EndsPerUnit,   &t.PicksPerUnit,
@@ -136,9 +159,10 @@ PlanResult ComputePlan(const PlanTexts& t)
                               &t.PatternRepeat};
     std::optional<double> v[std::size(rules)];
     for (size_t i = 0; i < std::size(rules); ++i) {
-        QString caption = QString::fromUtf16(rules[i].caption);
-        if (t.Units == PlanUnits::Centimetres)
-            caption.replace(QStringLiteral("Per Inch"), QStringLiteral("Per Centimetre"));
+        const char* source = t.Units == PlanUnits::Centimetres && rules[i].metricCaption
+                                 ? rules[i].metricCaption
+                                 : rules[i].caption;
+        const QString caption = QCoreApplication::translate("FinishedSizePlan", source);
         Reading r = ReadBox(*texts[i], rules[i], caption);
         if (r.refusal) {
             result.refusal = r.refusal;
@@ -148,16 +172,18 @@ PlanResult ComputePlan(const PlanTexts& t)
     }
     const double pieces = *v[0];
     if (!IsWhole(pieces)) {
-        result.refusal =
-            PlanRefusal{QStringLiteral("Pieces"),
-                        QStringLiteral("The Number Of Pieces Must Be A Whole Number - Please Correct It")};
+        result.refusal = PlanRefusal{
+            QStringLiteral("Pieces"),
+            QCoreApplication::translate("FinishedSizePlan",
+                                        "The Number Of Pieces Must Be A Whole Number - Please Correct It")};
         return result;
     }
     if (v[12] && !IsWhole(*v[12])) {
-        result.refusal =
-            PlanRefusal{QStringLiteral("PatternRepeat"),
-                        QStringLiteral("The Ends In One Warp Pattern Repeat Must Be A Whole Number - "
-                                       "Please Correct It")};
+        result.refusal = PlanRefusal{
+            QStringLiteral("PatternRepeat"),
+            QCoreApplication::translate("FinishedSizePlan",
+                                        "The Ends In One Warp Pattern Repeat Must Be A Whole Number - "
+                                        "Please Correct It")};
         return result;
     }
     const double length = *v[1], width = *v[2], hem = *v[3], sampling = *v[4], waste = *v[5], sett = *v[6];
@@ -180,10 +206,12 @@ PlanResult ComputePlan(const PlanTexts& t)
     const double ends = f.WidthInReed * sett;
     const double additiveEnds = f.AdditiveWidthInReed * sett;
     if (ends > MostEnds || additiveEnds > MostEnds)
-        return {PlanRefusal{QStringLiteral("EndsPerUnit"),
-                            QStringLiteral("This Plan Needs More Than %1 Warp Ends - Please Check The "
-                                           "Finished Width And The Sett")
-                                .arg(MostEnds)},
+        return {PlanRefusal{
+                    QStringLiteral("EndsPerUnit"),
+                    QCoreApplication::translate("FinishedSizePlan",
+                                                "This Plan Needs More Than %1 Warp Ends - Please Check The "
+                                                "Finished Width And The Sett")
+                        .arg(MostEnds)},
                 {}};
     f.WarpEnds = std::max(1, EndsUp(ends));
     f.AdditiveWarpEnds = std::max(1, EndsUp(additiveEnds));
@@ -192,8 +220,10 @@ PlanResult ComputePlan(const PlanTexts& t)
         f.PatternRepeat = static_cast<int32_t>(*v[12]);
         if (f.PatternRepeat > f.WarpEnds)
             return {PlanRefusal{QStringLiteral("PatternRepeat"),
-                                QStringLiteral("The Warp Pattern Repeat Is Wider Than The Warp (%1 Ends) - "
-                                               "Please Correct It")
+                                QCoreApplication::translate(
+                                    "FinishedSizePlan",
+                                    "The Warp Pattern Repeat Is Wider Than The Warp (%1 Ends) - "
+                                    "Please Correct It")
                                     .arg(f.WarpEnds)},
                     {}};
         // The nearest whole number of repeats; the page says when that
@@ -258,19 +288,27 @@ QString DescribePlan(const PlanFigures& f, PlanUnits units)
                    : QStringLiteral("%1 yd (%2 in)").arg(PlanNumber(v / InchesPerYard, 3), PlanNumber(v, 1));
     };
     // Each figure on a line of its own, the shortcut's figure indented below it.
-    const QString additive = QStringLiteral("      adding the percentages: %1");
+    //: the same figure worked out the shortcut way, by adding the loss percentages
+    const QString additive =
+        QCoreApplication::translate("FinishedSizePlan", "      adding the percentages: %1");
     QStringList lines;
-    lines << QStringLiteral("Woven length of one piece: %1").arg(length(f.WovenLength))
+    lines << QCoreApplication::translate("FinishedSizePlan", "Woven length of one piece: %1")
+                 .arg(length(f.WovenLength))
           << additive.arg(length(f.AdditiveWovenLength));
-    lines << QStringLiteral("Length to weave: %1").arg(loomLength(f.LengthToWeave));
-    lines << QStringLiteral("Warp length with loom waste: %1").arg(loomLength(f.WarpLength))
+    lines << QCoreApplication::translate("FinishedSizePlan", "Length to weave: %1")
+                 .arg(loomLength(f.LengthToWeave));
+    lines << QCoreApplication::translate("FinishedSizePlan", "Warp length with loom waste: %1")
+                 .arg(loomLength(f.WarpLength))
           << additive.arg(loomLength(f.AdditiveWarpLength));
-    lines << QStringLiteral("Width in the reed: %1").arg(length(f.WidthInReed))
-          << additive.arg(length(f.AdditiveWidthInReed));
-    lines << QStringLiteral("Warp ends (rounded up to a whole end): %1").arg(f.WarpEnds)
+    lines
+        << QCoreApplication::translate("FinishedSizePlan", "Width in the reed: %1").arg(length(f.WidthInReed))
+        << additive.arg(length(f.AdditiveWidthInReed));
+    lines << QCoreApplication::translate("FinishedSizePlan", "Warp ends (rounded up to a whole end): %1")
+                 .arg(f.WarpEnds)
           << additive.arg(f.AdditiveWarpEnds);
     if (f.EndsFromRepeats() != f.WarpEnds) {
-        lines << QStringLiteral(
+        lines << QCoreApplication::translate(
+                     "FinishedSizePlan",
                      "%1 repeats of %2 ends make %3 ends, not %4: the width in the reed is then %5")
                      .arg(f.Repeats)
                      .arg(f.PatternRepeat)
@@ -278,11 +316,14 @@ QString DescribePlan(const PlanFigures& f, PlanUnits units)
                      .arg(f.WarpEnds)
                      .arg(length(f.ReedWidthForEnds()));
     } else {
-        lines << QStringLiteral("Warp pattern: %1 repeat%2 of %3 ends")
+        lines << (f.Repeats == 1 // plural
+                      ? QCoreApplication::translate("FinishedSizePlan", "Warp pattern: %1 repeat of %2 ends")
+                      : QCoreApplication::translate("FinishedSizePlan",
+                                                    "Warp pattern: %1 repeats of %2 ends"))
                      .arg(f.Repeats)
-                     .arg(f.Repeats == 1 ? QString() : QStringLiteral("s"))
                      .arg(f.PatternRepeat);
-        lines << QStringLiteral("Width in the reed for %1 ends at the sett: %2")
+        lines << QCoreApplication::translate("FinishedSizePlan",
+                                             "Width in the reed for %1 ends at the sett: %2")
                      .arg(f.EndsFromRepeats())
                      .arg(length(f.ReedWidthForEnds()));
     }
@@ -401,24 +442,30 @@ QStringList PlanSheetLines(const PlanTexts& t)
         return (typed.trimmed().isEmpty() ? QStringLiteral("0") : typed.trimmed()) + QStringLiteral(" %");
     };
     QStringList lines;
-    lines << QStringLiteral("Planned With The Finished-Size Planner:");
-    lines << QStringLiteral("%1 %2, Each %3 Long And %4 Wide When Finished")
-                 .arg(t.Pieces.trimmed(),
-                      t.Pieces.trimmed() == u"1" ? QStringLiteral("Piece") : QStringLiteral("Pieces"),
-                      size(t.FinishedLength), size(t.FinishedWidth));
-    lines << QStringLiteral("Hems %1 A Piece, Sampling %2, Loom Waste %3")
+    lines << QCoreApplication::translate("FinishedSizePlan", "Planned With The Finished-Size Planner:");
+    lines << (t.Pieces.trimmed() == u"1" // plural
+                  ? QCoreApplication::translate("FinishedSizePlan",
+                                                "%1 Piece, Each %2 Long And %3 Wide When Finished")
+                  : QCoreApplication::translate("FinishedSizePlan",
+                                                "%1 Pieces, Each %2 Long And %3 Wide When Finished"))
+                 .arg(t.Pieces.trimmed(), size(t.FinishedLength), size(t.FinishedWidth));
+    lines << QCoreApplication::translate("FinishedSizePlan", "Hems %1 A Piece, Sampling %2, Loom Waste %3")
                  .arg(size(t.HemAllowance), size(t.Sampling), size(t.LoomWaste));
-    lines << QStringLiteral("Take-Up %1, Shrinkage In Length %2, Draw-In %3, Shrinkage In Width %4")
+    lines << QCoreApplication::translate(
+                 "FinishedSizePlan", "Take-Up %1, Shrinkage In Length %2, Draw-In %3, Shrinkage In Width %4")
                  .arg(percent(t.TakeUp), percent(t.LengthShrinkage), percent(t.DrawIn),
                       percent(t.WidthShrinkage));
-    const QString setts = t.PicksPerUnit.trimmed().isEmpty()
-                              ? QStringLiteral("Sett %1 Ends Per %2").arg(t.EndsPerUnit.trimmed(), unit)
-                              : QStringLiteral("Sett %1 Ends And %2 Picks Per %3")
-                                    .arg(t.EndsPerUnit.trimmed(), t.PicksPerUnit.trimmed(), unit);
+    const QString setts =
+        t.PicksPerUnit.trimmed().isEmpty()
+            ? QCoreApplication::translate("FinishedSizePlan", "Sett %1 Ends Per %2")
+                  .arg(t.EndsPerUnit.trimmed(), unit)
+            : QCoreApplication::translate("FinishedSizePlan", "Sett %1 Ends And %2 Picks Per %3")
+                  .arg(t.EndsPerUnit.trimmed(), t.PicksPerUnit.trimmed(), unit);
     lines << setts;
     const PlanFigures& f = result.figures;
-    lines << QStringLiteral("Woven Length Of A Piece %1 %2, Warp Length With Loom Waste %3 %2, "
-                            "Width In The Reed %4 %2, %5 Ends")
+    lines << QCoreApplication::translate("FinishedSizePlan",
+                                         "Woven Length Of A Piece %1 %2, Warp Length With Loom Waste %3 %2, "
+                                         "Width In The Reed %4 %2, %5 Ends")
                  .arg(PlanNumber(f.WovenLength, 2), unit, PlanNumber(f.WarpLength, 1),
                       PlanNumber(f.ReedWidthForEnds(), 2))
                  .arg(f.EndsFromRepeats() > 0 ? f.EndsFromRepeats() : f.WarpEnds);

@@ -4,6 +4,7 @@
 #include "draft/Draft.h"
 #include "planner/FinishedSizePlan.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 namespace carvolin {
@@ -54,7 +55,9 @@ QString DraftWeave(const Draft& draft)
 {
     if (!draft.title.trimmed().isEmpty())
         return draft.title.simplified();
-    // what the cloth is: which shafts each end is on and which each pick lifts
+    // What the cloth is: which shafts each end is on and which each pick lifts.
+    // The name is kept with each project record and compared with other
+    // records' weaves, so it stays the same in every language.
     QCryptographicHash hash(QCryptographicHash::Sha1);
     auto add = [&hash](uint64_t v) {
         hash.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v));
@@ -86,7 +89,10 @@ ClothLike ClothOf(const ProjectRecord& record)
 
 QString OfferedAverage::Text() const
 {
-    return QStringLiteral("%1: %2 over %3 projects").arg(Likeness, PercentText(Percent)).arg(Projects);
+    //: "your linen, plain weave: 11.5 % over 4 projects"; %1 names the yarn, fibre or weave alike
+    return QCoreApplication::translate("ProjectAverages", "your %1: %2 over %3 projects")
+        .arg(Likeness, PercentText(Percent))
+        .arg(Projects);
 }
 
 QString OfferedAverage::BoxText() const
@@ -129,7 +135,7 @@ std::optional<OfferedAverage> OfferAverage(const std::vector<ProjectRecord>& pro
             words << like.Fibre.simplified().toLower();
         if (t.weave)
             words << like.Weave.simplified().toLower();
-        return OfferedAverage{sum / count, count, QStringLiteral("your ") + words.join(QStringLiteral(", "))};
+        return OfferedAverage{sum / count, count, words.join(QStringLiteral(", "))};
     }
     return std::nullopt;
 }

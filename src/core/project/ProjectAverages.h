@@ -39,7 +39,7 @@ ClothLike ClothOf(const ProjectRecord& record);
 struct OfferedAverage {
     double Percent = 0;
     int Projects = 0;
-    QString Likeness; // "your linen, plain weave"
+    QString Likeness; // "linen, plain weave"
 
     // "your linen, plain weave: 11.5 % over 4 projects"
     QString Text() const;

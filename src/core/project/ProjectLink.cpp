@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectLink.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -47,9 +48,10 @@ std::optional<QString> MakeProjectLink(const QString& designPath, QString* error
                                 .toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         if (error)
-            *error =
-                QStringLiteral("The File %1 That Links The Design To Its Project Could Not Be Written (%2)")
-                    .arg(QDir::toNativeSeparators(path), file.errorString());
+            *error = QCoreApplication::translate(
+                         "ProjectLink",
+                         "The File %1 That Links The Design To Its Project Could Not Be Written (%2)")
+                         .arg(QDir::toNativeSeparators(path), file.errorString());
         return std::nullopt;
     }
     return key;

@@ -2,6 +2,7 @@
 #include "ProjectPhoto.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QImageReader>
@@ -27,13 +28,15 @@ std::optional<PreparedPhoto> PreparePhoto(const QByteArray& fileBytes, const QSt
     reader.setDecideFormatFromContent(true);
     const QString format = QString::fromLatin1(reader.format());
     if (format != u"png" && format != u"jpeg")
-        return refuse(
-            QStringLiteral("The File %1 Is Not A PNG Or JPEG Picture, So It Was Not Added").arg(name));
+        return refuse(QCoreApplication::translate(
+                          "ProjectPhoto", "The File %1 Is Not A PNG Or JPEG Picture, So It Was Not Added")
+                          .arg(name));
     // a camera that was held on its side says so; the photo is kept upright
     reader.setAutoTransform(true);
     const QImage read = reader.read();
     if (read.isNull())
-        return refuse(QStringLiteral("The Picture %1 Cannot Be Read (%2), So It Was Not Added")
+        return refuse(QCoreApplication::translate("ProjectPhoto",
+                                                  "The Picture %1 Cannot Be Read (%2), So It Was Not Added")
                           .arg(name, reader.errorString()));
 
     QSize size = read.size();
@@ -60,7 +63,8 @@ std::optional<PreparedPhoto> PreparePhoto(const QByteArray& fileBytes, const QSt
         writer.setQuality(90);
     if (!writer.write(clean))
         return refuse(
-            QStringLiteral("The Picture %1 Could Not Be Made Ready To Keep (%2), So It Was Not Added")
+            QCoreApplication::translate(
+                "ProjectPhoto", "The Picture %1 Could Not Be Made Ready To Keep (%2), So It Was Not Added")
                 .arg(name, writer.errorString()));
     photo.Digest =
         QString::fromLatin1(QCryptographicHash::hash(photo.Data, QCryptographicHash::Sha256).toHex());

@@ -5,6 +5,8 @@
 #include "design/FabricDesign.h"
 #include "planner/FinishedSizePlan.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace carvolin {
@@ -26,35 +28,82 @@ double LengthFactor(UnitSystem units)
 
 struct MeasurementBox {
     const char16_t* name;
-    const char16_t* caption; // %1 names the length unit of a per-length box
+    // what messages call the box, in inches and in centimetres
+    const char* caption[2];
+    // the caption beside the box, which names the unit its figure is in
+    const char* shown[2];
     QString MeasurementTexts::*text;
     Measure ProjectMeasurements::*value;
     bool perLength;
 };
 
 const MeasurementBox MeasurementBoxes[] = {
-    {u"WidthInReed", u"Width In The Reed", &MeasurementTexts::WidthInReed, &ProjectMeasurements::WidthInReed,
+    {u"WidthInReed",
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Width In The Reed"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Width In The Reed")},
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Width In The Reed - Inches"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Width In The Reed - Centimetres")},
+     &MeasurementTexts::WidthInReed,
+     &ProjectMeasurements::WidthInReed,
      false},
-    {u"PicksPerInch", u"Picks Per %1 Measured", &MeasurementTexts::PicksPerInch,
-     &ProjectMeasurements::PicksPerInch, true},
-    {u"WovenLength", u"Length Woven Under Tension", &MeasurementTexts::WovenLength,
-     &ProjectMeasurements::WovenLength, false},
-    {u"OffLoomWidth", u"Width Off The Loom", &MeasurementTexts::OffLoomWidth,
-     &ProjectMeasurements::OffLoomWidth, false},
-    {u"OffLoomLength", u"Length Off The Loom", &MeasurementTexts::OffLoomLength,
-     &ProjectMeasurements::OffLoomLength, false},
-    {u"FinishedWidth", u"Width After Wet Finishing", &MeasurementTexts::FinishedWidth,
-     &ProjectMeasurements::FinishedWidth, false},
-    {u"FinishedLength", u"Length After Wet Finishing", &MeasurementTexts::FinishedLength,
-     &ProjectMeasurements::FinishedLength, false},
+    {u"PicksPerInch",
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Picks Per Inch Measured"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Picks Per Centimetre Measured")},
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Picks Per Inch Measured"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Picks Per Centimetre Measured")},
+     &MeasurementTexts::PicksPerInch,
+     &ProjectMeasurements::PicksPerInch,
+     true},
+    {u"WovenLength",
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Length Woven Under Tension"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Length Woven Under Tension")},
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Length Woven Under Tension - Inches"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Length Woven Under Tension - Centimetres")},
+     &MeasurementTexts::WovenLength,
+     &ProjectMeasurements::WovenLength,
+     false},
+    {u"OffLoomWidth",
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Width Off The Loom"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Width Off The Loom")},
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Width Off The Loom - Inches"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Width Off The Loom - Centimetres")},
+     &MeasurementTexts::OffLoomWidth,
+     &ProjectMeasurements::OffLoomWidth,
+     false},
+    {u"OffLoomLength",
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Length Off The Loom"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Length Off The Loom")},
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Length Off The Loom - Inches"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Length Off The Loom - Centimetres")},
+     &MeasurementTexts::OffLoomLength,
+     &ProjectMeasurements::OffLoomLength,
+     false},
+    {u"FinishedWidth",
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Width After Wet Finishing"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Width After Wet Finishing")},
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Width After Wet Finishing - Inches"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Width After Wet Finishing - Centimetres")},
+     &MeasurementTexts::FinishedWidth,
+     &ProjectMeasurements::FinishedWidth,
+     false},
+    {u"FinishedLength",
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Length After Wet Finishing"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Length After Wet Finishing")},
+     {QT_TRANSLATE_NOOP("ProjectRecord", "Length After Wet Finishing - Inches"),
+      QT_TRANSLATE_NOOP("ProjectRecord", "Length After Wet Finishing - Centimetres")},
+     &MeasurementTexts::FinishedLength,
+     &ProjectMeasurements::FinishedLength,
+     false},
 };
 
 QString BoxCaption(const MeasurementBox& box, UnitSystem units)
 {
-    const QString caption = QString::fromUtf16(box.caption);
-    if (!box.perLength)
-        return caption;
-    return caption.arg(units == UnitSystem::Metric ? QStringLiteral("Centimetre") : QStringLiteral("Inch"));
+    return QCoreApplication::translate("ProjectRecord", box.caption[units == UnitSystem::Metric ? 1 : 0]);
+}
+
+QString ShownCaption(const MeasurementBox& box, UnitSystem units)
+{
+    return QCoreApplication::translate("ProjectRecord", box.shown[units == UnitSystem::Metric ? 1 : 0]);
 }
 
 } // namespace
@@ -70,12 +119,12 @@ Measure ProjectYarn::UsedPounds() const
 QString ProjectStage(const ProjectRecord& r)
 {
     if (r.Finished.isValid())
-        return QStringLiteral("Finished");
+        return QCoreApplication::translate("ProjectRecord", "Finished");
     if (r.OffLoom.isValid())
-        return QStringLiteral("Off The Loom");
+        return QCoreApplication::translate("ProjectRecord", "Off The Loom");
     if (r.Warped.isValid())
-        return QStringLiteral("Warped");
-    return QStringLiteral("Planned");
+        return QCoreApplication::translate("ProjectRecord", "Warped");
+    return QCoreApplication::translate("ProjectRecord", "Planned");
 }
 
 const ProjectYarn* MainWarpYarn(const ProjectRecord& record)
@@ -110,10 +159,12 @@ std::vector<FigureComparison> CompareWithPlan(const ProjectRecord& record)
     const RealFigures real = ComputeRealFigures(record);
     const ProjectPlan& p = record.Plan;
     return {
-        {QStringLiteral("Take-Up In Length"), p.TakeUp, real.TakeUp},
-        {QStringLiteral("Shrinkage In Length"), p.LengthShrinkage, real.LengthShrinkage},
-        {QStringLiteral("Draw-In In Width"), p.DrawIn, real.DrawIn},
-        {QStringLiteral("Shrinkage In Width"), p.WidthShrinkage, real.WidthShrinkage},
+        {QCoreApplication::translate("ProjectRecord", "Take-Up In Length"), p.TakeUp, real.TakeUp},
+        {QCoreApplication::translate("ProjectRecord", "Shrinkage In Length"), p.LengthShrinkage,
+         real.LengthShrinkage},
+        {QCoreApplication::translate("ProjectRecord", "Draw-In In Width"), p.DrawIn, real.DrawIn},
+        {QCoreApplication::translate("ProjectRecord", "Shrinkage In Width"), p.WidthShrinkage,
+         real.WidthShrinkage},
     };
 }
 
@@ -166,16 +217,21 @@ MeasurementReading ReadMeasurements(const MeasurementTexts& texts, UnitSystem un
         const QString caption = BoxCaption(box, units);
         const std::optional<double> value = StrictNumber(text);
         if (!value || !std::isfinite(*value) || std::abs(*value) > 1e6)
-            return refuse(
-                box, QStringLiteral("The %1 Must Be A Number - \"%2\" Was Not Stored").arg(caption, text));
-        if (*value < 0)
-            return refuse(box, QStringLiteral("The %1 Cannot Be Negative - Please Measure It Again; \"%2\" "
-                                              "Was Not Stored")
+            return refuse(box, QCoreApplication::translate("ProjectRecord",
+                                                           "The %1 Must Be A Number - \"%2\" Was Not Stored")
                                    .arg(caption, text));
+        if (*value < 0)
+            return refuse(box,
+                          QCoreApplication::translate(
+                              "ProjectRecord", "The %1 Cannot Be Negative - Please Measure It Again; \"%2\" "
+                                               "Was Not Stored")
+                              .arg(caption, text));
         if (*value == 0)
-            return refuse(box, QStringLiteral("The %1 Must Be Greater Than 0 - Leave The Box Blank When It "
-                                              "Was Not Measured")
-                                   .arg(caption));
+            return refuse(box,
+                          QCoreApplication::translate(
+                              "ProjectRecord", "The %1 Must Be Greater Than 0 - Leave The Box Blank When It "
+                                               "Was Not Measured")
+                              .arg(caption));
         reading.measured.*box.value = box.perLength ? *value * factor : *value / factor;
     }
     // a cloth only loses width and length on its way from the loom
@@ -187,16 +243,21 @@ MeasurementReading ReadMeasurements(const MeasurementTexts& texts, UnitSystem un
         if (!later || !earlier || *later <= *earlier + 1e-9)
             return false;
         const MeasurementBox& box = MeasurementBoxes[laterBox];
-        refuse(box, QStringLiteral("The %1 (%2 %3) Is Larger Than The %4 (%5 %3). %6 Please Check Both; "
-                                   "Nothing Was Stored.")
-                        .arg(BoxCaption(box, units), RecordLength(later, units), unit,
-                             earlierBox < 0 ? QStringLiteral("Planned Width In The Reed")
-                                            : BoxCaption(MeasurementBoxes[earlierBox], units),
-                             RecordLength(earlier, units), why));
+        refuse(box,
+               QCoreApplication::translate(
+                   "ProjectRecord", "The %1 (%2 %3) Is Larger Than The %4 (%5 %3). %6 Please Check Both; "
+                                    "Nothing Was Stored.")
+                   .arg(BoxCaption(box, units), RecordLength(later, units), unit,
+                        earlierBox < 0
+                            ? QCoreApplication::translate("ProjectRecord", "Planned Width In The Reed")
+                            : BoxCaption(MeasurementBoxes[earlierBox], units),
+                        RecordLength(earlier, units), why));
         return true;
     };
-    const QString wider = QStringLiteral("A Cloth Cannot Come Out Wider Than It Was Sleyed.");
-    const QString longer = QStringLiteral("A Cloth Cannot Come Out Longer Than It Was Woven.");
+    const QString wider =
+        QCoreApplication::translate("ProjectRecord", "A Cloth Cannot Come Out Wider Than It Was Sleyed.");
+    const QString longer =
+        QCoreApplication::translate("ProjectRecord", "A Cloth Cannot Come Out Longer Than It Was Woven.");
     const int reedBox = m.WidthInReed ? 0 : -1;
     // the first that cannot be right is the one told
     (void)(larger(m.OffLoomWidth, reed, 3, reedBox, wider) ||
@@ -209,13 +270,8 @@ MeasurementReading ReadMeasurements(const MeasurementTexts& texts, UnitSystem un
 std::vector<MeasurementBoxShown> MeasurementBoxesShown(UnitSystem units)
 {
     std::vector<MeasurementBoxShown> shown;
-    const QString unit =
-        units == UnitSystem::Metric ? QStringLiteral("Centimetres") : QStringLiteral("Inches");
     for (const MeasurementBox& box : MeasurementBoxes)
-        shown.push_back(
-            {QString::fromUtf16(box.name),
-             box.perLength ? BoxCaption(box, units) : BoxCaption(box, units) + QStringLiteral(" - ") + unit,
-             box.text});
+        shown.push_back({QString::fromUtf16(box.name), ShownCaption(box, units), box.text});
     return shown;
 }
 
@@ -232,22 +288,29 @@ std::optional<QString> ReadYarnWeights(const YarnWeightTexts& texts, UnitSystem 
 {
     Measure read[2];
     const QString* boxes[] = {&texts.SetAside, &texts.Left};
-    const QString captions[] = {QStringLiteral("Set Aside"), QStringLiteral("Left")};
+    // the whole sentence for each box: the box's caption is not a word to glue into another
+    const char* const refusals[] = {
+        QT_TRANSLATE_NOOP(
+            "ProjectRecord",
+            "The Set Aside Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - \"%3\" Was Not Stored"),
+        QT_TRANSLATE_NOOP("ProjectRecord",
+                          "The Left Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - \"%3\" Was Not Stored"),
+    };
     for (int i = 0; i < 2; ++i) {
         const QString text = boxes[i]->trimmed();
         if (text.isEmpty())
             continue;
         const std::optional<double> value = StrictNumber(text);
         if (!value || !std::isfinite(*value) || *value < 0 || *value > 100000)
-            return QStringLiteral(
-                       "The %1 Of %2 Takes The %3 Of It, From 0 Up, Like 0.25 - \"%4\" Was Not Stored")
-                .arg(captions[i], yarn->Description.trimmed(), WeightWord(units), text);
+            return QCoreApplication::translate("ProjectRecord", refusals[i])
+                .arg(yarn->Description.trimmed(), WeightWord(units), text);
         read[i] = PoundsFromShown(*value, units);
     }
     const Measure had = read[0] ? read[0] : yarn->AskedPounds;
     if (had && read[1] && *read[1] > *had + 1e-9)
-        return QStringLiteral("More Of %1 Is Left (%2 %4) Than Was Set Aside For The Cloth (%3 %4) - Please "
-                              "Check Both; Nothing Was Stored")
+        return QCoreApplication::translate(
+                   "ProjectRecord", "More Of %1 Is Left (%2 %4) Than Was Set Aside For The Cloth (%3 %4) - "
+                                    "Please Check Both; Nothing Was Stored")
             .arg(yarn->Description.trimmed(), RecordWeight(read[1], units), RecordWeight(had, units),
                  WeightSymbol(units));
     yarn->SetAsidePounds = read[0];

@@ -4,6 +4,8 @@
 #include "planner/FinishedSizePlan.h"
 #include "print/PrintSurface.h"
 
+#include <QCoreApplication>
+
 namespace carvolin {
 
 namespace {
@@ -23,12 +25,14 @@ QString DateText(const QDate& date)
 QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
 {
     const QString unit = RecordLengthSymbol(units);
-    const QString perUnit = QStringLiteral("per ") + unit;
     auto length = [&](const Measure& m) {
         return m ? RecordLength(m, units) + u' ' + unit : QStringLiteral("-");
     };
     auto perLength = [&](const Measure& m) {
-        return m ? RecordPerLength(m, units) + u' ' + perUnit : QStringLiteral("-");
+        //: a figure per length unit on the project sheet: "12 per in"
+        return m ? QCoreApplication::translate("ProjectSheet", "%1 per %2")
+                       .arg(RecordPerLength(m, units), unit)
+                 : QStringLiteral("-");
     };
     auto weight = [&](const Measure& m) {
         return m ? RecordWeight(m, units) + u' ' + WeightSymbol(units) : QStringLiteral("-");
@@ -37,46 +41,55 @@ QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
     auto line = [](const QString& caption, const QString& figures) { return caption + u'\t' + figures; };
 
     QStringList lines;
-    lines << QStringLiteral("Project: %1").arg(r.Name);
-    lines << line(QStringLiteral("Stage"), ProjectStage(r));
-    lines << line(QStringLiteral("Weave"), r.Weave.isEmpty() ? QStringLiteral("-") : r.Weave);
-    lines << line(QStringLiteral("Planned / Warped"),
+    lines << QCoreApplication::translate("ProjectSheet", "Project: %1").arg(r.Name);
+    lines << line(QCoreApplication::translate("ProjectSheet", "Stage"), ProjectStage(r));
+    lines << line(QCoreApplication::translate("ProjectSheet", "Weave"),
+                  r.Weave.isEmpty() ? QStringLiteral("-") : r.Weave);
+    lines << line(QCoreApplication::translate("ProjectSheet", "Planned / Warped"),
                   DateText(r.Planned) + QStringLiteral(" / ") + DateText(r.Warped));
-    lines << line(QStringLiteral("Off The Loom / Finished"),
+    lines << line(QCoreApplication::translate("ProjectSheet", "Off The Loom / Finished"),
                   DateText(r.OffLoom) + QStringLiteral(" / ") + DateText(r.Finished));
     lines << QString();
 
     const ProjectPlan& p = r.Plan;
-    lines << (p.FromPlanner ? QStringLiteral("The Plan (From The Planner)")
-                            : QStringLiteral("The Plan (From The Construction)"));
+    lines << (p.FromPlanner
+                  ? QCoreApplication::translate("ProjectSheet", "The Plan (From The Planner)")
+                  : QCoreApplication::translate("ProjectSheet", "The Plan (From The Construction)"));
     if (p.FromPlanner) {
-        lines << line(QStringLiteral("Pieces"), p.Pieces ? PlanNumber(*p.Pieces, 0) : QStringLiteral("-"));
-        lines << line(QStringLiteral("Finished Size Of One Piece"),
-                      length(p.FinishedLength) + QStringLiteral(" x ") + length(p.FinishedWidth));
-        lines << line(QStringLiteral("Hem Or Fringe / Sampling / Loom Waste"),
+        lines << line(QCoreApplication::translate("ProjectSheet", "Pieces"),
+                      p.Pieces ? PlanNumber(*p.Pieces, 0) : QStringLiteral("-"));
+        lines << line(QCoreApplication::translate("ProjectSheet", "Finished Size Of One Piece"),
+                      QCoreApplication::translate("ProjectSheet", "%1 x %2")
+                          .arg(length(p.FinishedLength), length(p.FinishedWidth)));
+        lines << line(QCoreApplication::translate("ProjectSheet", "Hem Or Fringe / Sampling / Loom Waste"),
                       length(p.HemAllowance) + QStringLiteral(" / ") + length(p.Sampling) +
                           QStringLiteral(" / ") + length(p.LoomWaste));
     }
-    lines << line(QStringLiteral("Width In The Reed"), length(p.WidthInReed));
-    lines << line(QStringLiteral("Length To Weave"), length(p.LengthToWeave));
-    lines << line(QStringLiteral("Sett / Picks"),
+    lines << line(QCoreApplication::translate("ProjectSheet", "Width In The Reed"), length(p.WidthInReed));
+    lines << line(QCoreApplication::translate("ProjectSheet", "Length To Weave"), length(p.LengthToWeave));
+    lines << line(QCoreApplication::translate("ProjectSheet", "Sett / Picks"),
                   perLength(p.Sett) + QStringLiteral(" / ") + perLength(p.Picks));
     lines << QString();
 
     const ProjectMeasurements& m = r.Measured;
-    lines << QStringLiteral("Measured");
-    lines << line(QStringLiteral("Width In The Reed"), length(m.WidthInReed));
-    lines << line(QStringLiteral("Picks Measured"), perLength(m.PicksPerInch));
-    lines << line(QStringLiteral("Length Woven Under Tension"), length(m.WovenLength));
-    lines << line(QStringLiteral("Off The Loom, Relaxed"),
-                  length(m.OffLoomWidth) + QStringLiteral(" wide, ") + length(m.OffLoomLength) +
-                      QStringLiteral(" long"));
-    lines << line(QStringLiteral("After Wet Finishing"), length(m.FinishedWidth) + QStringLiteral(" wide, ") +
-                                                             length(m.FinishedLength) +
-                                                             QStringLiteral(" long"));
+    lines << QCoreApplication::translate("ProjectSheet", "Measured");
+    lines << line(QCoreApplication::translate("ProjectSheet", "Width In The Reed"), length(m.WidthInReed));
+    lines << line(QCoreApplication::translate("ProjectSheet", "Picks Measured"), perLength(m.PicksPerInch));
+    lines << line(QCoreApplication::translate("ProjectSheet", "Length Woven Under Tension"),
+                  length(m.WovenLength));
+    lines << line(QCoreApplication::translate("ProjectSheet", "Off The Loom, Relaxed"),
+                  QCoreApplication::translate("ProjectSheet", "%1 wide, %2 long")
+                      .arg(length(m.OffLoomWidth), length(m.OffLoomLength)));
+    lines << line(QCoreApplication::translate("ProjectSheet", "After Wet Finishing"),
+                  QCoreApplication::translate("ProjectSheet", "%1 wide, %2 long")
+                      .arg(length(m.FinishedWidth), length(m.FinishedLength)));
     lines << QString();
 
-    lines << line(QStringLiteral("Real Figures"), QStringLiteral("Planned\tReal\tDifference"));
+    lines << line(
+        QCoreApplication::translate("ProjectSheet", "Real Figures"), //: column headings of the real figures
+        QCoreApplication::translate("ProjectSheet", "Planned") + u'\t' +
+            QCoreApplication::translate("ProjectSheet", "Real") + u'\t' +
+            QCoreApplication::translate("ProjectSheet", "Difference"));
     for (const FigureComparison& c : CompareWithPlan(r)) {
         auto or_ = [](const QString& t) { return t.isEmpty() ? QStringLiteral("-") : t; };
         lines << line(c.caption, QStringLiteral("%1\t%2\t%3")
@@ -85,17 +98,24 @@ QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
     }
     lines << QString();
 
-    lines << line(QStringLiteral("Yarns"), QStringLiteral("Bill Asked\tUsed\tLeft"));
+    lines << line(
+        QCoreApplication::translate("ProjectSheet", "Yarns"), //: column headings of the yarns' weights
+        QCoreApplication::translate("ProjectSheet", "Bill Asked") + u'\t' +
+            QCoreApplication::translate("ProjectSheet", "Used") + u'\t' +
+            QCoreApplication::translate("ProjectSheet", "Left"));
     for (const ProjectYarn& y : r.Yarns) {
-        const QString name = QStringLiteral("%1 %2%3").arg(
-            y.Role == YarnRole::Warp ? QStringLiteral("Warp:") : QStringLiteral("Weft:"),
-            y.Description.trimmed(),
-            y.Color.trimmed().isEmpty() ? QString() : QStringLiteral(", ") + y.Color.trimmed());
+        const QString yarn = y.Color.trimmed().isEmpty()
+                                 ? y.Description.trimmed()
+                                 : QStringLiteral("%1, %2").arg(y.Description.trimmed(), y.Color.trimmed());
+        const QString name =
+            (y.Role == YarnRole::Warp ? QCoreApplication::translate("ProjectSheet", "Warp: %1")
+                                      : QCoreApplication::translate("ProjectSheet", "Weft: %1"))
+                .arg(yarn);
         lines << line(name, QStringLiteral("%1\t%2\t%3")
                                 .arg(weight(y.AskedPounds), weight(y.UsedPounds()), weight(y.LeftPounds)));
     }
     if (!r.Notes.trimmed().isEmpty()) {
-        lines << QString() << QStringLiteral("Notes");
+        lines << QString() << QCoreApplication::translate("ProjectSheet", "Notes");
         for (const QString& n : r.Notes.split(u'\n'))
             lines << n;
     }

@@ -3,6 +3,7 @@
 
 #include "yarndb/YarnDatabase.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -588,7 +589,8 @@ std::optional<int> CopyProjects(QSqlDatabase& from, QSqlDatabase& to, QString* e
         return std::nullopt;
     if (!there.empty()) {
         if (error)
-            *error = QStringLiteral("The yarn bank copied to holds project records of its own");
+            *error = QCoreApplication::translate("ProjectStore",
+                                                 "The yarn bank copied to holds project records of its own");
         return std::nullopt;
     }
     if (!EnsureTables(to, error))

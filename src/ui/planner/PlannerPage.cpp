@@ -27,45 +27,97 @@ constexpr int RowHeight = 285;
 constexpr int FirstRow = 1380;
 constexpr int RowStep = 345;
 
-// The boxes in the order a weaver fills them. Captions with %1 name the
-// length unit, %2 the sett's.
+// The boxes in the order a weaver fills them, with their captions when the
+// plan is in inches and when in centimetres.
 struct PlanBox {
     const char16_t* name;
-    const char16_t* caption;
+    const char* caption[2];
     QString PlanTexts::*member;
     NumberKind kind;
 };
 
 const PlanBox Boxes[] = {
-    {u"Pieces", u"Number Of Pieces:", &PlanTexts::Pieces, NumberKind::Repeat},
-    {u"FinishedLength", u"Finished Length Of One Piece - %1:", &PlanTexts::FinishedLength,
+    {u"Pieces",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Number Of Pieces:"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Number Of Pieces:")},
+     &PlanTexts::Pieces,
+     NumberKind::Repeat},
+    {u"FinishedLength",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Finished Length Of One Piece - Inches:"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Finished Length Of One Piece - Centimetres:")},
+     &PlanTexts::FinishedLength,
      NumberKind::Length},
-    {u"FinishedWidth", u"Finished Width - %1:", &PlanTexts::FinishedWidth, NumberKind::Width},
-    {u"HemAllowance", u"Hem Or Fringe Allowance - %1:", &PlanTexts::HemAllowance, NumberKind::Measure},
-    {u"Sampling", u"Extra Length For Sampling - %1:", &PlanTexts::Sampling, NumberKind::Measure},
-    {u"LoomWaste", u"Loom Waste - %1:", &PlanTexts::LoomWaste, NumberKind::Measure},
-    {u"EndsPerUnit", u"Ends Per %2 (Sett):", &PlanTexts::EndsPerUnit, NumberKind::Sett},
-    {u"PicksPerUnit", u"Picks Per %2:", &PlanTexts::PicksPerUnit, NumberKind::Picks},
-    {u"TakeUp", u"Take-Up In Length - Percent:", &PlanTexts::TakeUp, NumberKind::Percentage},
-    {u"LengthShrinkage", u"Shrinkage In Length - Percent:", &PlanTexts::LengthShrinkage,
+    {u"FinishedWidth",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Finished Width - Inches:"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Finished Width - Centimetres:")},
+     &PlanTexts::FinishedWidth,
+     NumberKind::Width},
+    {u"HemAllowance",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Hem Or Fringe Allowance - Inches:"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Hem Or Fringe Allowance - Centimetres:")},
+     &PlanTexts::HemAllowance,
+     NumberKind::Measure},
+    {u"Sampling",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Extra Length For Sampling - Inches:"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Extra Length For Sampling - Centimetres:")},
+     &PlanTexts::Sampling,
+     NumberKind::Measure},
+    {u"LoomWaste",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Loom Waste - Inches:"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Loom Waste - Centimetres:")},
+     &PlanTexts::LoomWaste,
+     NumberKind::Measure},
+    {u"EndsPerUnit",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Ends Per Inch (Sett):"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Ends Per Centimetre (Sett):")},
+     &PlanTexts::EndsPerUnit,
+     NumberKind::Sett},
+    {u"PicksPerUnit",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Picks Per Inch:"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Picks Per Centimetre:")},
+     &PlanTexts::PicksPerUnit,
+     NumberKind::Picks},
+    {u"TakeUp",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Take-Up In Length - Percent:"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Take-Up In Length - Percent:")},
+     &PlanTexts::TakeUp,
      NumberKind::Percentage},
-    {u"DrawIn", u"Draw-In In Width - Percent:", &PlanTexts::DrawIn, NumberKind::Percentage},
-    {u"WidthShrinkage", u"Shrinkage In Width - Percent:", &PlanTexts::WidthShrinkage, NumberKind::Percentage},
-    {u"PatternRepeat", u"Ends In One Warp Pattern Repeat:", &PlanTexts::PatternRepeat, NumberKind::Repeat},
+    {u"LengthShrinkage",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Shrinkage In Length - Percent:"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Shrinkage In Length - Percent:")},
+     &PlanTexts::LengthShrinkage,
+     NumberKind::Percentage},
+    {u"DrawIn",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Draw-In In Width - Percent:"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Draw-In In Width - Percent:")},
+     &PlanTexts::DrawIn,
+     NumberKind::Percentage},
+    {u"WidthShrinkage",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Shrinkage In Width - Percent:"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Shrinkage In Width - Percent:")},
+     &PlanTexts::WidthShrinkage,
+     NumberKind::Percentage},
+    {u"PatternRepeat",
+     {QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Ends In One Warp Pattern Repeat:"),
+      QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Ends In One Warp Pattern Repeat:")},
+     &PlanTexts::PatternRepeat,
+     NumberKind::Repeat},
 };
 
 // The losses the weaver's own figures are offered for, with their boxes.
 struct OwnFigure {
     PlanLoss loss;
     const char16_t* box;
-    const char16_t* caption;
+    const char* caption;
     char altKey;
 };
 const OwnFigure OwnFigures[] = {
-    {PlanLoss::TakeUp, u"TakeUp", u"Take-Up:", 'T'},
-    {PlanLoss::LengthShrinkage, u"LengthShrinkage", u"Shrinkage In Length:", 'L'},
-    {PlanLoss::DrawIn, u"DrawIn", u"Draw-In:", 'D'},
-    {PlanLoss::WidthShrinkage, u"WidthShrinkage", u"Shrinkage In Width:", 'W'},
+    {PlanLoss::TakeUp, u"TakeUp", QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Take-Up:"), 'T'},
+    {PlanLoss::LengthShrinkage, u"LengthShrinkage",
+     QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Shrinkage In Length:"), 'L'},
+    {PlanLoss::DrawIn, u"DrawIn", QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Draw-In:"), 'D'},
+    {PlanLoss::WidthShrinkage, u"WidthShrinkage",
+     QT_TRANSLATE_NOOP("carvolin::PlannerPage", "Shrinkage In Width:"), 'W'},
 };
 // below the page's buttons, so every control of the page stays where it is
 constexpr int OwnTop = 6840;
@@ -74,36 +126,32 @@ constexpr int OwnRowStep = 345;
 
 QString Caption(const PlanBox& box, PlanUnits units)
 {
-    const bool metric = units == PlanUnits::Centimetres;
-    return QString::fromUtf16(box.caption)
-        .replace(QStringLiteral("%1"), metric ? QStringLiteral("Centimetres") : QStringLiteral("Inches"))
-        .replace(QStringLiteral("%2"), metric ? QStringLiteral("Centimetre") : QStringLiteral("Inch"));
+    return PlannerPage::tr(box.caption[units == PlanUnits::Centimetres ? 1 : 0]);
 }
 
 } // namespace
 
 PlannerPage::PlannerPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Planner"), host, parent)
 {
-    SetOwnCaption(QStringLiteral("Plan From Finished Size"));
-    setAccessibleName(QStringLiteral("Plan From Finished Size"));
-    QLabel* heading = AddLabel(this, QStringLiteral("Heading"), QStringLiteral("Plan From Finished Size"),
-                               1200, 360, 7095, 375, Qt::AlignCenter);
+    SetOwnCaption(tr("Plan From Finished Size"));
+    setAccessibleName(tr("Plan From Finished Size"));
+    QLabel* heading = AddLabel(this, QStringLiteral("Heading"), tr("Plan From Finished Size"), 1200, 360,
+                               7095, 375, Qt::AlignCenter);
     StyleHeading(heading, 12);
-    QLabel* note = AddLabel(
-        this, QStringLiteral("Note"),
-        QStringLiteral("The size of one finished piece; blank allowances and percentages count as 0"), 600,
-        780, 8800, 285, Qt::AlignCenter);
+    QLabel* note = AddLabel(this, QStringLiteral("Note"),
+                            tr("The size of one finished piece; blank allowances and percentages count as 0"),
+                            600, 780, 8800, 285, Qt::AlignCenter);
     StyleHeading(note, 8);
     UseDialogFont(note);
 
-    QLabel* unitsLabel = AddLabel(this, QStringLiteral("UnitsLabel"), QStringLiteral("Units:"), LabelLeft,
-                                  1035, LabelWidth, RowHeight, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* unitsLabel = AddLabel(this, QStringLiteral("UnitsLabel"), tr("Units:"), LabelLeft, 1035,
+                                  LabelWidth, RowHeight, Qt::AlignRight | Qt::AlignVCenter);
     UseDialogFont(unitsLabel);
     m_units = AddComboBox(this, QStringLiteral("Units"), BoxLeft, 1020, 2400, 315, unitsLabel);
     // named by its caption, not by the choice in it
-    m_units->setAccessibleName(QStringLiteral("Units"));
-    m_units->addItem(QStringLiteral("Inches And Yards"));
-    m_units->addItem(QStringLiteral("Centimetres And Metres"));
+    m_units->setAccessibleName(tr("Units"));
+    m_units->addItem(tr("Inches And Yards"));
+    m_units->addItem(tr("Centimetres And Metres"));
     UseDialogFont(m_units, 8.25, false);
 
     int top = FirstRow;
@@ -132,15 +180,14 @@ PlannerPage::PlannerPage(PageHost& host, QWidget* parent) : Page(QStringLiteral(
     m_figures->setFrameShadow(QFrame::Sunken);
     m_figures->setMargin(4);
     m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_figures->setAccessibleName(QStringLiteral("Plan Figures"));
+    m_figures->setAccessibleName(tr("Plan Figures"));
     UseDialogFont(m_figures, 8.25, false);
 
     QPushButton* calculate =
-        AddButton(this, QStringLiteral("Calculate"), QStringLiteral("Calculate"), 1200, 6120, 2055, 615);
-    QPushButton* use = AddButton(this, QStringLiteral("UseFigures"), QStringLiteral("Use These Figures"),
-                                 3960, 6120, 2055, 615);
-    QPushButton* main =
-        AddButton(this, QStringLiteral("Main"), QStringLiteral("Main"), 6720, 6120, 2055, 615);
+        AddButton(this, QStringLiteral("Calculate"), tr("Calculate"), 1200, 6120, 2055, 615);
+    QPushButton* use =
+        AddButton(this, QStringLiteral("UseFigures"), tr("Use These Figures"), 3960, 6120, 2055, 615);
+    QPushButton* main = AddButton(this, QStringLiteral("Main"), tr("Main"), 6720, 6120, 2055, 615);
     SetAltKey(calculate, 'C');
     SetAltKey(use, 'U');
     SetAltKey(main, 'M');
@@ -148,46 +195,44 @@ PlannerPage::PlannerPage(PageHost& host, QWidget* parent) : Page(QStringLiteral(
     connect(use, &QPushButton::clicked, this, &PlannerPage::UseTheseFigures);
     connect(main, &QPushButton::clicked, this, [this] {
         SavePlan(Texts());
-        Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Host().SetCaption(tr("Main Form - Make Selection To Proceed"));
         Host().HidePage(this);
         Host().ShowPage(PageId::MainMenu);
     });
     connect(m_units, &QComboBox::currentIndexChanged, this, &PlannerPage::SwitchUnits);
 
     QLabel* own = AddLabel(this, QStringLiteral("OwnFiguresHeading"),
-                           QStringLiteral("Your Own Figures, From Finished Projects Like This Cloth"),
-                           LabelLeft, OwnTop, 9000, 255, Qt::AlignLeft | Qt::AlignVCenter);
+                           tr("Your Own Figures, From Finished Projects Like This Cloth"), LabelLeft, OwnTop,
+                           9000, 255, Qt::AlignLeft | Qt::AlignVCenter);
     UseDialogFont(own);
     FitOnOneLine(own);
-    QLabel* weaveLabel = AddLabel(this, QStringLiteral("LikeWeaveLabel"), QStringLiteral("Weave:"), LabelLeft,
+    QLabel* weaveLabel = AddLabel(this, QStringLiteral("LikeWeaveLabel"), tr("Weave:"), LabelLeft,
                                   OwnTop + 330, 900, 285, Qt::AlignRight | Qt::AlignVCenter);
     UseDialogFont(weaveLabel);
     FitOnOneLine(weaveLabel);
     m_likeWeave = AddComboBox(this, QStringLiteral("LikeWeave"), 1200, OwnTop + 315, 2400, 315, weaveLabel);
-    m_likeWeave->setAccessibleName(QStringLiteral("Weave"));
+    m_likeWeave->setAccessibleName(tr("Weave"));
     m_likeWeave->setEditable(true);
     UseDialogFont(m_likeWeave, 8.25, false);
-    QLabel* yarnLabel = AddLabel(this, QStringLiteral("LikeYarnLabel"), QStringLiteral("Main Warp Yarn:"),
-                                 3720, OwnTop + 330, 1500, 285, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* yarnLabel = AddLabel(this, QStringLiteral("LikeYarnLabel"), tr("Main Warp Yarn:"), 3720,
+                                 OwnTop + 330, 1500, 285, Qt::AlignRight | Qt::AlignVCenter);
     UseDialogFont(yarnLabel);
     FitOnOneLine(yarnLabel);
     m_likeYarn = AddComboBox(this, QStringLiteral("LikeYarn"), 5280, OwnTop + 315, 4400, 315, yarnLabel);
-    m_likeYarn->setAccessibleName(QStringLiteral("Main Warp Yarn"));
+    m_likeYarn->setAccessibleName(tr("Main Warp Yarn"));
     UseDialogFont(m_likeYarn, 8.25, false);
     int row = OwnRowTop;
     for (const OwnFigure& f : OwnFigures) {
         const QString box = QString::fromUtf16(f.box);
-        QLabel* caption = AddLabel(this, QStringLiteral("Own") + box + QStringLiteral("Label"),
-                                   QString::fromUtf16(f.caption), LabelLeft, row, 1860, 285,
-                                   Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* caption = AddLabel(this, QStringLiteral("Own") + box + QStringLiteral("Label"), tr(f.caption),
+                                   LabelLeft, row, 1860, 285, Qt::AlignRight | Qt::AlignVCenter);
         UseDialogFont(caption);
         FitOnOneLine(caption);
         QLabel* offer = AddLabel(this, QStringLiteral("Own") + box, QString(), 2160, row, 6000, 285,
                                  Qt::AlignLeft | Qt::AlignVCenter);
         UseDialogFont(offer, 8.25, false);
         offer->setWordWrap(false);
-        QPushButton* use =
-            AddButton(this, QStringLiteral("Use") + box, QStringLiteral("Use"), 8400, row - 15, 1095, 315);
+        QPushButton* use = AddButton(this, QStringLiteral("Use") + box, tr("Use"), 8400, row - 15, 1095, 315);
         UseDialogFont(use);
         SetAltKey(use, f.altKey);
         connect(use, &QPushButton::clicked, this, [this, box] {
@@ -228,6 +273,8 @@ void PlannerPage::ReadOwnFigures()
         like.Fibre = StoredYarnFibre(db, like.YarnId);
         m_yarnChoices.push_back(like);
     }
+    // each item's data is the weave as project records keep it, which is
+    // what cloths are matched by whatever the item shows
     QStringList weaves;
     for (Weave w : AllWeaves())
         weaves << WeaveName(w);
@@ -245,18 +292,19 @@ void PlannerPage::ReadOwnFigures()
     }
     m_filling = true;
     m_likeWeave->clear();
-    m_likeWeave->addItems(weaves);
+    for (const QString& w : weaves)
+        m_likeWeave->addItem(w, w);
     // a design woven from a draft is like the cloths of the same draft
     const QString weave =
         State().WovenDraft ? DraftWeave(*State().WovenDraft) : WeaveName(Host().ClothWeave());
     if (!weaves.contains(weave))
-        m_likeWeave->addItem(weave);
-    m_likeWeave->setCurrentText(weave);
+        m_likeWeave->addItem(weave, weave);
+    m_likeWeave->setCurrentIndex(m_likeWeave->findData(weave));
     m_likeYarn->clear();
     for (const ClothLike& c : m_yarnChoices)
         m_likeYarn->addItem(c.Fibre.isEmpty() ? c.YarnDescription
                                               : QStringLiteral("%1 (%2)").arg(c.YarnDescription, c.Fibre));
-    m_likeYarn->addItem(QStringLiteral("Any Yarn"));
+    m_likeYarn->addItem(tr("Any Yarn"));
     m_filling = false;
     ShowOwnFigures();
 }
@@ -269,18 +317,22 @@ void PlannerPage::ShowOwnFigures()
     const int yarn = m_likeYarn->currentIndex();
     if (yarn >= 0 && yarn < int(m_yarnChoices.size()))
         like = m_yarnChoices[size_t(yarn)];
-    like.Weave = m_likeWeave->currentText().trimmed();
+    // a chosen item is matched by its stored weave; a weave typed in, by its words
+    const int chosen = m_likeWeave->currentIndex();
+    like.Weave = chosen >= 0 && m_likeWeave->itemText(chosen) == m_likeWeave->currentText()
+                     ? m_likeWeave->itemData(chosen).toString()
+                     : m_likeWeave->currentText().trimmed();
     for (const OwnFigure& f : OwnFigures) {
         const QString box = QString::fromUtf16(f.box);
         auto* offer = findChild<QLabel*>(QStringLiteral("Own") + box);
         auto* use = findChild<QPushButton*>(QStringLiteral("Use") + box);
         const std::optional<OfferedAverage> average = OfferAverage(m_projects, like, f.loss);
-        offer->setText(average
-                           ? average->Text()
-                           : QStringLiteral("Not yet: no two finished projects like this one measured it"));
+        offer->setText(average ? average->Text()
+                               : tr("Not yet: no two finished projects like this one measured it"));
         use->setProperty("figure", average ? average->BoxText() : QString());
         use->setEnabled(average.has_value());
-        use->setAccessibleName(QStringLiteral("Use ") + offer->text());
+        //: the name a screen reader gives the button: "Use" and the figure it puts in the box
+        use->setAccessibleName(tr("Use %1").arg(offer->text()));
     }
 }
 
@@ -295,7 +347,7 @@ void PlannerPage::Open()
         plan.Units = State().Units == UnitSystem::Metric ? PlanUnits::Centimetres : PlanUnits::Inches;
     SetTexts(plan);
     ReadOwnFigures();
-    Host().SetCaption(QStringLiteral("Plan From Finished Size"));
+    Host().SetCaption(tr("Plan From Finished Size"));
     if (Page* from = Host().CurrentPage(); from && from != this)
         Host().HidePage(from);
     Host().ShowPage(this);
@@ -407,10 +459,10 @@ bool PlannerPage::UseTheseFigures()
     // design that holds yarns is still worth a word before it is cleared.
     const FabricDesign& design = State().Design;
     if (!State().HasUnsavedChanges() && (design.WeftYarnCount > 0 || design.WarpYarnCount > 0)) {
-        const MessageAnswer answer = Ask().Message(
-            QStringLiteral("Using These Figures Starts A New Fabric, Which Clears The Weft And Warp "
-                           "Yarns Of The Design On Hand.\nDo You Want To Start A New Fabric?"),
-            MessageButtons::YesNo, QStringLiteral("Start A New Fabric?"));
+        const MessageAnswer answer =
+            Ask().Message(tr("Using These Figures Starts A New Fabric, Which Clears The Weft And Warp "
+                             "Yarns Of The Design On Hand.\nDo You Want To Start A New Fabric?"),
+                          MessageButtons::YesNo, tr("Start A New Fabric?"));
         if (answer != MessageAnswer::Yes)
             return false;
     }
