@@ -9,6 +9,8 @@
 #include "design/WeftOperations.h"
 #include "draft/DraftEditing.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -31,13 +33,17 @@ int64_t Lines(const std::vector<int64_t>& counts)
 std::optional<QString> DraftDesignRefusal(const DraftConstruction& c)
 {
     if (Lines(c.repeatEnds) + Lines(c.extraEnds) > MaxYarns)
-        return QStringLiteral("The Draft's Warp Has More Yarns Than The 30 A Design Can Hold");
+        return QCoreApplication::translate("DraftDesign",
+                                           "The Draft's Warp Has More Yarns Than The 30 A Design Can Hold");
     if (Lines(c.repeatPicks) > MaxYarns)
-        return QStringLiteral("The Draft's Weft Has More Yarns Than The 30 A Design Can Hold");
+        return QCoreApplication::translate("DraftDesign",
+                                           "The Draft's Weft Has More Yarns Than The 30 A Design Can Hold");
     if (c.warpRepeatEnds * c.warpRepeats > MostCount || c.warpRepeatEnds > MostCount)
-        return QStringLiteral("The Draft's Warp Has More Ends Than A Design Can Hold (32767)");
+        return QCoreApplication::translate("DraftDesign",
+                                           "The Draft's Warp Has More Ends Than A Design Can Hold (32767)");
     if (c.weftRepeatPicks > MostCount)
-        return QStringLiteral("The Draft's Weft Repeat Has More Picks Than A Design Can Hold (32767)");
+        return QCoreApplication::translate(
+            "DraftDesign", "The Draft's Weft Repeat Has More Picks Than A Design Can Hold (32767)");
     return std::nullopt;
 }
 
@@ -72,7 +78,8 @@ DraftDesignPlan MakeDraftDesignPlan(const DraftConstruction& c, double endsPerIn
             continue;
         DraftYarnChoice yarn = warpYarns[i];
         if (c.repeatEnds[i] > 0)
-            yarn.description = extra == 1 ? QStringLiteral("Closing End") : QStringLiteral("Extra Ends");
+            yarn.description = extra == 1 ? QCoreApplication::translate("DraftDesign", "Closing End")
+                                          : QCoreApplication::translate("DraftDesign", "Extra Ends");
         plan.warp.push_back({yarn, static_cast<int16_t>(c.extraEnds[i]), true});
     }
     return plan;

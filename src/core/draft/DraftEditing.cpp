@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DraftEditing.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <bit>
 #include <unordered_map>
@@ -63,15 +65,17 @@ DraftRefusal RunRefusal(const Draft& d, DraftSide side, int64_t first, int64_t c
 {
     const int64_t n = ThreadCount(d, side);
     if (count < 1 || first < 0 || first + count > n)
-        return side == DraftSide::Ends ? QStringLiteral("Choose The Ends To Work On First")
-                                       : QStringLiteral("Choose The Picks To Work On First");
+        return side == DraftSide::Ends
+                   ? QCoreApplication::translate("DraftEditing", "Choose The Ends To Work On First")
+                   : QCoreApplication::translate("DraftEditing", "Choose The Picks To Work On First");
     return std::nullopt;
 }
 
 DraftRefusal TooMany(DraftSide side)
 {
-    return side == DraftSide::Ends ? QStringLiteral("A Draft Can Have At Most 100,000 Ends")
-                                   : QStringLiteral("A Draft Can Have At Most 100,000 Picks");
+    return side == DraftSide::Ends
+               ? QCoreApplication::translate("DraftEditing", "A Draft Can Have At Most 100,000 Ends")
+               : QCoreApplication::translate("DraftEditing", "A Draft Can Have At Most 100,000 Picks");
 }
 
 // Grows a side to at least `n` threads, the new ones empty in the last
@@ -224,7 +228,7 @@ DraftRefusal InsertThreads(Draft& d, DraftSide side, int64_t at, int64_t count)
 {
     const int64_t n = ThreadCount(d, side);
     if (count < 1 || at < 0 || at > n)
-        return QStringLiteral("Put The Cursor Where The New Threads Go First");
+        return QCoreApplication::translate("DraftEditing", "Put The Cursor Where The New Threads Go First");
     if (n + count > MostThreads)
         return TooMany(side);
     SideRows r = Rows(d, side);
@@ -246,11 +250,12 @@ DraftRefusal DeleteThreads(Draft& d, DraftSide side, int64_t at, int64_t count)
 {
     const int64_t n = ThreadCount(d, side);
     if (count < 1 || at < 0 || at >= n)
-        return QStringLiteral("Put The Cursor On The First Thread To Delete");
+        return QCoreApplication::translate("DraftEditing", "Put The Cursor On The First Thread To Delete");
     count = std::min(count, n - at);
     if (count >= n)
-        return side == DraftSide::Ends ? QStringLiteral("A Draft Keeps At Least One End")
-                                       : QStringLiteral("A Draft Keeps At Least One Pick");
+        return side == DraftSide::Ends
+                   ? QCoreApplication::translate("DraftEditing", "A Draft Keeps At Least One End")
+                   : QCoreApplication::translate("DraftEditing", "A Draft Keeps At Least One Pick");
     SideRows r = Rows(d, side);
     Align(r);
     EachRow(r, [&](auto& v) {
@@ -265,7 +270,7 @@ DraftRefusal RepeatRun(Draft& d, DraftSide side, int64_t first, int64_t count, i
     if (DraftRefusal r = RunRefusal(d, side, first, count))
         return r;
     if (times < 1)
-        return QStringLiteral("Repeat A Run At Least Once");
+        return QCoreApplication::translate("DraftEditing", "Repeat A Run At Least Once");
     if (ThreadCount(d, side) + count * (times - 1) > MostThreads)
         return TooMany(side);
     SideRows r = Rows(d, side);
@@ -301,7 +306,7 @@ DraftRefusal MirrorRun(Draft& d, DraftSide side, int64_t first, int64_t count)
     if (DraftRefusal r = RunRefusal(d, side, first, count))
         return r;
     if (count < 3)
-        return QStringLiteral("A Point Needs A Run Of At Least Three Threads");
+        return QCoreApplication::translate("DraftEditing", "A Point Needs A Run Of At Least Three Threads");
     if (ThreadCount(d, side) + count - 2 > MostThreads)
         return TooMany(side);
     SideRows r = Rows(d, side);
@@ -347,8 +352,9 @@ DraftRefusal DrawFigure(Draft& d, DraftSide side, DraftFigure figure, int64_t fi
         return r;
     const int n = side == DraftSide::Ends || d.liftplan ? d.shafts : d.treadles;
     if (n < 1)
-        return side == DraftSide::Ends || d.liftplan ? QStringLiteral("The Draft Has No Shafts")
-                                                     : QStringLiteral("The Draft Has No Treadles");
+        return side == DraftSide::Ends || d.liftplan
+                   ? QCoreApplication::translate("DraftEditing", "The Draft Has No Shafts")
+                   : QCoreApplication::translate("DraftEditing", "The Draft Has No Treadles");
     std::vector<uint64_t>& pattern = Rows(d, side).pattern;
     for (int64_t k = 0; k < count; ++k)
         pattern[static_cast<size_t>(first + k)] = Bit(FigureStep(figure, k, n));
@@ -360,7 +366,7 @@ DraftRefusal TreadleAsDrawnIn(Draft& d, int64_t firstEnd, int64_t count, int64_t
     if (DraftRefusal r = RunRefusal(d, DraftSide::Ends, firstEnd, count))
         return r;
     if (atPick < 0 || atPick > d.Picks())
-        return QStringLiteral("Put The Cursor On The First Pick To Treadle");
+        return QCoreApplication::translate("DraftEditing", "Put The Cursor On The First Pick To Treadle");
     if (atPick + count > MostThreads)
         return TooMany(DraftSide::Picks);
     int highest = 0;
@@ -382,7 +388,7 @@ DraftRefusal CopyWarpYarnsToWeft(Draft& d, int64_t firstEnd, int64_t count, int6
     if (DraftRefusal r = RunRefusal(d, DraftSide::Ends, firstEnd, count))
         return r;
     if (atPick < 0 || atPick > d.Picks())
-        return QStringLiteral("Put The Cursor On The First Pick To Colour");
+        return QCoreApplication::translate("DraftEditing", "Put The Cursor On The First Pick To Colour");
     if (atPick + count > MostThreads)
         return TooMany(DraftSide::Picks);
     Align(Rows(d, DraftSide::Ends));
@@ -400,7 +406,7 @@ DraftRefusal ThreadAsTreadled(Draft& d, int64_t firstPick, int64_t count, int64_
     if (DraftRefusal r = RunRefusal(d, DraftSide::Picks, firstPick, count))
         return r;
     if (atEnd < 0 || atEnd > d.Ends())
-        return QStringLiteral("Put The Cursor On The First End To Draw In");
+        return QCoreApplication::translate("DraftEditing", "Put The Cursor On The First End To Draw In");
     if (atEnd + count > MostThreads)
         return TooMany(DraftSide::Ends);
     const std::vector<uint64_t>& pattern = Rows(d, DraftSide::Picks).pattern;
@@ -439,7 +445,8 @@ DraftRefusal ToTieUp(Draft& d)
         if (lift == 0 || treadleOf.count(lift))
             continue;
         if (tieUp.size() == static_cast<size_t>(MostDraftTreadles))
-            return QStringLiteral("The Liftplan Has More Than 64 Different Lifts: No Tie-Up Holds It");
+            return QCoreApplication::translate(
+                "DraftEditing", "The Liftplan Has More Than 64 Different Lifts: No Tie-Up Holds It");
         treadleOf.emplace(lift, static_cast<int>(tieUp.size()) + 1);
         tieUp.push_back(lift);
     }
@@ -458,7 +465,7 @@ DraftRefusal ToTieUp(Draft& d)
 DraftRefusal SetShaftCount(Draft& d, int shafts)
 {
     if (shafts < 1 || shafts > MostDraftShafts)
-        return QStringLiteral("A Draft Has 1 To 64 Shafts");
+        return QCoreApplication::translate("DraftEditing", "A Draft Has 1 To 64 Shafts");
     const uint64_t keep = LowMask(shafts);
     for (std::vector<uint64_t>* v : {&d.threading, &d.tieUp, &d.lifts})
         for (uint64_t& s : *v)
@@ -470,9 +477,10 @@ DraftRefusal SetShaftCount(Draft& d, int shafts)
 DraftRefusal SetTreadleCount(Draft& d, int treadles)
 {
     if (treadles < 1 || treadles > MostDraftTreadles)
-        return QStringLiteral("A Draft Has 1 To 64 Treadles");
+        return QCoreApplication::translate("DraftEditing", "A Draft Has 1 To 64 Treadles");
     if (d.liftplan)
-        return QStringLiteral("A Liftplan Has No Treadles: Change It To A Tie-Up First");
+        return QCoreApplication::translate("DraftEditing",
+                                           "A Liftplan Has No Treadles: Change It To A Tie-Up First");
     const uint64_t keep = LowMask(treadles);
     for (uint64_t& t : d.treadling)
         t &= keep;
@@ -514,7 +522,7 @@ DraftRefusal PaintYarn(Draft& d, DraftSide side, int64_t first, int64_t count, i
     if (DraftRefusal r = RunRefusal(d, side, first, count))
         return r;
     if (yarnIndex < 0 || yarnIndex >= static_cast<int>(d.yarns.size()))
-        return QStringLiteral("Choose A Yarn To Paint With First");
+        return QCoreApplication::translate("DraftEditing", "Choose A Yarn To Paint With First");
     SideRows r = Rows(d, side);
     Align(r);
     const int colour = PaletteIndex(d, colourOf.isValid() ? colourOf : QColor(Qt::gray));

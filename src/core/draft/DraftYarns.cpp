@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -54,8 +55,8 @@ QString DraftYarnLabel(const DraftSideYarn& yarn)
 {
     if (!yarn.name.isEmpty())
         return yarn.name;
-    return QStringLiteral("%1 colour %2 (%3)")
-        .arg(yarn.warp ? QStringLiteral("Warp") : QStringLiteral("Weft"))
+    return (yarn.warp ? QCoreApplication::translate("DraftYarns", "Warp colour %1 (%2)")
+                      : QCoreApplication::translate("DraftYarns", "Weft colour %1 (%2)"))
         .arg(yarn.paletteIndex + 1)
         .arg(SwatchText(yarn.colour));
 }

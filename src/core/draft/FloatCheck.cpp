@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FloatCheck.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -215,12 +217,18 @@ QString FloatText(const DraftFloat& f, int64_t ends, int64_t picks)
 {
     const int64_t across = f.warp ? picks : ends;
     const int64_t last = across > 0 ? (f.first + f.length - 1) % across : 0;
-    QString text = f.warp ? QStringLiteral("Warp float of %1 ends over picks %2–%3 at end %4")
-                          : QStringLiteral("Weft float of %1 picks over ends %2–%3 at pick %4");
-    text = text.arg(f.length).arg(f.first + 1).arg(last + 1).arg(f.thread + 1);
-    if (f.back)
-        text += QStringLiteral(" on the back");
-    return text;
+    QString text;
+    if (f.warp)
+        text = f.back ? QCoreApplication::translate(
+                            "FloatCheck", "Warp float of %1 ends over picks %2–%3 at end %4 on the back")
+                      : QCoreApplication::translate("FloatCheck",
+                                                    "Warp float of %1 ends over picks %2–%3 at end %4");
+    else
+        text = f.back ? QCoreApplication::translate(
+                            "FloatCheck", "Weft float of %1 picks over ends %2–%3 at pick %4 on the back")
+                      : QCoreApplication::translate("FloatCheck",
+                                                    "Weft float of %1 picks over ends %2–%3 at pick %4");
+    return text.arg(f.length).arg(f.first + 1).arg(last + 1).arg(f.thread + 1);
 }
 
 double FloatInches(const DraftFloat& f, double endsPerInch, double picksPerInch)

@@ -3,6 +3,7 @@
 
 #include "common/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringList>
@@ -15,7 +16,7 @@ namespace carvolin {
 
 QString WifProblem::Message() const
 {
-    return line > 0 ? QStringLiteral("Line %1: %2").arg(line).arg(text) : text;
+    return line > 0 ? QCoreApplication::translate("WifReader", "Line %1: %2").arg(line).arg(text) : text;
 }
 
 namespace {
@@ -28,10 +29,100 @@ struct Refused {
     WifProblem problem;
 };
 
-// "End 5": a thread or treadle counted from 0, as a weaver counts it.
-QString Owner(const QString& what, size_t index)
+// What the lines of a numbered section are numbered by, so that every
+// sentence refusing one names it whole.
+enum class Counted { End, Pick, Treadle, Colour, Yarn };
+
+QString NotCountedNumber(Counted counted)
 {
-    return QStringLiteral("%1 %2").arg(what).arg(index + 1);
+    switch (counted) {
+    case Counted::End:
+        return QCoreApplication::translate("WifReader", "\"%1\" in [%2] is not a end number.");
+    case Counted::Pick:
+        return QCoreApplication::translate("WifReader", "\"%1\" in [%2] is not a pick number.");
+    case Counted::Treadle:
+        return QCoreApplication::translate("WifReader", "\"%1\" in [%2] is not a treadle number.");
+    case Counted::Colour:
+        return QCoreApplication::translate("WifReader", "\"%1\" in [%2] is not a colour number.");
+    case Counted::Yarn:
+        return QCoreApplication::translate("WifReader", "\"%1\" in [%2] is not a yarn number.");
+    }
+    return {};
+}
+
+QString PastTheCount(Counted counted)
+{
+    switch (counted) {
+    case Counted::End:
+        return QCoreApplication::translate("WifReader", "End %1 is past the %2 the draft has.");
+    case Counted::Pick:
+        return QCoreApplication::translate("WifReader", "Pick %1 is past the %2 the draft has.");
+    case Counted::Treadle:
+        return QCoreApplication::translate("WifReader", "Treadle %1 is past the %2 the draft has.");
+    case Counted::Colour:
+        return QCoreApplication::translate("WifReader", "Colour %1 is past the %2 the draft has.");
+    case Counted::Yarn:
+        return QCoreApplication::translate("WifReader", "Yarn %1 is past the %2 the draft has.");
+    }
+    return {};
+}
+
+QString GivenTwice(Counted counted)
+{
+    switch (counted) {
+    case Counted::End:
+        return QCoreApplication::translate("WifReader", "End %1 is given twice in [%2].");
+    case Counted::Pick:
+        return QCoreApplication::translate("WifReader", "Pick %1 is given twice in [%2].");
+    case Counted::Treadle:
+        return QCoreApplication::translate("WifReader", "Treadle %1 is given twice in [%2].");
+    case Counted::Colour:
+        return QCoreApplication::translate("WifReader", "Colour %1 is given twice in [%2].");
+    case Counted::Yarn:
+        return QCoreApplication::translate("WifReader", "Yarn %1 is given twice in [%2].");
+    }
+    return {};
+}
+
+// A line of shafts or treadles: what owns it and what it names.
+enum class Lifts { Threading, Liftplan, TieUp, Treadling };
+
+QString NotAList(Lifts lifts)
+{
+    switch (lifts) {
+    case Lifts::Threading:
+        return QCoreApplication::translate("WifReader",
+                                           "End %1 has \"%2\", which is not a list of shaft numbers.");
+    case Lifts::Liftplan:
+        return QCoreApplication::translate("WifReader",
+                                           "Pick %1 has \"%2\", which is not a list of shaft numbers.");
+    case Lifts::TieUp:
+        return QCoreApplication::translate("WifReader",
+                                           "Treadle %1 has \"%2\", which is not a list of shaft numbers.");
+    case Lifts::Treadling:
+        return QCoreApplication::translate("WifReader",
+                                           "Pick %1 has \"%2\", which is not a list of treadle numbers.");
+    }
+    return {};
+}
+
+QString NamesPastTheLoom(Lifts lifts)
+{
+    switch (lifts) {
+    case Lifts::Threading:
+        return QCoreApplication::translate("WifReader",
+                                           "End %1 names shaft %2, but the draft has %3 shafts.");
+    case Lifts::Liftplan:
+        return QCoreApplication::translate("WifReader",
+                                           "Pick %1 names shaft %2, but the draft has %3 shafts.");
+    case Lifts::TieUp:
+        return QCoreApplication::translate("WifReader",
+                                           "Treadle %1 names shaft %2, but the draft has %3 shafts.");
+    case Lifts::Treadling:
+        return QCoreApplication::translate("WifReader",
+                                           "Pick %1 names treadle %2, but the draft has %3 treadles.");
+    }
+    return {};
 }
 
 [[noreturn]] void Refuse(int line, const QString& text)
@@ -76,7 +167,9 @@ std::map<QString, Section> Split(const QString& text)
             continue;
         if (line.startsWith(u'[')) {
             if (!line.endsWith(u']'))
-                Refuse(lineNumber, QStringLiteral("The section name \"%1\" has no closing \"]\".").arg(line));
+                Refuse(lineNumber, QCoreApplication::translate(
+                                       "WifReader", "The section name \"%1\" has no closing \"]\".")
+                                       .arg(line));
             const QString name = line.mid(1, line.size() - 2).toString().simplified();
             current = &sections[name.toUpper()];
             if (current->line == 0) {
@@ -87,7 +180,8 @@ std::map<QString, Section> Split(const QString& text)
         }
         const qsizetype eq = line.indexOf(u'=');
         if (current == nullptr)
-            Refuse(lineNumber, QStringLiteral("\"%1\" stands before any section.").arg(line));
+            Refuse(lineNumber,
+                   QCoreApplication::translate("WifReader", "\"%1\" stands before any section.").arg(line));
         if (eq <= 0) {
             // private and unknown sections are other programs' business
             current->entries.push_back({QString(), line.toString(), lineNumber});
@@ -119,7 +213,8 @@ private:
             for (const Entry& e : s->entries)
                 if (e.key.isEmpty())
                     Refuse(e.line,
-                           QStringLiteral("\"%1\" in [%2] is not a key=value line.").arg(e.value, s->name));
+                           QCoreApplication::translate("WifReader", "\"%1\" in [%2] is not a key=value line.")
+                               .arg(e.value, s->name));
         }
         return s;
     }
@@ -141,24 +236,23 @@ private:
         const qsizetype semicolon = v.indexOf(u';');
         return (semicolon >= 0 ? v.left(semicolon) : v).trimmed();
     }
-    static int64_t Whole(const Entry& e, int64_t lowest, int64_t highest, const QString& what)
+    // `refusal` is the whole sentence, its last three places left for the
+    // lowest, the highest and the value written.
+    static int64_t Whole(const Entry& e, int64_t lowest, int64_t highest, const QString& refusal)
     {
         bool ok = false;
         const qlonglong n = Bare(e.value).toLongLong(&ok);
         if (!ok || n < lowest || n > highest)
-            Refuse(e.line, QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\".")
-                               .arg(what)
-                               .arg(lowest)
-                               .arg(highest)
-                               .arg(e.value));
+            Refuse(e.line, refusal.arg(lowest).arg(highest).arg(e.value));
         return n;
     }
-    static double Decimal(const Entry& e, const QString& what)
+    // `refusal` is the whole sentence, its last place left for the value written.
+    static double Decimal(const Entry& e, const QString& refusal)
     {
         bool ok = false;
         const double d = Bare(e.value).toDouble(&ok);
         if (!ok || !std::isfinite(d) || d <= 0 || d > 1e6)
-            Refuse(e.line, QStringLiteral("%1 must be a number above 0, not \"%2\".").arg(what, e.value));
+            Refuse(e.line, refusal.arg(e.value));
         return d;
     }
     static bool Truth(const Entry& e)
@@ -168,10 +262,12 @@ private:
             return true;
         if (v == u"false" || v == u"no" || v == u"off" || v == u"0")
             return false;
-        Refuse(e.line, QStringLiteral("\"%1\" must be true or false.").arg(e.value));
+        Refuse(e.line,
+               QCoreApplication::translate("WifReader", "\"%1\" must be true or false.").arg(e.value));
     }
-    // "1,3": the shafts (or treadles) `owner` names, each from 1 to highest.
-    static QList<int64_t> Numbers(const Entry& e, const QString& owner, int64_t highest, const QString& what)
+    // "1,3": the shafts (or treadles) the thread or treadle at `index` names,
+    // each from 1 to highest.
+    static QList<int64_t> Numbers(const Entry& e, Lifts lifts, size_t index, int64_t highest)
     {
         QList<int64_t> numbers;
         const QStringView v = Bare(e.value);
@@ -181,13 +277,9 @@ private:
             bool ok = false;
             const qlonglong n = part.trimmed().toLongLong(&ok);
             if (!ok || n < 0)
-                Refuse(e.line, QStringLiteral("%1 has \"%2\", which is not a list of %3 numbers.")
-                                   .arg(owner, e.value, what));
+                Refuse(e.line, NotAList(lifts).arg(QString::number(index + 1), e.value));
             if (n > highest)
-                Refuse(e.line, QStringLiteral("%1 names %2 %3, but the draft has %4 %2s.")
-                                   .arg(owner, what)
-                                   .arg(n)
-                                   .arg(highest));
+                Refuse(e.line, NamesPastTheLoom(lifts).arg(index + 1).arg(n).arg(highest));
             numbers.push_back(n);
         }
         return numbers;
@@ -203,8 +295,7 @@ private:
 
     // Calls take(index from 0, entry) for every line of a numbered section,
     // refusing numbers that are not threads of it and any given twice.
-    template <typename Take>
-    void Numbered(const Section* s, int64_t count, const QString& thread, Take take) const
+    template <typename Take> void Numbered(const Section* s, int64_t count, Counted counted, Take take) const
     {
         if (s == nullptr)
             return;
@@ -213,24 +304,17 @@ private:
             bool ok = false;
             const qlonglong n = e.key.toLongLong(&ok);
             if (!ok || n < 1)
-                Refuse(e.line,
-                       QStringLiteral("\"%1\" in [%2] is not a %3 number.").arg(e.key, s->name, thread));
+                Refuse(e.line, NotCountedNumber(counted).arg(e.key, s->name));
             if (n > count)
-                Refuse(e.line, QStringLiteral("%1 %2 is past the %3 the draft has.")
-                                   .arg(thread.left(1).toUpper() + thread.mid(1))
-                                   .arg(n)
-                                   .arg(count));
+                Refuse(e.line, PastTheCount(counted).arg(n).arg(count));
             if (seen[static_cast<size_t>(n - 1)])
-                Refuse(e.line, QStringLiteral("%1 %2 is given twice in [%3].")
-                                   .arg(thread.left(1).toUpper() + thread.mid(1))
-                                   .arg(n)
-                                   .arg(s->name));
+                Refuse(e.line, GivenTwice(counted).arg(n).arg(s->name));
             seen[static_cast<size_t>(n - 1)] = true;
             take(static_cast<size_t>(n - 1), e);
         }
     }
 
-    int64_t Threads(const QString& side, const QString& thread, const std::vector<QString>& lists) const;
+    int64_t Threads(bool warp, const std::vector<QString>& lists) const;
     void ReadPalette(Draft& draft);
     std::optional<int> DefaultColour(const Section* side, const Draft& draft) const;
     void ReadColours(Draft& draft, bool warp);
@@ -245,11 +329,17 @@ private:
 
 // The threads of a side: its Threads key, or, where it leaves that out, the
 // highest thread its lists name.
-int64_t Reader::Threads(const QString& side, const QString& thread, const std::vector<QString>& lists) const
+int64_t Reader::Threads(bool warp, const std::vector<QString>& lists) const
 {
-    const Section* s = Known(side);
+    const Section* s = Known(warp ? QStringLiteral("WARP") : QStringLiteral("WEFT"));
     if (const Entry* e = Key(s, QStringLiteral("threads")))
-        return Whole(e[0], 0, MostDraftThreads, QStringLiteral("The number of %1s").arg(thread));
+        return Whole(e[0], 0, MostDraftThreads,
+                     warp ? QCoreApplication::translate(
+                                "WifReader", "The number of ends must be a whole number from %1 to %2, "
+                                             "not \"%3\".")
+                          : QCoreApplication::translate(
+                                "WifReader", "The number of picks must be a whole number from %1 to "
+                                             "%2, not \"%3\"."));
     int64_t highest = 0;
     for (const QString& name : lists) {
         if (const Section* list = Find(name)) {
@@ -258,10 +348,14 @@ int64_t Reader::Threads(const QString& side, const QString& thread, const std::v
                 const qlonglong n = e.key.toLongLong(&ok);
                 if (ok && n > highest) {
                     if (n > MostDraftThreads)
-                        Refuse(e.line, QStringLiteral("%1 %2 is more than the %3 %1s Carvolin can take.")
-                                           .arg(thread.left(1).toUpper() + thread.mid(1))
-                                           .arg(n)
-                                           .arg(MostDraftThreads));
+                        Refuse(
+                            e.line,
+                            (warp ? QCoreApplication::translate(
+                                        "WifReader", "End %1 is more than the %2 Ends Carvolin can take.")
+                                  : QCoreApplication::translate(
+                                        "WifReader", "Pick %1 is more than the %2 Picks Carvolin can take."))
+                                .arg(n)
+                                .arg(MostDraftThreads));
                     highest = n;
                 }
             }
@@ -275,7 +369,9 @@ void Reader::ReadPalette(Draft& draft)
     const Section* palette = Known(QStringLiteral("COLOR PALETTE"));
     if (const Entry* form = Key(palette, QStringLiteral("form"));
         form != nullptr && Bare(form->value).compare(u"RGB", Qt::CaseInsensitive) != 0)
-        Refuse(form->line, QStringLiteral("Only RGB colours can be read, not \"%1\".").arg(form->value));
+        Refuse(form->line,
+               QCoreApplication::translate("WifReader", "Only RGB colours can be read, not \"%1\".")
+                   .arg(form->value));
     if (const Entry* range = Key(palette, QStringLiteral("range"))) {
         const QList<QStringView> parts = Bare(range->value).split(u',');
         bool okLow = false;
@@ -284,14 +380,18 @@ void Reader::ReadPalette(Draft& draft)
         const int high = parts.size() == 2 ? parts[1].trimmed().toInt(&okHigh) : 0;
         if (!okLow || !okHigh || low < 0 || high <= low || high > 65535)
             Refuse(range->line,
-                   QStringLiteral("The colour range must be two numbers such as 0,255, not \"%1\".")
+                   QCoreApplication::translate(
+                       "WifReader", "The colour range must be two numbers such as 0,255, not \"%1\".")
                        .arg(range->value));
         m_rangeLow = low;
         m_rangeHigh = high;
     }
     int64_t entries = -1;
     if (const Entry* e = Key(palette, QStringLiteral("entries")))
-        entries = Whole(*e, 0, 65535, QStringLiteral("The number of colours"));
+        entries = Whole(
+            *e, 0, 65535,
+            QCoreApplication::translate(
+                "WifReader", "The number of colours must be a whole number from %1 to %2, not \"%3\"."));
 
     const Section* table = Known(QStringLiteral("COLOR TABLE"));
     if (table == nullptr)
@@ -306,7 +406,7 @@ void Reader::ReadPalette(Draft& draft)
     if (entries < 0)
         entries = std::min<int64_t>(highest, 65535);
     draft.palette.assign(static_cast<size_t>(entries), QColor());
-    Numbered(table, entries, QStringLiteral("colour"), [&](size_t i, const Entry& e) {
+    Numbered(table, entries, Counted::Colour, [&](size_t i, const Entry& e) {
         const QList<QStringView> parts = Bare(e.value).split(u',');
         int rgb[3] = {};
         for (int c = 0; c < 3; ++c) {
@@ -314,11 +414,13 @@ void Reader::ReadPalette(Draft& draft)
             rgb[c] = ok ? parts[c].trimmed().toInt(&ok) : 0;
             if (!ok)
                 Refuse(e.line,
-                       QStringLiteral("Colour %1 must be three numbers, red, green and blue, not \"%2\".")
+                       QCoreApplication::translate(
+                           "WifReader", "Colour %1 must be three numbers, red, green and blue, not \"%2\".")
                            .arg(i + 1)
                            .arg(e.value));
             if (rgb[c] < m_rangeLow || rgb[c] > m_rangeHigh)
-                Refuse(e.line, QStringLiteral("Colour %1 has %2, outside the colour range %3 to %4.")
+                Refuse(e.line, QCoreApplication::translate(
+                                   "WifReader", "Colour %1 has %2, outside the colour range %3 to %4.")
                                    .arg(i + 1)
                                    .arg(rgb[c])
                                    .arg(m_rangeLow)
@@ -342,17 +444,20 @@ std::optional<int> Reader::DefaultColour(const Section* side, const Draft& draft
     if (e == nullptr)
         return std::nullopt;
     if (draft.palette.empty())
-        Refuse(e->line,
-               QStringLiteral("Color=%1 names a colour, but the file has no colour table.").arg(e->value));
-    return static_cast<int>(Whole(*e, 1, static_cast<int64_t>(draft.palette.size()),
-                                  QStringLiteral("The colour of [%1]").arg(side->name))) -
+        Refuse(e->line, QCoreApplication::translate(
+                            "WifReader", "Color=%1 names a colour, but the file has no colour table.")
+                            .arg(e->value));
+    return static_cast<int>(
+               Whole(*e, 1, static_cast<int64_t>(draft.palette.size()),
+                     QCoreApplication::translate("WifReader", "The colour of [%1] must be a whole "
+                                                              "number from %2 to %3, not \"%4\".")
+                         .arg(side->name))) -
            1;
 }
 
 void Reader::ReadColours(Draft& draft, bool warp)
 {
     const QString sideName = warp ? QStringLiteral("WARP") : QStringLiteral("WEFT");
-    const QString thread = warp ? QStringLiteral("end") : QStringLiteral("pick");
     const Section* side = Known(sideName);
     std::vector<int>& colours = warp ? draft.warpColours : draft.weftColours;
     const size_t count = static_cast<size_t>(warp ? draft.Ends() : draft.Picks());
@@ -361,21 +466,25 @@ void Reader::ReadColours(Draft& draft, bool warp)
     colours.assign(count, given.value_or(-1));
     const Section* list = Known(sideName + QStringLiteral(" COLORS"));
     if (list != nullptr && draft.palette.empty())
-        Refuse(list->line,
-               QStringLiteral("[%1] names colours, but the file has no colour table.").arg(list->name));
+        Refuse(list->line, QCoreApplication::translate(
+                               "WifReader", "[%1] names colours, but the file has no colour table.")
+                               .arg(list->name));
     const int64_t tableSize = static_cast<int64_t>(draft.palette.size());
-    Numbered(list, static_cast<int64_t>(count), thread, [&](size_t i, const Entry& e) {
-        bool ok = false;
-        const qlonglong n = Bare(e.value).toLongLong(&ok);
-        if (!ok || n < 1 || n > tableSize)
-            Refuse(e.line,
-                   QStringLiteral("The colour of %1 %2 is \"%3\", but the colour table has colours 1 to %4.")
-                       .arg(thread)
-                       .arg(i + 1)
-                       .arg(e.value)
-                       .arg(tableSize));
-        colours[i] = static_cast<int>(n - 1);
-    });
+    Numbered(
+        list, static_cast<int64_t>(count), warp ? Counted::End : Counted::Pick,
+        [&](size_t i, const Entry& e) {
+            bool ok = false;
+            const qlonglong n = Bare(e.value).toLongLong(&ok);
+            if (!ok || n < 1 || n > tableSize)
+                Refuse(
+                    e.line,
+                    (warp ? QCoreApplication::translate("WifReader", "The colour of end %1 is \"%2\", but "
+                                                                     "the colour table has colours 1 to %3.")
+                          : QCoreApplication::translate("WifReader", "The colour of pick %1 is \"%2\", but "
+                                                                     "the colour table has colours 1 to %3."))
+                        .arg(QString::number(i + 1), e.value, QString::number(tableSize)));
+            colours[i] = static_cast<int>(n - 1);
+        });
     if (std::find(colours.begin(), colours.end(), -1) != colours.end()) {
         // threads no colour is given for take the drafting books' own: a dark
         // warp over a light weft
@@ -397,7 +506,7 @@ void Reader::ReadYarns(Draft& draft)
         }
         draft.yarns.assign(static_cast<size_t>(std::clamp<int64_t>(highest, 0, 9999)), DraftYarn());
         // "20/2 Mercerised Cotton, 8400": the name, then its yards per pound where given
-        Numbered(table, static_cast<int64_t>(draft.yarns.size()), QStringLiteral("yarn"),
+        Numbered(table, static_cast<int64_t>(draft.yarns.size()), Counted::Yarn,
                  [&](size_t i, const Entry& e) {
                      QStringList parts = e.value.split(u',');
                      DraftYarn& y = draft.yarns[i];
@@ -407,7 +516,8 @@ void Reader::ReadYarns(Draft& draft)
                          if (ok) {
                              if (yards <= 0 || yards > 2147483647)
                                  Refuse(e.line,
-                                        QStringLiteral("Yarn %1 has %2 yards per pound, which cannot be.")
+                                        QCoreApplication::translate(
+                                            "WifReader", "Yarn %1 has %2 yards per pound, which cannot be.")
                                             .arg(i + 1)
                                             .arg(yards));
                              y.yardsPerPound = static_cast<int32_t>(yards);
@@ -418,26 +528,29 @@ void Reader::ReadYarns(Draft& draft)
                  });
         for (bool warp : {true, false}) {
             const QString sideName = warp ? QStringLiteral("WARP") : QStringLiteral("WEFT");
-            const QString thread = warp ? QStringLiteral("end") : QStringLiteral("pick");
             std::vector<int>& yarns = warp ? draft.warpYarns : draft.weftYarns;
             const int64_t tableSize = static_cast<int64_t>(draft.yarns.size());
             if (const Entry* e = Key(Find(sideName), QStringLiteral("yarn")))
                 std::fill(yarns.begin(), yarns.end(),
-                          static_cast<int>(
-                              Whole(*e, 1, tableSize, QStringLiteral("The yarn of [%1]").arg(sideName))) -
+                          static_cast<int>(Whole(*e, 1, tableSize,
+                                                 QCoreApplication::translate(
+                                                     "WifReader", "The yarn of [%1] must be a whole number "
+                                                                  "from %2 to %3, not \"%4\".")
+                                                     .arg(sideName))) -
                               1);
-            Numbered(Known(sideName + QStringLiteral(" YARNS")), static_cast<int64_t>(yarns.size()), thread,
-                     [&](size_t i, const Entry& e) {
+            Numbered(Known(sideName + QStringLiteral(" YARNS")), static_cast<int64_t>(yarns.size()),
+                     warp ? Counted::End : Counted::Pick, [&](size_t i, const Entry& e) {
                          bool ok = false;
                          const qlonglong n = Bare(e.value).toLongLong(&ok);
                          if (!ok || n < 1 || n > tableSize)
                              Refuse(e.line,
-                                    QStringLiteral(
-                                        "The yarn of %1 %2 is \"%3\", but the yarn table has yarns 1 to %4.")
-                                        .arg(thread)
-                                        .arg(i + 1)
-                                        .arg(e.value)
-                                        .arg(tableSize));
+                                    (warp ? QCoreApplication::translate(
+                                                "WifReader", "The yarn of end %1 is \"%2\", but the "
+                                                             "yarn table has yarns 1 to %3.")
+                                          : QCoreApplication::translate(
+                                                "WifReader", "The yarn of pick %1 is \"%2\", but the "
+                                                             "yarn table has yarns 1 to %3."))
+                                        .arg(QString::number(i + 1), e.value, QString::number(tableSize)));
                          yarns[i] = static_cast<int>(n - 1);
                      });
         }
@@ -446,7 +559,9 @@ void Reader::ReadYarns(Draft& draft)
     }
     for (const QString& name : {QStringLiteral("WARP YARNS"), QStringLiteral("WEFT YARNS")})
         if (const Section* s = Find(name); s != nullptr && !s->entries.empty())
-            Refuse(s->line, QStringLiteral("[%1] names yarns, but the file has no yarn table.").arg(s->name));
+            Refuse(s->line, QCoreApplication::translate("WifReader",
+                                                        "[%1] names yarns, but the file has no yarn table.")
+                                .arg(s->name));
 
     // Carvolin's own yarns: one palette colour each, so every thread of that
     // colour is of that yarn. A private section another program spoilt is
@@ -526,7 +641,9 @@ double Reader::PerInch(const QString& sideName) const
     const Section* side = Find(sideName);
     const Entry* spacing = Key(side, QStringLiteral("spacing"));
     if (const Entry* thickness = Key(side, QStringLiteral("thickness")))
-        Decimal(*thickness, QStringLiteral("The thickness of [%1]").arg(sideName));
+        Decimal(*thickness, QCoreApplication::translate(
+                                "WifReader", "The thickness of [%1] must be a number above 0, not \"%2\".")
+                                .arg(sideName));
     if (spacing == nullptr)
         return 0;
     double inchesPerUnit = 1 / 2.54;
@@ -537,36 +654,48 @@ double Reader::PerInch(const QString& sideName) const
         else if (u == u"inches")
             inchesPerUnit = 1;
         else if (u != u"centimeters" && u != u"centimetres")
-            Refuse(units->line, QStringLiteral("Units must be Decipoints, Inches or Centimeters, not \"%1\".")
-                                    .arg(units->value));
+            Refuse(units->line,
+                   QCoreApplication::translate("WifReader",
+                                               "Units must be Decipoints, Inches or Centimeters, not \"%1\".")
+                       .arg(units->value));
     }
     const double perInch =
-        1 / (Decimal(*spacing, QStringLiteral("The spacing of [%1]").arg(sideName)) * inchesPerUnit);
+        1 / (Decimal(*spacing, QCoreApplication::translate(
+                                   "WifReader", "The spacing of [%1] must be a number above 0, not \"%2\".")
+                                   .arg(sideName)) *
+             inchesPerUnit);
     // no cloth is that fine: a spacing this small is a slip, and would
     // ask the drawdown for more threads than a picture has pixels
     if (!(perInch <= MostThreadsPerInch))
-        Refuse(spacing->line,
-               QStringLiteral("The spacing of [%1] is too small: \"%2\" makes more than %3 threads an inch.")
-                   .arg(sideName, spacing->value, QString::number(MostThreadsPerInch)));
+        Refuse(
+            spacing->line,
+            QCoreApplication::translate(
+                "WifReader", "The spacing of [%1] is too small: \"%2\" makes more than %3 threads an inch.")
+                .arg(sideName, spacing->value, QString::number(MostThreadsPerInch)));
     return perInch;
 }
 
 Draft Reader::Read()
 {
     if (Find(QStringLiteral("WIF")) == nullptr)
-        Refuse(0, QStringLiteral("This is not a WIF file: it has no [WIF] section."));
+        Refuse(0,
+               QCoreApplication::translate("WifReader", "This is not a WIF file: it has no [WIF] section."));
     Draft draft;
     if (const Entry* title = Key(Find(QStringLiteral("TEXT")), QStringLiteral("title")))
         draft.title = title->value;
 
     const Section* weaving = Known(QStringLiteral("WEAVING"));
     if (weaving == nullptr)
-        Refuse(0, QStringLiteral("The file has no [WEAVING] section, so the loom's shafts are not known."));
+        Refuse(0, QCoreApplication::translate(
+                      "WifReader", "The file has no [WEAVING] section, so the loom's shafts are not known."));
     const Entry* shafts = Key(weaving, QStringLiteral("shafts"));
     if (shafts == nullptr)
-        Refuse(weaving->line, QStringLiteral("[WEAVING] does not say how many shafts the loom has."));
-    draft.shafts =
-        static_cast<int>(Whole(*shafts, 1, MostDraftShafts, QStringLiteral("The number of shafts")));
+        Refuse(weaving->line, QCoreApplication::translate(
+                                  "WifReader", "[WEAVING] does not say how many shafts the loom has."));
+    draft.shafts = static_cast<int>(
+        Whole(*shafts, 1, MostDraftShafts,
+              QCoreApplication::translate(
+                  "WifReader", "The number of shafts must be a whole number from %1 to %2, not \"%3\".")));
     if (const Entry* rising = Key(weaving, QStringLiteral("rising shed")))
         draft.risingShed = Truth(*rising);
 
@@ -574,49 +703,48 @@ Draft Reader::Read()
     const Section* liftplan = Known(QStringLiteral("LIFTPLAN"));
     const Section* tieUp = Known(QStringLiteral("TIEUP"));
     if (Known(QStringLiteral("THREADING")) == nullptr)
-        Refuse(0, QStringLiteral("The file has no [THREADING] section."));
+        Refuse(0, QCoreApplication::translate("WifReader", "The file has no [THREADING] section."));
     if (treadling == nullptr && liftplan == nullptr)
-        Refuse(0, QStringLiteral("The file has neither a [TREADLING] nor a [LIFTPLAN] section."));
+        Refuse(0, QCoreApplication::translate(
+                      "WifReader", "The file has neither a [TREADLING] nor a [LIFTPLAN] section."));
     draft.liftplan = treadling == nullptr || (tieUp == nullptr && liftplan != nullptr);
     if (!draft.liftplan) {
         const Entry* treadles = Key(weaving, QStringLiteral("treadles"));
         if (treadles == nullptr)
-            Refuse(weaving->line, QStringLiteral("[WEAVING] does not say how many treadles the loom has."));
-        draft.treadles = static_cast<int>(
-            Whole(*treadles, 1, MostDraftTreadles, QStringLiteral("The number of treadles")));
+            Refuse(weaving->line, QCoreApplication::translate(
+                                      "WifReader", "[WEAVING] does not say how many treadles the loom has."));
+        draft.treadles = static_cast<int>(Whole(
+            *treadles, 1, MostDraftTreadles,
+            QCoreApplication::translate(
+                "WifReader", "The number of treadles must be a whole number from %1 to %2, not \"%3\".")));
     }
 
-    const int64_t ends = Threads(QStringLiteral("WARP"), QStringLiteral("end"),
-                                 {QStringLiteral("THREADING"), QStringLiteral("WARP COLORS")});
-    const int64_t picks = Threads(QStringLiteral("WEFT"), QStringLiteral("pick"),
-                                  {draft.liftplan ? QStringLiteral("LIFTPLAN") : QStringLiteral("TREADLING"),
-                                   QStringLiteral("WEFT COLORS")});
+    const int64_t ends = Threads(true, {QStringLiteral("THREADING"), QStringLiteral("WARP COLORS")});
+    const int64_t picks =
+        Threads(false, {draft.liftplan ? QStringLiteral("LIFTPLAN") : QStringLiteral("TREADLING"),
+                        QStringLiteral("WEFT COLORS")});
     if (ends == 0)
-        Refuse(0, QStringLiteral("The draft has no warp ends."));
+        Refuse(0, QCoreApplication::translate("WifReader", "The draft has no warp ends."));
     if (picks == 0)
-        Refuse(0, QStringLiteral("The draft has no weft picks."));
+        Refuse(0, QCoreApplication::translate("WifReader", "The draft has no weft picks."));
 
     draft.threading.assign(static_cast<size_t>(ends), 0);
-    Numbered(Find(QStringLiteral("THREADING")), ends, QStringLiteral("end"), [&](size_t i, const Entry& e) {
-        draft.threading[i] =
-            Set(Numbers(e, Owner(QStringLiteral("End"), i), draft.shafts, QStringLiteral("shaft")));
+    Numbered(Find(QStringLiteral("THREADING")), ends, Counted::End, [&](size_t i, const Entry& e) {
+        draft.threading[i] = Set(Numbers(e, Lifts::Threading, i, draft.shafts));
     });
     if (draft.liftplan) {
         draft.lifts.assign(static_cast<size_t>(picks), 0);
-        Numbered(liftplan, picks, QStringLiteral("pick"), [&](size_t i, const Entry& e) {
-            draft.lifts[i] =
-                Set(Numbers(e, Owner(QStringLiteral("Pick"), i), draft.shafts, QStringLiteral("shaft")));
+        Numbered(liftplan, picks, Counted::Pick, [&](size_t i, const Entry& e) {
+            draft.lifts[i] = Set(Numbers(e, Lifts::Liftplan, i, draft.shafts));
         });
     } else {
         draft.tieUp.assign(static_cast<size_t>(draft.treadles), 0);
-        Numbered(tieUp, draft.treadles, QStringLiteral("treadle"), [&](size_t i, const Entry& e) {
-            draft.tieUp[i] =
-                Set(Numbers(e, Owner(QStringLiteral("Treadle"), i), draft.shafts, QStringLiteral("shaft")));
+        Numbered(tieUp, draft.treadles, Counted::Treadle, [&](size_t i, const Entry& e) {
+            draft.tieUp[i] = Set(Numbers(e, Lifts::TieUp, i, draft.shafts));
         });
         draft.treadling.assign(static_cast<size_t>(picks), 0);
-        Numbered(treadling, picks, QStringLiteral("pick"), [&](size_t i, const Entry& e) {
-            draft.treadling[i] =
-                Set(Numbers(e, Owner(QStringLiteral("Pick"), i), draft.treadles, QStringLiteral("treadle")));
+        Numbered(treadling, picks, Counted::Pick, [&](size_t i, const Entry& e) {
+            draft.treadling[i] = Set(Numbers(e, Lifts::Treadling, i, draft.treadles));
         });
     }
 
