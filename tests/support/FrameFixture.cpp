@@ -25,6 +25,8 @@ void FrameFixture::SetUp()
 void FrameFixture::StartFrame()
 {
     RememberUnits(m_units);
+    if (m_language != u"en" && !m_speaking)
+        m_speaking = std::make_unique<LanguageForTest>(m_language);
     m_frame = std::make_unique<MainFrame>(*m_state, m_dialogs, m_programFolder, m_yarnBankOpening);
 }
 
@@ -32,6 +34,7 @@ void FrameFixture::TearDown()
 {
     m_frame.reset();
     m_state.reset();
+    m_speaking.reset();
 }
 
 void FrameFixture::Click(QWidget* page, const QString& name)

@@ -5,6 +5,7 @@
 #include "session/AppState.h"
 #include "shell/MainFrame.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -52,6 +53,9 @@ protected:
     // the units the frame starts in, whatever this computer's locale
     // measures in: a test of the metric pages asks for Metric
     UnitSystem m_units = UnitSystem::Imperial;
+    // the language the frame starts in ("de"), English again after the test
+    QString m_language = QStringLiteral("en");
+    std::unique_ptr<LanguageForTest> m_speaking;
     std::unique_ptr<AppState> m_state;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<MainFrame> m_frame;

@@ -41,3 +41,29 @@ void MakeYarnDatabase(const QString& path, const QList<YarnRecord>& yarns, const
 }
 
 } // namespace carvolin::test
+
+#include "common/Language.h"
+
+namespace carvolin::test {
+
+LanguageForTest::LanguageForTest(const QString& code)
+{
+    InstallLanguage(code);
+    QLocale::setDefault(LocaleOfLanguage(code));
+}
+
+LanguageForTest::~LanguageForTest()
+{
+    InstallLanguage(QStringLiteral("en"));
+    QLocale::setDefault(m_before);
+}
+
+std::vector<std::string> LanguageCodes()
+{
+    std::vector<std::string> codes;
+    for (const Language& language : Languages())
+        codes.push_back(language.code.toStdString());
+    return codes;
+}
+
+} // namespace carvolin::test

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <string>
+#include <vector>
+
 namespace carvolin::test {
 
 // Reads a whole file as bytes; empty when it cannot be read.
@@ -26,6 +29,22 @@ public:
 private:
     QLocale m_before;
 };
+
+// The program in one of its languages ("de") for one test: its texts and
+// its country's way of writing figures, English again afterwards.
+class LanguageForTest final {
+public:
+    explicit LanguageForTest(const QString& code);
+    ~LanguageForTest();
+    LanguageForTest(const LanguageForTest&) = delete;
+    LanguageForTest& operator=(const LanguageForTest&) = delete;
+
+private:
+    QLocale m_before;
+};
+
+// Every language the program speaks, English first, as test parameters.
+std::vector<std::string> LanguageCodes();
 
 } // namespace carvolin::test
 

@@ -361,7 +361,13 @@ protected:
     QFont m_desktop;
 };
 
-TEST_F(LargeDesktopFontTest, NoLabelIsWiderThanItsText)
+// In every language the program speaks.
+class LabelFitTest : public LargeDesktopFontTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    LabelFitTest() { m_language = QString::fromStdString(GetParam()); }
+};
+
+TEST_P(LabelFitTest, NoLabelIsWiderThanItsText)
 {
     int checked = 0;
     for (Page* page : m_frame->Pages()) {
@@ -394,11 +400,20 @@ TEST_F(LargeDesktopFontTest, NoLabelIsWiderThanItsText)
     EXPECT_GT(checked, 60);
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, LabelFitTest, ::testing::ValuesIn(LanguageCodes()),
+                         [](const auto& info) { return info.param; });
+
 // Every button caption wraps at its blanks only and fits its button, in
 // either units ("Change Weft Shots/cm" broke after its slash).
-class CaptionFitTest : public DesignFrameFixture, public ::testing::WithParamInterface<UnitSystem> {
+// And so in every language the program speaks.
+class CaptionFitTest : public DesignFrameFixture,
+                       public ::testing::WithParamInterface<std::tuple<UnitSystem, std::string>> {
 protected:
-    CaptionFitTest() { m_units = GetParam(); }
+    CaptionFitTest()
+    {
+        m_units = std::get<0>(GetParam());
+        m_language = QString::fromStdString(std::get<1>(GetParam()));
+    }
 };
 
 TEST_P(CaptionFitTest, EveryButtonCaptionBreaksAtBlanksAndFits)
@@ -426,9 +441,12 @@ TEST_P(CaptionFitTest, EveryButtonCaptionBreaksAtBlanksAndFits)
         }
     }
     EXPECT_GT(checked, 30);
+    if (m_language != u"en")
+        return;
     auto* picks = Find<CaptionButton>(m_frame->Filling(), QStringLiteral("Command4"));
-    EXPECT_EQ(picks->CaptionLines().last(),
-              GetParam() == UnitSystem::Metric ? QStringLiteral("Shots/cm") : QStringLiteral("Shots/Inch"));
+    EXPECT_EQ(picks->CaptionLines().last(), std::get<0>(GetParam()) == UnitSystem::Metric
+                                                ? QStringLiteral("Shots/cm")
+                                                : QStringLiteral("Shots/Inch"));
 }
 
 TEST_P(CaptionFitTest, EveryLabelLeavesRoomBeforeItsBox)
@@ -455,10 +473,14 @@ TEST_P(CaptionFitTest, EveryLabelLeavesRoomBeforeItsBox)
     EXPECT_GT(checked, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, CaptionFitTest, ::testing::Values(UnitSystem::Imperial, UnitSystem::Metric),
+INSTANTIATE_TEST_SUITE_P(UnitsAndLanguages, CaptionFitTest,
+                         ::testing::Combine(::testing::Values(UnitSystem::Imperial, UnitSystem::Metric),
+                                            ::testing::ValuesIn(LanguageCodes())),
                          [](const auto& info) {
-                             return info.param == UnitSystem::Metric ? std::string("Metric")
-                                                                     : std::string("Imperial");
+                             return (std::get<0>(info.param) == UnitSystem::Metric
+                                         ? std::string("Metric_")
+                                         : std::string("Imperial_")) +
+                                    std::get<1>(info.param);
                          });
 
 TEST_F(LargeDesktopFontTest, GridRowsAreAsTallAsTheirText)
@@ -657,7 +679,13 @@ TEST_F(PlannerReadingTest, TheFiguresAreReadAsTextAndTheNamesFollowTheUnits)
               QStringLiteral("Finished Length Of One Piece - Centimetres:"));
 }
 
-TEST_F(PlannerReadingTest, EveryCaptionIsWholeInsideThePageInBothUnits)
+// In every language the program speaks.
+class PlannerFitTest : public PlannerReadingTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    PlannerFitTest() { m_language = QString::fromStdString(GetParam()); }
+};
+
+TEST_P(PlannerFitTest, EveryCaptionIsWholeInsideThePageInBothUnits)
 {
     auto* units = Find<QComboBox>(m_page, QStringLiteral("Units"));
     for (const int index : {0, 1}) {
@@ -675,6 +703,9 @@ TEST_F(PlannerReadingTest, EveryCaptionIsWholeInsideThePageInBothUnits)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlannerFitTest, ::testing::ValuesIn(LanguageCodes()),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(PlannerReadingTest, TheUnitsComeFirstInTheTabOrderAsOnThePage)
 {

@@ -166,11 +166,17 @@ struct StripCase {
     bool putUps;
 };
 
-class StashStripFitTest : public StashPagesTest, public ::testing::WithParamInterface<StripCase> {};
+// In every language the program speaks.
+class StashStripFitTest : public StashPagesTest,
+                          public ::testing::WithParamInterface<std::tuple<StripCase, std::string>> {
+protected:
+    StashStripFitTest() { m_language = QString::fromStdString(std::get<1>(GetParam())); }
+};
 
 TEST_P(StashStripFitTest, EveryColumnAndTwoYarnsWithTheTotalShowAtTheOpeningSize)
 {
-    const StripCase& c = GetParam();
+    const StripCase& c = std::get<0>(GetParam());
+    const bool english = m_language == u"en";
     FabricDesign& d = m_state->Design;
     d.WarpYarnCount = 4;
     d.Warp(3) = Entry<WarpYarnEntry>(0, "Jumperweight Shetland Heather Mix", "12", 0.02f);
@@ -194,13 +200,16 @@ TEST_P(StashStripFitTest, EveryColumnAndTwoYarnsWithTheTotalShowAtTheOpeningSize
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
     m_bill->ShowStashNeeds();
     QCoreApplication::processEvents();
-    Shot(m_frame.get(), (std::string("bill-strip-") + c.name + ".png").c_str());
+    Shot(m_frame.get(),
+         (std::string("bill-strip-") + c.name + "-" + std::get<1>(GetParam()) + ".png").c_str());
 
     QTableWidget* grid = m_bill->StashGrid();
     const int last = grid->rowCount() - 1;
-    ASSERT_EQ(grid->item(last, 0)->text(), "Total To Buy:");
+    if (english) {
+        ASSERT_EQ(grid->item(last, 0)->text(), "Total To Buy:");
+    }
     ASSERT_GE(last, 4) << "four yarns to show";
-    if (c.putUps) {
+    if (c.putUps && english) {
         bool counted = false;
         for (int r = 0; r < last; ++r)
             counted = counted || grid->item(r, 5)->text().contains("of 250 g") ||
@@ -221,7 +230,7 @@ TEST_P(StashStripFitTest, EveryColumnAndTwoYarnsWithTheTotalShowAtTheOpeningSize
                             grid->rowViewportPosition(last) + grid->rowHeight(last) <= height;
     int foot = height;
     if (total->isVisible()) {
-        EXPECT_EQ(total->model()->index(total->rowAt(0), 0).data().toString(), "Total To Buy:");
+        EXPECT_EQ(total->model()->index(total->rowAt(0), 0).data().toString(), grid->item(last, 0)->text());
         EXPECT_EQ(total->geometry().bottom(), grid->viewport()->geometry().bottom());
         foot = total->geometry().top() - grid->viewport()->geometry().top();
     } else {
@@ -249,16 +258,20 @@ TEST_P(StashStripFitTest, EveryColumnAndTwoYarnsWithTheTotalShowAtTheOpeningSize
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strip, StashStripFitTest,
-                         ::testing::Values(StripCase{"Imperial", UnitSystem::Imperial, 0, false},
-                                           StripCase{"ImperialMargin", UnitSystem::Imperial, 10, false},
-                                           StripCase{"ImperialPutUps", UnitSystem::Imperial, 0, true},
-                                           StripCase{"ImperialMarginPutUps", UnitSystem::Imperial, 10, true},
-                                           StripCase{"Metric", UnitSystem::Metric, 0, false},
-                                           StripCase{"MetricMargin", UnitSystem::Metric, 10, false},
-                                           StripCase{"MetricPutUps", UnitSystem::Metric, 0, true},
-                                           StripCase{"MetricMarginPutUps", UnitSystem::Metric, 10, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Strip, StashStripFitTest,
+    ::testing::Combine(::testing::Values(StripCase{"Imperial", UnitSystem::Imperial, 0, false},
+                                         StripCase{"ImperialMargin", UnitSystem::Imperial, 10, false},
+                                         StripCase{"ImperialPutUps", UnitSystem::Imperial, 0, true},
+                                         StripCase{"ImperialMarginPutUps", UnitSystem::Imperial, 10, true},
+                                         StripCase{"Metric", UnitSystem::Metric, 0, false},
+                                         StripCase{"MetricMargin", UnitSystem::Metric, 10, false},
+                                         StripCase{"MetricPutUps", UnitSystem::Metric, 0, true},
+                                         StripCase{"MetricMarginPutUps", UnitSystem::Metric, 10, true}),
+                       ::testing::ValuesIn(LanguageCodes())),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+    });
 
 TEST_F(StashPagesTest, TheBillShowsWhatToBuyBelowItsOwnList)
 {

@@ -83,8 +83,13 @@ protected:
 };
 
 // Every heading of the table reads whole ("Yield - Yards/Pound" was cut
-// at both ends in its narrow column).
-TEST_F(YarnBankTableTest, EveryHeadingShowsWhole)
+// at both ends in its narrow column), in every language the program speaks.
+class YarnBankHeadingTest : public YarnBankTableTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    YarnBankHeadingTest() { m_language = QString::fromStdString(GetParam()); }
+};
+
+TEST_P(YarnBankHeadingTest, EveryHeadingShowsWhole)
 {
     QHeaderView* header = m_view->horizontalHeader();
     for (int column = 0; column < m_view->model()->columnCount(); ++column) {
@@ -375,13 +380,16 @@ TEST_F(YarnBankTableTest, AfterARefusalTheKeysGoBackToTheCell)
     EXPECT_EQ(Stored("Yield", 1), "3360");
 }
 
-TEST_F(YarnBankTableTest, EveryHeadingFitsItsColumn)
+TEST_P(YarnBankHeadingTest, EveryHeadingFitsItsColumn)
 {
     QHeaderView* header = m_view->horizontalHeader();
     for (int column = 0; column < YarnBankModel::ColumnCount; ++column)
         EXPECT_GE(m_view->columnWidth(column), header->sectionSizeHint(column))
             << header->model()->headerData(column, Qt::Horizontal).toString().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, YarnBankHeadingTest, ::testing::ValuesIn(LanguageCodes()),
+                         [](const auto& info) { return info.param; });
 
 // A bank too large to be read at once is read on while the table is idle,
 // so the first word typed finds among every yarn without reading them then.
