@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "About.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <csv.h>
@@ -14,7 +15,8 @@ namespace carvolin {
 QString AboutText()
 {
     const QString csvVersion = QStringLiteral("%1.%2.%3").arg(CSV_MAJOR).arg(CSV_MINOR).arg(CSV_RELEASE);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "About",
                "Carvolin %1\n"
                "Yarn weight and cost planning for hand weavers.\n"
                "\n"

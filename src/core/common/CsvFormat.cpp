@@ -4,6 +4,7 @@
 #include "common/Cp1252.h"
 #include "common/NumberText.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <csv.h>
@@ -159,7 +160,7 @@ std::optional<CsvRecords> ReadCsvRecords(QByteArrayView bytes, QString* error)
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
         if (error)
-            *error = QStringLiteral("The CSV reader could not start.");
+            *error = QCoreApplication::translate("CsvFormat", "The CSV reader could not start.");
         return std::nullopt;
     }
     const QList<TextLine> lines = SplitLines(utf8);
@@ -173,18 +174,20 @@ std::optional<CsvRecords> ReadCsvRecords(QByteArrayView bytes, QString* error)
             length) {
             problem =
                 csv_error(&parser) == CSV_EPARSE
-                    ? QStringLiteral("Line %1 Has A Quote Out Of Place. A Field With A Quote In It Must "
-                                     "Be Wholly In Quotes, With Each Quote Inside Written Twice.")
+                    ? QCoreApplication::translate(
+                          "CsvFormat", "Line %1 Has A Quote Out Of Place. A Field With A Quote In It "
+                                       "Must Be Wholly In Quotes, With Each Quote Inside Written Twice.")
                           .arg(collector.line + 1)
                     : QString::fromUtf8(csv_strerror(csv_error(&parser)));
             break;
         }
     }
     if (problem.isEmpty() && csv_fini(&parser, OnField, OnRecordEnd, &collector) != 0) {
-        problem = csv_error(&parser) == CSV_EPARSE
-                      ? QStringLiteral("The Quote Opened On Line %1 Is Never Closed.")
-                            .arg(collector.NextStartLine())
-                      : QString::fromUtf8(csv_strerror(csv_error(&parser)));
+        problem =
+            csv_error(&parser) == CSV_EPARSE
+                ? QCoreApplication::translate("CsvFormat", "The Quote Opened On Line %1 Is Never Closed.")
+                      .arg(collector.NextStartLine())
+                : QString::fromUtf8(csv_strerror(csv_error(&parser)));
     }
     csv_free(&parser);
     if (!problem.isEmpty()) {

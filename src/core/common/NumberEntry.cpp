@@ -3,6 +3,8 @@
 
 #include "common/NumberText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -47,13 +49,13 @@ bool IsUnitWord(QStringView rest, const QStringList& words)
     return false;
 }
 
-NumberReading Refused(const NumberBox& box, QStringView typed, NumberReading::Refusal refusal,
-                      const QString& why)
+// The sentence says why, with the box's caption as %1 and what was typed as %2.
+NumberReading Refused(NumberReading::Refusal refusal, const QString& message)
 {
     NumberReading r;
     r.verdict = NumberReading::Verdict::Refused;
     r.refusal = refusal;
-    r.message = QStringLiteral("%1: \"%2\" %3").arg(box.caption, Trimmed(typed).toString(), why);
+    r.message = message;
     return r;
 }
 
@@ -123,6 +125,7 @@ NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocal
 {
     const bool comma = WritesDecimalComma(locale);
     QStringView s = Trimmed(text);
+    const QString typed = s.toString();
     if (s.isEmpty())
         return NumberReading{};
     for (const QString& sign : box.leadingWords)
@@ -151,24 +154,30 @@ NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocal
     }
     const QStringView run = s.sliced(runStart, i - runStart);
     if (digits == 0)
-        return Refused(box, text, NumberReading::Refusal::NotANumber, QStringLiteral("Is Not A Number"));
+        return Refused(
+            NumberReading::Refusal::NotANumber,
+            QCoreApplication::translate("NumberEntry", "%1: \"%2\" Is Not A Number").arg(box.caption, typed));
     // digits grouped by blanks ("1 000") are grouping too
     qsizetype afterBlanks = i;
     while (afterBlanks < s.size() && IsBlank(s[afterBlanks]))
         ++afterBlanks;
     const bool blankGroups = afterBlanks > i && afterBlanks < s.size() && IsDigit(s[afterBlanks]);
     if (separators > 1 || blankGroups)
-        return Refused(box, text, NumberReading::Refusal::Grouped,
-                       QStringLiteral("- Please Type The Number Without Separating Its Thousands"));
+        return Refused(
+            NumberReading::Refusal::Grouped,
+            QCoreApplication::translate(
+                "NumberEntry", "%1: \"%2\" - Please Type The Number Without Separating Its Thousands")
+                .arg(box.caption, typed));
     if (separators == 1 && separator == u',' && !comma) {
         // "5,797" is five and a bit to some and five thousand to others
         QString asDecimal = run.toString();
         asDecimal.replace(u',', u'.');
         QString asWhole = run.toString();
         asWhole.remove(u',');
-        return Refused(box, text, NumberReading::Refusal::DecimalPoint,
-                       QStringLiteral("Could Be %1 Or %2 - Please Write A Decimal Point (%1)")
-                           .arg(number + asDecimal, number + asWhole));
+        return Refused(NumberReading::Refusal::DecimalPoint,
+                       QCoreApplication::translate(
+                           "NumberEntry", "%1: \"%2\" Could Be %3 Or %4 - Please Write A Decimal Point (%3)")
+                           .arg(box.caption, typed, number + asDecimal, number + asWhole));
     }
     number += run.toString().replace(u',', u'.');
     // an exponent, the form the program itself shows for very large figures
@@ -185,26 +194,38 @@ NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocal
     }
     const QStringView rest = Trimmed(s.sliced(i));
     if (!rest.isEmpty() && !IsUnitWord(rest, box.unitWords) && !IsUnitWord(rest, box.leadingWords)) {
-        QString why = QStringLiteral("Is Not A Number - Please Type The Number Alone");
-        if (!box.unitWords.isEmpty())
-            why += QStringLiteral(" Or Followed By \"%1\"").arg(box.unitWords.constFirst());
-        return Refused(box, text, NumberReading::Refusal::NotANumber, why);
+        if (box.unitWords.isEmpty())
+            return Refused(NumberReading::Refusal::NotANumber,
+                           QCoreApplication::translate(
+                               "NumberEntry", "%1: \"%2\" Is Not A Number - Please Type The Number Alone")
+                               .arg(box.caption, typed));
+        //: %3 is a unit word the box also takes after its figure, as "yds"
+        return Refused(NumberReading::Refusal::NotANumber,
+                       QCoreApplication::translate(
+                           "NumberEntry",
+                           "%1: \"%2\" Is Not A Number - Please Type The Number Alone Or Followed By \"%3\"")
+                           .arg(box.caption, typed, box.unitWords.constFirst()));
     }
 
     bool ok = false;
     const double value = number.toDouble(&ok);
     if (!ok || !std::isfinite(value) || std::fabs(value) > LargestFigure)
-        return Refused(box, text, NumberReading::Refusal::TooLarge, QStringLiteral("Is Too Large"));
-    if (MustBeAboveZero(box.kind) && value <= 0)
-        return Refused(box, text, NumberReading::Refusal::Impossible,
-                       QStringLiteral("- Please Enter A Number Greater Than 0"));
-    if (MayNotBeNegative(box.kind) && value < 0)
-        return Refused(box, text, NumberReading::Refusal::Impossible,
-                       QStringLiteral("- Please Enter 0 Or More"));
-    if (IsCount(box.kind) && std::nearbyint(value) > LargestCount)
         return Refused(
-            box, text, NumberReading::Refusal::Impossible,
-            QStringLiteral("- Please Enter No More Than %1").arg(LocalFigure(LargestCount, locale)));
+            NumberReading::Refusal::TooLarge,
+            QCoreApplication::translate("NumberEntry", "%1: \"%2\" Is Too Large").arg(box.caption, typed));
+    if (MustBeAboveZero(box.kind) && value <= 0)
+        return Refused(
+            NumberReading::Refusal::Impossible,
+            QCoreApplication::translate("NumberEntry", "%1: \"%2\" - Please Enter A Number Greater Than 0")
+                .arg(box.caption, typed));
+    if (MayNotBeNegative(box.kind) && value < 0)
+        return Refused(NumberReading::Refusal::Impossible,
+                       QCoreApplication::translate("NumberEntry", "%1: \"%2\" - Please Enter 0 Or More")
+                           .arg(box.caption, typed));
+    if (IsCount(box.kind) && std::nearbyint(value) > LargestCount)
+        return Refused(NumberReading::Refusal::Impossible,
+                       QCoreApplication::translate("NumberEntry", "%1: \"%2\" - Please Enter No More Than %3")
+                           .arg(box.caption, typed, LocalFigure(LargestCount, locale)));
 
     NumberReading r;
     r.verdict = NumberReading::Verdict::Value;
@@ -213,17 +234,24 @@ NumberReading ReadNumberBox(const NumberBox& box, QStringView text, const QLocal
     const double kept = box.shownPerKept != 0 ? value / box.shownPerKept : value;
     if (IsSeldomMeant(box.kind, kept)) {
         r.verdict = NumberReading::Verdict::Question;
-        r.message = box.questionForm.arg(LocalFigure(value, locale)) + QStringLiteral(": Is That Right?");
+        //: %1 is the figure with its unit, as "250 Ends Per Inch"
+        r.message = QCoreApplication::translate("NumberEntry", "%1: Is That Right?")
+                        .arg(box.questionForm.arg(LocalFigure(value, locale)));
     }
     return r;
 }
 
 NumberReading TooLargeToKeep(const NumberBox& box, QStringView text, const QString& most)
 {
-    QString why = QStringLiteral("Is Too Large");
-    if (!most.isEmpty())
-        why += QStringLiteral(" - Please Enter No More Than %1").arg(most);
-    return Refused(box, text, NumberReading::Refusal::TooLarge, why);
+    const QString typed = Trimmed(text).toString();
+    if (most.isEmpty())
+        return Refused(
+            NumberReading::Refusal::TooLarge,
+            QCoreApplication::translate("NumberEntry", "%1: \"%2\" Is Too Large").arg(box.caption, typed));
+    return Refused(
+        NumberReading::Refusal::TooLarge,
+        QCoreApplication::translate("NumberEntry", "%1: \"%2\" Is Too Large - Please Enter No More Than %3")
+            .arg(box.caption, typed, most));
 }
 
 QString LocalFigure(double value, const QLocale& locale)

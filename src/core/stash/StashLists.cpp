@@ -11,6 +11,7 @@
 #include "yarndb/StoredRows.h"
 #include "yarndb/YarnDatabase.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -73,14 +74,15 @@ QString Key(const QString& name)
     return name.trimmed().toLower();
 }
 
+//: column heading: %1 is what the column holds, %2 its unit, as "Needed - lb"
 QString MoneyHeader(const QString& caption)
 {
-    return caption + QStringLiteral(" - ") + CurrencySymbol();
+    return QCoreApplication::translate("StashLists", "%1 - %2").arg(caption, CurrencySymbol());
 }
 
 QString WeightHeader(const QString& caption, WeightMeasure measure)
 {
-    return caption + QStringLiteral(" - ") + MeasureSymbol(measure);
+    return QCoreApplication::translate("StashLists", "%1 - %2").arg(caption, MeasureSymbol(measure));
 }
 
 // A weight in steps of its measure as the lists write it: "1.250" pounds or
@@ -134,14 +136,19 @@ QString ShownCost(const Currency& c)
 // "To Buy", or with the margin the weaver chose, "To Buy +10%"
 QString ToBuyCaption(int marginPercent)
 {
-    return marginPercent > 0 ? QStringLiteral("To Buy +%1%").arg(marginPercent) : QStringLiteral("To Buy");
+    return marginPercent > 0 ? QCoreApplication::translate("StashLists", "To Buy +%1%").arg(marginPercent)
+                             : QCoreApplication::translate("StashLists", "To Buy");
 }
 
 } // namespace
 
 QString StashTooLargeText(UnitSystem units)
 {
-    return QStringLiteral("Too Large To Compute - Please Enter Fewer \"%1 Woven\"").arg(LengthWord(units));
+    return units == UnitSystem::Metric
+               ? QCoreApplication::translate("StashLists",
+                                             "Too Large To Compute - Please Enter Fewer \"Metres Woven\"")
+               : QCoreApplication::translate("StashLists",
+                                             "Too Large To Compute - Please Enter Fewer \"Yards Woven\"");
 }
 
 namespace {
@@ -154,6 +161,14 @@ void AddTotal(StashSheet& sheet, const QString& label, int64_t cents, int moneyC
     line.cells[0] = label;
     line.cells[moneyColumn] = CentsText(cents);
     sheet.lines.append(line);
+}
+
+void AddWordColumn(StashSheet& sheet, const QString& header, bool putUps)
+{
+    if (putUps)
+        sheet.putUpColumn = static_cast<int>(sheet.headers.size());
+    sheet.wordColumns << static_cast<int>(sheet.headers.size());
+    sheet.headers << header;
 }
 
 } // namespace
@@ -475,15 +490,18 @@ StashSheet NeedsSheet(const StashNeeds& needs)
     const UnitSystem u = needs.units;
     const WeightMeasure m = needs.measure;
     StashSheet sheet;
-    sheet.title = QStringLiteral("Yarn Needed For ") + NeedsLengthText(needs);
-    sheet.headers = {QStringLiteral("Yarn"), QStringLiteral("Color"),
-                     WeightHeader(QStringLiteral("Needed"), m), WeightHeader(QStringLiteral("On Hand"), m),
+    //: %1 is a length of cloth with its unit, as "10 Yards"
+    sheet.title = QCoreApplication::translate("StashLists", "Yarn Needed For %1").arg(NeedsLengthText(needs));
+    sheet.headers = {QCoreApplication::translate("StashLists", "Yarn"),
+                     QCoreApplication::translate("StashLists", "Color"),
+                     WeightHeader(QCoreApplication::translate("StashLists", "Needed"), m),
+                     WeightHeader(QCoreApplication::translate("StashLists", "On Hand"), m),
                      WeightHeader(ToBuyCaption(needs.marginPercent), m)};
     // the put-ups' column only for a bank that records them, so a list
     // without them keeps its width
     if (needs.anyPutUp)
-        sheet.headers << QStringLiteral("Put-Ups To Buy");
-    sheet.headers << MoneyHeader(QStringLiteral("Cost To Buy"));
+        AddWordColumn(sheet, QCoreApplication::translate("StashLists", "Put-Ups To Buy"), true);
+    sheet.headers << MoneyHeader(QCoreApplication::translate("StashLists", "Cost To Buy"));
     if (needs.tooLarge) {
         sheet.lines.append({StashSheet::LineKind::Detail, {StashTooLargeText(u)}});
         return sheet;
@@ -498,7 +516,7 @@ StashSheet NeedsSheet(const StashNeeds& needs)
         cells << CentsText(n.costToBuyCents);
         sheet.lines.append({StashSheet::LineKind::Item, cells});
     }
-    AddTotal(sheet, QStringLiteral("Total To Buy:"), needs.totalToBuyCents,
+    AddTotal(sheet, QCoreApplication::translate("StashLists", "Total To Buy:"), needs.totalToBuyCents,
              static_cast<int>(sheet.headers.size()) - 1);
     return sheet;
 }
@@ -507,12 +525,14 @@ StashSheet ShoppingSheet(const ShoppingList& list)
 {
     const UnitSystem u = list.units;
     StashSheet sheet;
-    sheet.title = QStringLiteral("Shopping List");
-    sheet.headers = {QStringLiteral("Yarn"), QStringLiteral("Color"),
+    sheet.title = QCoreApplication::translate("StashLists", "Shopping List");
+    sheet.headers = {QCoreApplication::translate("StashLists", "Yarn"),
+                     QCoreApplication::translate("StashLists", "Color"),
                      WeightHeader(ToBuyCaption(list.marginPercent), list.measure)};
     if (list.anyPutUp)
-        sheet.headers << QStringLiteral("Put-Ups");
-    sheet.headers << LengthWord(u) << PerWeightHeader(u) << MoneyHeader(QStringLiteral("Cost"));
+        AddWordColumn(sheet, QCoreApplication::translate("StashLists", "Put-Ups"), true);
+    sheet.headers << LengthWord(u) << PerWeightHeader(u)
+                  << MoneyHeader(QCoreApplication::translate("StashLists", "Cost"));
     const int money = static_cast<int>(sheet.headers.size()) - 1;
     if (list.tooLarge) {
         sheet.lines.append({StashSheet::LineKind::Detail, {StashTooLargeText(u)}});
@@ -524,9 +544,9 @@ StashSheet ShoppingSheet(const ShoppingList& list)
             sheet.lines.append({StashSheet::LineKind::Detail, {g.supplier.address}});
         QStringList reach;
         if (!g.supplier.phone.isEmpty())
-            reach << QStringLiteral("Phone: ") + g.supplier.phone;
+            reach << QCoreApplication::translate("StashLists", "Phone: %1").arg(g.supplier.phone);
         if (!g.supplier.email.isEmpty())
-            reach << QStringLiteral("E-mail: ") + g.supplier.email;
+            reach << QCoreApplication::translate("StashLists", "E-mail: %1").arg(g.supplier.email);
         if (!reach.isEmpty())
             sheet.lines.append({StashSheet::LineKind::Detail, {reach.join(QStringLiteral("   "))}});
         for (const ShoppingLine& l : g.lines) {
@@ -536,9 +556,10 @@ StashSheet ShoppingSheet(const ShoppingList& list)
             cells << QString::number(l.length) << ShownCost(l.costPerShown) << CentsText(l.cents);
             sheet.lines.append({StashSheet::LineKind::Item, cells});
         }
-        AddTotal(sheet, QStringLiteral("Total For %1:").arg(g.supplier.name), g.totalCents, money);
+        AddTotal(sheet, QCoreApplication::translate("StashLists", "Total For %1:").arg(g.supplier.name),
+                 g.totalCents, money);
     }
-    AddTotal(sheet, QStringLiteral("Total To Buy:"), list.totalCents, money);
+    AddTotal(sheet, QCoreApplication::translate("StashLists", "Total To Buy:"), list.totalCents, money);
     return sheet;
 }
 
@@ -546,13 +567,16 @@ StashSheet ReportSheet(const StashReport& report)
 {
     const UnitSystem u = report.units;
     StashSheet sheet;
-    sheet.title = QStringLiteral("Stash Report");
-    sheet.headers = {QStringLiteral("Yarn"), QStringLiteral("Color"),
-                     QStringLiteral("On Hand - ") + MeasureSymbol(report.measure)};
+    sheet.title = QCoreApplication::translate("StashLists", "Stash Report");
+    sheet.headers = {QCoreApplication::translate("StashLists", "Yarn"),
+                     QCoreApplication::translate("StashLists", "Color"),
+                     WeightHeader(QCoreApplication::translate("StashLists", "On Hand"), report.measure)};
     if (report.anyPutUp)
-        sheet.headers << QStringLiteral("Put-Ups");
-    sheet.headers << LengthWord(u) << MoneyHeader(QStringLiteral("Value")) << QStringLiteral("Supplier")
-                  << QStringLiteral("Counted");
+        AddWordColumn(sheet, QCoreApplication::translate("StashLists", "Put-Ups"), true);
+    sheet.headers << LengthWord(u) << MoneyHeader(QCoreApplication::translate("StashLists", "Value"));
+    AddWordColumn(sheet, QCoreApplication::translate("StashLists", "Supplier"), false);
+    //: column heading: the day the yarn on hand was last counted
+    AddWordColumn(sheet, QCoreApplication::translate("StashLists", "Counted"), false);
     for (const StashReportLine& l : report.lines) {
         QStringList cells{l.description, l.color,
                           l.onHand.isEmpty() ? ThousandthsText(l.quantity) : l.onHand};
@@ -562,7 +586,8 @@ StashSheet ReportSheet(const StashReport& report)
               << (l.date.isValid() ? l.date.toString(QStringLiteral("yyyy-MM-dd")) : QString());
         sheet.lines.append({StashSheet::LineKind::Item, cells});
     }
-    AddTotal(sheet, QStringLiteral("Total Value:"), report.totalValueCents, report.anyPutUp ? 5 : 4);
+    AddTotal(sheet, QCoreApplication::translate("StashLists", "Total Value:"), report.totalValueCents,
+             report.anyPutUp ? 5 : 4);
     return sheet;
 }
 

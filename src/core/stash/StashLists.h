@@ -197,6 +197,10 @@ struct StashSheet {
     QString title;
     QStringList headers;
     QList<Line> lines;
+    // the columns of words (put-ups, the supplier, the day counted) besides
+    // the yarn and its colour, which read from the left; the others are figures
+    QList<int> wordColumns;
+    int putUpColumn = -1;
 };
 
 StashSheet NeedsSheet(const StashNeeds& needs);

@@ -5,6 +5,8 @@
 #include "print/PrintoutLayout.h"
 #include "units/Regional.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -24,10 +26,7 @@ bool IsFigure(const StashSheet& sheet, int column)
 // room left over shared out, so no header runs into the next.
 std::vector<int> ColumnEdges(PrintSurface& s, const StashSheet& sheet, int columns)
 {
-    bool putUps = false;
-    for (int c = 0; c < columns; ++c)
-        putUps = putUps || sheet.headers[c].startsWith(QStringLiteral("Put-Ups"));
-    if (!putUps)
+    if (sheet.putUpColumn < 0 || sheet.putUpColumn >= columns)
         return std::vector<int>(std::begin(StashPrintColumnX), std::end(StashPrintColumnX));
     constexpr int gap = 300; // between a column's text and the next column's
     std::vector<double> widths;
@@ -78,9 +77,7 @@ bool IsTextColumn(const StashSheet& sheet, int column)
 {
     if (column < 2 || column >= sheet.headers.size())
         return true;
-    const QString& header = sheet.headers[column];
-    return header == QStringLiteral("Supplier") || header == QStringLiteral("Counted") ||
-           header.startsWith(QStringLiteral("Put-Ups"));
+    return sheet.wordColumns.contains(column);
 }
 
 bool PrintStashLines(PrintSurface& s, const StashSheet& sheet, const QDate& date)
@@ -90,7 +87,7 @@ bool PrintStashLines(PrintSurface& s, const StashSheet& sheet, const QDate& date
     s.SetCurrentX(StashPrintColumnX[0]);
     s.PrintText(sheet.title);
     s.SetCurrentX(StashPrintColumnX[5]);
-    s.PrintText(QStringLiteral("Date: ") + SheetDate(date));
+    s.PrintText(QCoreApplication::translate("StashPrint", "Date: %1").arg(SheetDate(date)));
     s.EndLine();
     s.EndLine();
     s.SetUnderline(true);

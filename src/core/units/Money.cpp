@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/Money.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSettings>
 
@@ -84,12 +85,13 @@ QString WithCurrency(const QString& figure)
 
 QList<CommonCurrency> CommonCurrencies()
 {
-    return {{QStringLiteral("$"), QStringLiteral("Dollar")},
-            {QStringLiteral("€"), QStringLiteral("Euro")},
-            {QStringLiteral("£"), QStringLiteral("Pound")},
-            {QStringLiteral("kr"), QStringLiteral("Krona, Krone")},
-            {QStringLiteral("CHF"), QStringLiteral("Swiss Franc")},
-            {QStringLiteral("¥"), QStringLiteral("Yen")}};
+    return {{QStringLiteral("$"), QCoreApplication::translate("Money", "Dollar")},
+            {QStringLiteral("€"), QCoreApplication::translate("Money", "Euro")},
+            //: the money of Britain
+            {QStringLiteral("£"), QCoreApplication::translate("Money", "Pound")},
+            {QStringLiteral("kr"), QCoreApplication::translate("Money", "Krona, Krone")},
+            {QStringLiteral("CHF"), QCoreApplication::translate("Money", "Swiss Franc")},
+            {QStringLiteral("¥"), QCoreApplication::translate("Money", "Yen")}};
 }
 
 } // namespace carvolin

@@ -4,6 +4,8 @@
 #include "units/Money.h"
 #include "units/Units.h"
 
+#include <QCoreApplication>
+
 namespace carvolin {
 
 namespace {
@@ -75,6 +77,29 @@ QStringList CountedWords(const QString& caption)
     return words;
 }
 
+// The words a weight may be typed with, in English whatever the language
+// shown, as the other boxes' unit words are.
+QStringList MeasureInputWords(WeightMeasure measure)
+{
+    const bool metric = measure.units == UnitSystem::Metric;
+    if (measure.scale == WeightScale::Small)
+        return metric ? QStringList{QStringLiteral("g"), QStringLiteral("grams"), QStringLiteral("gram")}
+                      : QStringList{QStringLiteral("oz"), QStringLiteral("ounces"), QStringLiteral("ounce")};
+    return metric ? QStringList{QStringLiteral("kg"), QStringLiteral("kilograms"), QStringLiteral("kilogram")}
+                  : QStringList{QStringLiteral("lb"), QStringLiteral("pounds"), QStringLiteral("pound"),
+                                QStringLiteral("lbs")};
+}
+
+QString OnHandQuestion(WeightMeasure measure)
+{
+    const bool metric = measure.units == UnitSystem::Metric;
+    if (measure.scale == WeightScale::Small)
+        return metric ? QCoreApplication::translate("NumberBoxes", "%1 Grams On Hand")
+                      : QCoreApplication::translate("NumberBoxes", "%1 Ounces On Hand");
+    return metric ? QCoreApplication::translate("NumberBoxes", "%1 Kilograms On Hand")
+                  : QCoreApplication::translate("NumberBoxes", "%1 Pounds On Hand");
+}
+
 } // namespace
 
 NumberBox NumberBoxFor(NumberKind kind, const QString& caption, UnitSystem units,
@@ -94,17 +119,23 @@ NumberBox NumberBoxFor(NumberKind kind, const QString& caption, UnitSystem units
     switch (kind) {
     case NumberKind::Picks:
     case NumberKind::Sett:
-        box.questionForm =
-            (kind == NumberKind::Picks ? QStringLiteral("%1 Picks Per ") : QStringLiteral("%1 Ends Per ")) +
-            PerWidthWord(units);
+        if (kind == NumberKind::Picks)
+            box.questionForm = metric ? QCoreApplication::translate("NumberBoxes", "%1 Picks Per Centimetre")
+                                      : QCoreApplication::translate("NumberBoxes", "%1 Picks Per Inch");
+        else
+            box.questionForm = metric ? QCoreApplication::translate("NumberBoxes", "%1 Ends Per Centimetre")
+                                      : QCoreApplication::translate("NumberBoxes", "%1 Ends Per Inch");
         break;
     case NumberKind::Yield:
-        box.questionForm = QStringLiteral("%1 ") + YieldWords(units);
+        box.questionForm = metric ? QCoreApplication::translate("NumberBoxes", "%1 Metres Per Kilogram")
+                                  : QCoreApplication::translate("NumberBoxes", "%1 Yards Per Pound");
         break;
     case NumberKind::Price:
         box.leadingWords = {CurrencySymbol()};
-        box.questionForm =
-            WithCurrency(QStringLiteral("%1")) + QStringLiteral(" Per ") + WeightSingular(units);
+        //: %1 is a price with its currency sign, as "$12.50"
+        box.questionForm = (metric ? QCoreApplication::translate("NumberBoxes", "%1 Per Kilogram")
+                                   : QCoreApplication::translate("NumberBoxes", "%1 Per Pound"))
+                               .arg(WithCurrency(QStringLiteral("%1")));
         break;
     case NumberKind::OnHand:
         box.unitWords = metric ? QStringList{QStringLiteral("kg"), QStringLiteral("kilograms"),
@@ -112,7 +143,7 @@ NumberBox NumberBoxFor(NumberKind kind, const QString& caption, UnitSystem units
                                : QStringList{QStringLiteral("lb"), QStringLiteral("lbs"),
                                              QStringLiteral("pounds"), QStringLiteral("pound")};
         box.shownPerKept = metric ? KilogramsPerPound : 1;
-        box.questionForm = QStringLiteral("%1 ") + WeightWord(units) + QStringLiteral(" On Hand");
+        box.questionForm = OnHandQuestion(WeightMeasure(units));
         break;
     case NumberKind::Percentage:
         box.unitWords = {QStringLiteral("%"), QStringLiteral("percent")};
@@ -128,12 +159,9 @@ NumberBox OnHandNumberBox(const QString& caption, WeightMeasure measure)
     NumberBox box;
     box.kind = NumberKind::OnHand;
     box.caption = caption;
-    const QString word = MeasureWord(measure).toLower();
-    box.unitWords = {MeasureSymbol(measure), word, word.chopped(1)};
-    if (measure == WeightMeasure(UnitSystem::Imperial))
-        box.unitWords << QStringLiteral("lbs");
+    box.unitWords = MeasureInputWords(measure);
     box.shownPerKept = InMeasure(1, measure);
-    box.questionForm = QStringLiteral("%1 ") + MeasureWord(measure) + QStringLiteral(" On Hand");
+    box.questionForm = OnHandQuestion(measure);
     return box;
 }
 

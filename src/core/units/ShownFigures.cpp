@@ -4,6 +4,8 @@
 #include "common/Currency.h"
 #include "common/NumberText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace carvolin {
@@ -152,24 +154,29 @@ QString ConvertedBoxText(QStringView shownText, Quantity quantity, UnitSystem fr
 
 QString WidthWord(UnitSystem units)
 {
-    return Metric(units) ? QStringLiteral("Centimetres") : QStringLiteral("Inches");
+    return Metric(units) ? QCoreApplication::translate("ShownFigures", "Centimetres")
+                         : QCoreApplication::translate("ShownFigures", "Inches");
 }
 QString PerWidthWord(UnitSystem units)
 {
-    return Metric(units) ? QStringLiteral("Centimetre") : QStringLiteral("Inch");
+    return Metric(units) ? QCoreApplication::translate("ShownFigures", "Centimetre")
+                         : QCoreApplication::translate("ShownFigures", "Inch");
 }
 QString LengthSingular(UnitSystem units)
 {
-    return Metric(units) ? QStringLiteral("Metre") : QStringLiteral("Yard");
+    return Metric(units) ? QCoreApplication::translate("ShownFigures", "Metre")
+                         : QCoreApplication::translate("ShownFigures", "Yard");
 }
 QString WeightSingular(UnitSystem units)
 {
-    return Metric(units) ? QStringLiteral("Kilogram") : QStringLiteral("Pound");
+    return Metric(units) ? QCoreApplication::translate("ShownFigures", "Kilogram")
+                         : QCoreApplication::translate("ShownFigures", "Pound");
 }
 
 QString YieldWords(UnitSystem units)
 {
-    return LengthWord(units) + QStringLiteral(" Per ") + WeightSingular(units);
+    return Metric(units) ? QCoreApplication::translate("ShownFigures", "Metres Per Kilogram")
+                         : QCoreApplication::translate("ShownFigures", "Yards Per Pound");
 }
 
 double ShownWeightPerLength(double poundsPerYard, UnitSystem units)

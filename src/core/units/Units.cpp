@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/Units.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSettings>
 
@@ -100,14 +101,16 @@ QString MeasureWord(WeightMeasure m)
 {
     if (!Small(m))
         return WeightWord(m.units);
-    return Metric(m.units) ? QStringLiteral("Grams") : QStringLiteral("Ounces");
+    return Metric(m.units) ? QCoreApplication::translate("Units", "Grams")
+                           : QCoreApplication::translate("Units", "Ounces");
 }
 
 QString MeasureSymbol(WeightMeasure m)
 {
     if (!Small(m))
         return WeightSymbol(m.units);
-    return Metric(m.units) ? QStringLiteral("g") : QStringLiteral("oz");
+    return Metric(m.units) ? QCoreApplication::translate("Units", "g")
+                           : QCoreApplication::translate("Units", "oz");
 }
 
 int MeasureDecimals(WeightMeasure m)
@@ -127,11 +130,13 @@ double PoundsFromShown(double shown, UnitSystem units)
 }
 QString WeightWord(UnitSystem units)
 {
-    return Metric(units) ? QStringLiteral("Kilograms") : QStringLiteral("Pounds");
+    return Metric(units) ? QCoreApplication::translate("Units", "Kilograms")
+                         : QCoreApplication::translate("Units", "Pounds");
 }
 QString WeightSymbol(UnitSystem units)
 {
-    return Metric(units) ? QStringLiteral("kg") : QStringLiteral("lb");
+    return Metric(units) ? QCoreApplication::translate("Units", "kg")
+                         : QCoreApplication::translate("Units", "lb");
 }
 
 double ShownLength(double yards, UnitSystem units)
@@ -144,11 +149,13 @@ double YardsFromShown(double shown, UnitSystem units)
 }
 QString LengthWord(UnitSystem units)
 {
-    return Metric(units) ? QStringLiteral("Metres") : QStringLiteral("Yards");
+    return Metric(units) ? QCoreApplication::translate("Units", "Metres")
+                         : QCoreApplication::translate("Units", "Yards");
 }
 QString LengthSymbol(UnitSystem units)
 {
-    return Metric(units) ? QStringLiteral("m") : QStringLiteral("yd");
+    return Metric(units) ? QCoreApplication::translate("Units", "m")
+                         : QCoreApplication::translate("Units", "yd");
 }
 
 double ShownYield(double yardsPerPound, UnitSystem units)
@@ -161,7 +168,8 @@ double YardsPerPoundFromShown(double shown, UnitSystem units)
 }
 QString YieldSymbol(UnitSystem units)
 {
-    return Metric(units) ? QStringLiteral("m/kg") : QStringLiteral("yd/lb");
+    return Metric(units) ? QCoreApplication::translate("Units", "m/kg")
+                         : QCoreApplication::translate("Units", "yd/lb");
 }
 
 std::optional<Currency> ShownCostPerWeight(Currency perPound, UnitSystem units)
