@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLocale>
 
 int main(int argc, char* argv[])
@@ -25,11 +26,23 @@ int main(int argc, char* argv[])
     if (!carvolin::ChosenLanguage().isEmpty())
         QLocale::setDefault(carvolin::LocaleOfLanguage(language));
 
+    // Qt's own words of the help, which Qt looks up in its contexts
+    // through every installed translator, come into the program's
+    // translations with these
+    [[maybe_unused]] static constexpr const char* QtHelpWords[] = {
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    };
     QCommandLineParser arguments;
     const QCommandLineOption yarnBank(
         QStringLiteral("yarn-bank"),
-        QStringLiteral("Use the shared yarn bank at a server, as postgresql://user@host:5432/database."),
-        QStringLiteral("address"));
+        QCoreApplication::translate(
+            "main", "Use the shared yarn bank at a server, as postgresql://user@host:5432/database."),
+        //: the value the --yarn-bank option takes, in the command-line help
+        QCoreApplication::translate("main", "address"));
     arguments.addOption(yarnBank);
     arguments.addHelpOption();
     arguments.parse(QApplication::arguments());

@@ -5,6 +5,7 @@
 #include "units/Money.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace carvolin {
@@ -36,7 +37,7 @@ void TickChoice(QMenu* menu)
 
 QMenu* AddCurrencyMenu(QMenu* view, Dialogs& ask, std::function<void()> changed)
 {
-    QMenu* menu = view->addMenu(QStringLiteral("&Currency"));
+    QMenu* menu = view->addMenu(QCoreApplication::translate("CurrencyMenu", "&Currency"));
     menu->setObjectName(QStringLiteral("MnuViewCurrency"));
     auto* group = new QActionGroup(menu);
     auto choose = [menu, changed](const QString& sign) {
@@ -62,21 +63,24 @@ QMenu* AddCurrencyMenu(QMenu* view, Dialogs& ask, std::function<void()> changed)
         group->addAction(a);
         QObject::connect(a, &QAction::triggered, menu, [choose, sign] { choose(sign); });
     }
-    QAction* other = menu->addAction(QStringLiteral("&Other Sign…"));
+    QAction* other = menu->addAction(QCoreApplication::translate("CurrencyMenu", "&Other Sign…"));
     other->setObjectName(QStringLiteral("MnuViewCurrencyOther"));
     other->setCheckable(true);
     group->addAction(other);
     QObject::connect(other, &QAction::triggered, menu, [menu, &ask, changed] {
-        const QString typed =
-            ask.Input(QStringLiteral("The Sign Of Your Money, Up To 4 Characters (For Example zł, R$, NZ$):"),
-                      QStringLiteral("Currency"));
+        const QString typed = ask.Input(
+            QCoreApplication::translate(
+                "CurrencyMenu", "The Sign Of Your Money, Up To 4 Characters (For Example zł, R$, NZ$):"),
+            QCoreApplication::translate("CurrencyMenu", "Currency"));
         if (typed.trimmed().isEmpty()) {
             TickChoice(menu);
             return;
         }
         if (!ChooseCurrency(typed)) {
-            ask.Message(QStringLiteral("\"") + typed.trimmed() +
-                        QStringLiteral("\" Is Too Long For A Currency Sign - Please Use Up To 4 Characters"));
+            ask.Message(
+                QCoreApplication::translate(
+                    "CurrencyMenu", "\"%1\" Is Too Long For A Currency Sign - Please Use Up To 4 Characters")
+                    .arg(typed.trimmed()));
             TickChoice(menu);
             return;
         }
@@ -84,8 +88,8 @@ QMenu* AddCurrencyMenu(QMenu* view, Dialogs& ask, std::function<void()> changed)
         changed();
     });
     const auto word = [menu, system] {
-        system->setText(QStringLiteral("&As The System Sets It (") + SystemCurrencySymbol() +
-                        QStringLiteral(")"));
+        system->setText(QCoreApplication::translate("CurrencyMenu", "&As The System Sets It (%1)")
+                            .arg(SystemCurrencySymbol()));
         TickChoice(menu);
     };
     QObject::connect(menu, &QMenu::aboutToShow, menu, word);

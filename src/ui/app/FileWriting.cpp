@@ -4,6 +4,7 @@
 #include "app/PageHost.h"
 #include "common/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -38,10 +39,10 @@ bool WriteWhole(PageHost& frame, const QString& path, const QByteArray& bytes, c
         frame.ShowFileWritten(path);
         return true;
     }
-    frame.Ask().Message(
-        QStringLiteral("%1 Could Not Be Written To %2 (%3).\r\nPlease Choose Another Folder Or "
-                       "File Name.")
-            .arg(what, QDir::toNativeSeparators(path), file.errorString()));
+    frame.Ask().Message(QCoreApplication::translate("FileWriting",
+                                                    "%1 Could Not Be Written To %2 (%3).\r\nPlease Choose "
+                                                    "Another Folder Or File Name.")
+                            .arg(what, QDir::toNativeSeparators(path), file.errorString()));
     return false;
 }
 

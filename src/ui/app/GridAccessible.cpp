@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -210,7 +211,7 @@ public:
     QString localizedActionDescription(const QString& name) const override
     {
         if (name == showMenuAction() || name == pressAction())
-            return QStringLiteral("Open the list of yarns");
+            return QCoreApplication::translate("GridAccessible", "Open the list of yarns");
         return {};
     }
     void doAction(const QString& name) override

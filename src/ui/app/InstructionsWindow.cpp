@@ -8,6 +8,7 @@
 #include "app/Twips.h"
 #include "common/Language.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -58,13 +59,14 @@ QString MissingGuidePage(const QStringList& guidePlaces)
     QString places;
     for (const QString& place : guidePlaces)
         places += QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(place).toHtmlEscaped());
-    return QStringLiteral("<html><body>"
-                          "<h2>Instructions</h2>"
-                          "<p>The guide file, %1, was not found.</p>"
-                          "<p>Carvolin looked for it in:</p><ul>%2</ul>"
-                          "<p>Put %1 into one of these places, or install Carvolin again, "
-                          "and choose Instructions once more.</p>"
-                          "</body></html>")
+    return QCoreApplication::translate("InstructionsWindow",
+                                       "<html><body>"
+                                       "<h2>Instructions</h2>"
+                                       "<p>The guide file, %1, was not found.</p>"
+                                       "<p>Carvolin looked for it in:</p><ul>%2</ul>"
+                                       "<p>Put %1 into one of these places, or install Carvolin again, "
+                                       "and choose Instructions once more.</p>"
+                                       "</body></html>")
         .arg(GuideFileName, places);
 }
 
@@ -100,8 +102,8 @@ InstructionsWindow::InstructionsWindow(const QStringList& guidePlaces, QWidget* 
     InstallAccessibleRoles();
     MarkOwnWindow(this);
     setObjectName(QStringLiteral("Webber"));
-    setWindowTitle(QStringLiteral("Instructions"));
-    setAccessibleName(QStringLiteral("Instructions"));
+    setWindowTitle(tr("Instructions"));
+    setAccessibleName(tr("Instructions"));
     setWindowIcon(ProgramIcon());
     // A window of its own, not a dialog: the frame stays usable beside it,
     // and the close box ends it for good.
@@ -111,7 +113,7 @@ InstructionsWindow::InstructionsWindow(const QStringList& guidePlaces, QWidget* 
 
     m_viewer = new QTextBrowser(this);
     m_viewer->setObjectName(QStringLiteral("WebBrowser1"));
-    m_viewer->setAccessibleName(QStringLiteral("Instructions"));
+    m_viewer->setAccessibleName(tr("Instructions"));
     // Every link comes to FollowLink, so nothing from outside the guide is
     // ever loaded into the viewer.
     m_viewer->setOpenExternalLinks(false);

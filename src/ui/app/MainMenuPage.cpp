@@ -11,42 +11,44 @@ namespace carvolin {
 
 MainMenuPage::MainMenuPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("Main1"), host, parent)
 {
-    SetOwnCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
-    setAccessibleName(QStringLiteral("Main Menu"));
+    SetOwnCaption(tr("Main Form - Make Selection To Proceed"));
+    setAccessibleName(tr("Main Menu"));
     QGroupBox* banner = AddFrame(this, QStringLiteral("Frame3"), QString(), 1200, 480, 7455, 2055);
     banner->setAccessibleName(QStringLiteral("Carvolin"));
     QLabel* title = AddLabel(banner, QStringLiteral("Label1"), QStringLiteral("Carvolin"), 120, 300, 7215,
                              600, Qt::AlignCenter);
     StyleHeading(title, 18);
     QLabel* subtitle = AddLabel(banner, QStringLiteral("Label2"),
-                                QStringLiteral("Yarn weight and cost planning for hand weavers\nVersion %1")
+                                tr("Yarn weight and cost planning for hand weavers\nVersion %1")
                                     .arg(QStringLiteral(CARVOLIN_VERSION)),
                                 120, 1020, 7215, 840, Qt::AlignCenter);
     StyleHeading(subtitle, 12);
 
     QGroupBox* newWork = AddFrame(this, QStringLiteral("Frame1"), QString(), 1200, 2760, 3015, 4095);
-    newWork->setAccessibleName(QStringLiteral("New Work"));
-    QGroupBox* saved = AddFrame(this, QStringLiteral("Frame2"), QStringLiteral(" Read Saved Fabric "), 5640,
-                                2760, 3015, 4095);
+    newWork->setAccessibleName(tr("New Work"));
+    QGroupBox* saved =
+        AddFrame(this, QStringLiteral("Frame2"), tr(" Read Saved Fabric "), 5640, 2760, 3015, 4095);
 
     const int tops[] = {600, 1440, 2280, 3120};
     auto button = [&](QGroupBox* box, const char* name, const QString& caption, int slot) {
         return AddButton(box, QString::fromLatin1(name), caption, 840, tops[slot], 1335, 615);
     };
 
-    QPushButton* makeNew = button(newWork, "Command7", QStringLiteral("  Make New         Fabric"), 0);
-    QPushButton* convert = button(newWork, "Command1", QStringLiteral("Convert Yarn        Size"), 1);
-    QPushButton* yarnInfo = button(newWork, "Command8", QStringLiteral("    Yarn Information"), 2);
-    QPushButton* supplierInfo = button(newWork, "Command9", QStringLiteral("  Supplier Information"), 3);
-    QPushButton* readFile = button(saved, "Command4", QStringLiteral("Read File"), 0);
-    QPushButton* showWeft = button(saved, "Command6", QStringLiteral("Show Weft"), 1);
-    QPushButton* showWarp = button(saved, "Command5", QStringLiteral("Show Warp"), 2);
-    QPushButton* materials = button(saved, "Command3", QStringLiteral(" List Of Materials"), 3);
+    //: the run of blanks sets where the caption breaks into two lines on its button
+    QPushButton* makeNew = button(newWork, "Command7", tr("  Make New         Fabric"), 0);
+    //: the run of blanks sets where the caption breaks into two lines on its button
+    QPushButton* convert = button(newWork, "Command1", tr("Convert Yarn        Size"), 1);
+    QPushButton* yarnInfo = button(newWork, "Command8", tr("    Yarn Information"), 2);
+    QPushButton* supplierInfo = button(newWork, "Command9", tr("  Supplier Information"), 3);
+    QPushButton* readFile = button(saved, "Command4", tr("Read File"), 0);
+    QPushButton* showWeft = button(saved, "Command6", tr("Show Weft"), 1);
+    QPushButton* showWarp = button(saved, "Command5", tr("Show Warp"), 2);
+    QPushButton* materials = button(saved, "Command3", tr(" List Of Materials"), 3);
 
     // Planning from the finished size stands below both groups, so the
     // buttons inside them keep their places.
-    QPushButton* plan = AddButton(this, QStringLiteral("PlanButton"),
-                                  QStringLiteral("Plan From Finished Size"), 3720, 7080, 2415, 615);
+    QPushButton* plan =
+        AddButton(this, QStringLiteral("PlanButton"), tr("Plan From Finished Size"), 3720, 7080, 2415, 615);
     connect(plan, &QPushButton::clicked, this, [this] { Host().OpenPlanner(); });
     SetAltKey(plan, 'P');
     SetAltKey(makeNew, 'N');
@@ -75,12 +77,12 @@ MainMenuPage::MainMenuPage(PageHost& host, QWidget* parent) : Page(QStringLitera
     connect(showWeft, &QPushButton::clicked, this, [this] {
         Host().HidePage(this);
         Host().ShowPage(PageId::Weft);
-        Host().SetCaption(QStringLiteral("Show Weft Yarns"));
+        Host().SetCaption(tr("Show Weft Yarns"));
     });
     connect(showWarp, &QPushButton::clicked, this, [this] {
         Host().HidePage(this);
         Host().ShowPage(PageId::Warp);
-        Host().SetCaption(QStringLiteral("Show Warp Yarns"));
+        Host().SetCaption(tr("Show Warp Yarns"));
     });
     connect(materials, &QPushButton::clicked, this, [this] { Host().ShowMaterialBill(this); });
 }

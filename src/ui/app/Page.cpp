@@ -250,7 +250,7 @@ bool Page::ReadNumberBoxes(const QStringList& names, bool askSeldom)
         if (refused) {
             Ask().Message(r.message);
         } else {
-            if (Ask().Message(r.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) ==
+            if (Ask().Message(r.message, MessageButtons::YesNo, tr("Check The Figure")) ==
                 MessageAnswer::Yes) {
                 m_confirmed.insert(name, box->text());
                 continue;
@@ -275,8 +275,7 @@ std::optional<QString> Page::ReadNumberReply(NumberKind kind, const QString& cap
         Ask().Message(r.message);
         return std::nullopt;
     case NumberReading::Verdict::Question:
-        if (Ask().Message(r.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) !=
-            MessageAnswer::Yes)
+        if (Ask().Message(r.message, MessageButtons::YesNo, tr("Check The Figure")) != MessageAnswer::Yes)
             return std::nullopt;
         break;
     case NumberReading::Verdict::Value:
@@ -341,7 +340,8 @@ void Page::SetAltKey(QPushButton* button, char letter)
         button->setFocus(Qt::ShortcutFocusReason);
         button->click();
     });
-    button->setToolTip(QStringLiteral("%1 (Alt+%2)").arg(button->text().simplified(), key));
+    //: a button's tool tip: its caption, then the key that presses it
+    button->setToolTip(tr("%1 (Alt+%2)").arg(button->text().simplified(), key));
 }
 
 void Page::PressOnEnter(QLineEdit* box, QPushButton* button)

@@ -19,6 +19,21 @@ namespace carvolin {
 
 namespace {
 
+// The words on the buttons of these boxes are Qt's own, looked up by Qt in
+// its own contexts through every installed translator. Listed here, they
+// come into the program's translations too, so the boxes speak the weaver's
+// language even where Qt ships no translation of its own for it.
+[[maybe_unused]] constexpr const char* QtButtonWords[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
+    QT_TRANSLATE_NOOP("QMessageBox", "Show Details..."),
+    QT_TRANSLATE_NOOP("QMessageBox", "Hide Details..."),
+};
+
 // Notes that a question box was dismissed rather than answered: Esc, or the
 // close box of its window. Qt would otherwise take either for the No button.
 class DismissWatch final : public QObject {

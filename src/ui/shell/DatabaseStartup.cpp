@@ -38,8 +38,8 @@ void MainFrame::LocateYarnDatabase()
     const bool inDataFolder = RunFromBuildFolder();
     YarnDatabaseLocation found = LocateFileYarnBank(ProgramFolder());
     if (inDataFolder && found.created && found.notice.isEmpty())
-        found.notice = QStringLiteral("Your Yarn Bank Has Been Made, With A Few Starter Yarns, At:\n%1\n\n"
-                                      "Copy This File To Keep A Backup Of Your Yarns.")
+        found.notice = tr("Your Yarn Bank Has Been Made, With A Few Starter Yarns, At:\n%1\n\n"
+                          "Copy This File To Keep A Backup Of Your Yarns.")
                            .arg(QDir::toNativeSeparators(found.path));
     State().DatabasePath = found.path;
     // a studio's shared yarn bank, when one is chosen, takes the file's place

@@ -22,6 +22,7 @@
 #include "yarndb/YarnDatabase.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,24 +42,20 @@ bool ExportTable(MainFrame& frame, const QString& title, const QString& what,
     std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
     if (!db)
         return false;
-    const QString path = ChooseFileToWrite(frame, FileKind::Csv, title, QStringLiteral("CSV Files (*.csv)"),
-                                           QStringLiteral(".csv"));
+    const QString path = ChooseFileToWrite(
+        frame, FileKind::Csv, title, QCoreApplication::translate("ExchangeActions", "CSV Files (*.csv)"),
+        QStringLiteral(".csv"));
     if (path.isEmpty())
         return false;
     QString error;
     const std::optional<QList<QStringList>> rows = table(*db, &error);
     if (!rows) {
-        frame.Ask().Message(
-            QStringLiteral("%1 Could Not Be Read From The Yarn Database (%2).").arg(what, error));
+        frame.Ask().Message(QCoreApplication::translate("ExchangeActions",
+                                                        "%1 Could Not Be Read From The Yarn Database (%2).")
+                                .arg(what, error));
         return false;
     }
     return WriteWhole(frame, path, WriteCsvRecords(*rows), what);
-}
-
-// "1 Yarn", "5 Yarns"
-QString Count(int n, const QString& one, const QString& many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
 }
 
 QString RefusedLine(const RefusedRow& r)
@@ -66,8 +63,11 @@ QString RefusedLine(const RefusedRow& r)
     // a line break inside a field or an empty line puts the file's line
     // further on than the spreadsheet's row: name both then
     if (r.line != r.row)
-        return QStringLiteral("Row %1 (Line %2 Of The File): %3").arg(r.row).arg(r.line).arg(r.reason);
-    return QStringLiteral("Row %1: %2").arg(r.row).arg(r.reason);
+        return QCoreApplication::translate("ExchangeActions", "Row %1 (Line %2 Of The File): %3")
+            .arg(r.row)
+            .arg(r.line)
+            .arg(r.reason);
+    return QCoreApplication::translate("ExchangeActions", "Row %1: %2").arg(r.row).arg(r.reason);
 }
 
 // Every page that shows yarns or suppliers reads them again.
@@ -89,8 +89,9 @@ std::optional<QSqlDatabase> OpenYarnDatabase(MainFrame& frame)
     QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
     QString problem;
     if (!db.isOpen() || !CheckYarnSchema(db, &problem)) {
-        frame.Ask().Message(QStringLiteral("The Yarn Database %1 Cannot Be Used: %2")
-                                .arg(QDir::toNativeSeparators(frame.State().DatabasePath), problem));
+        frame.Ask().Message(
+            QCoreApplication::translate("ExchangeActions", "The Yarn Database %1 Cannot Be Used: %2")
+                .arg(QDir::toNativeSeparators(frame.State().DatabasePath), problem));
         return std::nullopt;
     }
     return db;
@@ -103,38 +104,46 @@ void AddExchangeMenuItems(MainFrame& frame, QMenu* file)
         action->setObjectName(name);
         QObject::connect(action, &QAction::triggered, &frame, [&frame, run] { run(frame); });
     };
-    add(QStringLiteral("MnuImportYarns"), QStringLiteral("&Import Yarns…"), &ImportYarns);
-    add(QStringLiteral("MnuExportYarnBank"), QStringLiteral("Export &Yarn Bank…"), &ExportYarnBank);
-    add(QStringLiteral("MnuExportSuppliers"), QStringLiteral("Export &Suppliers…"), &ExportSuppliers);
-    add(QStringLiteral("MnuExportWif"), QStringLiteral("Export &WIF…"),
+    add(QStringLiteral("MnuImportYarns"), QCoreApplication::translate("ExchangeActions", "&Import Yarns…"),
+        &ImportYarns);
+    add(QStringLiteral("MnuExportYarnBank"),
+        QCoreApplication::translate("ExchangeActions", "Export &Yarn Bank…"), &ExportYarnBank);
+    add(QStringLiteral("MnuExportSuppliers"),
+        QCoreApplication::translate("ExchangeActions", "Export &Suppliers…"), &ExportSuppliers);
+    add(QStringLiteral("MnuExportWif"), QCoreApplication::translate("ExchangeActions", "Export &WIF…"),
         [](MainFrame& f) { return ExportWif(f, f.ClothWeave()); });
-    QAction* importWif = file->addAction(QStringLiteral("Im&port WIF…"));
+    QAction* importWif = file->addAction(QCoreApplication::translate("ExchangeActions", "Im&port WIF…"));
     importWif->setObjectName(QStringLiteral("MnuImportWif"));
     QObject::connect(importWif, &QAction::triggered, &frame, [&frame] { ImportWif(frame); });
 }
 
 bool ExportYarnBank(MainFrame& frame)
 {
-    return ExportTable(frame, QStringLiteral("Export Yarn Bank"), QStringLiteral("The Yarn Bank"),
-                       &YarnBankTable);
+    return ExportTable(frame, QCoreApplication::translate("ExchangeActions", "Export Yarn Bank"),
+                       //: what could not be read or written, the subject of a sentence
+                       QCoreApplication::translate("ExchangeActions", "The Yarn Bank"), &YarnBankTable);
 }
 
 bool ExportSuppliers(MainFrame& frame)
 {
-    return ExportTable(frame, QStringLiteral("Export Suppliers"), QStringLiteral("The Supplier List"),
-                       &SupplierTable);
+    return ExportTable(frame, QCoreApplication::translate("ExchangeActions", "Export Suppliers"),
+                       //: what could not be read or written, the subject of a sentence
+                       QCoreApplication::translate("ExchangeActions", "The Supplier List"), &SupplierTable);
 }
 
 bool ExportMaterials(MainFrame& frame)
 {
-    const QString path = ChooseFileToWrite(frame, FileKind::Csv, QStringLiteral("Export Materials"),
-                                           QStringLiteral("CSV Files (*.csv)"), QStringLiteral(".csv"));
+    const QString path = ChooseFileToWrite(
+        frame, FileKind::Csv, QCoreApplication::translate("ExchangeActions", "Export Materials"),
+        QCoreApplication::translate("ExchangeActions", "CSV Files (*.csv)"), QStringLiteral(".csv"));
     if (path.isEmpty())
         return false;
     // the list as it always was, then what to buy, in a section of its own
     QList<QStringList> rows = MaterialTable(frame.State());
     rows << QStringList{} << SheetTable(NeedsSheet(StashNeedsOf(frame.State())));
-    return WriteWhole(frame, path, WriteCsvRecords(rows), QStringLiteral("The List Of Materials"));
+    return WriteWhole(frame, path, WriteCsvRecords(rows),
+                      //: what could not be written, the subject of a sentence
+                      QCoreApplication::translate("ExchangeActions", "The List Of Materials"));
 }
 
 bool ImportYarns(MainFrame& frame)
@@ -142,7 +151,8 @@ bool ImportYarns(MainFrame& frame)
     Dialogs& ask = frame.Ask();
     if (frame.YarnBank()->Data1().Mode() != RecordNavigator::EditMode::None ||
         frame.Supplier()->Data1().Mode() != RecordNavigator::EditMode::None) {
-        ask.Message(QStringLiteral(
+        ask.Message(QCoreApplication::translate(
+            "ExchangeActions",
             "Please Save Or Cancel The Yarn Or Supplier Being Edited Before Importing Yarns."));
         return false;
     }
@@ -150,8 +160,9 @@ bool ImportYarns(MainFrame& frame)
     if (!db)
         return false;
     FileDialogSettings settings;
-    settings.title = QStringLiteral("Import Yarns");
-    settings.filters = {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")};
+    settings.title = QCoreApplication::translate("ExchangeActions", "Import Yarns");
+    settings.filters = {QCoreApplication::translate("ExchangeActions", "CSV Files (*.csv)"),
+                        QCoreApplication::translate("ExchangeActions", "All Files (*)")};
     settings.startFolder = StartFolder(FileKind::Csv);
     const QString path = ask.OpenFileName(settings);
     if (path.isEmpty())
@@ -160,7 +171,8 @@ bool ImportYarns(MainFrame& frame)
     const QString shownPath = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ask.Message(QStringLiteral("The File %1 Could Not Be Read (%2).").arg(shownPath, file.errorString()));
+        ask.Message(QCoreApplication::translate("ExchangeActions", "The File %1 Could Not Be Read (%2).")
+                        .arg(shownPath, file.errorString()));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -169,83 +181,109 @@ bool ImportYarns(MainFrame& frame)
     QString error;
     const std::optional<YarnImportPlan> plan = PlanYarnImport(bytes, *db, &error);
     if (!plan) {
-        ask.Message(QStringLiteral("%1\r\n%2\r\nNothing Was Imported.").arg(shownPath, error));
+        ask.Message(QCoreApplication::translate("ExchangeActions", "%1\r\n%2\r\nNothing Was Imported.")
+                        .arg(shownPath, error));
         return false;
     }
     QStringList refused;
     for (const RefusedRow& r : plan->refused)
         refused << RefusedLine(r);
     if (plan->yarns.isEmpty()) {
-        ask.Message(QStringLiteral("%1 Holds No Yarn That Can Be Imported.\r\n%2")
-                        .arg(shownPath, refused.mid(0, RefusedRowsShown).join(QStringLiteral("\r\n"))));
+        ask.Message(
+            QCoreApplication::translate("ExchangeActions", "%1 Holds No Yarn That Can Be Imported.\r\n%2")
+                .arg(shownPath, refused.mid(0, RefusedRowsShown).join(QStringLiteral("\r\n"))));
         return false;
     }
 
     bool skipPresent = false;
     if (const int present = plan->PresentCount(); present > 0) {
         const QString question =
-            present == 1
-                ? QStringLiteral("1 Yarn In This File Is Already In The Yarn Bank (Same Description, Color "
-                                 "And Supplier).\r\nSkip It And Add Only The Others?")
-                : QStringLiteral("%1 Of The Yarns In This File Are Already In The Yarn Bank (Same "
-                                 "Description, Color And Supplier).\r\nSkip Them And Add Only The Others?")
+            present == 1 // plural
+                ? QCoreApplication::translate("ExchangeActions",
+                                              "1 Yarn In This File Is Already In The Yarn Bank (Same "
+                                              "Description, Color And Supplier).\r\nSkip It And Add Only "
+                                              "The Others?")
+                : QCoreApplication::translate("ExchangeActions",
+                                              "%1 Of The Yarns In This File Are Already In The Yarn Bank "
+                                              "(Same Description, Color And Supplier).\r\nSkip Them And "
+                                              "Add Only The Others?")
                       .arg(present);
-        const MessageAnswer answer =
-            ask.Message(question, MessageButtons::YesNo, QStringLiteral("Import Yarns"));
+        const MessageAnswer answer = ask.Message(
+            question, MessageButtons::YesNo, QCoreApplication::translate("ExchangeActions", "Import Yarns"));
         if (answer == MessageAnswer::Cancel)
             return false; // dismissed: nothing is imported
         skipPresent = answer == MessageAnswer::Yes;
     }
     const int toAdd = static_cast<int>(plan->yarns.size()) - (skipPresent ? plan->PresentCount() : 0);
     if (toAdd == 0) {
-        ask.Message(QStringLiteral("Every Yarn In %1 Is Already In The Yarn Bank.\r\nNothing Was Imported.")
-                        .arg(shownPath),
-                    MessageButtons::Ok, QStringLiteral("Import Yarns"));
+        ask.Message(
+            QCoreApplication::translate(
+                "ExchangeActions", "Every Yarn In %1 Is Already In The Yarn Bank.\r\nNothing Was Imported.")
+                .arg(shownPath),
+            MessageButtons::Ok, QCoreApplication::translate("ExchangeActions", "Import Yarns"));
         return false;
     }
 
     QStringList text;
-    text << QStringLiteral("%1 From %2 Will Be Added To The Yarn Bank.")
-                .arg(Count(toAdd, QStringLiteral("Yarn"), QStringLiteral("Yarns")),
-                     QFileInfo(path).fileName());
+    text << (toAdd == 1 // plural
+                 ? QCoreApplication::translate("ExchangeActions",
+                                               "%1 Yarn From %2 Will Be Added To The Yarn Bank.")
+                 : QCoreApplication::translate("ExchangeActions",
+                                               "%1 Yarns From %2 Will Be Added To The Yarn Bank."))
+                .arg(toAdd)
+                .arg(QFileInfo(path).fileName());
     if (skipPresent)
-        text << Count(plan->PresentCount(), QStringLiteral("Yarn Already In The Yarn Bank Will"),
-                      QStringLiteral("Yarns Already In The Yarn Bank Will")) +
-                    QStringLiteral(" Be Skipped.");
+        text << (plan->PresentCount() == 1 // plural
+                     ? QCoreApplication::translate("ExchangeActions",
+                                                   "%1 Yarn Already In The Yarn Bank Will Be Skipped.")
+                     : QCoreApplication::translate("ExchangeActions",
+                                                   "%1 Yarns Already In The Yarn Bank Will Be Skipped."))
+                    .arg(plan->PresentCount());
     if (!plan->newSuppliers.isEmpty())
-        text << QStringLiteral("Suppliers To Be Added To The Supplier List: %1.")
+        text << QCoreApplication::translate("ExchangeActions",
+                                            "Suppliers To Be Added To The Supplier List: %1.")
                     .arg(plan->newSuppliers.join(QStringLiteral(", ")));
     if (plan->encoding == TextEncoding::Windows1252)
-        text << QStringLiteral("The File Is Not UTF-8 Text, So It Was Read As Windows-1252.");
+        text << QCoreApplication::translate("ExchangeActions",
+                                            "The File Is Not UTF-8 Text, So It Was Read As Windows-1252.");
     if (!plan->unusedColumns.isEmpty())
-        text << QStringLiteral("Columns Not Used: %1.").arg(plan->unusedColumns.join(QStringLiteral(", ")));
+        text << QCoreApplication::translate("ExchangeActions", "Columns Not Used: %1.")
+                    .arg(plan->unusedColumns.join(QStringLiteral(", ")));
     if (!refused.isEmpty()) {
-        text << Count(static_cast<int>(refused.size()), QStringLiteral("Row Is Refused"),
-                      QStringLiteral("Rows Are Refused")) +
-                    QStringLiteral(" And Will Not Be Stored:");
+        text << (refused.size() == 1 // plural
+                     ? QCoreApplication::translate("ExchangeActions",
+                                                   "%1 Row Is Refused And Will Not Be Stored:")
+                     : QCoreApplication::translate("ExchangeActions",
+                                                   "%1 Rows Are Refused And Will Not Be Stored:"))
+                    .arg(refused.size());
         text << refused.mid(0, RefusedRowsShown);
         if (refused.size() > RefusedRowsShown)
-            text << QStringLiteral("… And %1 More, Listed Under Show Details.")
+            text << QCoreApplication::translate("ExchangeActions",
+                                                "… And %1 More, Listed Under Show Details.")
                         .arg(refused.size() - RefusedRowsShown);
     }
-    text << QStringLiteral("Choose Import To Store Them, Or Cancel To Store Nothing.");
+    text << QCoreApplication::translate("ExchangeActions",
+                                        "Choose Import To Store Them, Or Cancel To Store Nothing.");
     const QString details = refused.size() > RefusedRowsShown ? refused.join(u'\n') : QString();
-    if (!ask.Confirm(text.join(u'\n'), details, QStringLiteral("Import"), QStringLiteral("Import Yarns")))
+    if (!ask.Confirm(text.join(u'\n'), details, QCoreApplication::translate("ExchangeActions", "Import"),
+                     QCoreApplication::translate("ExchangeActions", "Import Yarns")))
         return false;
 
     const std::optional<YarnImportResult> result = ApplyYarnImport(*db, *plan, skipPresent, &error);
     if (!result) {
-        ask.Message(
-            QStringLiteral("The Yarns Could Not Be Stored (%1).\r\nNothing Was Imported; The Yarn Bank Is As "
-                           "It Was.")
-                .arg(error));
+        ask.Message(QCoreApplication::translate("ExchangeActions",
+                                                "The Yarns Could Not Be Stored (%1).\r\nNothing Was "
+                                                "Imported; The Yarn Bank Is As It Was.")
+                        .arg(error));
         return false;
     }
     ReloadYarnLists(frame);
     ask.Message(
-        Count(result->yarnsAdded, QStringLiteral("Yarn Was Added"), QStringLiteral("Yarns Were Added")) +
-            QStringLiteral(" To The Yarn Bank."),
-        MessageButtons::Ok, QStringLiteral("Import Yarns"));
+        (result->yarnsAdded == 1 // plural
+             ? QCoreApplication::translate("ExchangeActions", "%1 Yarn Was Added To The Yarn Bank.")
+             : QCoreApplication::translate("ExchangeActions", "%1 Yarns Were Added To The Yarn Bank."))
+            .arg(result->yarnsAdded),
+        MessageButtons::Ok, QCoreApplication::translate("ExchangeActions", "Import Yarns"));
     return true;
 }
 
@@ -254,22 +292,26 @@ bool ExportWif(MainFrame& frame, Weave weave)
     const FabricDesign& design = frame.State().Design;
     if (const std::shared_ptr<const Draft> draft = frame.State().WovenDraft) {
         // a design woven from a draft exports that draft, not a weave of the preview
-        const QString path = ChooseFileToWrite(frame, FileKind::Wif, QStringLiteral("Export WIF"),
-                                               QStringLiteral("WIF Files (*.wif)"), QStringLiteral(".wif"));
+        const QString path = ChooseFileToWrite(
+            frame, FileKind::Wif, QCoreApplication::translate("ExchangeActions", "Export WIF"),
+            QCoreApplication::translate("ExchangeActions", "WIF Files (*.wif)"), QStringLiteral(".wif"));
         if (path.isEmpty())
             return false;
         return WriteWhole(frame, path, WriteDraftWif(*draft, QStringLiteral(CARVOLIN_VERSION)),
-                          QStringLiteral("The WIF File"));
+                          //: what could not be written, the subject of a sentence
+                          QCoreApplication::translate("ExchangeActions", "The WIF File"));
     }
     const ClothThreads threads(design);
     if (threads.WarpEmpty() || threads.WeftEmpty()) {
-        frame.Ask().Message(
-            QStringLiteral("A WIF File Needs Warp Ends And Weft Shots.\r\nPlease Add The Warp And Weft "
-                           "Yarns Of The Design, Then Export The WIF File."));
+        frame.Ask().Message(QCoreApplication::translate(
+            "ExchangeActions", "A WIF File Needs Warp Ends And Weft Shots.\r\nPlease "
+                               "Add The Warp And Weft Yarns Of The Design, Then "
+                               "Export The WIF File."));
         return false;
     }
-    const QString path = ChooseFileToWrite(frame, FileKind::Wif, QStringLiteral("Export WIF"),
-                                           QStringLiteral("WIF Files (*.wif)"), QStringLiteral(".wif"));
+    const QString path = ChooseFileToWrite(
+        frame, FileKind::Wif, QCoreApplication::translate("ExchangeActions", "Export WIF"),
+        QCoreApplication::translate("ExchangeActions", "WIF Files (*.wif)"), QStringLiteral(".wif"));
     if (path.isEmpty())
         return false;
     // the swatches give the colours; without the yarn database the colour
@@ -282,7 +324,8 @@ bool ExportWif(MainFrame& frame, Weave weave)
     const WifDraft draft =
         MakeWifDraft(design, QFileInfo(path).completeBaseName(), weave, YarnColours(std::move(swatches)));
     return WriteWhole(frame, path, WriteWif(draft, QStringLiteral(CARVOLIN_VERSION)),
-                      QStringLiteral("The WIF File"));
+                      //: what could not be written, the subject of a sentence
+                      QCoreApplication::translate("ExchangeActions", "The WIF File"));
 }
 
 } // namespace carvolin

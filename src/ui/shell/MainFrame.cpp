@@ -68,10 +68,10 @@ MainFrame::MainFrame(AppState& state, Dialogs& dialogs, const QString& programFo
     connect(m_document, &DesignDocument::Changed, this, &MainFrame::UpdateEditActions);
     connect(m_document, &DesignDocument::RecentChanged, this, &MainFrame::RefreshRecentMenu);
     connect(m_document, &DesignDocument::Saved, this, [this](const QString& path) {
-        statusBar()->showMessage(QStringLiteral("Saved %1").arg(QFileInfo(path).fileName()));
+        statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()));
     });
     connect(m_document, &DesignDocument::RecoveryNotWritten, this, [this](const QString& problem) {
-        statusBar()->showMessage(QStringLiteral("The Recovery File Could Not Be Written: %1").arg(problem));
+        statusBar()->showMessage(tr("The Recovery File Could Not Be Written: %1").arg(problem));
     });
     SetCaption(AppTitle());
     setWindowIcon(ProgramIcon());
@@ -202,13 +202,13 @@ void MainFrame::BuildMenu()
 {
     BuildFileMenu();
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("MnuEdit"));
-    m_undo = edit->addAction(QStringLiteral("&Undo"));
+    m_undo = edit->addAction(tr("&Undo"));
     m_undo->setObjectName(QStringLiteral("MnuEditUndo"));
     m_undo->setShortcut(QKeySequence::Undo);
     connect(m_undo, &QAction::triggered, this, &MainFrame::UndoDesign);
-    m_redo = edit->addAction(QStringLiteral("&Redo"));
+    m_redo = edit->addAction(tr("&Redo"));
     m_redo->setObjectName(QStringLiteral("MnuEditRedo"));
     // Ctrl+Y as well as the desktop's own key, as the guide says
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
@@ -217,44 +217,44 @@ void MainFrame::BuildMenu()
     m_redo->setShortcuts(redoKeys);
     connect(m_redo, &QAction::triggered, this, &MainFrame::RedoDesign);
     UpdateEditActions();
-    QAction* save = menuBar()->addAction(QStringLiteral("&Save"));
+    QAction* save = menuBar()->addAction(tr("&Save"));
     save->setObjectName(QStringLiteral("MnuSave"));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { m_document->SaveFabricDataInPlace(); });
-    QAction* instructions = menuBar()->addAction(QStringLiteral("&Instructions"));
+    QAction* instructions = menuBar()->addAction(tr("&Instructions"));
     instructions->setObjectName(QStringLiteral("MnuInstructions"));
     instructions->setShortcut(QKeySequence(Qt::Key_F1));
     connect(instructions, &QAction::triggered, this, &MainFrame::ShowInstructions);
-    QAction* preview = menuBar()->addAction(QStringLiteral("Fa&bric Preview"));
+    QAction* preview = menuBar()->addAction(tr("Fa&bric Preview"));
     preview->setObjectName(QStringLiteral("MnuFabricPreview"));
     preview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     preview->setShortcutContext(Qt::ApplicationShortcut);
     connect(preview, &QAction::triggered, this, &MainFrame::ShowFabricPreview);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("MnuHelp"));
-    QAction* about = help->addAction(QStringLiteral("&About Carvolin"));
+    QAction* about = help->addAction(tr("&About Carvolin"));
     about->setObjectName(QStringLiteral("MnuHelpAbout"));
     connect(about, &QAction::triggered, this, &MainFrame::ShowAbout);
     // last, so that every menu the program always had keeps its place
-    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    QMenu* view = menuBar()->addMenu(tr("View"));
     view->setObjectName(QStringLiteral("MnuView"));
-    QAction* table = view->addAction(QStringLiteral("Yarn Bank &Table"));
+    QAction* table = view->addAction(tr("Yarn Bank &Table"));
     table->setObjectName(QStringLiteral("MnuViewYarnBankTable"));
     table->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     table->setShortcutContext(Qt::ApplicationShortcut);
     connect(table, &QAction::triggered, this, &MainFrame::ShowYarnBankTable);
-    QAction* draftEditor = view->addAction(QStringLiteral("&Draft Editor"));
+    QAction* draftEditor = view->addAction(tr("&Draft Editor"));
     draftEditor->setObjectName(QStringLiteral("MnuViewDraftEditor"));
     connect(draftEditor, &QAction::triggered, this, &MainFrame::ShowDraftEditor);
-    QMenu* units = view->addMenu(QStringLiteral("&Units"));
+    QMenu* units = view->addMenu(tr("&Units"));
     units->setObjectName(QStringLiteral("MnuViewUnits"));
     auto* unitChoice = new QActionGroup(units);
-    const std::pair<const char16_t*, UnitSystem> choices[] = {
-        {u"&Imperial - Inches, Yards And Pounds", UnitSystem::Imperial},
-        {u"&Metric - Centimetres, Metres And Kilograms", UnitSystem::Metric},
+    const std::pair<const char*, UnitSystem> choices[] = {
+        {QT_TR_NOOP("&Imperial - Inches, Yards And Pounds"), UnitSystem::Imperial},
+        {QT_TR_NOOP("&Metric - Centimetres, Metres And Kilograms"), UnitSystem::Metric},
     };
     for (const auto& [caption, system] : choices) {
-        QAction* choice = units->addAction(QString::fromUtf16(caption));
+        QAction* choice = units->addAction(tr(caption));
         choice->setObjectName(system == UnitSystem::Metric ? QStringLiteral("MnuViewUnitsMetric")
                                                            : QStringLiteral("MnuViewUnitsImperial"));
         choice->setCheckable(true);
@@ -264,15 +264,15 @@ void MainFrame::BuildMenu()
     }
     // beside the units, as the weaver weighs what she has: a kitchen scale
     // in grams or ounces, a cone's label in pounds or kilograms
-    QMenu* counts = view->addMenu(QStringLiteral("&On Hand Counts In"));
+    QMenu* counts = view->addMenu(tr("&On Hand Counts In"));
     counts->setObjectName(QStringLiteral("MnuViewOnHand"));
     auto* countChoice = new QActionGroup(counts);
-    const std::pair<const char16_t*, WeightScale> scales[] = {
-        {u"&Pounds Or Kilograms", WeightScale::Large},
-        {u"&Ounces Or Grams", WeightScale::Small},
+    const std::pair<const char*, WeightScale> scales[] = {
+        {QT_TR_NOOP("&Pounds Or Kilograms"), WeightScale::Large},
+        {QT_TR_NOOP("&Ounces Or Grams"), WeightScale::Small},
     };
     for (const auto& [caption, scale] : scales) {
-        QAction* choice = counts->addAction(QString::fromUtf16(caption));
+        QAction* choice = counts->addAction(tr(caption));
         choice->setObjectName(scale == WeightScale::Small ? QStringLiteral("MnuViewOnHandSmall")
                                                           : QStringLiteral("MnuViewOnHandLarge"));
         choice->setCheckable(true);
@@ -339,36 +339,36 @@ void MainFrame::SetOnHandScale(WeightScale scale)
 
 void MainFrame::ShowAbout()
 {
-    m_dialogs.Message(AboutText(), MessageButtons::Ok, QStringLiteral("About Carvolin"));
+    m_dialogs.Message(AboutText(), MessageButtons::Ok, tr("About Carvolin"));
 }
 
 // Every item of the File menu is made here, in the order shown.
 void MainFrame::BuildFileMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("MnuFile"));
     m_fileMenu = file;
-    QAction* makeNew = file->addAction(QStringLiteral("Make &New Fabric"));
+    QAction* makeNew = file->addAction(tr("Make &New Fabric"));
     makeNew->setObjectName(QStringLiteral("MnuFileNew"));
     makeNew->setShortcut(QKeySequence::New);
     connect(makeNew, &QAction::triggered, this, &MainFrame::MakeNewFabric);
-    QAction* read = file->addAction(QStringLiteral("&Read File"));
+    QAction* read = file->addAction(tr("&Read File"));
     read->setObjectName(QStringLiteral("MnuFileRead"));
     read->setShortcut(QKeySequence::Open);
     connect(read, &QAction::triggered, m_document, &DesignDocument::ReadFabricData);
-    QAction* plan = file->addAction(QStringLiteral("&Plan From Finished Size..."));
+    QAction* plan = file->addAction(tr("&Plan From Finished Size..."));
     plan->setObjectName(QStringLiteral("MnuFilePlan"));
     connect(plan, &QAction::triggered, this, &MainFrame::OpenPlanner);
     // beside the Save menu, which saves in place, the way to a new name; the
     // desktop may define no Save As key of its own: Ctrl+Shift+S, as the guide says
-    QAction* saveAs = file->addAction(QStringLiteral("Save &As\u2026"));
+    QAction* saveAs = file->addAction(tr("Save &As…"));
     saveAs->setObjectName(QStringLiteral("MnuFileSaveAs"));
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveAs, &QAction::triggered, this, [this] { m_document->SaveFabricData(); });
     file->addSeparator();
     // files other programs read and write
     AddExchangeMenuItems(*this, file);
-    QAction* location = file->addAction(QStringLiteral("Yarn Bank &Location\u2026"));
+    QAction* location = file->addAction(tr("Yarn Bank &Location…"));
     location->setObjectName(QStringLiteral("MnuFileYarnBankLocation"));
     connect(location, &QAction::triggered, this, &MainFrame::ShowYarnBankLocation);
     AddStashMenuItems(*this, file);
@@ -376,7 +376,7 @@ void MainFrame::BuildFileMenu()
     // the recent designs sit between these two, filled by RefreshRecentMenu
     m_recentStart = file->addSeparator();
     m_recentEnd = file->addSeparator();
-    QAction* end = file->addAction(QStringLiteral("&End"));
+    QAction* end = file->addAction(tr("&End"));
     end->setObjectName(QStringLiteral("MnuFileEnd"));
     // desktops without a standard quit key still get the usual one
     const QKeySequence quit(QKeySequence::Quit);
@@ -609,7 +609,7 @@ QString MainFrame::Caption() const
 
 void MainFrame::ShowFileWritten(const QString& path)
 {
-    statusBar()->showMessage(QStringLiteral("Written To %1").arg(QDir::toNativeSeparators(path)));
+    statusBar()->showMessage(tr("Written To %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void MainFrame::UpdateTitle()
@@ -681,7 +681,7 @@ bool MainFrame::MakeNewFabric()
     if (!m_document->MayReplaceDesign())
         return false;
     Page* from = CurrentPage();
-    SetCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
+    SetCaption(tr("Enter Basic Construction Of Fabric"));
     ShowPage(Construct());
     if (from && from != m_construct)
         HidePage(from);
@@ -700,8 +700,8 @@ bool MainFrame::AskToQuit()
     // to answer No without reading
     if (!m_state.HasUnsavedChanges())
         return true;
-    switch (m_dialogs.Message(QStringLiteral("Do You Want To Save Fabric Construction ?"),
-                              MessageButtons::YesNoCancel, QStringLiteral("Save Data ?"))) {
+    switch (m_dialogs.Message(tr("Do You Want To Save Fabric Construction ?"), MessageButtons::YesNoCancel,
+                              tr("Save Data ?"))) {
     case MessageAnswer::Yes:
         // a cancelled or failed save keeps the design open
         return m_document->SaveDesign(DesignDocument::SaveWhere::InPlace) ==

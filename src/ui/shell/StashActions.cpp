@@ -12,6 +12,7 @@
 #include "yarndb/YarnBankPage.h"
 #include "yarndb/YarnDatabase.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QMenu>
 
@@ -57,7 +58,7 @@ QString Listed(const QStringList& names)
 void TellNotStored(MainFrame& frame, const StashWriteResult& r, const StashNeeds& needs)
 {
     if (r.outcome == StashWriteResult::Outcome::ChangedElsewhere) {
-        QString name = QStringLiteral("Yarn %1").arg(r.yarnId);
+        QString name = QCoreApplication::translate("StashActions", "Yarn %1").arg(r.yarnId);
         for (const StashNeed& n : needs.lines)
             if (n.yarnId == r.yarnId)
                 name = (n.description + u' ' + n.color).trimmed();
@@ -65,7 +66,8 @@ void TellNotStored(MainFrame& frame, const StashWriteResult& r, const StashNeeds
         return;
     }
     frame.Ask().Message(
-        QStringLiteral("The Quantities On Hand Could Not Be Stored (%1), So Nothing Was Changed.")
+        QCoreApplication::translate(
+            "StashActions", "The Quantities On Hand Could Not Be Stored (%1), So Nothing Was Changed.")
             .arg(r.message));
 }
 
@@ -80,13 +82,17 @@ std::optional<StashNeeds> ReadStashNeeds(MainFrame& frame, std::map<int64_t, OnH
     QString error;
     if (!ReadStash(*db, &read, &error)) {
         frame.Ask().Message(
-            QStringLiteral("The Quantities On Hand Could Not Be Read From The Yarn Bank (%1).").arg(error));
+            QCoreApplication::translate("StashActions",
+                                        "The Quantities On Hand Could Not Be Read From The Yarn Bank (%1).")
+                .arg(error));
         return std::nullopt;
     }
     StashBuying buying;
     if (!ReadStashBuying(*db, &buying, &error)) {
         frame.Ask().Message(
-            QStringLiteral("The Put-Ups Of The Yarns Could Not Be Read From The Yarn Bank (%1).").arg(error));
+            QCoreApplication::translate("StashActions",
+                                        "The Put-Ups Of The Yarns Could Not Be Read From The Yarn Bank (%1).")
+                .arg(error));
         return std::nullopt;
     }
     StashNeeds needs = WorkOutStashNeeds(frame.State().Design, read, frame.State().OnHandMeasure(), buying);
@@ -99,23 +105,25 @@ StashWindow* ShowShoppingList(MainFrame& frame)
 {
     auto* window = frame.findChild<StashWindow*>(QStringLiteral("ShoppingList"));
     if (!window)
-        window = new StashWindow(frame, QStringLiteral("ShoppingList"), QStringLiteral("Shopping List"),
-                                 StashWindow::Follows::Design, [&frame]() -> std::optional<StashSheet> {
-                                     const std::optional<StashNeeds> needs = ReadStashNeeds(frame);
-                                     if (!needs)
-                                         return std::nullopt;
-                                     QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
-                                     SupplierBook book;
-                                     QString error;
-                                     if (!ReadSupplierBook(db, &book, &error)) {
-                                         frame.Ask().Message(
-                                             QStringLiteral("The Suppliers Could Not Be Read From The Yarn "
-                                                            "Bank (%1).")
-                                                 .arg(error));
-                                         return std::nullopt;
-                                     }
-                                     return ShoppingSheet(MakeShoppingList(*needs, book));
-                                 });
+        window =
+            new StashWindow(frame, QStringLiteral("ShoppingList"),
+                            QCoreApplication::translate("StashActions", "Shopping List"),
+                            StashWindow::Follows::Design, [&frame]() -> std::optional<StashSheet> {
+                                const std::optional<StashNeeds> needs = ReadStashNeeds(frame);
+                                if (!needs)
+                                    return std::nullopt;
+                                QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
+                                SupplierBook book;
+                                QString error;
+                                if (!ReadSupplierBook(db, &book, &error)) {
+                                    frame.Ask().Message(QCoreApplication::translate(
+                                                            "StashActions", "The Suppliers Could Not Be Read "
+                                                                            "From The Yarn Bank (%1).")
+                                                            .arg(error));
+                                    return std::nullopt;
+                                }
+                                return ShoppingSheet(MakeShoppingList(*needs, book));
+                            });
     window->Open();
     return window;
 }
@@ -125,7 +133,7 @@ StashWindow* ShowStashReport(MainFrame& frame)
     auto* window = frame.findChild<StashWindow*>(QStringLiteral("StashReport"));
     if (!window)
         window = new StashWindow(
-            frame, QStringLiteral("StashReport"), QStringLiteral("Stash Report"),
+            frame, QStringLiteral("StashReport"), QCoreApplication::translate("StashActions", "Stash Report"),
             StashWindow::Follows::YarnBankOnly, [&frame]() -> std::optional<StashSheet> {
                 std::optional<QSqlDatabase> db = OpenYarnDatabase(frame);
                 if (!db)
@@ -134,7 +142,9 @@ StashWindow* ShowStashReport(MainFrame& frame)
                 QString error;
                 if (!MakeStashReport(*db, frame.State().OnHandMeasure(), &report, &error)) {
                     frame.Ask().Message(
-                        QStringLiteral("The Stash Could Not Be Read From The Yarn Bank (%1).").arg(error));
+                        QCoreApplication::translate("StashActions",
+                                                    "The Stash Could Not Be Read From The Yarn Bank (%1).")
+                            .arg(error));
                     return std::nullopt;
                 }
                 return ReportSheet(report);
@@ -145,10 +155,10 @@ StashWindow* ShowStashReport(MainFrame& frame)
 
 void AddStashMenuItems(MainFrame& frame, QMenu* file)
 {
-    QAction* shopping = file->addAction(QStringLiteral("S&hopping List\u2026"));
+    QAction* shopping = file->addAction(QCoreApplication::translate("StashActions", "S&hopping List…"));
     shopping->setObjectName(QStringLiteral("MnuFileShoppingList"));
     QObject::connect(shopping, &QAction::triggered, &frame, [&frame] { ShowShoppingList(frame); });
-    QAction* report = file->addAction(QStringLiteral("S&tash Report\u2026"));
+    QAction* report = file->addAction(QCoreApplication::translate("StashActions", "S&tash Report…"));
     report->setObjectName(QStringLiteral("MnuFileStashReport"));
     QObject::connect(report, &QAction::triggered, &frame, [&frame] { ShowStashReport(frame); });
 }
@@ -160,25 +170,29 @@ bool TakeFromStash(MainFrame& frame)
     if (!needs)
         return false;
     if (needs->tooLarge) {
-        frame.Ask().Message(QStringLiteral("Nothing Was Taken From The Stash: ") +
-                            StashTooLargeText(needs->units));
+        frame.Ask().Message(
+            QCoreApplication::translate("StashActions", "Nothing Was Taken From The Stash: %1")
+                .arg(StashTooLargeText(needs->units)));
         return false;
     }
     const StashTake take = PlanStashTake(*needs, stash, QDate::currentDate());
     if (take.changes.empty()) {
-        frame.Ask().Message(QStringLiteral("Nothing Was Taken From The Stash: No Quantity On Hand Is "
-                                           "Recorded For The Yarns Of This Cloth. Enter "
-                                           "What You Have On The Yarn Bank Page, In \"On Hand\"."));
+        frame.Ask().Message(QCoreApplication::translate(
+            "StashActions", "Nothing Was Taken From The Stash: No Quantity On Hand "
+                            "Is Recorded For The Yarns Of This Cloth. Enter What "
+                            "You Have On The Yarn Bank Page, In \"On Hand\"."));
         return false;
     }
-    QString question = QStringLiteral("Take These From The Stash For %1?\n\n%2")
+    QString question = QCoreApplication::translate("StashActions", "Take These From The Stash For %1?\n\n%2")
                            .arg(NeedsLengthText(*needs), Listed(take.lines));
     if (!take.stopped.isEmpty())
-        question += QStringLiteral("\n\nThere Is Not Enough Of These, So They Will Stop At 0:\n") +
-                    Listed(take.stopped);
+        question += QCoreApplication::translate(
+                        "StashActions", "\n\nThere Is Not Enough Of These, So They Will Stop At 0:\n%1")
+                        .arg(Listed(take.stopped));
     if (!take.unrecorded.isEmpty())
-        question += QStringLiteral("\n\nNo Quantity Is Recorded For These, So Nothing Is Taken:\n") +
-                    Listed(take.unrecorded);
+        question += QCoreApplication::translate(
+                        "StashActions", "\n\nNo Quantity Is Recorded For These, So Nothing Is Taken:\n%1")
+                        .arg(Listed(take.unrecorded));
     if (frame.Ask().Message(question, MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return false;
     QSqlDatabase db = YarnDatabaseConnection(frame.State().DatabasePath);
@@ -194,9 +208,10 @@ bool TakeFromStash(MainFrame& frame)
     frame.RecordChange(frame.Snapshot()); // Undo is offered now
     ShowStashQuantities(frame);
     if (!take.stopped.isEmpty())
-        frame.Ask().Message(
-            QStringLiteral("Taken From The Stash. These Stopped At 0, So You Will Need More:\n") +
-            Listed(take.stopped) + QStringLiteral("\n\nEdit > Undo Puts The Quantities Back."));
+        frame.Ask().Message(QCoreApplication::translate(
+                                "StashActions", "Taken From The Stash. These Stopped At 0, So You Will "
+                                                "Need More:\n%1\n\nEdit > Undo Puts The Quantities Back.")
+                                .arg(Listed(take.stopped)));
     return true;
 }
 

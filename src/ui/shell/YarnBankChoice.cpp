@@ -21,7 +21,7 @@ QString MainFrame::ServerChosenAtStartup()
         QString error;
         where = ParseServerUri(argument, &error);
         if (!where)
-            Ask().Message(error + QStringLiteral("\n\nThe Yarn Bank Chosen Before Is Used Instead."),
+            Ask().Message(tr("%1\n\nThe Yarn Bank Chosen Before Is Used Instead.").arg(error),
                           MessageButtons::Ok, QStringLiteral("--yarn-bank"));
     }
     if (!where) {
@@ -32,9 +32,9 @@ QString MainFrame::ServerChosenAtStartup()
         return {};
     const ServerCheck check = ConnectToServer(*where, Ask(), true);
     if (!check)
-        Ask().Message(check.message +
-                      QStringLiteral("\n\nThe Yarn Bank Shows No Yarns Until The Server Answers; "
-                                     "File > Yarn Bank Location\u2026 Chooses Another Place."));
+        Ask().Message(tr("%1\n\nThe Yarn Bank Shows No Yarns Until The Server Answers; "
+                         "File > Yarn Bank Location… Chooses Another Place.")
+                          .arg(check.message));
     return where->ToUri();
 }
 

@@ -5,6 +5,7 @@
 #include "print/PrintoutLayout.h"
 #include "units/Regional.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPrinter>
@@ -131,15 +132,19 @@ void PrintSheet(Dialogs& ask, const QString& what, const SheetLayOut& layOut)
         return;
     if (!HasOutput(printer)) {
         ask.Message(
-            QStringLiteral("No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, "
-                           "Or Use \"Save As PDF\" To Keep The %1 As A File")
+            //: %1 names the sheet, as "List Of Materials"
+            QCoreApplication::translate("PrinterSurface",
+                                        "No Printer Is Available, So Nothing Was Printed - Please Set Up A "
+                                        "Printer, Or Use \"Save As PDF\" To Keep The %1 As A File")
                 .arg(what));
         return;
     }
     if (!layOut(surface))
         ask.Message(
-            QStringLiteral("The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, "
-                           "Then Print Again, Or Use \"Save As PDF\"")
+            //: %1 names the sheet, as "List Of Materials"
+            QCoreApplication::translate("PrinterSurface",
+                                        "The %1 Could Not Be Printed - Please Check That The Printer Is On "
+                                        "And Ready, Then Print Again, Or Use \"Save As PDF\"")
                 .arg(what));
 }
 
@@ -153,8 +158,9 @@ bool WriteSheetPdf(Dialogs& ask, const QString& path, const QString& what, const
     if (layOut(surface))
         return true;
     ask.Message(
-        QStringLiteral("The %1 Could Not Be Written To:\n%2\n\nPlease Choose Another Folder Or File Name "
-                       "And Save Again")
+        //: %1 names the sheet, as "List Of Materials"
+        QCoreApplication::translate("PrinterSurface", "The %1 Could Not Be Written To:\n%2\n\nPlease Choose "
+                                                      "Another Folder Or File Name And Save Again")
             .arg(what, path));
     return false;
 }
