@@ -7,6 +7,7 @@
 #include "session/AppState.h"
 #include "units/NumberBoxes.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +25,7 @@ namespace {
 struct FieldLayout {
     int Number; // Text<Number>
     const char16_t* Label;
-    const char16_t* Caption;
+    const char* Caption; // translated where shown
     int Left;
     int Top;
     char16_t Code;
@@ -32,19 +33,20 @@ struct FieldLayout {
 };
 
 constexpr FieldLayout Layout[] = {
-    {1, u"Label1", u"Cotton Count:", 3000, 2040, u'c', u""},
-    {2, u"label2", u"Worsted Count:", 3000, 2400, u'w', u""},
-    {3, u"Label3", u"Wool Run:", 3000, 2760, u'r', u""},
-    {13, u"Label15", u"Lea and Cut:", 3000, 3120, u'l', u"  "},
-    {4, u"Label4", u"Ply / Grains:", 3000, 3720, u'x', u""},
-    {5, u"Label5", u"Yards / Pound:", 3000, 4080, u'y', u""},
-    {6, u"Label6", u"Grains / 50 yards:", 3000, 4440, u'g', u""},
-    {7, u"Label7", u"Grains / 120 yards:", 3000, 4800, u'a', u""},
-    {8, u"Label8", u"Metric Count: ", 6720, 2040, u'm', u""},
-    {9, u"Label9", u"Denier Grams / 9000 M: ", 6720, 2400, u'd', u""},
-    {10, u"Label10", u"Dtex Grams / 10000 M: ", 6720, 2760, u'b', u""},
-    {12, u"Label12", u"Tex Grams / 1000 M: ", 6720, 3120, u'f', u""},
-    {11, u"Label11", u"Meters / Kilogram: ", 6720, 3480, u'e', nullptr},
+    {1, u"Label1", QT_TRANSLATE_NOOP("ConverterPage", "Cotton Count:"), 3000, 2040, u'c', u""},
+    {2, u"label2", QT_TRANSLATE_NOOP("ConverterPage", "Worsted Count:"), 3000, 2400, u'w', u""},
+    {3, u"Label3", QT_TRANSLATE_NOOP("ConverterPage", "Wool Run:"), 3000, 2760, u'r', u""},
+    {13, u"Label15", QT_TRANSLATE_NOOP("ConverterPage", "Lea and Cut:"), 3000, 3120, u'l', u"  "},
+    {4, u"Label4", QT_TRANSLATE_NOOP("ConverterPage", "Ply / Grains:"), 3000, 3720, u'x', u""},
+    {5, u"Label5", QT_TRANSLATE_NOOP("ConverterPage", "Yards / Pound:"), 3000, 4080, u'y', u""},
+    {6, u"Label6", QT_TRANSLATE_NOOP("ConverterPage", "Grains / 50 yards:"), 3000, 4440, u'g', u""},
+    {7, u"Label7", QT_TRANSLATE_NOOP("ConverterPage", "Grains / 120 yards:"), 3000, 4800, u'a', u""},
+    {8, u"Label8", QT_TRANSLATE_NOOP("ConverterPage", "Metric Count: "), 6720, 2040, u'm', u""},
+    //: Denier, Dtex and Tex are the count systems' own names
+    {9, u"Label9", QT_TRANSLATE_NOOP("ConverterPage", "Denier Grams / 9000 M: "), 6720, 2400, u'd', u""},
+    {10, u"Label10", QT_TRANSLATE_NOOP("ConverterPage", "Dtex Grams / 10000 M: "), 6720, 2760, u'b', u""},
+    {12, u"Label12", QT_TRANSLATE_NOOP("ConverterPage", "Tex Grams / 1000 M: "), 6720, 3120, u'f', u""},
+    {11, u"Label11", QT_TRANSLATE_NOOP("ConverterPage", "Meters / Kilogram: "), 6720, 3480, u'e', nullptr},
 };
 
 constexpr int FieldWidth = 1215;
@@ -63,9 +65,9 @@ QString BoxName(int number)
 
 ConverterPage::ConverterPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("S"), host, parent)
 {
-    SetOwnCaption(QStringLiteral("Yarn Size Converter"));
-    setWindowTitle(QStringLiteral("Yarn Size Converter"));
-    setAccessibleName(QStringLiteral("Yarn Size Converter"));
+    SetOwnCaption(tr("Yarn Size Converter"));
+    setWindowTitle(tr("Yarn Size Converter"));
+    setAccessibleName(tr("Yarn Size Converter"));
     QFont pageFont = ProgramFont();
     pageFont.setFamilies({QStringLiteral("MS Sans Serif"), ProgramFont().family()});
     pageFont.setBold(true);
@@ -74,15 +76,15 @@ ConverterPage::ConverterPage(PageHost& host, QWidget* parent) : Page(QStringLite
     pagePalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
     setPalette(pagePalette);
 
-    QLabel* title = AddLabel(this, QStringLiteral("Label14"), QStringLiteral("Convert Yarn Size "), 1680, 840,
-                             6255, 615, Qt::AlignCenter);
+    QLabel* title = AddLabel(this, QStringLiteral("Label14"), tr("Convert Yarn Size "), 1680, 840, 6255, 615,
+                             Qt::AlignCenter);
     StyleHeading(title, 18);
 
     for (size_t i = 0; i < std::size(Layout); ++i) {
         const FieldLayout& f = Layout[i];
         const int labelLeft = f.Left == 3000 ? LeftLabelLeft : RightLabelLeft;
         QLabel* label =
-            AddLabel(this, QString::fromUtf16(f.Label), QString::fromUtf16(f.Caption), labelLeft, f.Top,
+            AddLabel(this, QString::fromUtf16(f.Label), tr(f.Caption), labelLeft, f.Top,
                      f.Left - LabelGap - labelLeft, FieldHeight, Qt::AlignRight | Qt::AlignVCenter);
         QLineEdit* box = AddTextBox(this, BoxName(f.Number), f.Left, f.Top, FieldWidth, FieldHeight, label);
         box->installEventFilter(this);
@@ -95,9 +97,8 @@ ConverterPage::ConverterPage(PageHost& host, QWidget* parent) : Page(QStringLite
     banner->setPalette(bannerPalette);
 
     QPushButton* useYield =
-        AddButton(this, QStringLiteral("Command2"), QStringLiteral("Use Yield"), 3840, 5640, 1935, 615);
-    QPushButton* main =
-        AddButton(this, QStringLiteral("Command1"), QStringLiteral("Main"), 4200, 6840, 1215, 615);
+        AddButton(this, QStringLiteral("Command2"), tr("Use Yield"), 3840, 5640, 1935, 615);
+    QPushButton* main = AddButton(this, QStringLiteral("Command1"), tr("Main"), 4200, 6840, 1215, 615);
     SetAltKey(useYield, 'Y');
     SetAltKey(main, 'M');
     connect(main, &QPushButton::clicked, this, [this] {
@@ -110,9 +111,9 @@ ConverterPage::ConverterPage(PageHost& host, QWidget* parent) : Page(QStringLite
     // then places it like every other page.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CenterOnScreen(screen->geometry().size(), size()));
-    banner->setText(QStringLiteral("Type a size in any box and press Enter.\n"
-                                   "Cotton, Lea, Metric: count / ply (20/2).\n"
-                                   "All the others: ply / count (2/20)."));
+    banner->setText(tr("Type a size in any box and press Enter.\n"
+                       "Cotton, Lea, Metric: count / ply (20/2).\n"
+                       "All the others: ply / count (2/20)."));
 }
 
 const ConverterPage::Field* ConverterPage::FieldOf(QObject* object) const

@@ -20,14 +20,12 @@ NavigatorBar::NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const Q
     layout->setSpacing(0);
     using Move = RecordChangeResult (RecordNavigator::*)();
     const QList<std::tuple<QString, QString, QString, Move>> before = {
-        {QStringLiteral("MoveFirst"), QStringLiteral("|<"), QStringLiteral("First"),
-         &RecordNavigator::MoveFirst},
-        {QStringLiteral("MovePrevious"), QStringLiteral("<"), QStringLiteral("Previous"),
+        {QStringLiteral("MoveFirst"), QStringLiteral("|<"), tr("First"), &RecordNavigator::MoveFirst},
+        {QStringLiteral("MovePrevious"), QStringLiteral("<"), tr("Previous"),
          &RecordNavigator::MovePrevious}};
     const QList<std::tuple<QString, QString, QString, Move>> after = {
-        {QStringLiteral("MoveNext"), QStringLiteral(">"), QStringLiteral("Next"), &RecordNavigator::MoveNext},
-        {QStringLiteral("MoveLast"), QStringLiteral(">|"), QStringLiteral("Last"),
-         &RecordNavigator::MoveLast}};
+        {QStringLiteral("MoveNext"), QStringLiteral(">"), tr("Next"), &RecordNavigator::MoveNext},
+        {QStringLiteral("MoveLast"), QStringLiteral(">|"), tr("Last"), &RecordNavigator::MoveLast}};
     auto add = [&](const auto& buttons) {
         for (const auto& [name, text, spoken, move] : buttons) {
             QPushButton* b = AddMoveButton(name, text, spoken);
@@ -58,26 +56,23 @@ NavigatorBar::NavigatorBar(RecordNavigator& navigator, Dialogs& dialogs, const Q
     connect(&m_navigator, &RecordNavigator::CurrentChanged, this, &NavigatorBar::DescribePosition);
 }
 
-void NavigatorBar::SetRecordName(const QString& name)
+void NavigatorBar::SetPositionWords(PositionWords words)
 {
-    m_recordName = name;
+    m_positionWords = std::move(words);
     DescribePosition();
 }
 
 void NavigatorBar::DescribePosition()
 {
-    if (m_recordName.isEmpty())
+    if (m_positionWords.shown.isEmpty())
         return;
     QString description;
     if (m_navigator.Mode() == RecordNavigator::EditMode::Adding)
-        description = QStringLiteral("New %1").arg(m_recordName);
+        description = m_positionWords.adding;
     else if (m_navigator.HasCurrent())
-        description = QStringLiteral("%1 %2 of %3")
-                          .arg(m_recordName)
-                          .arg(m_navigator.CurrentRow() + 1)
-                          .arg(m_navigator.RecordCount());
+        description = m_positionWords.shown.arg(m_navigator.CurrentRow() + 1).arg(m_navigator.RecordCount());
     else
-        description = QStringLiteral("No %1 Shown").arg(m_recordName);
+        description = m_positionWords.none;
     m_caption->setAccessibleDescription(description);
     setAccessibleDescription(description);
 }

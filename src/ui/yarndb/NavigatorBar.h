@@ -30,9 +30,15 @@ public:
     void SetMessageWords(std::function<QString(const QString&)> words) { m_words = std::move(words); }
     QString Caption() const;
 
-    // The caption tells a screen reader which record of how many is shown,
-    // as "Yarn 3 of 12", naming a record by this word.
-    void SetRecordName(const QString& name);
+    // How a screen reader is told which record of how many is shown, each a
+    // whole phrase of the page's own: a record being added ("New Yarn"), a
+    // record shown ("Yarn %1 of %2": its place and the count), none shown.
+    struct PositionWords {
+        QString adding;
+        QString shown;
+        QString none;
+    };
+    void SetPositionWords(PositionWords words);
 
 signals:
     // A move went through, with any typed changes stored first.
@@ -49,7 +55,7 @@ private:
     QLabel* m_caption = nullptr;
     std::function<bool()> m_moveCheck;
     std::function<QString(const QString&)> m_words;
-    QString m_recordName;
+    PositionWords m_positionWords;
 };
 
 } // namespace carvolin

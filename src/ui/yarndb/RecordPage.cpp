@@ -12,9 +12,9 @@
 
 namespace carvolin {
 
-RecordPage::RecordPage(const QString& name, const QString& table, const QString& noun, PageHost& host,
+RecordPage::RecordPage(const QString& name, const QString& table, RecordQuestions questions, PageHost& host,
                        QWidget* parent)
-    : Page(name, host, parent), m_noun(noun)
+    : Page(name, host, parent), m_questions(std::move(questions))
 {
     m_data1 = new RecordNavigator(this);
     m_data1->setObjectName(QStringLiteral("Data1Records"));
@@ -27,8 +27,8 @@ RecordPage::RecordButtons RecordPage::AddRecordButtons(const ButtonPlace (&place
     QPushButton* made[6];
     for (int i = 0; i < 6; ++i) {
         const ButtonPlace& p = places[i];
-        made[i] = AddButton(this, QString::fromUtf16(p.name), QString::fromUtf16(p.caption), p.left, p.top,
-                            p.width, p.height);
+        made[i] =
+            AddButton(this, QString::fromUtf16(p.name), tr(p.caption), p.left, p.top, p.width, p.height);
     }
     const RecordButtons buttons{made[0], made[1], made[2], made[3], made[4], made[5]};
     const char keys[] = {'N', 'U', 'D', 'T', 'C', 'M'};
@@ -49,7 +49,7 @@ RecordPage::RecordButtons RecordPage::AddRecordButtons(const ButtonPlace (&place
 
 QString RecordPage::SaveQuestion() const
 {
-    return QStringLiteral("Save Changes To This %1?\n").arg(m_noun) + RecordName();
+    return m_questions.save.arg(RecordName());
 }
 
 bool RecordPage::MayQuit()
@@ -71,8 +71,8 @@ bool RecordPage::DeleteRecord()
         Ask().Message(DamagedRefusalMessage(State().DatabasePath));
         return false; // nothing to ask about: a damaged file is never changed
     }
-    if (Ask().Message(QStringLiteral("Delete This %1?\n").arg(m_noun) + RecordName(),
-                      MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
+    if (Ask().Message(m_questions.remove.arg(RecordName()), MessageButtons::YesNoDefaultNo) !=
+        MessageAnswer::Yes)
         return false;
     if (const RecordChangeResult r = m_data1->Delete(); !r) {
         TellRefusal(r);

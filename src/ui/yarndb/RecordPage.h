@@ -31,14 +31,19 @@ public:
     bool MayQuit();
 
 protected:
-    // noun: what one row is called in the page's questions ("Yarn").
-    RecordPage(const QString& name, const QString& table, const QString& noun, PageHost& host,
+    // The page's two questions about the record on show, whole sentences
+    // with %1 for the record's name ("Delete This Yarn?\n%1").
+    struct RecordQuestions {
+        QString save;
+        QString remove;
+    };
+    RecordPage(const QString& name, const QString& table, RecordQuestions questions, PageHost& host,
                QWidget* parent);
 
     // Where one of the page's buttons stands, in twips.
     struct ButtonPlace {
         const char16_t* name;
-        const char16_t* caption;
+        const char* caption; // QT_TRANSLATE_NOOP("RecordPage", ...)
         int left, top, width, height;
     };
     struct RecordButtons {
@@ -89,7 +94,7 @@ protected:
 private:
     QString SaveQuestion() const;
 
-    QString m_noun;
+    RecordQuestions m_questions;
 };
 
 } // namespace carvolin

@@ -19,37 +19,39 @@
 namespace carvolin {
 
 SupplierPage::SupplierPage(PageHost& host, QWidget* parent)
-    : RecordPage(QStringLiteral("Supplier"), QStringLiteral("Suppliers"), QStringLiteral("Supplier"), host,
-                 parent)
+    : RecordPage(QStringLiteral("Supplier"), QStringLiteral("Suppliers"),
+                 {tr("Save Changes To This Supplier?\n%1"), tr("Delete This Supplier?\n%1")}, host, parent)
 {
-    SetOwnCaption(QStringLiteral("Supplier Information"));
-    setAccessibleName(QStringLiteral("Suppliers"));
+    SetOwnCaption(tr("Supplier Information"));
+    setAccessibleName(tr("Suppliers"));
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 1560, 5295, 5175);
-    frame1->setAccessibleName(QStringLiteral("Supplier"));
+    frame1->setAccessibleName(tr("Supplier"));
     struct BoundBox {
         const char16_t* name;
         const char16_t* label;
-        const char16_t* caption;
+        const char* caption; // translated where shown
         const char16_t* column;
         int top;
     };
     static constexpr BoundBox fields[] = {
-        {u"Text2", u"Label2", u"Supplier:", u"SupplierName", 840},
-        {u"Text3", u"Label3", u"Contact:", u"ContactName", 1200},
-        {u"Text4", u"Label4", u"Address:", u"Address", 1560},
-        {u"Text5", u"Label5", u"City:", u"City", 1920},
-        {u"Text7", u"Label7", u"State:", u"StateOrProvince", 2280},
-        {u"Text6", u"Label6", u"Zip Code:", u"PostalCode", 2640},
-        {u"Text8", u"Label8", u"Phone Number:", u"PhoneNumber", 3000},
-        {u"Text9", u"Label9", u"Fax Number:", u"FaxNumber", 3360},
-        {u"Text10", u"Label10", u"E-Mail:", u"EmailAddress", 3720},
-        {u"Text11", u"Label11", u"Web Site http://www.", u"Web URL  www", 4080},
+        {u"Text2", u"Label2", QT_TRANSLATE_NOOP("SupplierPage", "Supplier:"), u"SupplierName", 840},
+        {u"Text3", u"Label3", QT_TRANSLATE_NOOP("SupplierPage", "Contact:"), u"ContactName", 1200},
+        {u"Text4", u"Label4", QT_TRANSLATE_NOOP("SupplierPage", "Address:"), u"Address", 1560},
+        {u"Text5", u"Label5", QT_TRANSLATE_NOOP("SupplierPage", "City:"), u"City", 1920},
+        //: of an address: the state or province
+        {u"Text7", u"Label7", QT_TRANSLATE_NOOP("SupplierPage", "State:"), u"StateOrProvince", 2280},
+        {u"Text6", u"Label6", QT_TRANSLATE_NOOP("SupplierPage", "Zip Code:"), u"PostalCode", 2640},
+        {u"Text8", u"Label8", QT_TRANSLATE_NOOP("SupplierPage", "Phone Number:"), u"PhoneNumber", 3000},
+        {u"Text9", u"Label9", QT_TRANSLATE_NOOP("SupplierPage", "Fax Number:"), u"FaxNumber", 3360},
+        {u"Text10", u"Label10", QT_TRANSLATE_NOOP("SupplierPage", "E-Mail:"), u"EmailAddress", 3720},
+        {u"Text11", u"Label11", QT_TRANSLATE_NOOP("SupplierPage", "Web Site http://www."), u"Web URL  www",
+         4080},
     };
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     for (const BoundBox& f : fields) {
-        QLabel* label = AddLabel(frame1, QString::fromUtf16(f.label), QString::fromUtf16(f.caption), 360,
-                                 f.top, 1815, 285, right);
+        QLabel* label =
+            AddLabel(frame1, QString::fromUtf16(f.label), tr(f.caption), 360, f.top, 1815, 285, right);
         // as wide as the panel allows, so an e-mail address or a web site of
         // everyday length shows whole; a longer one scrolls in its box
         m_fields->Bind(AddTextBox(frame1, QString::fromUtf16(f.name), 2280, f.top, 2895, 285, label),
@@ -63,23 +65,24 @@ SupplierPage::SupplierPage(PageHost& host, QWidget* parent)
     }
     // the identifier is bound but never shown
     QLineEdit* id = AddTextBox(frame1, QStringLiteral("Text1"), 2280, 480, 2895, 285);
-    id->setAccessibleName(QStringLiteral("Supplier number"));
+    id->setAccessibleName(tr("Supplier number"));
     id->setReadOnly(true);
     id->hide();
     m_fields->Bind(id, QStringLiteral("SupplierID"));
 
-    m_bar = new NavigatorBar(*m_data1, Ask(), QStringLiteral("       Supplier"), this);
+    // the blanks set the caption off from the arrows before it
+    m_bar = new NavigatorBar(*m_data1, Ask(), QStringLiteral("       ") + tr("Supplier"), this);
     m_bar->setObjectName(QStringLiteral("Data1"));
     m_bar->setGeometry(TwipsRect(3840, 7080, 2775, 345));
-    m_bar->SetRecordName(QStringLiteral("Supplier"));
+    m_bar->SetPositionWords({tr("New Supplier"), tr("Supplier %1 of %2"), tr("No Supplier Shown")});
 
     static constexpr ButtonPlace places[6] = {
-        {u"Command1", u"Add New", 6960, 1680, 1335, 495},
-        {u"Command2", u"Save/UpDate", 6960, 2400, 1335, 495},
-        {u"Command4", u"Delete", 6960, 3120, 1335, 495},
-        {u"Command5", u"Edit", 6960, 3840, 1335, 495},
-        {u"Command6", u"Cancel", 6960, 4560, 1335, 495},
-        {u"Command3", u"Main", 6960, 5520, 1335, 495},
+        {u"Command1", QT_TRANSLATE_NOOP("RecordPage", "Add New"), 6960, 1680, 1335, 495},
+        {u"Command2", QT_TRANSLATE_NOOP("RecordPage", "Save/UpDate"), 6960, 2400, 1335, 495},
+        {u"Command4", QT_TRANSLATE_NOOP("RecordPage", "Delete"), 6960, 3120, 1335, 495},
+        {u"Command5", QT_TRANSLATE_NOOP("RecordPage", "Edit"), 6960, 3840, 1335, 495},
+        {u"Command6", QT_TRANSLATE_NOOP("RecordPage", "Cancel"), 6960, 4560, 1335, 495},
+        {u"Command3", QT_TRANSLATE_NOOP("RecordPage", "Main"), 6960, 5520, 1335, 495},
     };
     const RecordButtons buttons = AddRecordButtons(places, *m_bar);
     connect(buttons.add, &QPushButton::clicked, this, &SupplierPage::AddNewSupplier);
@@ -87,7 +90,7 @@ SupplierPage::SupplierPage(PageHost& host, QWidget* parent)
     // a move stores the supplier being added or edited, which ends the add or edit
     connect(m_bar, &NavigatorBar::Moved, this, &SupplierPage::HideButtonsUnlessEditing);
     connect(buttons.main, &QPushButton::clicked, this, [this] {
-        Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Host().SetCaption(tr("Main Form - Make Selection To Proceed"));
         Host().ShowPage(PageId::MainMenu);
         Host().HidePage(this);
     });

@@ -27,18 +27,18 @@ YarnBankLocationDialog::YarnBankLocationDialog(PageHost& frame, QWidget* parent)
     : QDialog(parent), m_frame(frame)
 {
     setObjectName(QStringLiteral("frmYarnBankLocation"));
-    setWindowTitle(QStringLiteral("Yarn Bank Location"));
+    setWindowTitle(tr("Yarn Bank Location"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("Where do the yarns and suppliers live?"), this);
+    auto* intro = new QLabel(tr("Where do the yarns and suppliers live?"), this);
     layout->addWidget(intro);
-    m_thisComputer = new QRadioButton(QStringLiteral("This &computer"), this);
+    m_thisComputer = new QRadioButton(tr("This &computer"), this);
     m_thisComputer->setObjectName(QStringLiteral("ThisComputer"));
-    m_server = new QRadioButton(QStringLiteral("A &shared server"), this);
+    m_server = new QRadioButton(tr("A &shared server"), this);
     m_server->setObjectName(QStringLiteral("SharedServer"));
     layout->addWidget(m_thisComputer);
     layout->addWidget(m_server);
 
-    auto* box = new QGroupBox(QStringLiteral("Shared server"), this);
+    auto* box = new QGroupBox(tr("Shared server"), this);
     box->setObjectName(QStringLiteral("ServerBox"));
     auto* form = new QFormLayout(box);
     auto line = [&](const QString& name, const QString& caption) {
@@ -47,33 +47,34 @@ YarnBankLocationDialog::YarnBankLocationDialog(PageHost& frame, QWidget* parent)
         form->addRow(caption, edit); // the label is the box's buddy
         return edit;
     };
-    m_host = line(QStringLiteral("Host"), QStringLiteral("&Host:"));
+    m_host = line(QStringLiteral("Host"), tr("&Host:"));
     m_port = new QSpinBox(box);
     m_port->setObjectName(QStringLiteral("Port"));
     m_port->setRange(1, 65535);
     m_port->setValue(5432);
-    form->addRow(QStringLiteral("&Port:"), m_port);
-    m_database = line(QStringLiteral("Database"), QStringLiteral("&Database:"));
-    m_user = line(QStringLiteral("User"), QStringLiteral("&User name:"));
+    form->addRow(tr("&Port:"), m_port);
+    m_database = line(QStringLiteral("Database"), tr("&Database:"));
+    m_user = line(QStringLiteral("User"), tr("&User name:"));
     m_sslMode = new QComboBox(box);
     m_sslMode->setObjectName(QStringLiteral("SslMode"));
     m_sslMode->addItems(SslModes());
-    form->addRow(QStringLiteral("&TLS:"), m_sslMode);
-    auto* note = new QLabel(QStringLiteral("The password comes from ~/.pgpass, or is asked for once."), box);
+    //: the encryption of the connection to the server
+    form->addRow(tr("&TLS:"), m_sslMode);
+    auto* note = new QLabel(tr("The password comes from ~/.pgpass, or is asked for once."), box);
     note->setWordWrap(true);
     form->addRow(note);
     layout->addWidget(box);
 
-    m_test = new QPushButton(QStringLiteral("Test Co&nnection"), this);
+    m_test = new QPushButton(tr("Test Co&nnection"), this);
     m_test->setObjectName(QStringLiteral("TestConnection"));
-    m_copy = new QPushButton(QStringLiteral("Copy This Computer's Yarn Bank To The Server"), this);
+    m_copy = new QPushButton(tr("Copy This Computer's Yarn Bank To The Server"), this);
     m_copy->setObjectName(QStringLiteral("CopyToServer"));
     layout->addWidget(m_test);
     layout->addWidget(m_copy);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("Buttons"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Use"));
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Use This Yarn Bank"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Use This Yarn Bank"));
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &YarnBankLocationDialog::accept);
@@ -119,20 +120,20 @@ std::optional<ServerLocation> YarnBankLocationDialog::TypedServer(QString* probl
     where.database = m_database->text().trimmed();
     where.user = m_user->text().trimmed();
     where.sslMode = m_sslMode->currentText();
-    auto missing = [problem](const QString& box) {
-        *problem = QStringLiteral("Please Fill In The %1 Box With The Shared Server's %1.").arg(box);
+    auto missing = [problem](const QString& why) {
+        *problem = why;
         return std::nullopt;
     };
     if (where.host.isEmpty())
-        return missing(QStringLiteral("Host"));
+        return missing(tr("Please Fill In The Host Box With The Shared Server's Host."));
     if (where.database.isEmpty())
-        return missing(QStringLiteral("Database"));
+        return missing(tr("Please Fill In The Database Box With The Shared Server's Database."));
     if (where.user.isEmpty())
-        return missing(QStringLiteral("User Name"));
+        return missing(tr("Please Fill In The User Name Box With The Shared Server's User Name."));
     // the address must read back as the same place (no stray / or ? in a name)
     if (ParseServerUri(where.ToUri(), nullptr) != where) {
-        *problem = QStringLiteral("The Host, Database Or User Name Holds A Character A Server Address Cannot "
-                                  "Carry; Please Check Them.");
+        *problem = tr("The Host, Database Or User Name Holds A Character A Server Address Cannot "
+                      "Carry; Please Check Them.");
         return std::nullopt;
     }
     return where;
@@ -157,23 +158,22 @@ void YarnBankLocationDialog::TestConnection()
         return;
     const ServerCheck check = ConnectToServer(where, m_frame.Ask(), false);
     if (!check) {
-        m_frame.Ask().Message(check.message, MessageButtons::Ok, QStringLiteral("Test Connection"));
+        m_frame.Ask().Message(check.message, MessageButtons::Ok, tr("Test Connection"));
         return;
     }
     QString text;
     if (check.emptyDatabase) {
-        text = QStringLiteral("The Server Answered. The Database %1 Is Empty: The Yarn Bank's Tables Will Be "
-                              "Made When You Use It, And This Computer's Yarns Can Then Be Copied Into It.")
+        text = tr("The Server Answered. The Database %1 Is Empty: The Yarn Bank's Tables Will Be "
+                  "Made When You Use It, And This Computer's Yarns Can Then Be Copied Into It.")
                    .arg(where.database);
     } else {
         QSqlQuery count(ServerConnection(where.ToUri()));
         const bool counted = count.exec(QStringLiteral("SELECT count(*) FROM \"Yarns\"")) && count.next();
-        text =
-            QStringLiteral("The Server Answered. The Database %1 Holds A Yarn Bank%2.")
-                .arg(where.database,
-                     counted ? QStringLiteral(" Of %1 Yarns").arg(count.value(0).toLongLong()) : QString());
+        text = counted ? tr("The Server Answered. The Database %1 Holds A Yarn Bank Of %2 Yarns.")
+                             .arg(where.database, QString::number(count.value(0).toLongLong()))
+                       : tr("The Server Answered. The Database %1 Holds A Yarn Bank.").arg(where.database);
     }
-    m_frame.Ask().Message(text, MessageButtons::Ok, QStringLiteral("Test Connection"));
+    m_frame.Ask().Message(text, MessageButtons::Ok, tr("Test Connection"));
 }
 
 void YarnBankLocationDialog::CopyToServer()
@@ -183,15 +183,14 @@ void YarnBankLocationDialog::CopyToServer()
         return;
     const QString file = m_frame.FileYarnBankPath();
     const MessageAnswer sure = m_frame.Ask().Message(
-        QStringLiteral("Copy Every Yarn And Supplier Of This Computer's Yarn Bank\n%1\nTo The Database %2 On "
-                       "%3?")
+        tr("Copy Every Yarn And Supplier Of This Computer's Yarn Bank\n%1\nTo The Database %2 On %3?")
             .arg(QDir::toNativeSeparators(file), where.database, where.host),
-        MessageButtons::YesNo, QStringLiteral("Copy Yarn Bank"));
+        MessageButtons::YesNo, tr("Copy Yarn Bank"));
     if (sure != MessageAnswer::Yes)
         return;
     const ServerCheck check = ConnectToServer(where, m_frame.Ask(), true);
     if (!check) {
-        m_frame.Ask().Message(check.message, MessageButtons::Ok, QStringLiteral("Copy Yarn Bank"));
+        m_frame.Ask().Message(check.message, MessageButtons::Ok, tr("Copy Yarn Bank"));
         return;
     }
     const CopyResult copied = CopyFileYarnBankToServer(file, where.ToUri());
@@ -204,13 +203,14 @@ void YarnBankLocationDialog::CopyToServer()
         const std::optional<int> projects = CopyProjects(from, to, &error);
         if (!projects)
             message +=
-                QStringLiteral("\n\nThe Project Records Could Not Be Copied (%1); They Are Still In This "
-                               "Computer's Yarn Bank.")
-                    .arg(error);
+                QStringLiteral("\n\n") + tr("The Project Records Could Not Be Copied (%1); They Are Still "
+                                            "In This Computer's Yarn Bank.")
+                                             .arg(error);
         else if (*projects > 0)
-            message += QStringLiteral("\n\n%1 Project Records Were Copied With Their Photos.").arg(*projects);
+            message += QStringLiteral("\n\n") +
+                       tr("%1 Project Records Were Copied With Their Photos.").arg(*projects);
     }
-    m_frame.Ask().Message(message, MessageButtons::Ok, QStringLiteral("Copy Yarn Bank"));
+    m_frame.Ask().Message(message, MessageButtons::Ok, tr("Copy Yarn Bank"));
 }
 
 void YarnBankLocationDialog::accept()

@@ -33,16 +33,17 @@
 namespace carvolin {
 
 YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
-    : RecordPage(QStringLiteral("frmYarnBank"), QStringLiteral("Yarns"), QStringLiteral("Yarn"), host, parent)
+    : RecordPage(QStringLiteral("frmYarnBank"), QStringLiteral("Yarns"),
+                 {tr("Save Changes To This Yarn?\n%1"), tr("Delete This Yarn?\n%1")}, host, parent)
 {
-    SetOwnCaption(QStringLiteral("Yarn Information"));
-    setAccessibleName(QStringLiteral("Yarn Bank"));
+    SetOwnCaption(tr("Yarn Information"));
+    setAccessibleName(tr("Yarn Bank"));
     m_data2 = new RecordNavigator(this);
     m_data2->setObjectName(QStringLiteral("Data2Records"));
     m_data2->SetRecordSource(QStringLiteral("Suppliers"));
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1080, 960, 5295, 4815);
-    frame1->setAccessibleName(QStringLiteral("Yarn"));
+    frame1->setAccessibleName(tr("Yarn"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     auto field = [&](const QString& name, const QString& labelName, const QString& caption, int top,
                      const QString& column, QLabel** labelOut = nullptr) {
@@ -53,23 +54,23 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
             *labelOut = label;
         return edit;
     };
-    m_description = field(QStringLiteral("Text1"), QStringLiteral("Label1"), QStringLiteral("Description:"),
-                          720, QStringLiteral("Yarn Description"));
-    m_colour = field(QStringLiteral("Text7"), QStringLiteral("Label7"), QStringLiteral("Color:"), 1200,
-                     QStringLiteral("Color"));
+    m_description = field(QStringLiteral("Text1"), QStringLiteral("Label1"), tr("Description:"), 720,
+                          QStringLiteral("Yarn Description"));
+    m_colour =
+        field(QStringLiteral("Text7"), QStringLiteral("Label7"), tr("Color:"), 1200, QStringLiteral("Color"));
     // the swatch sits in the frame's margin beside the colour's box
     m_swatch = new QPushButton(frame1);
     m_swatch->setObjectName(QStringLiteral("SwatchButton"));
-    m_swatch->setAccessibleName(QStringLiteral("Colour swatch"));
+    m_swatch->setAccessibleName(tr("Colour swatch"));
     m_swatch->setGeometry(TwipsRect(4650, 1200, 525, 285));
     m_swatch->setAutoDefault(true); // Enter chooses, as Space does
     m_swatch->setFocusPolicy(Qt::StrongFocus);
     QWidget::setTabOrder(m_colour, m_swatch);
-    field(QStringLiteral("Text2"), QStringLiteral("Label2"), QStringLiteral("Fiber Contents:"), 1680,
+    field(QStringLiteral("Text2"), QStringLiteral("Label2"), tr("Fiber Contents:"), 1680,
           QStringLiteral("Fiber Contents"));
-    m_yield = field(QStringLiteral("Text3"), QStringLiteral("Label3"), QStringLiteral("Yield - Yards/Pound:"),
-                    2160, QStringLiteral("Yield"));
-    m_cost = field(QStringLiteral("Text4"), QStringLiteral("Label4"), QStringLiteral("Cost Per Pound:"), 2640,
+    m_yield = field(QStringLiteral("Text3"), QStringLiteral("Label3"), tr("Yield - Yards/Pound:"), 2160,
+                    QStringLiteral("Yield"));
+    m_cost = field(QStringLiteral("Text4"), QStringLiteral("Label4"), tr("Cost Per Pound:"), 2640,
                    QStringLiteral("Cost"));
     // the bank keeps yards per pound and the price of a pound; in Metric the
     // boxes show and take metres per kilogram and the price of a kilogram
@@ -87,10 +88,10 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
     convert(QStringLiteral("Cost"), Quantity::CostPerWeight);
     SetBoxKind(QStringLiteral("Text3"), NumberKind::Yield);
     SetBoxKind(QStringLiteral("Text4"), NumberKind::Price);
-    m_supplier = field(QStringLiteral("Text5"), QStringLiteral("Label5"), QStringLiteral("Supplier:"), 3120,
+    m_supplier = field(QStringLiteral("Text5"), QStringLiteral("Label5"), tr("Supplier:"), 3120,
                        QStringLiteral("Supplier"), &m_supplierLabel);
-    m_pickLabel = AddLabel(frame1, QStringLiteral("Label6"), QStringLiteral("Select Supplier:"), 120, 3600,
-                           1815, 315, right);
+    m_pickLabel =
+        AddLabel(frame1, QStringLiteral("Label6"), tr("Select Supplier:"), 120, 3600, 1815, 315, right);
     m_pickList = AddComboBox(frame1, QStringLiteral("Combo1"), 2040, 3600, 2535, 315, m_pickLabel);
     m_fields->Bind(m_pickList, QStringLiteral("supplier"));
     // what the weaver has of the yarn, kept apart from the yarn's columns and
@@ -101,27 +102,28 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
     connect(m_onHand, &QLineEdit::editingFinished, this, &YarnBankPage::StoreOnHand);
     // how the yarn is sold, so the lists of what to buy count whole cones;
     // the frame grew below the quantity for it, and nothing else moved
-    QLabel* putUpLabel = AddLabel(frame1, QStringLiteral("LabelPutUp"), QStringLiteral("Put-Up:"), 120, 4440,
-                                  1815, 285, right);
+    QLabel* putUpLabel =
+        AddLabel(frame1, QStringLiteral("LabelPutUp"), tr("Put-Up:"), 120, 4440, 1815, 285, right);
     m_putUp = AddTextBox(frame1, QStringLiteral("TextPutUp"), 2040, 4440, 1815, 285, putUpLabel);
-    m_putUp->setPlaceholderText(QStringLiteral("like 250 g cone"));
-    m_putUp->setToolTip(QStringLiteral("How the yarn is sold: the weight of one cone, skein or tube with its "
-                                       "unit, like 250 g cone, 1 lb skein or 8 oz tube"));
+    m_putUp->setPlaceholderText(tr("like 250 g cone"));
+    m_putUp->setToolTip(tr("How the yarn is sold: the weight of one cone, skein or tube with its "
+                           "unit, like 250 g cone, 1 lb skein or 8 oz tube"));
     connect(m_putUp, &QLineEdit::editingFinished, this, &YarnBankPage::StorePutUp);
 
     // the yarn's number, in the frame's free top above the description: two
     // yarns described alike are told apart by it, and it is the number the
     // pick lists and the yarn bank table show; the bank gives it, nobody types it
-    QLabel* idLabel = AddLabel(frame1, QStringLiteral("LabelYarnNumber"), QStringLiteral("Yarn Number:"), 120,
-                               240, 1815, 285, right);
+    QLabel* idLabel =
+        AddLabel(frame1, QStringLiteral("LabelYarnNumber"), tr("Yarn Number:"), 120, 240, 1815, 285, right);
     QLineEdit* id = AddTextBox(frame1, QStringLiteral("Text6"), 2040, 240, 855, 285, idLabel);
     id->setReadOnly(true);
     m_fields->Bind(id, QStringLiteral("YARNID"));
 
-    m_bar1 = new NavigatorBar(*m_data1, Ask(), QStringLiteral("   Yarn Bank"), this);
+    // the blanks set the caption off from the arrows before it
+    m_bar1 = new NavigatorBar(*m_data1, Ask(), QStringLiteral("   ") + tr("Yarn Bank"), this);
     m_bar1->setObjectName(QStringLiteral("Data1"));
     m_bar1->setGeometry(TwipsRect(3120, 5880, 2535, 345));
-    m_bar1->SetRecordName(QStringLiteral("Yarn"));
+    m_bar1->SetPositionWords({tr("New Yarn"), tr("Yarn %1 of %2"), tr("No Yarn Shown")});
     // Data2 only feeds the supplier pick list; the user never pages with it
     m_bar2 = new NavigatorBar(*m_data2, Ask(), QStringLiteral("Data2"), this);
     m_bar2->setObjectName(QStringLiteral("Data2"));
@@ -129,19 +131,19 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
     m_bar2->hide();
 
     static constexpr ButtonPlace places[6] = {
-        {u"Command1", u"Add New Yarn", 6960, 1920, 1455, 495},
-        {u"Command2", u"Save/Update", 6960, 2520, 1455, 495},
-        {u"Command3", u"Delete", 6960, 3120, 1455, 495},
-        {u"Command5", u"Edit Yarn", 6960, 3720, 1455, 495},
-        {u"Command4", u"Cancel", 6960, 4320, 1455, 495},
-        {u"Command6", u"Main", 3840, 6840, 1215, 495},
+        {u"Command1", QT_TRANSLATE_NOOP("RecordPage", "Add New Yarn"), 6960, 1920, 1455, 495},
+        {u"Command2", QT_TRANSLATE_NOOP("RecordPage", "Save/Update"), 6960, 2520, 1455, 495},
+        {u"Command3", QT_TRANSLATE_NOOP("RecordPage", "Delete"), 6960, 3120, 1455, 495},
+        {u"Command5", QT_TRANSLATE_NOOP("RecordPage", "Edit Yarn"), 6960, 3720, 1455, 495},
+        {u"Command4", QT_TRANSLATE_NOOP("RecordPage", "Cancel"), 6960, 4320, 1455, 495},
+        {u"Command6", QT_TRANSLATE_NOOP("RecordPage", "Main"), 3840, 6840, 1215, 495},
     };
     const RecordButtons buttons = AddRecordButtons(places, *m_bar1);
     m_add = buttons.add;
 
     // below the page's own buttons, so that none of them moves
-    QPushButton* table = AddButton(this, QStringLiteral("TableButton"), QStringLiteral("Yarn Bank Table"),
-                                   6960, 4920, 1455, 495);
+    QPushButton* table =
+        AddButton(this, QStringLiteral("TableButton"), tr("Yarn Bank Table"), 6960, 4920, 1455, 495);
     connect(table, &QPushButton::clicked, this, &YarnBankPage::ShowTable);
     SetAltKey(table, 'Y');
     SetAltKey(m_swatch, 'O');
@@ -159,7 +161,7 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
     });
     connect(m_colour, &QLineEdit::textChanged, this, &YarnBankPage::ShowSwatch);
     connect(buttons.main, &QPushButton::clicked, this, [this] {
-        Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Host().SetCaption(tr("Main Form - Make Selection To Proceed"));
         Host().HidePage(this);
         Host().ShowPage(PageId::MainMenu);
     });
@@ -180,8 +182,7 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
 
     // shown only over a damaged file, above the yarn's fields
     m_readOnly = AddLabel(this, QStringLiteral("ReadOnlyNotice"),
-                          QStringLiteral("Damaged File - Read Only: The Yarns That Could Be Read"), 1080, 480,
-                          5295, 345);
+                          tr("Damaged File - Read Only: The Yarns That Could Be Read"), 1080, 480, 5295, 345);
     QPalette warning = m_readOnly->palette();
     warning.setColor(QPalette::WindowText, QColor(192, 0, 0));
     m_readOnly->setPalette(warning);
@@ -195,14 +196,20 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
 void YarnBankPage::ShowUnits()
 {
     const UnitSystem u = State().Units;
-    Recaption(QStringLiteral("Label3"), u == UnitSystem::Metric ? QStringLiteral("Yield - Metres/Kilogram:")
-                                                                : QStringLiteral("Yield - Yards/Pound:"));
-    Recaption(QStringLiteral("Label4"), QStringLiteral("Cost Per %1:").arg(WeightSingular(u)));
+    const bool metric = u == UnitSystem::Metric;
+    Recaption(QStringLiteral("Label3"), metric ? tr("Yield - Metres/Kilogram:") : tr("Yield - Yards/Pound:"));
+    Recaption(QStringLiteral("Label4"), metric ? tr("Cost Per Kilogram:") : tr("Cost Per Pound:"));
     m_fields->Show(); // what is typed and not saved is shown again in the new units
     const UnitSystem before = u == UnitSystem::Metric ? UnitSystem::Imperial : UnitSystem::Metric;
     ShowOnHandIn({before, State().OnHandScale});
     if (m_table)
         m_table->ShowUnits();
+}
+
+QString YarnBankPage::OnHandLabel(const WeightMeasure& measure)
+{
+    //: a box's caption followed by the colon that ends every caption of the page
+    return tr("%1:").arg(OnHandCaption(measure));
 }
 
 // The On Hand box in the measure just chosen: the count as stored, or a
@@ -211,7 +218,7 @@ void YarnBankPage::ShowUnits()
 void YarnBankPage::ShowOnHandIn(WeightMeasure before)
 {
     const WeightMeasure now = State().OnHandMeasure();
-    Recaption(QStringLiteral("LabelOnHand"), OnHandCaption(now) + u':');
+    Recaption(QStringLiteral("LabelOnHand"), OnHandLabel(now));
     const QString typed = m_onHand->text().trimmed();
     if (typed == OnHandText(m_onHandSeen, now))
         return;
@@ -343,7 +350,7 @@ void YarnBankPage::ShowPickingLayout()
 void YarnBankPage::AddNewYarn()
 {
     if (!m_data1->IsOpen()) {
-        Ask().Message(QStringLiteral("The yarn database is not open, so no yarn can be added."));
+        Ask().Message(tr("The yarn database is not open, so no yarn can be added."));
         return;
     }
     if (m_data1->IsReadOnly()) {
@@ -427,7 +434,7 @@ bool YarnBankPage::NumbersMayBeStored()
         if (r.verdict == NumberReading::Verdict::Refused) {
             Ask().Message(r.message);
         } else if (r.verdict == NumberReading::Verdict::Question && m_confirmedFigure != box->text()) {
-            if (Ask().Message(r.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) ==
+            if (Ask().Message(r.message, MessageButtons::YesNo, tr("Check The Figure")) ==
                 MessageAnswer::Yes) {
                 m_confirmedFigure = box->text();
                 continue;
@@ -497,10 +504,9 @@ void YarnBankPage::StoreSwatch(qint64 yarnId, const QColor& colour)
     QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
     QString error;
     if (!WriteSwatch(db, yarnId, colour, &error)) {
-        Ask().Message(
-            QStringLiteral("The Yarn Was Saved But Its Colour Swatch Could Not Be Stored (%1) - Please "
-                           "Choose The Colour Again And Save")
-                .arg(error));
+        Ask().Message(tr("The Yarn Was Saved But Its Colour Swatch Could Not Be Stored (%1) - Please "
+                         "Choose The Colour Again And Save")
+                          .arg(error));
         return;
     }
     ShowSwatch();
@@ -542,11 +548,11 @@ void YarnBankPage::ShowSwatch()
     m_swatch->setIcon(QIcon(pixmap));
     m_swatch->setIconSize(pixmap.size());
     const QString what =
-        guessed
-            ? QStringLiteral("No swatch chosen; %1 is guessed from the colour's name").arg(SwatchText(colour))
-            : QStringLiteral("Swatch %1").arg(SwatchText(colour));
+        guessed ? tr("No swatch chosen; %1 is guessed from the colour's name").arg(SwatchText(colour))
+                : tr("Swatch %1").arg(SwatchText(colour));
+    //: %1 is what the swatch shows, a whole phrase such as "Swatch #1f3a93"
     m_swatch->setToolTip(
-        what + QStringLiteral(". Click, or press Enter or Space, to choose the yarn's colour (Alt+O)."));
+        tr("%1. Click, or press Enter or Space, to choose the yarn's colour (Alt+O).").arg(what));
     m_swatch->setAccessibleDescription(what);
 }
 
@@ -562,7 +568,7 @@ qint64 StoredYarnId(RecordNavigator& yarns)
 void YarnBankPage::ShowOnHand()
 {
     const WeightMeasure units = State().OnHandMeasure();
-    Recaption(QStringLiteral("LabelOnHand"), OnHandCaption(units) + u':');
+    Recaption(QStringLiteral("LabelOnHand"), OnHandLabel(units));
     const qint64 id = StoredYarnId(*m_data1);
     m_onHandYarn = id;
     m_onHandYarnName = RecordName();
@@ -577,10 +583,10 @@ void YarnBankPage::ShowOnHand()
     m_putUp->setEnabled(id > 0);
     m_putUp->setText(m_putUpSeen ? PutUpText(*m_putUpSeen) : QString());
     m_onHand->setText(OnHandText(m_onHandSeen, units));
-    m_onHandDate->setText(m_onHandSeen && m_onHandSeen->date.isValid()
-                              ? QStringLiteral("Counted ") +
-                                    m_onHandSeen->date.toString(QStringLiteral("yyyy-MM-dd"))
-                              : QString());
+    m_onHandDate->setText(
+        m_onHandSeen && m_onHandSeen->date.isValid()
+            ? tr("Counted %1").arg(m_onHandSeen->date.toString(QStringLiteral("yyyy-MM-dd")))
+            : QString());
 }
 
 void YarnBankPage::StoreOnHand()
@@ -603,9 +609,9 @@ void YarnBankPage::StoreOnHand()
     if (read.Taken() && !OnHandFromTyped(read.numberText, units, &wanted, &bankRefusal))
         read = TooLargeToKeep(rule, m_onHand->text(), LocalFigure(MostOnHand / LargeOfMeasure(1, units)));
     const bool refused = read.verdict == NumberReading::Verdict::Refused;
-    if (refused || (read.verdict == NumberReading::Verdict::Question &&
-                    Ask().Message(read.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) !=
-                        MessageAnswer::Yes)) {
+    if (refused ||
+        (read.verdict == NumberReading::Verdict::Question &&
+         Ask().Message(read.message, MessageButtons::YesNo, tr("Check The Figure")) != MessageAnswer::Yes)) {
         if (refused)
             Ask().Message(read.message);
         m_onHand->setFocus();
@@ -637,8 +643,7 @@ void YarnBankPage::StorePutUp()
     } else {
         QSqlDatabase db = YarnDatabaseConnection(State().DatabasePath);
         if (!WritePutUp(db, id, wanted, &problem))
-            Ask().Message(
-                QStringLiteral("The Put-Up Could Not Be Stored (%1) - Please Type It Again").arg(problem));
+            Ask().Message(tr("The Put-Up Could Not Be Stored (%1) - Please Type It Again").arg(problem));
     }
     ShowOnHand();
     m_storingOnHand = false;
@@ -648,10 +653,10 @@ void YarnBankPage::ChooseSwatch()
 {
     if (!m_data1->IsOpen() ||
         (!m_data1->HasCurrent() && m_data1->Mode() != RecordNavigator::EditMode::Adding)) {
-        Ask().Message(QStringLiteral("Please Add Or Choose A Yarn Before Choosing Its Colour"));
+        Ask().Message(tr("Please Add Or Choose A Yarn Before Choosing Its Colour"));
         return;
     }
-    const std::optional<QColor> chosen = Ask().ChooseColour(ShownSwatch(), QStringLiteral("Yarn Colour"));
+    const std::optional<QColor> chosen = Ask().ChooseColour(ShownSwatch(), tr("Yarn Colour"));
     if (!chosen)
         return;
     if (m_data1->Mode() == RecordNavigator::EditMode::None) {
@@ -711,7 +716,7 @@ bool YarnBankPage::ShowYarn(const QVariant& key)
     // a yarn added since the page read the bank
     if (m_data1->Refresh() && m_data1->MoveToKey(key))
         return true;
-    Ask().Message(QStringLiteral("This yarn is no longer in the yarn bank."));
+    Ask().Message(tr("This yarn is no longer in the yarn bank."));
     return false;
 }
 

@@ -96,6 +96,8 @@ protected:
     QString ShownMessage(const QString& message) const override;
 
 private:
+    // The On Hand box's caption for the measure, as the page's labels end.
+    static QString OnHandLabel(const WeightMeasure& measure);
     void ShowOnHandIn(WeightMeasure before);
     void AddNewYarn();
     // The yield and the cost by the one rule for figures: false once the

@@ -34,8 +34,8 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
     : QWidget(parent, Qt::Window), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("YarnBankTable"));
-    setWindowTitle(QStringLiteral("Yarn Bank Table"));
-    setAccessibleName(QStringLiteral("Yarn Bank Table"));
+    setWindowTitle(tr("Yarn Bank Table"));
+    setAccessibleName(tr("Yarn Bank Table"));
     auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
     closeKey->setContext(Qt::WindowShortcut);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
@@ -43,11 +43,11 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
     m_units = new YarnUnitsProxy(state, state ? &state->Typed : nullptr, this);
     m_units->setSourceModel(m_model);
 
-    auto* findLabel = new QLabel(QStringLiteral("&Find:"), this);
+    auto* findLabel = new QLabel(tr("&Find:"), this);
     m_find = new QLineEdit(this);
     m_find->setObjectName(QStringLiteral("FindBox"));
-    m_find->setAccessibleName(QStringLiteral("Find"));
-    m_find->setPlaceholderText(QStringLiteral("Words of the yarn, such as navy cotton 5/2"));
+    m_find->setAccessibleName(tr("Find"));
+    m_find->setPlaceholderText(tr("Words of the yarn, such as navy cotton 5/2"));
     m_find->setClearButtonEnabled(true);
     findLabel->setBuddy(m_find);
     m_count = new QLabel(this);
@@ -55,7 +55,7 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
 
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("YarnTable"));
-    m_view->setAccessibleName(QStringLiteral("Yarns"));
+    m_view->setAccessibleName(tr("Yarns"));
     m_view->setModel(m_units);
     // no sort until a heading is chosen: the yarns come in the order of
     // their numbers, read as they are scrolled to
@@ -156,7 +156,7 @@ YarnBankTableWindow::YarnBankTableWindow(Dialogs& dialogs, QWidget* parent, AppS
                 QTimer::singleShot(0, this, [this, cell, typed, message] { Refused(cell, typed, message); });
             });
     m_units->SetConfirm([this](const QString& question) {
-        return m_dialogs.Message(question, MessageButtons::YesNo, QStringLiteral("Check The Figure")) ==
+        return m_dialogs.Message(question, MessageButtons::YesNo, tr("Check The Figure")) ==
                MessageAnswer::Yes;
     });
     connect(m_model, &YarnBankModel::EditRefused, this,
@@ -210,13 +210,13 @@ void YarnBankTableWindow::ShowCount()
 {
     const int shown = m_model->rowCount();
     if (m_model->Filter().trimmed().isEmpty())
-        m_count->setText(m_model->HasReadAll() ? QStringLiteral("%1 yarns").arg(shown)
-                                               : QStringLiteral("%1 yarns so far").arg(shown));
+        m_count->setText(m_model->HasReadAll() ? tr("%1 yarns").arg(shown)
+                                               : tr("%1 yarns so far").arg(shown));
     else
-        m_count->setText((m_model->HasReadAll() ? QStringLiteral("%1 of %2 yarns found")
-                                                : QStringLiteral("%1 of %2 yarns found so far"))
-                             .arg(shown)
-                             .arg(m_model->HeldCount()));
+        m_count->setText(
+            (m_model->HasReadAll() ? tr("%1 of %2 yarns found") : tr("%1 of %2 yarns found so far"))
+                .arg(shown)
+                .arg(m_model->HeldCount()));
 }
 
 void YarnBankTableWindow::OpenCurrent()
@@ -242,8 +242,10 @@ void YarnBankTableWindow::ShowSortMenu(const QContextMenuEvent& event)
         return;
     const QString heading = m_units->headerData(cell.column(), Qt::Horizontal, Qt::DisplayRole).toString();
     const QList<QAction*> sorts = m_sortMenu->actions();
-    sorts[0]->setText(QStringLiteral("&Sort By %1").arg(heading));
-    sorts[1]->setText(QStringLiteral("Sort By %1, &Reversed").arg(heading));
+    //: %1 is a column heading of the yarn bank table
+    sorts[0]->setText(tr("&Sort By %1").arg(heading));
+    //: %1 is a column heading of the yarn bank table
+    sorts[1]->setText(tr("Sort By %1, &Reversed").arg(heading));
     const QPoint at = event.reason() == QContextMenuEvent::Mouse
                           ? event.globalPos()
                           : m_view->viewport()->mapToGlobal(m_view->visualRect(cell).center());
@@ -327,7 +329,7 @@ bool YarnBankTableWindow::MayLeave()
         if (!text.isEmpty())
             name << text;
     }
-    switch (m_dialogs.Message(QStringLiteral("Save Changes To This Yarn?\n") + name.join(u' '),
+    switch (m_dialogs.Message(tr("Save Changes To This Yarn?\n%1").arg(name.join(u' ')),
                               MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes: {
         // a refusal leaves the typing in its cell, to be mended

@@ -206,9 +206,9 @@ QVariant YarnUnitsProxy::headerData(int section, Qt::Orientation orientation, in
         return OnHandCaption(OnHandMeasure());
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && Units() == UnitSystem::Metric) {
         if (section == YarnBankModel::YieldColumn)
-            return QStringLiteral("Yield - Metres/Kilogram");
+            return tr("Yield - Metres/Kilogram");
         if (section == YarnBankModel::CostColumn)
-            return QStringLiteral("Cost Per Kilogram");
+            return tr("Cost Per Kilogram");
     }
     return QIdentityProxyModel::headerData(section, orientation, role);
 }
