@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "units/Units.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -87,6 +88,28 @@ QString AmountText(double amount)
 QString WeightText(const PutUp& p)
 {
     return AmountText(p.amount) + u' ' + UnitSymbol(p.unit);
+}
+
+// "2 skeins of 1 lb": the table's kind words are what is stored and typed,
+// so the lists say the count in whole sentences of their own.
+QString CountOfText(PutUpKind kind, bool one, const QString& count, const QString& weight)
+{
+    QString sentence;
+    switch (kind) {
+    case PutUpKind::Cone:
+        sentence = one ? QCoreApplication::translate("PutUpStore", "%1 cone of %2") // plural
+                       : QCoreApplication::translate("PutUpStore", "%1 cones of %2");
+        break;
+    case PutUpKind::Skein:
+        sentence = one ? QCoreApplication::translate("PutUpStore", "%1 skein of %2") // plural
+                       : QCoreApplication::translate("PutUpStore", "%1 skeins of %2");
+        break;
+    case PutUpKind::Tube:
+        sentence = one ? QCoreApplication::translate("PutUpStore", "%1 tube of %2") // plural
+                       : QCoreApplication::translate("PutUpStore", "%1 tubes of %2");
+        break;
+    }
+    return sentence.arg(count, weight);
 }
 
 bool HasPutUpTable(QSqlDatabase& db)
@@ -204,17 +227,15 @@ QString PutUpText(const PutUp& putUp)
 
 QString PutUpCountText(int64_t count, const PutUp& putUp)
 {
-    const KindName& name = NameOf(putUp.kind);
-    return QStringLiteral("%1 %2 of %3").arg(count).arg(count == 1 ? name.one : name.many, WeightText(putUp));
+    return CountOfText(putUp.kind, count == 1, QString::number(count), WeightText(putUp));
 }
 
 QString PutUpsOnHandText(double pounds, const PutUp& putUp)
 {
     const double tenths = std::round(pounds / putUp.Pounds() * 10.0);
-    const KindName& name = NameOf(putUp.kind);
     const QString count = std::fmod(tenths, 10.0) == 0 ? QString::number(tenths / 10.0, 'f', 0)
                                                        : QString::number(tenths / 10.0, 'f', 1);
-    return QStringLiteral("%1 %2 of %3").arg(count, tenths == 10 ? name.one : name.many, WeightText(putUp));
+    return CountOfText(putUp.kind, tenths == 10, count, WeightText(putUp));
 }
 
 int64_t PutUpsFor(double pounds, const PutUp& putUp)
@@ -239,10 +260,13 @@ bool PutUpFromTyped(const QString& typed, std::optional<PutUp>* wanted, QString*
     const QRegularExpressionMatch m = form.match(text);
     const auto refuse = [&] {
         if (refusal)
+            //: the examples 250 g cone, 1 lb skein and 8 oz tube are typed as shown: the box takes these
+            //: words
             *refusal =
-                QStringLiteral("The \"Put-Up\" Box Takes The Weight Of One Cone, Skein Or Tube As The "
-                               "Yarn Is Sold, With Its Unit, Like 250 g cone, 1 lb skein Or 8 oz tube, "
-                               "From 1 g To 100 lb - \"%1\" Was Not Stored")
+                QCoreApplication::translate(
+                    "PutUpStore", "The \"Put-Up\" Box Takes The Weight Of One Cone, Skein Or Tube As The "
+                                  "Yarn Is Sold, With Its Unit, Like 250 g cone, 1 lb skein Or 8 oz tube, "
+                                  "From 1 g To 100 lb - \"%1\" Was Not Stored")
                     .arg(text);
         return false;
     };

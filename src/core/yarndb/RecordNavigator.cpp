@@ -53,14 +53,9 @@ QString RecordNavigator::TableName() const
     return m_source == SuppliersTable ? SuppliersTable : YarnsTable;
 }
 
-QString RecordNavigator::RowNoun() const
+bool RecordNavigator::IsYarns() const
 {
-    return RowNounOf(TableName());
-}
-
-QString RecordNavigator::RowNounTitle() const
-{
-    return TableName() == YarnsTable ? QStringLiteral("Yarn") : QStringLiteral("Supplier");
+    return TableName() == YarnsTable;
 }
 
 bool RecordNavigator::IsReadOnly() const
@@ -90,7 +85,7 @@ TableReadResult RecordNavigator::Refresh()
         return TableReadResult::Failed(why);
     };
     if (m_path.isEmpty() || m_source.isEmpty())
-        return fail(QStringLiteral("No yarn database has been chosen."));
+        return fail(tr("No yarn database has been chosen."));
     if (const TableReadResult read = m_set.Open(m_path, TableName()); !read)
         return fail(read.message);
     m_open = true;
@@ -134,14 +129,30 @@ RecordNavigator::ColumnKind RecordNavigator::KindOf(int column) const
 
 QString RecordNavigator::ColumnLabel(int column) const
 {
-    switch (KindOf(column)) {
-    case ColumnKind::Number:
-        return QStringLiteral("yield (yards per pound)");
-    case ColumnKind::Money:
-        return QStringLiteral("cost per pound");
-    default:
-        return m_set.columns[column];
-    }
+    // the stored column names, as messages name them; a column added by
+    // other means keeps its own name
+    static const char* const captions[] = {QT_TR_NOOP("Yarn Description"),
+                                           QT_TR_NOOP("Yield"),
+                                           QT_TR_NOOP("Cost"),
+                                           QT_TR_NOOP("Fiber Contents"),
+                                           QT_TR_NOOP("Supplier"),
+                                           QT_TR_NOOP("Notes"),
+                                           QT_TR_NOOP("Color"),
+                                           QT_TR_NOOP("SupplierName"),
+                                           QT_TR_NOOP("ContactName"),
+                                           QT_TR_NOOP("Address"),
+                                           QT_TR_NOOP("City"),
+                                           QT_TR_NOOP("StateOrProvince"),
+                                           QT_TR_NOOP("PostalCode"),
+                                           QT_TR_NOOP("PhoneNumber"),
+                                           QT_TR_NOOP("FaxNumber"),
+                                           QT_TR_NOOP("EmailAddress"),
+                                           QT_TR_NOOP("Web URL  www")};
+    const QString& name = m_set.columns[column];
+    for (const char* caption : captions)
+        if (name == QLatin1String(caption))
+            return tr(caption);
+    return name;
 }
 
 QVariant RecordNavigator::Field(int position) const
@@ -297,7 +308,8 @@ RecordChangeResult RecordNavigator::AddNew()
 {
     if (!m_open)
         return RecordChangeResult::Failed(
-            QStringLiteral("The yarn database is not open, so no %1 can be added.").arg(RowNoun()));
+            IsYarns() ? tr("The yarn database is not open, so no yarn can be added.")
+                      : tr("The yarn database is not open, so no supplier can be added."));
     if (IsReadOnly())
         return RecordChangeResult::Failed(DamagedRefusalMessage(m_path));
     if (auto r = StorePending(); !r)
@@ -341,7 +353,7 @@ RecordChangeResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) 
         case ColumnKind::Text:
             if (text.size() > MaxFieldTextLength)
                 return RecordChangeResult::Failed(
-                    QStringLiteral("The %1 is too long: at most %2 characters fit, and it has %3.")
+                    tr("The %1 is too long: at most %2 characters fit, and it has %3.")
                         .arg(ColumnLabel(column))
                         .arg(MaxFieldTextLength)
                         .arg(text.size()));
@@ -353,12 +365,12 @@ RecordChangeResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) 
             const std::optional<double> number = StrictNumber(trimmed);
             if (!number)
                 return RecordChangeResult::Failed(
-                    QStringLiteral("The %1 must be a number, such as 3360; \"%2\" is not a number.")
-                        .arg(ColumnLabel(column), trimmed));
+                    tr("The yield (yards per pound) must be a number, such as 3360; \"%1\" is not a number.")
+                        .arg(trimmed));
             if (!ToInt32(*number))
                 return RecordChangeResult::Failed(
-                    QStringLiteral("The %1 %2 is too big; it can be at most %3.")
-                        .arg(ColumnLabel(column), trimmed)
+                    tr("The yield (yards per pound) %1 is too big; it can be at most %2.")
+                        .arg(trimmed)
                         .arg(std::numeric_limits<int32_t>::max()));
             values->insert(column, *number);
             break;
@@ -372,11 +384,10 @@ RecordChangeResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) 
             if (!money) {
                 if (StrictNumber(trimmed))
                     return RecordChangeResult::Failed(
-                        QStringLiteral("The %1 %2 is too big to keep.").arg(ColumnLabel(column), trimmed));
-                return RecordChangeResult::Failed(
-                    QStringLiteral(
-                        "The %1 must be an amount of money, such as 18.50; \"%2\" is not a number.")
-                        .arg(ColumnLabel(column), trimmed));
+                        tr("The cost per pound %1 is too big to keep.").arg(trimmed));
+                return RecordChangeResult::Failed(tr("The cost per pound must be an amount of money, such as "
+                                                     "18.50; \"%1\" is not a number.")
+                                                      .arg(trimmed));
             }
             values->insert(column, money->ToFixedText());
             break;
@@ -408,9 +419,9 @@ RecordChangeResult RecordNavigator::ConvertPending(QMap<int, QVariant>* values) 
 
 QString RecordNavigator::EmptyYieldMessage()
 {
-    return QStringLiteral("The Yield - Yards/Pound Box Is Empty.\n"
-                          "Every Figure Of A Yarn Needs Its Yield: Type The Yards Per Pound (Such As 3360), "
-                          "Or Double-Click The Box To Work It Out With The Converter, Then Save Again.");
+    return tr("The Yield - Yards/Pound Box Is Empty.\n"
+              "Every Figure Of A Yarn Needs Its Yield: Type The Yards Per Pound (Such As 3360), "
+              "Or Double-Click The Box To Work It Out With The Converter, Then Save Again.");
 }
 
 RecordChangeResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
@@ -456,8 +467,7 @@ RecordChangeResult RecordNavigator::InsertRow(const QMap<int, QVariant>& values)
     if (TableName() == YarnsTable && row.values[m_set.keyColumn].toLongLong() > MaxYarnId) {
         db.rollback();
         return RecordChangeResult::Failed(
-            QStringLiteral(
-                "The yarn bank is full: yarn numbers cannot go past %1, so the yarn has not been saved.")
+            tr("The yarn bank is full: yarn numbers cannot go past %1, so the yarn has not been saved.")
                 .arg(MaxYarnId));
     }
     if (!db.commit()) {
@@ -490,16 +500,16 @@ RecordChangeResult RecordNavigator::UpdateRow(const QMap<int, QVariant>& values)
     if (!m_set.ReadRow(keyColumn, key, &stored.values, &error, true, &missing, &readError)) {
         db.rollback();
         if (missing)
-            return DeletedElsewhere(QStringLiteral("Saved"));
+            return DeletedElsewhere();
         return SaveFailed(readError);
     }
     if (!SameRow(stored, current)) {
         db.rollback();
-        return ChangedElsewhere(stored, QStringLiteral("Saved"),
+        return ChangedElsewhere(stored, false,
                                 !m_retryAdvice.isEmpty()
                                     ? m_retryAdvice
-                                    : QStringLiteral("Press Save/Update Again To Store Yours Over Theirs, Or "
-                                                     "Cancel To Keep Theirs."));
+                                    : tr("Press Save/Update Again To Store Yours Over Theirs, Or "
+                                         "Cancel To Keep Theirs."));
     }
     QStringList sets;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
@@ -563,32 +573,36 @@ QString RecordNavigator::RowText(const Row& row) const
             else
                 text = v.toString();
         }
-        lines << QStringLiteral("%1: %2").arg(m_set.columns[i], text);
+        //: a stored column's name and its value, one of the lines of a row
+        lines << tr("%1: %2").arg(ColumnLabel(i), text);
     }
     return lines.join(u'\n');
 }
 
-RecordChangeResult RecordNavigator::ChangedElsewhere(const Row& theirs, const QString& verb,
-                                                     const QString& next)
+RecordChangeResult RecordNavigator::ChangedElsewhere(const Row& theirs, bool deleting, const QString& next)
 {
     // their row becomes the one this user has seen, so that saving again is
     // a choice made knowing what it replaces; what was typed stays
     m_row = theirs;
     m_rowKey = m_set.keys[static_cast<size_t>(m_current)];
-    const QString noun = RowNoun();
-    const QString Noun = noun.left(1).toUpper() + noun.mid(1);
     emit CurrentChanged();
-    return RecordChangeResult::Failed(
-        QStringLiteral(
-            "Someone Else Changed This %1 Since You Read It, So Nothing Was %2.\n\nTheir Values Now:\n%3"
-            "\n\nWhat You Typed Is Still On Screen. %4")
-            .arg(Noun, verb, RowText(theirs), next));
+    QString text;
+    if (IsYarns())
+        text = deleting ? tr("Someone Else Changed This Yarn Since You Read It, So Nothing Was Deleted.\n\n"
+                             "Their Values Now:\n%1\n\nWhat You Typed Is Still On Screen. %2")
+                        : tr("Someone Else Changed This Yarn Since You Read It, So Nothing Was Saved.\n\n"
+                             "Their Values Now:\n%1\n\nWhat You Typed Is Still On Screen. %2");
+    else
+        text = deleting
+                   ? tr("Someone Else Changed This Supplier Since You Read It, So Nothing Was Deleted.\n\n"
+                        "Their Values Now:\n%1\n\nWhat You Typed Is Still On Screen. %2")
+                   : tr("Someone Else Changed This Supplier Since You Read It, So Nothing Was Saved.\n\n"
+                        "Their Values Now:\n%1\n\nWhat You Typed Is Still On Screen. %2");
+    return RecordChangeResult::Failed(text.arg(RowText(theirs), next));
 }
 
-RecordChangeResult RecordNavigator::DeletedElsewhere(const QString& verb)
+RecordChangeResult RecordNavigator::DeletedElsewhere()
 {
-    const QString noun = RowNoun();
-    const QString Noun = noun.left(1).toUpper() + noun.mid(1);
     // what the user sees becomes a new row, so it can be stored on purpose
     QMap<int, QString> shown;
     for (int i = 0; i < m_set.columns.size(); ++i)
@@ -601,20 +615,23 @@ RecordChangeResult RecordNavigator::DeletedElsewhere(const QString& verb)
     m_pending = shown;
     emit CurrentChanged();
     return RecordChangeResult::Failed(
-        QStringLiteral(
-            "Someone Else Deleted This %1 From The Yarn Bank, So Nothing Was %2.\n\nWhat You Typed Is "
-            "Still On Screen: Press Save/Update To Store It As A New %1, Or Cancel To Let It Go.")
-            .arg(Noun, verb));
+        IsYarns() ? tr("Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved.\n\nWhat You "
+                       "Typed Is Still On Screen: Press Save/Update To Store It As A New Yarn, Or Cancel To "
+                       "Let It Go.")
+                  : tr("Someone Else Deleted This Supplier From The Yarn Bank, So Nothing Was Saved.\n\nWhat "
+                       "You Typed Is Still On Screen: Press Save/Update To Store It As A New Supplier, Or "
+                       "Cancel To Let It Go."));
 }
 
 RecordChangeResult RecordNavigator::SaveFailed(const QSqlError& error) const
 {
     if (IsServerLocation(m_path) && IsLostServer(error))
         return RecordChangeResult::Failed(
-            LostServerMessage(QStringLiteral("The %1 Was Not Saved").arg(RowNoun())));
+            LostServerMessage(IsYarns() ? tr("The Yarn Was Not Saved") : tr("The Supplier Was Not Saved")));
     NoteYarnDatabaseError(m_path, error);
     return RecordChangeResult::Failed(YarnDatabaseErrorMessage(
-        m_path, QStringLiteral("The %1 Could Not Be Saved.").arg(RowNounTitle()), error));
+        m_path, IsYarns() ? tr("The Yarn Could Not Be Saved.") : tr("The Supplier Could Not Be Saved."),
+        error));
 }
 
 RecordChangeResult RecordNavigator::Update()
@@ -623,7 +640,8 @@ RecordChangeResult RecordNavigator::Update()
         return RecordChangeResult::Failed(QString());
     if (!m_open)
         return RecordChangeResult::Failed(
-            QStringLiteral("The yarn database is not open, so the %1 cannot be saved.").arg(RowNoun()));
+            IsYarns() ? tr("The yarn database is not open, so the yarn cannot be saved.")
+                      : tr("The yarn database is not open, so the supplier cannot be saved."));
     if (IsReadOnly())
         return RecordChangeResult::Failed(DamagedRefusalMessage(m_path));
     QMap<int, QVariant> values;
@@ -660,11 +678,13 @@ RecordChangeResult RecordNavigator::Delete()
     QSqlDatabase db = YarnDatabaseConnection(m_path);
     auto failed = [&](const QSqlError& why) {
         if (IsServerLocation(m_path) && IsLostServer(why))
-            return RecordChangeResult::Failed(
-                LostServerMessage(QStringLiteral("The %1 Was Not Deleted").arg(RowNoun())));
+            return RecordChangeResult::Failed(LostServerMessage(
+                IsYarns() ? tr("The Yarn Was Not Deleted") : tr("The Supplier Was Not Deleted")));
         NoteYarnDatabaseError(m_path, why);
         return RecordChangeResult::Failed(YarnDatabaseErrorMessage(
-            m_path, QStringLiteral("The %1 Could Not Be Deleted.").arg(RowNounTitle()), why));
+            m_path,
+            IsYarns() ? tr("The Yarn Could Not Be Deleted.") : tr("The Supplier Could Not Be Deleted."),
+            why));
     };
     if (!db.isOpen() || !db.transaction())
         return failed(db.lastError());
@@ -684,15 +704,14 @@ RecordChangeResult RecordNavigator::Delete()
         m_current = m_set.keys.empty() ? -1 : std::min(m_current, RecordCount() - 1);
         ReadCurrent();
         emit CurrentChanged();
-        const QString noun = RowNoun();
         return RecordChangeResult::Failed(
-            QStringLiteral("Someone Else Had Already Deleted This %1 From The Yarn Bank.")
-                .arg(noun.left(1).toUpper() + noun.mid(1)));
+            IsYarns() ? tr("Someone Else Had Already Deleted This Yarn From The Yarn Bank.")
+                      : tr("Someone Else Had Already Deleted This Supplier From The Yarn "
+                           "Bank."));
     }
     if (!SameRow(stored, current)) {
         db.rollback();
-        return ChangedElsewhere(stored, QStringLiteral("Deleted"),
-                                QStringLiteral("Press Delete Again To Delete It As It Is Now."));
+        return ChangedElsewhere(stored, true, tr("Press Delete Again To Delete It As It Is Now."));
     }
     QSqlQuery q(db);
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteIdentifier(TableName()), keyColumn));

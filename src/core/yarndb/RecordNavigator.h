@@ -136,9 +136,9 @@ private:
 
     QString TableName() const;
     ColumnKind KindOf(int column) const;
+    // A column's name as messages show it.
     QString ColumnLabel(int column) const;
-    QString RowNoun() const;
-    QString RowNounTitle() const;
+    bool IsYarns() const;
     RecordChangeResult StorePending();
     RecordChangeResult MoveTo(int row);
     // The values to store: the typed ones, converted, and a stand-in for
@@ -150,8 +150,8 @@ private:
     static bool SameRow(const Row& a, const Row& b);
     QString RowText(const Row& row) const;
     // The stored row is not the one read: someone else changed or deleted it.
-    RecordChangeResult ChangedElsewhere(const Row& theirs, const QString& verb, const QString& next);
-    RecordChangeResult DeletedElsewhere(const QString& verb);
+    RecordChangeResult ChangedElsewhere(const Row& theirs, bool deleting, const QString& next);
+    RecordChangeResult DeletedElsewhere();
     RecordChangeResult SaveFailed(const QSqlError& error) const;
     void Close();
     // Reads the current row from the file unless it is the row already held.

@@ -7,17 +7,13 @@
 #include "yarndb/StoredRows.h"
 #include "yarndb/YarnDatabase.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace carvolin {
-
-QString RecordSet::RowNoun() const
-{
-    return RowNounOf(table);
-}
 
 QString RecordSet::QuotedKey() const
 {
@@ -46,7 +42,8 @@ TableReadResult RecordSet::Open(const QString& bank, const QString& name)
             return TableReadResult::Failed(DamagedFileMessage(path, problem));
         }
         return TableReadResult::Failed(
-            QStringLiteral("The file %1 is not a yarn database: %2").arg(path, problem));
+            QCoreApplication::translate("RecordSet", "The file %1 is not a yarn database: %2")
+                .arg(path, problem));
     }
 
     const QSqlRecord record = db.record(QuoteIdentifier(table));
@@ -57,7 +54,10 @@ TableReadResult RecordSet::Open(const QString& bank, const QString& name)
             keyColumn = i;
     if (keyColumn < 0)
         return TableReadResult::Failed(YarnDatabaseErrorMessage(
-            path, QStringLiteral("The Table %1 Could Not Be Read.").arg(table), QSqlError()));
+            path,
+            //: %1 is the table's stored name, Yarns or Suppliers
+            QCoreApplication::translate("RecordSet", "The Table %1 Could Not Be Read.").arg(table),
+            QSqlError()));
     // the keys alone: a row's values are read when it is shown. A read cut
     // short by damage keeps the keys read so far (the file is noted, so it is
     // not written); one cut short by another program holding the file keeps none.
@@ -103,18 +103,12 @@ bool RecordSet::ReadRow(const QString& keyColumnSql, const QVariant& key, QVaria
 
 QString LostServerMessage(const QString& what)
 {
-    QString sentence = what;
-    if (!sentence.isEmpty())
-        sentence[0] = sentence[0].toUpper();
-    // Title Case for the program's own sentence
-    QStringList words = sentence.split(u' ');
-    for (QString& w : words)
-        if (!w.isEmpty())
-            w[0] = w[0].toUpper();
-    return QStringLiteral(
+    //: %1 is what did not happen, such as "The Yarn Was Not Saved"
+    return QCoreApplication::translate(
+               "RecordSet",
                "The Yarn Bank Server Cannot Be Reached, So %1. Anything You Typed Is Still On Screen; "
                "Try Again When The Server Is Back, And The Program Will Connect Again.")
-        .arg(words.join(u' '));
+        .arg(what);
 }
 
 QString StoredYieldText(const QVariant& value)

@@ -45,8 +45,6 @@ struct RecordSet {
     int keyColumn = -1;
     std::vector<QVariant> keys;
 
-    // "yarn" or "supplier", as sentences name a row.
-    QString RowNoun() const;
     // The key column quoted for SQL.
     QString QuotedKey() const;
 
@@ -63,7 +61,7 @@ struct RecordSet {
 };
 
 // The message for a server that cannot be reached, so that what (a
-// sentence such as "the yarn was not saved") did not happen.
+// sentence such as "The Yarn Was Not Saved") did not happen.
 QString LostServerMessage(const QString& what);
 
 // A stored yield or cost as the yarn bank shows it ("3360", "18.5"); a value

@@ -8,6 +8,7 @@
 #include "yarndb/SwatchStore.h"
 #include "yarndb/YarnDatabase.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSettings>
 #include <QSqlError>
@@ -75,18 +76,21 @@ std::optional<ServerLocation> ParseServerUri(const QString& uri, QString* error)
         return std::nullopt;
     };
     if (!IsServerLocation(uri))
-        return fail(QStringLiteral("A Yarn Bank Server Is Given As postgresql://user@host:5432/database; "
-                                   "\"%1\" Does Not Start With postgresql://.")
+        return fail(QCoreApplication::translate(
+                        "ServerLocation",
+                        "A Yarn Bank Server Is Given As postgresql://user@host:5432/database; "
+                        "\"%1\" Does Not Start With postgresql://.")
                         .arg(uri));
     const QUrl url(uri, QUrl::StrictMode);
     if (!url.isValid())
-        return fail(QStringLiteral("\"%1\" Is Not A Connection Address The Program Can Read: %2")
+        return fail(QCoreApplication::translate("ServerLocation",
+                                                "\"%1\" Is Not A Connection Address The Program Can Read: %2")
                         .arg(uri, url.errorString()));
     if (!url.password().isEmpty())
-        return fail(
-            QStringLiteral("The Address Holds A Password, Which Is Refused: A Password On The Command "
-                           "Line Can Be Read By Others And Stays In The Shell's History. Leave It Out; "
-                           "The Program Takes It From ~/.pgpass Or Asks For It Once."));
+        return fail(QCoreApplication::translate(
+            "ServerLocation", "The Address Holds A Password, Which Is Refused: A Password On The Command "
+                              "Line Can Be Read By Others And Stays In The Shell's History. Leave It Out; "
+                              "The Program Takes It From ~/.pgpass Or Asks For It Once."));
     ServerLocation where;
     where.host = url.host();
     where.user = url.userName();
@@ -94,18 +98,22 @@ std::optional<ServerLocation> ParseServerUri(const QString& uri, QString* error)
     where.port = url.port(5432);
     if (where.host.isEmpty() || where.user.isEmpty() || where.database.isEmpty() ||
         where.database.contains(u'/'))
-        return fail(QStringLiteral("The Address \"%1\" Needs A User, A Host And A Database, As In "
-                                   "postgresql://weaver@studio:5432/yarnbank.")
+        return fail(QCoreApplication::translate(
+                        "ServerLocation", "The Address \"%1\" Needs A User, A Host And A Database, As In "
+                                          "postgresql://weaver@studio:5432/yarnbank.")
                         .arg(uri));
     const QUrlQuery query(url);
     for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded)) {
         if (name != QStringLiteral("sslmode"))
-            return fail(QStringLiteral("The Address Has A Setting \"%1\" The Program Does Not Use; Only "
-                                       "sslmode Can Be Given.")
-                            .arg(name));
+            return fail(
+                QCoreApplication::translate("ServerLocation",
+                                            "The Address Has A Setting \"%1\" The Program Does Not Use; Only "
+                                            "sslmode Can Be Given.")
+                    .arg(name));
         if (!SslModes().contains(value))
-            return fail(QStringLiteral("The TLS Choice \"%1\" Is Not One Of %2.")
-                            .arg(value, SslModes().join(QStringLiteral(", "))));
+            return fail(
+                QCoreApplication::translate("ServerLocation", "The TLS Choice \"%1\" Is Not One Of %2.")
+                    .arg(value, SslModes().join(QStringLiteral(", "))));
         where.sslMode = value;
     }
     return where;
@@ -268,39 +276,54 @@ bool IsLostServer(const QSqlError& error)
 
 QString PlainServerMessage(ServerProblem problem, const ServerLocation& where, const QString& serverText)
 {
-    const QString at = QStringLiteral("%1 (port %2)").arg(where.host).arg(where.port);
+    //: a server: its host name and its port
+    const QString at =
+        QCoreApplication::translate("ServerLocation", "%1 (port %2)").arg(where.host).arg(where.port);
     switch (problem) {
     case ServerProblem::None:
-        return QStringLiteral("The Yarn Bank Server %1 Answered: Everything Is In Order.").arg(at);
+        return QCoreApplication::translate("ServerLocation",
+                                           "The Yarn Bank Server %1 Answered: Everything Is In Order.")
+            .arg(at);
     case ServerProblem::NotReachable:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "ServerLocation",
                    "The Yarn Bank Server %1 Cannot Be Reached. Check That The Server Is Running And "
                    "That The Host Name And Port Are Right, Then Try Again.")
             .arg(at);
     case ServerProblem::PasswordNeeded:
-        return QStringLiteral("The Yarn Bank Server %1 Needs A Password For %2, And None Was Given.")
+        return QCoreApplication::translate(
+                   "ServerLocation", "The Yarn Bank Server %1 Needs A Password For %2, And None Was Given.")
             .arg(at, where.user);
     case ServerProblem::WrongPassword:
-        return QStringLiteral("The Yarn Bank Server %1 Did Not Accept The User Name %2 With That Password. "
-                              "Check Both And Try Again.")
+        return QCoreApplication::translate(
+                   "ServerLocation",
+                   "The Yarn Bank Server %1 Did Not Accept The User Name %2 With That Password. "
+                   "Check Both And Try Again.")
             .arg(at, where.user);
     case ServerProblem::NoSuchDatabase:
-        return QStringLiteral("The Yarn Bank Server %1 Has No Database Named %2. Check The Name, Or Ask The "
-                              "Studio's Administrator To Create It.")
+        return QCoreApplication::translate(
+                   "ServerLocation",
+                   "The Yarn Bank Server %1 Has No Database Named %2. Check The Name, Or Ask The "
+                   "Studio's Administrator To Create It.")
             .arg(at, where.database);
     case ServerProblem::NotAYarnBank:
-        return QStringLiteral("The Database %1 On %2 Is Not A Yarn Bank: %3 It Has Been Left Exactly As It "
-                              "Is; Choose Another Database.")
+        return QCoreApplication::translate(
+                   "ServerLocation",
+                   "The Database %1 On %2 Is Not A Yarn Bank: %3 It Has Been Left Exactly As It "
+                   "Is; Choose Another Database.")
             .arg(where.database, at, serverText);
     case ServerProblem::TlsNotOffered:
-        return QStringLiteral("The Yarn Bank Server %1 Does Not Offer TLS, But The Connection Requires It. "
-                              "Ask The Administrator To Turn On TLS, Or Choose \"prefer\" Or \"disable\" "
-                              "On A Trusted Network.")
+        return QCoreApplication::translate(
+                   "ServerLocation",
+                   "The Yarn Bank Server %1 Does Not Offer TLS, But The Connection Requires It. "
+                   "Ask The Administrator To Turn On TLS, Or Choose \"prefer\" Or \"disable\" "
+                   "On A Trusted Network.")
             .arg(at);
     case ServerProblem::Other:
         break;
     }
-    return QStringLiteral("The Yarn Bank Server %1 Refused The Connection: %2").arg(at, serverText.trimmed());
+    return QCoreApplication::translate("ServerLocation", "The Yarn Bank Server %1 Refused The Connection: %2")
+        .arg(at, serverText.trimmed());
 }
 
 namespace {
@@ -346,7 +369,7 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
     if (tables.isEmpty()) {
         if (empty)
             *empty = true;
-        return fail(QStringLiteral("The database holds no yarn bank yet."));
+        return fail(QCoreApplication::translate("ServerLocation", "The database holds no yarn bank yet."));
     }
     // the swatch, stash, put-up and project tables are made unquoted, so the server keeps their names in
     // lower case
@@ -366,17 +389,21 @@ bool CheckServerYarnSchema(QSqlDatabase& db, QString* problem, bool* empty)
             others << t;
     }
     if (!others.isEmpty())
-        return fail(QStringLiteral("It holds tables that are not a yarn bank's: %1.")
-                        .arg(others.join(QStringLiteral(", "))));
+        return fail(
+            QCoreApplication::translate("ServerLocation", "It holds tables that are not a yarn bank's: %1.")
+                .arg(others.join(QStringLiteral(", "))));
     if (!tables.contains(YarnsTable) || !tables.contains(SuppliersTable))
-        return fail(QStringLiteral("It holds the tables %1, but not Yarns and Suppliers.")
+        return fail(QCoreApplication::translate("ServerLocation",
+                                                "It holds the tables %1, but not Yarns and Suppliers.")
                         .arg(tables.join(QStringLiteral(", "))));
     auto check = [&](const QString& table, const QStringList& needed) {
         const QSqlRecord rec = db.record(QuoteIdentifier(table));
         for (int i = 0; i < needed.size(); ++i)
             if (i >= rec.count() || rec.fieldName(i) != needed[i])
-                return fail(QStringLiteral("The table %1 does not have the column \"%2\" in its place.")
-                                .arg(table, needed[i]));
+                return fail(
+                    QCoreApplication::translate("ServerLocation",
+                                                "The table %1 does not have the column \"%2\" in its place.")
+                        .arg(table, needed[i]));
         return true;
     };
     return check(YarnsTable, YarnColumns()) && check(SuppliersTable, SupplierColumns());
@@ -448,9 +475,10 @@ ServerCheck ConnectToServer(const ServerLocation& where, Dialogs& ask, bool make
         }
         asked = true;
         const QString password =
-            ask.Password(QStringLiteral("Password For %1 On The Yarn Bank Server %2 (Database %3):")
+            ask.Password(QCoreApplication::translate(
+                             "ServerLocation", "Password For %1 On The Yarn Bank Server %2 (Database %3):")
                              .arg(where.user, where.host, where.database),
-                         QStringLiteral("Yarn Bank Server Password"));
+                         QCoreApplication::translate("ServerLocation", "Yarn Bank Server Password"));
         if (password.isEmpty()) {
             result.problem = ServerProblem::PasswordNeeded;
             result.message = PlainServerMessage(result.problem, where, text);
@@ -494,40 +522,50 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
     QSqlDatabase file = YarnDatabaseConnection(filePath);
     QString problem;
     if (!file.isOpen() || !CheckYarnSchema(file, &problem))
-        return fail(QStringLiteral("This Computer's Yarn Bank %1 Cannot Be Read: %2").arg(filePath, problem));
+        return fail(
+            QCoreApplication::translate("ServerLocation", "This Computer's Yarn Bank %1 Cannot Be Read: %2")
+                .arg(filePath, problem));
     std::map<int64_t, QColor> swatches;
     if (!ReadSwatches(file, &swatches, &problem))
-        return fail(
-            QStringLiteral("The Yarn Swatches In This Computer's Yarn Bank %1 Cannot Be Read, So Nothing "
-                           "Was Copied: %2")
-                .arg(filePath, problem));
+        return fail(QCoreApplication::translate(
+                        "ServerLocation",
+                        "The Yarn Swatches In This Computer's Yarn Bank %1 Cannot Be Read, So Nothing "
+                        "Was Copied: %2")
+                        .arg(filePath, problem));
     std::map<int64_t, OnHand> stash;
     if (!ReadStash(file, &stash, &problem))
-        return fail(
-            QStringLiteral("The Quantities On Hand In This Computer's Yarn Bank %1 Cannot Be Read, So "
-                           "Nothing Was Copied: %2")
-                .arg(filePath, problem));
+        return fail(QCoreApplication::translate(
+                        "ServerLocation",
+                        "The Quantities On Hand In This Computer's Yarn Bank %1 Cannot Be Read, So "
+                        "Nothing Was Copied: %2")
+                        .arg(filePath, problem));
     std::map<int64_t, PutUp> putUps;
     if (!ReadPutUps(file, &putUps, &problem))
-        return fail(
-            QStringLiteral("The Put-Ups Of The Yarns In This Computer's Yarn Bank %1 Cannot Be Read, So "
-                           "Nothing Was Copied: %2")
-                .arg(filePath, problem));
+        return fail(QCoreApplication::translate(
+                        "ServerLocation",
+                        "The Put-Ups Of The Yarns In This Computer's Yarn Bank %1 Cannot Be Read, So "
+                        "Nothing Was Copied: %2")
+                        .arg(filePath, problem));
     QSqlDatabase server = ServerConnection(serverKey);
     if (!server.isOpen())
-        return fail(QStringLiteral("The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again "
-                                   "When It Is Back."));
+        return fail(QCoreApplication::translate(
+            "ServerLocation", "The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again "
+                              "When It Is Back."));
     if (!CheckServerYarnSchema(server, &problem))
-        return fail(QStringLiteral("The Server's Database Is Not A Yarn Bank, So Nothing Was Copied: %1")
-                        .arg(problem));
+        return fail(
+            QCoreApplication::translate("ServerLocation",
+                                        "The Server's Database Is Not A Yarn Bank, So Nothing Was Copied: %1")
+                .arg(problem));
 
     auto serverFailed = [&](const QString& error) {
         server.rollback();
-        return fail(
-            QStringLiteral("Nothing Was Copied: The Server Refused The Copy (%1).").arg(error.trimmed()));
+        return fail(QCoreApplication::translate("ServerLocation",
+                                                "Nothing Was Copied: The Server Refused The Copy (%1).")
+                        .arg(error.trimmed()));
     };
     if (!server.transaction())
-        return fail(QStringLiteral("Nothing Was Copied: %1").arg(server.lastError().text()));
+        return fail(QCoreApplication::translate("ServerLocation", "Nothing Was Copied: %1")
+                        .arg(server.lastError().text()));
     QString error;
     // two people copying at once: the second waits, then finds the bank full
     if (!Exec(server, QStringLiteral("LOCK TABLE \"Yarns\", \"Suppliers\" IN EXCLUSIVE MODE"), &error))
@@ -542,12 +580,13 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
         const qint64 suppliers = count.value(1).toLongLong();
         if (yarns > 0 || suppliers > 0) {
             server.rollback();
-            return fail(
-                QStringLiteral("The Shared Yarn Bank Already Holds %1 Yarns And %2 Suppliers, So "
-                               "Nothing Was Copied: A Copy Goes Only Into An Empty Yarn Bank, So That "
-                               "No One's Yarns Are Mixed Or Overwritten.")
-                    .arg(yarns)
-                    .arg(suppliers));
+            return fail(QCoreApplication::translate(
+                            "ServerLocation",
+                            "The Shared Yarn Bank Already Holds %1 Yarns And %2 Suppliers, So "
+                            "Nothing Was Copied: A Copy Goes Only Into An Empty Yarn Bank, So That "
+                            "No One's Yarns Are Mixed Or Overwritten.")
+                            .arg(yarns)
+                            .arg(suppliers));
         }
     }
 
@@ -616,9 +655,10 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
             changes.push_back({yarnId, std::nullopt, onHand});
         const StashWriteResult stored = WriteStash(server, changes, false);
         if (!stored)
-            return serverFailed(stored.message.isEmpty()
-                                    ? QStringLiteral("a quantity on hand was already there")
-                                    : stored.message);
+            return serverFailed(
+                stored.message.isEmpty()
+                    ? QCoreApplication::translate("ServerLocation", "a quantity on hand was already there")
+                    : stored.message);
     }
     for (const auto& [yarnId, putUp] : putUps)
         if (!WritePutUp(server, yarnId, putUp, &error, false))
@@ -626,15 +666,18 @@ CopyResult CopyFileYarnBankToServer(const QString& filePath, const QString& serv
     if (!server.commit())
         return serverFailed(server.lastError().text());
     result.ok = true;
-    result.message = result.swatches == 0
-                         ? QStringLiteral("%1 Yarns And %2 Suppliers Were Copied To The Shared Yarn Bank.")
-                               .arg(result.yarns)
-                               .arg(result.suppliers)
-                         : QStringLiteral("%1 Yarns, %2 Suppliers And %3 Swatches Were Copied To The Shared "
+    result.message =
+        result.swatches == 0
+            ? QCoreApplication::translate("ServerLocation",
+                                          "%1 Yarns And %2 Suppliers Were Copied To The Shared Yarn Bank.")
+                  .arg(result.yarns)
+                  .arg(result.suppliers)
+            : QCoreApplication::translate("ServerLocation",
+                                          "%1 Yarns, %2 Suppliers And %3 Swatches Were Copied To The Shared "
                                           "Yarn Bank.")
-                               .arg(result.yarns)
-                               .arg(result.suppliers)
-                               .arg(result.swatches);
+                  .arg(result.yarns)
+                  .arg(result.suppliers)
+                  .arg(result.swatches);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "yarndb/YarnDatabase.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -168,9 +169,10 @@ namespace {
 
 QString ChangedElsewhereSentence(const QString& yarnName, const QString& theirs)
 {
-    return QStringLiteral("Someone Else Changed The Quantity On Hand Of %1 Since You Read It, So Nothing Was "
-                          "Saved.\n\nTheir Quantity Now: %2\n\nPlease Look At It And Enter Yours Again If It "
-                          "Is Still Right.")
+    return QCoreApplication::translate(
+               "StashStore", "Someone Else Changed The Quantity On Hand Of %1 Since You Read It, So "
+                             "Nothing Was Saved.\n\nTheir Quantity Now: %2\n\nPlease Look At It And "
+                             "Enter Yours Again If It Is Still Right.")
         .arg(yarnName, theirs);
 }
 
@@ -181,7 +183,7 @@ QString StashChangedElsewhereMessage(const QString& yarnName, const std::optiona
 {
     return ChangedElsewhereSentence(yarnName,
                                     theirs ? OnHandText(theirs, measure) + u' ' + MeasureSymbol(measure)
-                                           : QStringLiteral("None Recorded"));
+                                           : QCoreApplication::translate("StashStore", "None Recorded"));
 }
 
 QString OnHandText(const std::optional<OnHand>& onHand, WeightMeasure measure)
@@ -200,7 +202,12 @@ QString OnHandText(const std::optional<OnHand>& onHand, WeightMeasure measure)
 
 QString OnHandCaption(WeightMeasure measure)
 {
-    return QStringLiteral("On Hand - %1").arg(MeasureWord(measure));
+    const bool metric = measure.units == UnitSystem::Metric;
+    if (measure.scale == WeightScale::Small)
+        return metric ? QCoreApplication::translate("StashStore", "On Hand - Grams")
+                      : QCoreApplication::translate("StashStore", "On Hand - Ounces");
+    return metric ? QCoreApplication::translate("StashStore", "On Hand - Kilograms")
+                  : QCoreApplication::translate("StashStore", "On Hand - Pounds");
 }
 
 bool OnHandFromTyped(const QString& typed, WeightMeasure measure, std::optional<OnHand>* wanted,
@@ -213,12 +220,28 @@ bool OnHandFromTyped(const QString& typed, WeightMeasure measure, std::optional<
     const std::optional<double> shown = StrictNumber(text);
     if (!shown || !IsCountOnHand(LargeOfMeasure(*shown, measure))) {
         const bool small = measure.scale == WeightScale::Small;
-        SetError(refusal,
-                 QStringLiteral("The \"On Hand\" Box Takes The %1 You Have Of This Yarn, From 0 To %2, "
-                                "Like %3 - \"%4\" Was Not Stored")
-                     .arg(MeasureWord(measure),
-                          Picture(MostOnHand / LargeOfMeasure(1, measure), u"###,###,##0"),
-                          small ? QStringLiteral("250") : QStringLiteral("2.5"), text));
+        const bool metric = measure.units == UnitSystem::Metric;
+        // %1 is the most that fits, %2 the example, %3 what was typed
+        QString sentence;
+        if (small)
+            sentence =
+                metric ? QCoreApplication::translate("StashStore",
+                                                     "The \"On Hand\" Box Takes The Grams You Have Of This "
+                                                     "Yarn, From 0 To %1, Like %2 - \"%3\" Was Not Stored")
+                       : QCoreApplication::translate("StashStore",
+                                                     "The \"On Hand\" Box Takes The Ounces You Have Of This "
+                                                     "Yarn, From 0 To %1, Like %2 - \"%3\" Was Not Stored");
+        else
+            sentence =
+                metric
+                    ? QCoreApplication::translate("StashStore",
+                                                  "The \"On Hand\" Box Takes The Kilograms You Have Of "
+                                                  "This Yarn, From 0 To %1, Like %2 - \"%3\" Was Not Stored")
+                    : QCoreApplication::translate("StashStore",
+                                                  "The \"On Hand\" Box Takes The Pounds You Have Of This "
+                                                  "Yarn, From 0 To %1, Like %2 - \"%3\" Was Not Stored");
+        SetError(refusal, sentence.arg(Picture(MostOnHand / LargeOfMeasure(1, measure), u"###,###,##0"),
+                                       small ? QStringLiteral("250") : QStringLiteral("2.5"), text));
         return false;
     }
     *wanted = OnHand{PoundsFromMeasure(*shown, measure), QDate::currentDate()};
@@ -227,7 +250,9 @@ bool OnHandFromTyped(const QString& typed, WeightMeasure measure, std::optional<
 
 QString OnHandNotStoredMessage(const QString& why)
 {
-    return QStringLiteral("The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again").arg(why);
+    return QCoreApplication::translate("StashStore",
+                                       "The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again")
+        .arg(why);
 }
 
 } // namespace carvolin

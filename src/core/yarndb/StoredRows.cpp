@@ -7,6 +7,7 @@
 #include "yarndb/YarnDatabase.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMetaType>
 #include <QSqlDriver>
@@ -83,22 +84,26 @@ sqlite3* SqliteHandleOf(const QSqlDatabase& db)
 TableReadResult OpenYarnBank(const QString& path, const QString& table, QSqlDatabase* db)
 {
     if (path.isEmpty())
-        return TableReadResult::Failed(QStringLiteral("No yarn database has been chosen."));
+        return TableReadResult::Failed(
+            QCoreApplication::translate("StoredRows", "No yarn database has been chosen."));
     const bool server = IsServerLocation(path);
     // opening a missing file would create an empty one in its place
     if (!server && !QFileInfo(path).isFile())
-        return TableReadResult::Failed(QStringLiteral("The yarn database %1 is missing.").arg(path));
+        return TableReadResult::Failed(
+            QCoreApplication::translate("StoredRows", "The yarn database %1 is missing.").arg(path));
     // another program held it at the last try: wait for a page to be opened
     // before trying again, rather than making every loader wait in turn
     if (YarnDatabaseIsInUse(path))
         return TableReadResult::Failed(InUseMessage(path, QString()));
     *db = YarnDatabaseConnection(path);
     if (!db->isOpen() && server)
-        return TableReadResult::Failed(
-            LostServerMessage(QStringLiteral("No %1 could be read").arg(RowNounOf(table))));
+        return TableReadResult::Failed(LostServerMessage(
+            table == SuppliersTable ? QCoreApplication::translate("StoredRows", "No Supplier Could Be Read")
+                                    : QCoreApplication::translate("StoredRows", "No Yarn Could Be Read")));
     if (!db->isOpen())
         return TableReadResult::Failed(
-            QStringLiteral("The yarn database %1 cannot be opened: %2").arg(path, db->lastError().text()));
+            QCoreApplication::translate("StoredRows", "The yarn database %1 cannot be opened: %2")
+                .arg(path, db->lastError().text()));
     return TableReadResult::Done();
 }
 
@@ -167,21 +172,20 @@ QString StatementOf(const RowsWanted& wanted, const Besides& b, bool bindAfter)
 
 QString ReadFailedSentence(const QString& table)
 {
-    return QStringLiteral("The Table %1 Could Not Be Read.").arg(table);
+    //: %1 is the table's stored name, Yarns or Suppliers
+    return QCoreApplication::translate("StoredRows", "The Table %1 Could Not Be Read.").arg(table);
 }
 
 TableReadResult TooFewColumns(const QString& path)
 {
     return TableReadResult::Failed(
-        QStringLiteral("The file %1 is not a yarn database: its table Yarns has too few columns.").arg(path));
+        QCoreApplication::translate("StoredRows",
+                                    "The file %1 is not a yarn database: its table Yarns has too few "
+                                    "columns.")
+            .arg(path));
 }
 
 } // namespace
-
-QString RowNounOf(const QString& table)
-{
-    return table == SuppliersTable ? QStringLiteral("supplier") : QStringLiteral("yarn");
-}
 
 QString KeyColumnOf(const QString& table)
 {

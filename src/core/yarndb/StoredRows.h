@@ -42,9 +42,6 @@ QString KeyColumnOf(const QString& table);
 // connection that opens; db is the connection when they pass.
 TableReadResult OpenYarnBank(const QString& path, const QString& table, QSqlDatabase* db);
 
-// "yarn" or "supplier", as sentences name a row of table.
-QString RowNounOf(const QString& table);
-
 // What is wanted of a table.
 struct RowsWanted {
     QString table = YarnsTable;

@@ -239,25 +239,26 @@ QVariant YarnBankModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case NumberColumn:
-        return QStringLiteral("Number");
+        return tr("Number");
     case DescriptionColumn:
-        return QStringLiteral("Description");
+        return tr("Description");
     case ColourColumn:
-        return QStringLiteral("Color");
+        return tr("Color");
     case FibreColumn:
-        return QStringLiteral("Fiber Contents");
+        return tr("Fiber Contents");
     case SizeColumn:
-        return QStringLiteral("Size");
+        //: column heading: the yarn's count, such as 8/2
+        return tr("Size");
     case YieldColumn:
-        return QStringLiteral("Yield - Yards/Pound");
+        return tr("Yield - Yards/Pound");
     case CostColumn:
-        return QStringLiteral("Cost Per Pound");
+        return tr("Cost Per Pound");
     case OnHandColumn:
         return OnHandCaption(UnitSystem::Imperial);
     case SupplierColumn:
-        return QStringLiteral("Supplier");
+        return tr("Supplier");
     case NotesColumn:
-        return QStringLiteral("Notes");
+        return tr("Notes");
     default:
         return {};
     }
@@ -419,8 +420,7 @@ void YarnBankModel::OpenEditor()
         return;
     if (!m_editor) {
         m_editor = new RecordNavigator(this);
-        m_editor->SetRetryAdvice(
-            QStringLiteral("Press Enter To Store Yours Over Theirs, Or Esc To Keep Theirs."));
+        m_editor->SetRetryAdvice(tr("Press Enter To Store Yours Over Theirs, Or Esc To Keep Theirs."));
     }
     m_editorReading = m_reading;
     // the editor stands on the rows read here rather than reading the bank again
@@ -516,11 +516,10 @@ RecordChangeResult YarnBankModel::StoreText(const QModelIndex& index, const QStr
         m_order.erase(std::find(m_order.begin(), m_order.end(), held));
         endRemoveRows();
         return RecordChangeResult::Failed(
-            QStringLiteral("Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved."));
+            tr("Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved."));
     };
     if (!m_editor->MoveToRowAsRead(key, m_yarns[size_t(held)].values))
-        return RecordChangeResult::Failed(
-            QStringLiteral("This Yarn Could Not Be Found In The Yarn Bank Table."));
+        return RecordChangeResult::Failed(tr("This Yarn Could Not Be Found In The Yarn Bank Table."));
     m_editor->SetFieldText(m_columnNames[StoredColumn(index.column())], text);
     const RecordChangeResult r = m_editor->Update();
     const auto showStored = [&] {

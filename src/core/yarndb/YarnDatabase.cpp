@@ -4,6 +4,7 @@
 #include "yarndb/ServerLocation.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -166,17 +167,20 @@ bool CheckYarnSchema(QSqlDatabase& db, QString* problem, YarnFileFault* fault)
         case YarnFileFault::CannotOpen:
             return fail(error.text(), kind);
         default:
-            return fail(QStringLiteral("The file is not a yarn database (%1).").arg(error.text()),
+            return fail(QCoreApplication::translate("YarnDatabase", "The file is not a yarn database (%1).")
+                            .arg(error.text()),
                         YarnFileFault::NotADatabase);
         }
     }
     auto check = [&](const QString& table, const QStringList& needed) {
         const QSqlRecord rec = db.record(table);
         if (rec.isEmpty())
-            return fail(QStringLiteral("The table %1 is missing.").arg(table), YarnFileFault::NotADatabase);
+            return fail(QCoreApplication::translate("YarnDatabase", "The table %1 is missing.").arg(table),
+                        YarnFileFault::NotADatabase);
         for (const QString& col : needed) {
             if (rec.indexOf(col) < 0)
-                return fail(QStringLiteral("The table %1 has no column \"%2\".").arg(table, col),
+                return fail(QCoreApplication::translate("YarnDatabase", "The table %1 has no column \"%2\".")
+                                .arg(table, col),
                             YarnFileFault::NotADatabase);
         }
         return true;
@@ -202,13 +206,15 @@ bool CheckYarnSchema(QSqlDatabase& db, QString* problem, YarnFileFault* fault)
     inOrder = inOrder && (isAt(SupplierYarnColumn, cols[SupplierYarnColumn]) ||
                           isAt(NeverReadYarnColumn, cols[SupplierYarnColumn]));
     if (!inOrder)
-        return fail(QStringLiteral("The table Yarns has its columns in another order."),
-                    YarnFileFault::NotADatabase);
+        return fail(
+            QCoreApplication::translate("YarnDatabase", "The table Yarns has its columns in another order."),
+            YarnFileFault::NotADatabase);
     // the supplier pick list reads the name as the second column
     const QSqlRecord suppliers = db.record(QStringLiteral("Suppliers"));
     if (suppliers.fieldName(1).compare(QStringLiteral("SupplierName"), Qt::CaseInsensitive) != 0)
         return fail(
-            QStringLiteral("The table Suppliers does not have \"SupplierName\" as its second column."),
+            QCoreApplication::translate(
+                "YarnDatabase", "The table Suppliers does not have \"SupplierName\" as its second column."),
             YarnFileFault::NotADatabase);
     return true;
 }
@@ -248,7 +254,8 @@ std::optional<qint64> InsertSupplier(QSqlDatabase& db, const QList<std::pair<QSt
     for (const auto& [name, value] : values) {
         if (!SupplierColumns().contains(name) || name == QStringLiteral("SupplierID")) {
             if (error)
-                *error = QStringLiteral("Suppliers has no column \"%1\".").arg(name);
+                *error =
+                    QCoreApplication::translate("YarnDatabase", "Suppliers has no column \"%1\".").arg(name);
             return std::nullopt;
         }
         names << QuoteIdentifier(name);

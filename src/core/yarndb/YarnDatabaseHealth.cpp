@@ -3,6 +3,7 @@
 
 #include "ServerLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QScopeGuard>
@@ -46,7 +47,9 @@ QString Native(const QString& path)
 QString WithDetail(const QString& text, const QString& detail)
 {
     const QString d = detail.simplified();
-    return d.isEmpty() ? text : text + QStringLiteral("\n\nDetail: ") + d;
+    //: %1 is the message, %2 the database engine's own words
+    return d.isEmpty() ? text
+                       : QCoreApplication::translate("YarnDatabaseHealth", "%1\n\nDetail: %2").arg(text, d);
 }
 
 // A server's errors carry its own codes (SQLSTATE), which say nothing of a
@@ -91,81 +94,99 @@ YarnFileFault FaultOf(const QSqlError& error)
 
 QString DamagedFileMessage(const QString& path, const QString& detail)
 {
-    return WithDetail(
-        QStringLiteral("The Yarn Database %1 Is Damaged.\n"
-                       "Carvolin Shows The Yarns And Suppliers It Could Read, Marked As Read Only, "
-                       "And Will Not Change The File.\n"
-                       "To Get Your Whole Yarn Bank Back, Close Carvolin, Put A Copy Of The File From "
-                       "Your Backup In Its Place, And Start Carvolin Again.")
-            .arg(Native(path)),
-        detail);
-}
-
-QString InUseMessage(const QString& path, const QString& detail)
-{
-    return WithDetail(
-        QStringLiteral("The Yarn Database %1 Is In Use By Another Program.\n"
-                       "Close That Program Or Wait Until It Has Finished, Then Open The Yarn "
-                       "Bank, Supplier, Weft Or Warp Page Again: Carvolin Tries Again Each Time.")
-            .arg(Native(path)),
-        detail);
-}
-
-QString NotAYarnDatabaseMessage(const QString& path, const QString& detail)
-{
-    return WithDetail(QStringLiteral("The File %1 Is Not A Yarn Database.\n"
-                                     "Carvolin Has Not Changed It; The Yarn Bank And The Supplier List Stay "
-                                     "Empty. Move The File Away And Start Carvolin Again To Get A New Yarn "
-                                     "Database.")
+    return WithDetail(QCoreApplication::translate(
+                          "YarnDatabaseHealth",
+                          "The Yarn Database %1 Is Damaged.\n"
+                          "Carvolin Shows The Yarns And Suppliers It Could Read, Marked As Read Only, "
+                          "And Will Not Change The File.\n"
+                          "To Get Your Whole Yarn Bank Back, Close Carvolin, Put A Copy Of The File From "
+                          "Your Backup In Its Place, And Start Carvolin Again.")
                           .arg(Native(path)),
                       detail);
 }
 
+QString InUseMessage(const QString& path, const QString& detail)
+{
+    return WithDetail(QCoreApplication::translate(
+                          "YarnDatabaseHealth",
+                          "The Yarn Database %1 Is In Use By Another Program.\n"
+                          "Close That Program Or Wait Until It Has Finished, Then Open The Yarn "
+                          "Bank, Supplier, Weft Or Warp Page Again: Carvolin Tries Again Each Time.")
+                          .arg(Native(path)),
+                      detail);
+}
+
+QString NotAYarnDatabaseMessage(const QString& path, const QString& detail)
+{
+    return WithDetail(
+        QCoreApplication::translate("YarnDatabaseHealth",
+                                    "The File %1 Is Not A Yarn Database.\n"
+                                    "Carvolin Has Not Changed It; The Yarn Bank And The Supplier List Stay "
+                                    "Empty. Move The File Away And Start Carvolin Again To Get A New Yarn "
+                                    "Database.")
+            .arg(Native(path)),
+        detail);
+}
+
 QString DamagedRefusalMessage(const QString& path)
 {
-    return QStringLiteral("The Yarn Database %1 Is Damaged, So Carvolin Will Not Change It: Nothing Can Be "
-                          "Added, Edited Or Deleted.\n"
-                          "Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again "
-                          "To Make Changes.")
+    return QCoreApplication::translate(
+               "YarnDatabaseHealth",
+               "The Yarn Database %1 Is Damaged, So Carvolin Will Not Change It: Nothing Can Be "
+               "Added, Edited Or Deleted.\n"
+               "Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again "
+               "To Make Changes.")
         .arg(Native(path));
 }
 
 QString YarnDatabaseErrorMessage(const QString& path, const QString& failed, const QSqlError& error)
 {
     if (IsServerLocation(path))
-        return WithDetail(failed + u'\n' +
-                              QStringLiteral("The Yarn Bank Server %1 Refused It. Try Again; If It Keeps "
-                                             "Failing, Ask Whoever Looks After The Server.")
-                                  .arg(Native(path)),
-                          error.text());
+        return WithDetail(
+            failed + u'\n' +
+                QCoreApplication::translate("YarnDatabaseHealth",
+                                            "The Yarn Bank Server %1 Refused It. Try Again; If It Keeps "
+                                            "Failing, Ask Whoever Looks After The Server.")
+                    .arg(Native(path)),
+            error.text());
     QString why;
     switch (FaultOf(error)) {
     case YarnFileFault::ReadOnly:
-        why = QStringLiteral("The Yarn Database %1 Is Read Only. Make The File Writable For Your User "
-                             "(In Its Properties, Or With chmod u+w), Then Try Again.");
+        why = QCoreApplication::translate(
+            "YarnDatabaseHealth", "The Yarn Database %1 Is Read Only. Make The File Writable For Your User "
+                                  "(In Its Properties, Or With chmod u+w), Then Try Again.");
         break;
     case YarnFileFault::InUse:
-        why = QStringLiteral("The Yarn Database %1 Is In Use By Another Program. Close That Program Or Wait "
-                             "Until It Has Finished, Then Try Again.");
+        why = QCoreApplication::translate(
+            "YarnDatabaseHealth",
+            "The Yarn Database %1 Is In Use By Another Program. Close That Program Or Wait "
+            "Until It Has Finished, Then Try Again.");
         break;
     case YarnFileFault::Damaged:
     case YarnFileFault::NotADatabase:
-        why =
-            QStringLiteral("The Yarn Database %1 Is Damaged. Put A Copy Of The File From Your Backup In Its "
-                           "Place And Start Carvolin Again.");
+        why = QCoreApplication::translate(
+            "YarnDatabaseHealth",
+            "The Yarn Database %1 Is Damaged. Put A Copy Of The File From Your Backup In Its "
+            "Place And Start Carvolin Again.");
         break;
     case YarnFileFault::DiskFull:
-        why = QStringLiteral("The Disk That Holds The Yarn Database %1 Is Full. Make Room On It, Then Try "
-                             "Again.");
+        why = QCoreApplication::translate(
+            "YarnDatabaseHealth",
+            "The Disk That Holds The Yarn Database %1 Is Full. Make Room On It, Then Try "
+            "Again.");
         break;
     case YarnFileFault::CannotOpen:
-        why = QStringLiteral("The Yarn Database %1 Cannot Be Reached. Check That The File And Its Folder Are "
-                             "There And That You May Write To Both, Then Try Again.");
+        why = QCoreApplication::translate(
+            "YarnDatabaseHealth",
+            "The Yarn Database %1 Cannot Be Reached. Check That The File And Its Folder Are "
+            "There And That You May Write To Both, Then Try Again.");
         break;
     case YarnFileFault::None:
     case YarnFileFault::Other:
-        why = QStringLiteral("The Yarn Database %1 Reported An Error. Try Again; If It Keeps Failing, Close "
-                             "Carvolin And Put A Copy Of The File From Your Backup In Its Place.");
+        why = QCoreApplication::translate(
+            "YarnDatabaseHealth",
+            "The Yarn Database %1 Reported An Error. Try Again; If It Keeps Failing, Close "
+            "Carvolin And Put A Copy Of The File From Your Backup In Its Place.");
         break;
     }
     return WithDetail(failed + u'\n' + why.arg(Native(path)), error.text());

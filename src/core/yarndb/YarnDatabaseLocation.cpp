@@ -7,6 +7,7 @@
 #include "yarndb/YarnDatabase.h"
 #include "yarndb/YarnDatabaseHealth.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ std::optional<CsvTable> ParseCsv(const QString& text, QString* error)
     QList<QStringList>& lines = records->rows;
     if (lines.isEmpty()) {
         if (error)
-            *error = QStringLiteral("There is no line of column names.");
+            *error = QCoreApplication::translate("YarnDatabaseLocation", "There is no line of column names.");
         return std::nullopt;
     }
     CsvTable table;
@@ -35,7 +36,8 @@ std::optional<CsvTable> ParseCsv(const QString& text, QString* error)
     for (QStringList& row : lines) {
         if (row.size() > table.columns.size()) {
             if (error)
-                *error = QStringLiteral("A line has %1 fields for %2 columns.")
+                *error = QCoreApplication::translate("YarnDatabaseLocation",
+                                                     "A line has %1 fields for %2 columns.")
                              .arg(row.size())
                              .arg(table.columns.size());
             return std::nullopt;
@@ -53,7 +55,7 @@ std::optional<CsvTable> ReadStarterTable(const QString& resource, QString* error
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1 cannot be read.").arg(resource);
+        *error = QCoreApplication::translate("YarnDatabaseLocation", "%1 cannot be read.").arg(resource);
         return std::nullopt;
     }
     return ParseCsv(QString::fromUtf8(file.readAll()), error);
@@ -74,14 +76,18 @@ bool LoadStarterYarns(QSqlDatabase& db, QString* error)
             } else if (column == QStringLiteral("Yield")) {
                 const std::optional<double> yield = StrictNumber(value);
                 if (!yield) {
-                    *error = QStringLiteral("The starter yield \"%1\" is not a number.").arg(value);
+                    *error = QCoreApplication::translate("YarnDatabaseLocation",
+                                                         "The starter yield \"%1\" is not a number.")
+                                 .arg(value);
                     return false;
                 }
                 yarn.yield = *yield;
             } else if (column == QStringLiteral("Cost")) {
                 const std::optional<Currency> cost = Currency::FromText(value);
                 if (!cost) {
-                    *error = QStringLiteral("The starter cost \"%1\" is not a number.").arg(value);
+                    *error = QCoreApplication::translate("YarnDatabaseLocation",
+                                                         "The starter cost \"%1\" is not a number.")
+                                 .arg(value);
                     return false;
                 }
                 yarn.cost = *cost;
@@ -94,7 +100,9 @@ bool LoadStarterYarns(QSqlDatabase& db, QString* error)
             } else if (column == QStringLiteral("Color")) {
                 yarn.color = value;
             } else {
-                *error = QStringLiteral("The starter yarns have an unknown column \"%1\".").arg(column);
+                *error = QCoreApplication::translate("YarnDatabaseLocation",
+                                                     "The starter yarns have an unknown column \"%1\".")
+                             .arg(column);
                 return false;
             }
         }
@@ -154,8 +162,10 @@ bool FolderIsWritable(const QString& folder)
 
 QString CannotUse(const QString& path, const QString& why)
 {
-    return QStringLiteral("The yarn database %1 cannot be used.\n%2\n"
-                          "The yarn bank and the supplier list stay empty; the file has not been changed.")
+    return QCoreApplication::translate(
+               "YarnDatabaseLocation",
+               "The yarn database %1 cannot be used.\n%2\n"
+               "The yarn bank and the supplier list stay empty; the file has not been changed.")
         .arg(QDir::toNativeSeparators(path), why);
 }
 
@@ -175,9 +185,11 @@ YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         if (folder.isEmpty() || !QDir().mkpath(folder)) {
             result.path = besideProgram;
-            result.problem = QStringLiteral("No folder could be made to keep the yarn database in (%1).\n"
+            result.problem =
+                QCoreApplication::translate("YarnDatabaseLocation",
+                                            "No folder could be made to keep the yarn database in (%1).\n"
                                             "The yarn bank and the supplier list stay empty.")
-                                 .arg(QDir::toNativeSeparators(folder));
+                    .arg(QDir::toNativeSeparators(folder));
             return result;
         }
         const QString own = QDir(folder).absoluteFilePath(DatabaseFileName);
@@ -191,12 +203,14 @@ YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
                 QFile::setPermissions(own, QFile::permissions(own) | QFileDevice::ReadOwner |
                                                QFileDevice::WriteOwner);
                 result.notice =
-                    (build ? QStringLiteral(
+                    (build ? QCoreApplication::translate(
+                                 "YarnDatabaseLocation",
                                  "Your Yarn Database %1 Is In The Build Folder, Where Cleaning Or Removing "
                                  "The Build Would Take It, So It Has Been Copied To %2.\n"
                                  "Carvolin Uses The Copy From Now On; The File In The Build Folder Is Left "
                                  "As It Was. Keep Your Backups Of The Copy.")
-                           : QStringLiteral(
+                           : QCoreApplication::translate(
+                                 "YarnDatabaseLocation",
                                  "Your Yarn Database %1 Is In A Folder Where Carvolin May Not Make Changes, "
                                  "So It Has Been Copied To %2.\n"
                                  "Carvolin Uses The Copy From Now On; The File Beside The Program Is Left "
@@ -207,14 +221,18 @@ YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
                 QFile::remove(own);
                 folder = QDir(programFolder).absolutePath();
                 result.notice =
-                    (build ? QStringLiteral("Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin "
-                                            "Uses It Where It Is, In The Build Folder, Where Cleaning Or "
-                                            "Removing The Build Would Take It.\n"
-                                            "Make Room In %3, Then Start Carvolin Again.")
-                           : QStringLiteral("Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin "
-                                            "Reads It Where It Is And Cannot Save Changes To It.\n"
-                                            "Make Room In %3 Or Make The Program's Folder Writable, Then "
-                                            "Start Carvolin Again."))
+                    (build ? QCoreApplication::translate(
+                                 "YarnDatabaseLocation",
+                                 "Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin "
+                                 "Uses It Where It Is, In The Build Folder, Where Cleaning Or "
+                                 "Removing The Build Would Take It.\n"
+                                 "Make Room In %3, Then Start Carvolin Again.")
+                           : QCoreApplication::translate(
+                                 "YarnDatabaseLocation",
+                                 "Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin "
+                                 "Reads It Where It Is And Cannot Save Changes To It.\n"
+                                 "Make Room In %3 Or Make The Program's Folder Writable, Then "
+                                 "Start Carvolin Again."))
                         .arg(QDir::toNativeSeparators(besideProgram), QDir::toNativeSeparators(own),
                              QDir::toNativeSeparators(QFileInfo(own).absolutePath()));
             }
@@ -232,8 +250,9 @@ YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
             // the half-made file is ours: take it away so the next start tries again
             CloseYarnDatabase(result.path);
             QFile::remove(result.path);
-            result.problem = QStringLiteral("The yarn database %1 could not be made.\n%2\n"
-                                            "The yarn bank and the supplier list stay empty.")
+            result.problem = QCoreApplication::translate("YarnDatabaseLocation",
+                                                         "The yarn database %1 could not be made.\n%2\n"
+                                                         "The yarn bank and the supplier list stay empty.")
                                  .arg(QDir::toNativeSeparators(result.path), error);
             return result;
         }
@@ -242,7 +261,8 @@ YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
     }
 
     if (!info.isFile()) {
-        result.problem = CannotUse(result.path, QStringLiteral("It is not a file."));
+        result.problem =
+            CannotUse(result.path, QCoreApplication::translate("YarnDatabaseLocation", "It is not a file."));
         return result;
     }
     {
@@ -250,8 +270,9 @@ YarnDatabaseLocation LocateYarnDatabase(const QString& programFolder,
         QString problem;
         YarnFileFault fault = YarnFileFault::None;
         if (!db.isOpen()) {
-            result.problem =
-                CannotUse(result.path, QStringLiteral("It cannot be opened: %1").arg(db.lastError().text()));
+            result.problem = CannotUse(
+                result.path, QCoreApplication::translate("YarnDatabaseLocation", "It cannot be opened: %1")
+                                 .arg(db.lastError().text()));
         } else if (!CheckYarnSchema(db, &problem, &fault)) {
             if (fault == YarnFileFault::InUse)
                 NoteYarnDatabaseInUse(result.path, problem);
