@@ -8,6 +8,8 @@
 #include "design/WarpOperations.h"
 #include "units/ShownFigures.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace carvolin {
@@ -26,23 +28,24 @@ ConstructionResult StoreConstruction(DesignWorkspace& state, const ConstructionT
     struct Required {
         const QString& text;
         const char16_t* box;
-        const char16_t* message;
+        const char* message; // translated where it is shown
     };
     const QString perWidth = PerWidthWord(state.Units);
     const Required required[] = {
-        {texts.WarpRepeats, u"Text1", u"Please Enter Warp Pattern Repeat"},
-        {texts.WarpLength, u"Text5", u"Please Enter Length Of Warp"},
-        {texts.WarpWaste, u"Text2", u"Please Enter Warp Waste"},
-        {texts.ReedWidth, u"Text3", u"Please Enter Width of Yarn In Reed"},
-        {texts.PicksPerInch, u"Text4", u"Please Enter Weft Yarns / %1"},
-        {texts.WeftPatternRepeat, u"Text6", u"Please Enter Pattern Repeat Of Weft"},
+        {texts.WarpRepeats, u"Text1", QT_TRANSLATE_NOOP("Construction", "Please Enter Warp Pattern Repeat")},
+        {texts.WarpLength, u"Text5", QT_TRANSLATE_NOOP("Construction", "Please Enter Length Of Warp")},
+        {texts.WarpWaste, u"Text2", QT_TRANSLATE_NOOP("Construction", "Please Enter Warp Waste")},
+        {texts.ReedWidth, u"Text3", QT_TRANSLATE_NOOP("Construction", "Please Enter Width of Yarn In Reed")},
+        {texts.PicksPerInch, u"Text4", QT_TRANSLATE_NOOP("Construction", "Please Enter Weft Yarns / %1")},
+        {texts.WeftPatternRepeat, u"Text6",
+         QT_TRANSLATE_NOOP("Construction", "Please Enter Pattern Repeat Of Weft")},
     };
     ConstructionResult result;
     for (const Required& r : required) {
         if (IsEmptyBox(r.text)) {
-            result.refusal =
-                ConstructionRefusal{QString::fromUtf16(r.box),
-                                    QString::fromUtf16(r.message).replace(QStringLiteral("%1"), perWidth)};
+            result.refusal = ConstructionRefusal{QString::fromUtf16(r.box),
+                                                 QCoreApplication::translate("Construction", r.message)
+                                                     .replace(QStringLiteral("%1"), perWidth)};
             return result;
         }
     }
@@ -52,43 +55,53 @@ ConstructionResult StoreConstruction(DesignWorkspace& state, const ConstructionT
     if (!repeats) {
         result.refusal = ConstructionRefusal{
             QStringLiteral("Text1"),
-            QStringLiteral("Please Enter A Number Of Repeats Of Warp Pattern From -32768 To 32767")};
+            QCoreApplication::translate(
+                "Construction", "Please Enter A Number Of Repeats Of Warp Pattern From -32768 To 32767")};
         return result;
     }
     // Every value is held as a single; a number past its range has none.
     const Required singles[] = {
-        {texts.WarpLength, u"Text5", u"Please Enter A Smaller Length Of Warp"},
-        {texts.WarpWaste, u"Text2", u"Please Enter A Smaller Warp Waste"},
-        {texts.ReedWidth, u"Text3", u"Please Enter A Smaller Width of Yarn In Reed"},
-        {texts.PicksPerInch, u"Text4", u"Please Enter A Smaller Number Of Weft Yarns / %1"},
-        {texts.WeftPatternRepeat, u"Text6", u"Please Enter A Smaller Pattern Repeat Of Weft"},
-        {texts.WarpPatternRepeat, u"Text8", u"Please Enter A Smaller Warp Pattern Repeat"},
+        {texts.WarpLength, u"Text5",
+         QT_TRANSLATE_NOOP("Construction", "Please Enter A Smaller Length Of Warp")},
+        {texts.WarpWaste, u"Text2", QT_TRANSLATE_NOOP("Construction", "Please Enter A Smaller Warp Waste")},
+        {texts.ReedWidth, u"Text3",
+         QT_TRANSLATE_NOOP("Construction", "Please Enter A Smaller Width of Yarn In Reed")},
+        {texts.PicksPerInch, u"Text4",
+         QT_TRANSLATE_NOOP("Construction", "Please Enter A Smaller Number Of Weft Yarns / %1")},
+        {texts.WeftPatternRepeat, u"Text6",
+         QT_TRANSLATE_NOOP("Construction", "Please Enter A Smaller Pattern Repeat Of Weft")},
+        {texts.WarpPatternRepeat, u"Text8",
+         QT_TRANSLATE_NOOP("Construction", "Please Enter A Smaller Warp Pattern Repeat")},
     };
     for (const Required& r : singles) {
         if (!std::isfinite(Single(NumericValue(r.text)))) {
-            result.refusal =
-                ConstructionRefusal{QString::fromUtf16(r.box),
-                                    QString::fromUtf16(r.message).replace(QStringLiteral("%1"), perWidth)};
+            result.refusal = ConstructionRefusal{QString::fromUtf16(r.box),
+                                                 QCoreApplication::translate("Construction", r.message)
+                                                     .replace(QStringLiteral("%1"), perWidth)};
             return result;
         }
     }
     const float warpPatternRepeat = Single(NumericValue(texts.WarpPatternRepeat));
     const float warpEnds = Single(static_cast<double>(Single(*repeats)) * warpPatternRepeat);
     if (!std::isfinite(warpEnds)) {
-        result.refusal = ConstructionRefusal{QStringLiteral("Text8"),
-                                             QStringLiteral("Please Enter A Smaller Warp Pattern Repeat")};
+        result.refusal = ConstructionRefusal{
+            QStringLiteral("Text8"),
+            QCoreApplication::translate("Construction", "Please Enter A Smaller Warp Pattern Repeat")};
         return result;
     }
     const float warpLength = Single(NumericValue(texts.WarpLength));
     if (warpLength == 0) {
-        result.refusal = ConstructionRefusal{QStringLiteral("Text5"),
-                                             QStringLiteral("Please Enter A Length Of Warp Other Than 0")};
+        result.refusal = ConstructionRefusal{
+            QStringLiteral("Text5"),
+            QCoreApplication::translate("Construction", "Please Enter A Length Of Warp Other Than 0")};
         return result;
     }
     const float weftRepeat = Single(NumericValue(texts.WeftPatternRepeat));
     if (weftRepeat == 0) {
-        result.refusal = ConstructionRefusal{
-            QStringLiteral("Text6"), QStringLiteral("Please Enter A Pattern Repeat Of Weft Other Than 0")};
+        result.refusal =
+            ConstructionRefusal{QStringLiteral("Text6"),
+                                QCoreApplication::translate(
+                                    "Construction", "Please Enter A Pattern Repeat Of Weft Other Than 0")};
         return result;
     }
 
@@ -146,18 +159,23 @@ std::optional<ConstructionRefusal> ImplausibleConstruction(const FabricDesign& d
     const double endsPerInch = d.ReedWidth > 0 ? static_cast<double>(d.WarpEnds) / d.ReedWidth : 0.0;
     const QString perWidth = PerWidthWord(units);
     const Limit limits[] = {
-        {endsPerInch, 200, Quantity::PerWidth, QStringLiteral("Ends Per ") + perWidth, u"Text8"},
-        {d.PicksPerInch, 200, Quantity::PerWidth, QStringLiteral("Picks Per ") + perWidth, u"Text4"},
-        {d.ReedWidth, 200, Quantity::Width, WidthWord(units) + QStringLiteral(" In The Reed"), u"Text3"},
-        {d.WarpLength, 1000, Quantity::Length, LengthWord(units) + QStringLiteral(" Of Warp"), u"Text5"},
+        {endsPerInch, 200, Quantity::PerWidth,
+         QCoreApplication::translate("Construction", "Ends Per %1").arg(perWidth), u"Text8"},
+        {d.PicksPerInch, 200, Quantity::PerWidth,
+         QCoreApplication::translate("Construction", "Picks Per %1").arg(perWidth), u"Text4"},
+        {d.ReedWidth, 200, Quantity::Width,
+         QCoreApplication::translate("Construction", "%1 In The Reed").arg(WidthWord(units)), u"Text3"},
+        {d.WarpLength, 1000, Quantity::Length,
+         QCoreApplication::translate("Construction", "%1 Of Warp").arg(LengthWord(units)), u"Text5"},
     };
     for (const Limit& l : limits)
         if (l.value > l.most) {
             const double shown =
                 units == UnitSystem::Metric ? l.value * MetricPerImperial(l.quantity) : l.value;
-            return ConstructionRefusal{
-                QString::fromUtf16(l.box),
-                QStringLiteral("%1 %2: Is That Right?").arg(Picture(shown, u"##,##0"), l.what)};
+            return ConstructionRefusal{QString::fromUtf16(l.box),
+                                       //: %1 a figure, %2 what it measures ("Picks Per Inch")
+                                       QCoreApplication::translate("Construction", "%1 %2: Is That Right?")
+                                           .arg(Picture(shown, u"##,##0"), l.what)};
         }
     return std::nullopt;
 }

@@ -8,6 +8,8 @@
 #include "units/Money.h"
 #include "units/ShownFigures.h"
 
+#include <QCoreApplication>
+
 namespace carvolin {
 
 namespace {
@@ -68,7 +70,8 @@ QString ShownTotal(const ShownSum& total, Figure figure, UnitSystem units)
 
 QString WeightPerLengthHeader(UnitSystem units)
 {
-    return units == UnitSystem::Metric ? QStringLiteral("g/Metre") : QStringLiteral("Lbs/Yard");
+    return units == UnitSystem::Metric ? QCoreApplication::translate("DesignGrids", "g/Metre")
+                                       : QCoreApplication::translate("DesignGrids", "Lbs/Yard");
 }
 
 QString CostPerLengthHeader(UnitSystem units)
@@ -78,7 +81,8 @@ QString CostPerLengthHeader(UnitSystem units)
 
 QString YieldHeader(UnitSystem units)
 {
-    return units == UnitSystem::Metric ? QStringLiteral("Yield m/kg") : QStringLiteral("Yield");
+    return units == UnitSystem::Metric ? QCoreApplication::translate("DesignGrids", "Yield m/kg")
+                                       : QCoreApplication::translate("DesignGrids", "Yield");
 }
 
 // A colour proper-cased from its first letter, its leading blanks kept:
@@ -98,23 +102,24 @@ QString ProperCaseColor(const QString& color)
 void DrawWeftGridHeader(DesignWorkspace& state)
 {
     const UnitSystem u = state.Units;
-    DrawHeader(state.WeftGrid, {{QStringLiteral("Yarn Description"), 2600},
-                                {QStringLiteral("Color"), 2000},
+    DrawHeader(state.WeftGrid, {{QCoreApplication::translate("DesignGrids", "Yarn Description"), 2600},
+                                {QCoreApplication::translate("DesignGrids", "Color"), 2000},
                                 {YieldHeader(u), 1200},
-                                {QStringLiteral("Shots/Repeat"), 1200},
+                                {QCoreApplication::translate("DesignGrids", "Shots/Repeat"), 1200},
                                 {WeightPerLengthHeader(u), 1200},
                                 {CostPerLengthHeader(u), 1200},
-                                {QStringLiteral("YID"), 1200}});
+                                //: column heading: the yarn's number in the yarn bank
+                                {QCoreApplication::translate("DesignGrids", "YID"), 1200}});
 }
 
 void DrawWarpGridHeader(DesignWorkspace& state)
 {
     const UnitSystem u = state.Units;
-    DrawHeader(state.WarpGrid, {{QStringLiteral("Yarn Description"), 2600},
-                                {QStringLiteral("Color"), 2000},
-                                {QStringLiteral("Ends/Repeat"), 1200},
+    DrawHeader(state.WarpGrid, {{QCoreApplication::translate("DesignGrids", "Yarn Description"), 2600},
+                                {QCoreApplication::translate("DesignGrids", "Color"), 2000},
+                                {QCoreApplication::translate("DesignGrids", "Ends/Repeat"), 1200},
                                 {YieldHeader(u), 1200},
-                                {QStringLiteral("Warp Ends"), 1200},
+                                {QCoreApplication::translate("DesignGrids", "Warp Ends"), 1200},
                                 {WeightPerLengthHeader(u), 1200},
                                 {CostPerLengthHeader(u), 1200},
                                 {QString(), -1}});
@@ -141,7 +146,7 @@ void RefreshWeftGrid(DesignWorkspace& state)
         Put(g, 6, PlainText(e.YarnId));
     }
     g.SetRow(g.Row() + 1);
-    Put(g, 2, QStringLiteral("Totals = "));
+    Put(g, 2, QCoreApplication::translate("DesignGrids", "Totals = "));
     Put(g, 3, SignSpaced(d.WeftShotsTotal) + twoBlanks);
     Put(g, 4, ShownTotal(weights, Figure::WeightPerLength, u));
     Put(g, 5, ShownTotal(costs, Figure::CostPerLength, u));
@@ -173,7 +178,7 @@ void RefreshWarpGrid(DesignWorkspace& state)
         Put(g, 7, PlainText(e.YarnId));
     }
     g.SetRow(g.Row() + 1);
-    Put(g, 1, QStringLiteral("Totals = "));
+    Put(g, 1, QCoreApplication::translate("DesignGrids", "Totals = "));
     Put(g, 2, PlainText(d.RepeatEndsUsed));
     Put(g, 4, PlainText(d.WarpEndsTotal));
     Put(g, 5, ShownTotal(weights, Figure::WeightPerLength, u));

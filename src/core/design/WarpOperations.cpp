@@ -11,6 +11,8 @@
 #include <cmath>
 #include <utility>
 
+#include <QCoreApplication>
+
 namespace carvolin {
 
 QString WarpBalance(double patternRepeat, const FabricDesign& design)
@@ -24,15 +26,19 @@ WarpAddResult AddWarpYarn(DesignWorkspace& state, const QString& description, co
 {
     FabricDesign& d = state.Design;
     if (d.WarpYarnCount >= MaxYarns)
-        return {QStringLiteral("The Warp Already Holds 30 Yarns - Please Remove One Before Adding Another"),
+        return {QCoreApplication::translate(
+                    "WarpOperations",
+                    "The Warp Already Holds 30 Yarns - Please Remove One Before Adding Another"),
                 {}};
     if (yield == 0)
-        return {QStringLiteral("This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn "
-                               "Information First")
+        return {QCoreApplication::translate(
+                    "WarpOperations", "This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn "
+                                      "Information First")
                     .arg(YieldWords(state.Units)),
                 {}};
     if (d.WarpLength == 0)
-        return {QStringLiteral(
+        return {QCoreApplication::translate(
+                    "WarpOperations",
                     "The Length Of Warp Is 0 - Please Enter The \"%1 Woven\" On The List Of Materials "
                     "Page, Or Start Again With Make New Fabric (Which Clears Every Yarn Of This Design)")
                     .arg(LengthWord(state.Units)),
@@ -44,14 +50,16 @@ WarpAddResult AddWarpYarn(DesignWorkspace& state, const QString& description, co
     if (!extraEnds) {
         const std::optional<int16_t> used = ToInt16(static_cast<double>(d.RepeatEndsUsed) + ends);
         if (!used)
-            return {QStringLiteral(
+            return {QCoreApplication::translate(
+                        "WarpOperations",
                         "The Ends Of The Pattern Repeat Would Come To More Than A Whole Number From -32768 "
                         "To 32767 Can Hold - Please Enter Fewer Ends"),
                     {},
                     true};
         const std::optional<int16_t> total = ToInt16(static_cast<double>(ends) * repeats);
         if (!total)
-            return {QStringLiteral(
+            return {QCoreApplication::translate(
+                        "WarpOperations",
                         "The Ends Times The Number Of Repeats Come To More Than A Whole Number From -32768 "
                         "To 32767 Can Hold - Please Enter Fewer Ends"),
                     {},
@@ -69,8 +77,10 @@ WarpAddResult AddWarpYarn(DesignWorkspace& state, const QString& description, co
     const float endsTotal = Single(static_cast<double>(d.WarpEndsTotal) + warpEnds);
     for (float v : {wasteFactor, weight, weightTotal, cost, costTotal})
         if (!std::isfinite(v))
-            return {QStringLiteral("The Figures Of This Yarn Are Too Large To Compute - Please Check The "
-                                   "Construction Of The Fabric"),
+            return {QCoreApplication::translate(
+                        "WarpOperations",
+                        "The Figures Of This Yarn Are Too Large To Compute - Please Check The "
+                        "Construction Of The Fabric"),
                     {}};
 
     WarpAddResult result;
@@ -179,7 +189,8 @@ Refusal RemoveWarpYarn(DesignWorkspace& state, int row)
     // with ends of both signs a partial sum can leave the 16-bit range
     const std::optional<int16_t> used = ToInt16(static_cast<double>(d.RepeatEndsUsed) - removed.RepeatEnds);
     if (!used)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "WarpOperations",
             "Removing This Yarn Would Leave More Ends In The Pattern Repeat Than A Whole Number "
             "From -32768 To 32767 Can Hold - Please Remove Another Yarn First");
     d.WarpWeightTotal = Single(static_cast<double>(d.WarpWeightTotal) - removed.Weight);
@@ -198,16 +209,19 @@ ChosenWarpResult AddChosenWarpYarn(DesignWorkspace& state, QStringView endsText,
 {
     const double typed = NumericValue(endsText);
     if (typed == 0)
-        return {AddYarnRefusal{QStringLiteral("Please Enter Number Of Ends In Text Box"),
-                               QStringLiteral("Need To Enter Number"), true},
+        return {AddYarnRefusal{
+                    QCoreApplication::translate("WarpOperations", "Please Enter Number Of Ends In Text Box"),
+                    QCoreApplication::translate("WarpOperations", "Need To Enter Number"), true},
                 {}};
     if (chosenItem < 0 || chosenItem >= static_cast<int>(state.YarnChoices.size()))
-        return {AddYarnRefusal{QStringLiteral("Please Select A Yarn From The List Before Adding It"),
+        return {AddYarnRefusal{QCoreApplication::translate(
+                                   "WarpOperations", "Please Select A Yarn From The List Before Adding It"),
                                QString(), false},
                 {}};
     const std::optional<int16_t> ends = ToInt16(typed);
     if (!ends)
-        return {AddYarnRefusal{QStringLiteral("Please Enter A Number Of Ends From -32768 To 32767"),
+        return {AddYarnRefusal{QCoreApplication::translate(
+                                   "WarpOperations", "Please Enter A Number Of Ends From -32768 To 32767"),
                                QString(), true},
                 {}};
     const YarnChoice& choice = state.Choice(chosenItem + 1);

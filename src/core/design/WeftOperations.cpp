@@ -9,6 +9,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include <QCoreApplication>
+
 namespace carvolin {
 
 namespace {
@@ -39,14 +41,17 @@ Refusal AddWeftYarn(DesignWorkspace& state, const QString& description, const QS
 {
     FabricDesign& d = state.Design;
     if (d.WeftYarnCount >= MaxYarns)
-        return QStringLiteral("The Weft Already Holds 30 Yarns - Please Remove One Before Adding Another");
+        return QCoreApplication::translate(
+            "WeftOperations", "The Weft Already Holds 30 Yarns - Please Remove One Before Adding Another");
     if (d.WeftPatternRepeat == 0)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "WeftOperations",
             "The Weft Pattern Repeat Is 0 - Please Enter The Shots Of One Weft Repeat With \"Change "
             "Weft Repeat\" First");
     if (yield == 0)
-        return QStringLiteral("This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn "
-                              "Information First")
+        return QCoreApplication::translate(
+                   "WeftOperations", "This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn "
+                                     "Information First")
             .arg(YieldWords(state.Units));
 
     // yards of this yarn per yard of fabric, left to right
@@ -58,7 +63,8 @@ Refusal AddWeftYarn(DesignWorkspace& state, const QString& description, const QS
     const float costTotal = Single(d.WeftCostTotal + cost);
     const float shotsTotal = Single(d.WeftShotsTotal + static_cast<double>(shots));
     if (!AllFinite({Single(weight), cost, weightTotal, costTotal, shotsTotal}))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "WeftOperations",
             "The Figures Of This Yarn Are Too Large To Compute - Please Check The Construction "
             "Of The Fabric");
 
@@ -98,15 +104,19 @@ std::optional<AddYarnRefusal> AddChosenWeftYarn(DesignWorkspace& state, QStringV
 {
     const double typed = NumericValue(shotsText);
     if (typed == 0)
-        return AddYarnRefusal{QStringLiteral("Please Enter Number Of Weft Shots In Text Box"),
-                              QStringLiteral("Need To Enter Number"), true};
+        return AddYarnRefusal{
+            QCoreApplication::translate("WeftOperations", "Please Enter Number Of Weft Shots In Text Box"),
+            QCoreApplication::translate("WeftOperations", "Need To Enter Number"), true};
     if (chosenItem < 0 || chosenItem >= static_cast<int>(state.YarnChoices.size()))
-        return AddYarnRefusal{QStringLiteral("Please Select A Yarn From The List Before Adding It"),
+        return AddYarnRefusal{QCoreApplication::translate(
+                                  "WeftOperations", "Please Select A Yarn From The List Before Adding It"),
                               QString(), false};
     const std::optional<int16_t> shots = ToInt16(typed);
     if (!shots)
-        return AddYarnRefusal{QStringLiteral("Please Enter A Number Of Weft Shots From -32768 To 32767"),
-                              QString(), true};
+        return AddYarnRefusal{
+            QCoreApplication::translate("WeftOperations",
+                                        "Please Enter A Number Of Weft Shots From -32768 To 32767"),
+            QString(), true};
     const YarnChoice& choice = state.Choice(chosenItem + 1);
     const QString description = QStringLiteral(" ") + TrimBlanks(choice.Description);
     const QString colour = QStringLiteral(" ") + TrimBlanks(choice.Color);
@@ -127,29 +137,32 @@ ChangeQuestion AskWeftChange(const FabricDesign& design, WeftChange which, UnitS
         };
         switch (which) {
         case WeftChange::ReedWidth:
-            return {QStringLiteral("Enter New Reed Width In Centimetres"),
-                    QStringLiteral("Current Reed Width = ") + shown(design.ReedWidth, Quantity::Width) +
-                        QStringLiteral(" cm")};
+            return {QCoreApplication::translate("WeftOperations", "Enter New Reed Width In Centimetres"),
+                    QCoreApplication::translate("WeftOperations", "Current Reed Width = %1 cm")
+                        .arg(shown(design.ReedWidth, Quantity::Width))};
         case WeftChange::PatternRepeat:
             break;
         case WeftChange::PicksPerInch:
-            return {QStringLiteral("Enter New Shots / Centimetre"),
-                    QStringLiteral("Current Weft Shots / Centimetre = ") +
-                        shown(design.PicksPerInch, Quantity::PerWidth)};
+            return {QCoreApplication::translate("WeftOperations", "Enter New Shots / Centimetre"),
+                    QCoreApplication::translate("WeftOperations", "Current Weft Shots / Centimetre = %1")
+                        .arg(shown(design.PicksPerInch, Quantity::PerWidth))};
         }
     }
     switch (which) {
     case WeftChange::ReedWidth:
-        return {QStringLiteral("Enter New Reed Width"),
-                QStringLiteral("Current Reed Width = ") + SignSpaced(design.ReedWidth)};
+        return {QCoreApplication::translate("WeftOperations", "Enter New Reed Width"),
+                QCoreApplication::translate("WeftOperations", "Current Reed Width = %1")
+                    .arg(SignSpaced(design.ReedWidth))};
     case WeftChange::PatternRepeat:
-        return {QStringLiteral("Enter New Pattern Repeat"),
-                QStringLiteral("Current Pattern Repeat = ") + SignSpaced(design.WeftPatternRepeat)};
+        return {QCoreApplication::translate("WeftOperations", "Enter New Pattern Repeat"),
+                QCoreApplication::translate("WeftOperations", "Current Pattern Repeat = %1")
+                    .arg(SignSpaced(design.WeftPatternRepeat))};
     case WeftChange::PicksPerInch:
         break;
     }
-    return {QStringLiteral("Enter New Shots / Inch"),
-            QStringLiteral("Current Weft Shots / Inch = ") + SignSpaced(design.PicksPerInch)};
+    return {QCoreApplication::translate("WeftOperations", "Enter New Shots / Inch"),
+            QCoreApplication::translate("WeftOperations", "Current Weft Shots / Inch = %1")
+                .arg(SignSpaced(design.PicksPerInch))};
 }
 
 Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which, UnitSystem units)
@@ -161,24 +174,28 @@ Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which, UnitSyst
     switch (which) {
     case WeftChange::ReedWidth:
         if (design.ReedWidth == 0)
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "WeftOperations",
                 "The Reed Width Is 0, So The Weft Yarns Cannot Be Rescaled To A New One - Please Remove "
                 "The Weft Yarns (Double-Click Each Row), Then Change The Reed Width And Add Them Again");
         break;
     case WeftChange::PatternRepeat:
         if (design.WeftPatternRepeat == 0)
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "WeftOperations",
                 "The Weft Pattern Repeat Is 0, So The Weft Yarns Cannot Be Rescaled To A New One - Please "
                 "Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Repeat And Add Them "
                 "Again");
         break;
     case WeftChange::PicksPerInch:
         if (design.PicksPerInch == 0)
-            return QStringLiteral("The Weft Shots / %1 Are 0, So The Weft Yarns Cannot Be Rescaled To A New "
-                                  "Value - Please "
-                                  "Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Shots "
-                                  "/ %1 And Add "
-                                  "Them Again")
+            return QCoreApplication::translate(
+                       "WeftOperations",
+                       "The Weft Shots / %1 Are 0, So The Weft Yarns Cannot Be Rescaled To A New "
+                       "Value - Please "
+                       "Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Shots "
+                       "/ %1 And Add "
+                       "Them Again")
                 .arg(PerWidthWord(units));
         break;
     }
@@ -260,9 +277,10 @@ ChangeResult ChangeWeft(DesignWorkspace& state, WeftChange which, QStringView re
     const float weightTotal = scaleTotal(d.WeftWeightTotal);
     const float costTotal = scaleTotal(d.WeftCostTotal);
     if (!finite || !AllFinite({weightTotal, costTotal}))
-        return {
-            QStringLiteral("That Value Makes The Weft Figures Too Large To Compute - Please Enter Another"),
-            QString()};
+        return {QCoreApplication::translate(
+                    "WeftOperations",
+                    "That Value Makes The Weft Figures Too Large To Compute - Please Enter Another"),
+                QString()};
 
     *value = newValue;
     d.WeftYarns = entries;
@@ -291,14 +309,19 @@ std::optional<QString> WeftShotsMismatch(const FabricDesign& design)
 {
     if (design.WeftShotsTotal == design.WeftPatternRepeat)
         return std::nullopt;
-    QString text = QStringLiteral("Total Weft Shots (") + SignSpaced(design.WeftShotsTotal) +
-                   QStringLiteral(" ) Has To Equal Pattern Repeat (") + SignSpaced(design.WeftPatternRepeat) +
-                   QStringLiteral(" )\r\n");
-    if (design.WeftPatternRepeat > design.WeftShotsTotal)
-        text += QStringLiteral("Adjust Pattern Repeat Or Add Weft Yarns");
-    else
-        text += QStringLiteral("Adjust Pattern Repeat Or Subtract Weft Yarns");
-    return text;
+    const QString total = SignSpaced(design.WeftShotsTotal);
+    const QString repeat = SignSpaced(design.WeftPatternRepeat);
+    const QString text =
+        design.WeftPatternRepeat > design.WeftShotsTotal
+            ? QCoreApplication::translate(
+                  "WeftOperations",
+                  "Total Weft Shots (%1 ) Has To Equal Pattern Repeat (%2 )\r\nAdjust Pattern Repeat Or Add "
+                  "Weft Yarns")
+            : QCoreApplication::translate(
+                  "WeftOperations",
+                  "Total Weft Shots (%1 ) Has To Equal Pattern Repeat (%2 )\r\nAdjust Pattern Repeat Or "
+                  "Subtract Weft Yarns");
+    return text.arg(total, repeat);
 }
 
 } // namespace carvolin

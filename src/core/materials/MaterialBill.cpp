@@ -10,6 +10,8 @@
 #include "units/Money.h"
 #include "units/ShownFigures.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstdint>
 
@@ -19,27 +21,41 @@ namespace {
 
 constexpr int HeaderWidths[MaterialGridCols] = {3200, 1300, 1200, 1200, 1200, 1200, 1200, 1200};
 
-QString HeaderText(int col, UnitSystem units)
+// The heading of a column as written into the grid: the source text of a
+// translated caption, or the currency heading.
+QString HeaderText(int col, UnitSystem units, bool translated)
 {
     const bool metric = units == UnitSystem::Metric;
+    const char* source = nullptr;
     switch (col) {
     case 0:
-        return QStringLiteral("Yarn Description");
+        source = QT_TRANSLATE_NOOP("MaterialBill", "Yarn Description");
+        break;
     case 1:
-        return QStringLiteral("Color ");
+        source = QT_TRANSLATE_NOOP("MaterialBill", "Color ");
+        break;
     case 2:
-        return metric ? QStringLiteral("m/kg ") : QStringLiteral("Yield ");
+        source =
+            metric ? QT_TRANSLATE_NOOP("MaterialBill", "m/kg ") : QT_TRANSLATE_NOOP("MaterialBill", "Yield ");
+        break;
     case 3:
-        return QStringLiteral("Shots/Ends ");
+        source = QT_TRANSLATE_NOOP("MaterialBill", "Shots/Ends ");
+        break;
     case 4:
-        return metric ? QStringLiteral("g/Metre ") : QStringLiteral("Lbs/Yard ");
+        source = metric ? QT_TRANSLATE_NOOP("MaterialBill", "g/Metre ")
+                        : QT_TRANSLATE_NOOP("MaterialBill", "Lbs/Yard ");
+        break;
     case 5:
         return CurrencySymbol() + u'/' + LengthSingular(units) + u' ';
     case 6:
-        return metric ? QStringLiteral("Total kg ") : QStringLiteral("Total Lbs. ");
+        source = metric ? QT_TRANSLATE_NOOP("MaterialBill", "Total kg ")
+                        : QT_TRANSLATE_NOOP("MaterialBill", "Total Lbs. ");
+        break;
     default:
-        return QStringLiteral("Total Cost ");
+        source = QT_TRANSLATE_NOOP("MaterialBill", "Total Cost ");
+        break;
     }
+    return translated ? QCoreApplication::translate("MaterialBill", source) : QString::fromLatin1(source);
 }
 
 // How the rows show their figures: in the units on show, for the woven
@@ -210,6 +226,11 @@ float BillLength(float wovenLength)
     return std::isfinite(wovenLength) && wovenLength > 0 ? wovenLength : 0.0f;
 }
 
+QString MaterialColumnHeading(int col, UnitSystem units)
+{
+    return HeaderText(col, units, false);
+}
+
 void SetUpMaterialGrid(AppState& state)
 {
     GridModel& g = state.MaterialGrid;
@@ -221,7 +242,7 @@ void SetUpMaterialGrid(AppState& state)
         if (c > 0)
             g.SetColAlignment(c, AlignRightTop);
         g.SetCol(c);
-        g.SetText(HeaderText(c, state.Units));
+        g.SetText(HeaderText(c, state.Units, true));
         g.SetCellFontBold(true);
     }
 }
@@ -237,7 +258,7 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
 
     state.MaterialRowCount = 0;
     g.SetRows(3);
-    PutLabel(g, 2, QStringLiteral("Weft Yarns:"));
+    PutLabel(g, 2, QCoreApplication::translate("MaterialBill", "Weft Yarns:"));
     BlockSums weft;
     for (int i = 1; i <= n; ++i) {
         g.SetRows(i + 3);
@@ -246,12 +267,12 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
 
     g.SetRows(n + 5);
     const int weftTotals = n + 3;
-    PutTotalsLabel(g, weftTotals, QStringLiteral("Weft Totals:"));
+    PutTotalsLabel(g, weftTotals, QCoreApplication::translate("MaterialBill", "Weft Totals:"));
     Put(g, weftTotals, 3, SignSpaced(weft.count) + Blank);
     PutTotals(g, weftTotals, weft, u.units, u"#0.000", u"#0.000", u"#0.000");
 
     g.SetRows(n + 8);
-    PutLabel(g, n + 5, QStringLiteral("Warp Yarns:"));
+    PutLabel(g, n + 5, QCoreApplication::translate("MaterialBill", "Warp Yarns:"));
     BlockSums warp;
     for (int j = 1; j <= m; ++j) {
         g.SetRows(n + j + 8);
@@ -260,14 +281,14 @@ MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength)
 
     g.SetRows(n + m + 9);
     const int warpTotals = n + m + 6;
-    PutTotalsLabel(g, warpTotals, QStringLiteral("Warp Totals:"));
+    PutTotalsLabel(g, warpTotals, QCoreApplication::translate("MaterialBill", "Warp Totals:"));
     Put(g, warpTotals, 3, SignSpaced(warp.count) + Blank);
     PutTotals(g, warpTotals, warp, u.units, u"#0.000", u"##0.000", u"####0.000");
 
     // the fabric is its two blocks, figure by figure as they are shown
     g.SetRows(n + m + 13);
     const int fabricTotals = n + m + 8;
-    PutTotalsLabel(g, fabricTotals, QStringLiteral("  Fabric Totals:"));
+    PutTotalsLabel(g, fabricTotals, QCoreApplication::translate("MaterialBill", "  Fabric Totals:"));
     BlockSums fabric;
     fabric.Add(weft);
     fabric.Add(warp);
@@ -294,7 +315,8 @@ Refusal WovenLengthRefused(const FabricDesign& d, QStringView yardsWovenText, Un
         bound += std::fabs(d.Warp(j).Weight) + std::fabs(d.Warp(j).Cost);
     if (std::isfinite(length) && std::isfinite(Single(bound * length)))
         return std::nullopt;
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "MaterialBill",
                "The Weights And Costs Of So Many %1 Are Too Large To Compute - Please Enter Fewer \"%1 "
                "Woven\"")
         .arg(LengthWord(units));

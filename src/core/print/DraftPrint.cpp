@@ -4,6 +4,7 @@
 #include "draft/DraftYarns.h"
 #include "print/PrintSurface.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -141,9 +142,13 @@ bool PrintDraftPages(PrintSurface& s, const Draft& d)
 {
     const DraftPrintExtent e = PrintedExtent(d);
     const QSize all = DraftSheetCells(d, e);
-    const QString loom = d.liftplan ? QStringLiteral("%1 Shafts, Liftplan").arg(d.shafts)
-                                    : QStringLiteral("%1 Shafts, %2 Treadles").arg(d.shafts).arg(d.treadles);
-    const QString shed = d.risingShed ? QStringLiteral("Rising Shed") : QStringLiteral("Sinking Shed");
+    const QString loom = d.liftplan
+                             ? QCoreApplication::translate("DraftPrint", "%1 Shafts, Liftplan").arg(d.shafts)
+                             : QCoreApplication::translate("DraftPrint", "%1 Shafts, %2 Treadles")
+                                   .arg(d.shafts)
+                                   .arg(d.treadles);
+    const QString shed = d.risingShed ? QCoreApplication::translate("DraftPrint", "Rising Shed")
+                                      : QCoreApplication::translate("DraftPrint", "Sinking Shed");
     // the page's own size, asked now that the document has begun: a small
     // page takes more pages, never smaller cells
     const QSize page = DraftPageCells(s.PrintableWidth(), s.PrintableHeight(), s.LineTwips());
@@ -156,8 +161,8 @@ bool PrintDraftPages(PrintSurface& s, const Draft& d)
         if (!first)
             s.BreakPage();
         first = false;
-        s.PrintText(d.title.isEmpty() ? QStringLiteral("Draft") : d.title);
-        s.PrintText(QStringLiteral(" - %1 Ends, %2 Picks In The Repeat; %3; %4")
+        s.PrintText(d.title.isEmpty() ? QCoreApplication::translate("DraftPrint", "Draft") : d.title);
+        s.PrintText(QCoreApplication::translate("DraftPrint", " - %1 Ends, %2 Picks In The Repeat; %3; %4")
                         .arg(e.ends)
                         .arg(e.picks)
                         .arg(loom, shed));
@@ -168,7 +173,7 @@ bool PrintDraftPages(PrintSurface& s, const Draft& d)
         const int picksTop = NumberRows + 2 + d.shafts + 1;
         const int64_t firstPick = std::clamp<int64_t>(top - picksTop + 1, 1, e.picks);
         const int64_t lastPick = std::clamp<int64_t>(top + cells.height() - picksTop, 1, e.picks);
-        s.PrintText(QStringLiteral("Ends %1–%2, Picks %3–%4")
+        s.PrintText(QCoreApplication::translate("DraftPrint", "Ends %1–%2, Picks %3–%4")
                         .arg(firstEnd)
                         .arg(lastEnd)
                         .arg(firstPick)

@@ -14,6 +14,7 @@
 #include "print/PrintSurface.h"
 #include "session/AppState.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -24,7 +25,12 @@ namespace carvolin {
 
 namespace {
 
-const QString TotalsMark = QStringLiteral("Totals:");
+// A totals row is known by its label's blue, which only the bill's totals
+// labels have, not by the label's words, which are the weaver's language.
+bool IsTotalsRow(const GridModel& grid, int row)
+{
+    return row < grid.Rows() && grid.Cols() > 0 && grid.At(row, 0).foreColor == ColorBlue;
+}
 
 void HeadLine(PrintSurface& s, const QString& text)
 {
@@ -79,7 +85,7 @@ void PrintRow(PrintSurface& s, const GridModel& grid, int row, UnitSystem units)
 {
     for (int c = 0; c < MaterialGridCols; ++c) {
         const QString t = grid.TextAt(row, c);
-        if (c == 0 && t.contains(TotalsMark)) {
+        if (c == 0 && IsTotalsRow(grid, row)) {
             // the yield column of a totals row is empty: the label may use it
             PrintClipped(s, PrintColumnX[1], PrintColumnX[3], t.trimmed());
             ++c;
@@ -100,17 +106,22 @@ void PrintRow(PrintSurface& s, const GridModel& grid, int row, UnitSystem units)
 // liftplan), its shed and its size, so the border around the cloth reads.
 QString DraftLine(const Draft& d)
 {
-    const QString moves = d.liftplan
-                              ? QStringLiteral("Liftplan")
-                              : QStringLiteral("%1 Treadles, Tie-Up In The Top Right Corner, Treadling "
-                                               "Down The Right")
-                                    .arg(d.treadles);
-    return QStringLiteral("Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; %5 Shed")
-        .arg(d.shafts)
-        .arg(d.Ends())
-        .arg(moves)
-        .arg(d.Picks())
-        .arg(d.risingShed ? QStringLiteral("Rising") : QStringLiteral("Sinking"));
+    const QString moves =
+        d.liftplan
+            ? QCoreApplication::translate("PrintoutLayout", "Liftplan")
+            : QCoreApplication::translate(
+                  "PrintoutLayout", "%1 Treadles, Tie-Up In The Top Right Corner, Treadling Down The Right")
+                  .arg(d.treadles);
+    //: %3 is "Liftplan" or the treadles and where the tie-up and treadling are drawn
+    const QString line =
+        d.risingShed
+            ? QCoreApplication::translate("PrintoutLayout",
+                                          "Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; "
+                                          "Rising Shed")
+            : QCoreApplication::translate("PrintoutLayout",
+                                          "Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; "
+                                          "Sinking Shed");
+    return line.arg(d.shafts).arg(d.Ends()).arg(moves).arg(d.Picks());
 }
 
 void PrintCloth(PrintSurface& s, const ClothPage& cloth)
@@ -121,10 +132,11 @@ void PrintCloth(PrintSurface& s, const ClothPage& cloth)
     // the design's own draft is the cloth designed; the weaves are for a design without one
     const Draft* draft =
         cloth.draft && cloth.draft->Ends() > 0 && cloth.draft->Picks() > 0 ? cloth.draft.get() : nullptr;
-    const QString name = !draft                             ? WeaveName(cloth.weave)
-                         : draft->title.trimmed().isEmpty() ? QStringLiteral("The Design's Draft")
-                                                            : draft->title.trimmed();
-    HeadLine(s, QStringLiteral("Fabric Preview - ") + name + QStringLiteral(" - Actual Size"));
+    const QString name = !draft ? WeaveName(cloth.weave)
+                         : draft->title.trimmed().isEmpty()
+                             ? QCoreApplication::translate("PrintoutLayout", "The Design's Draft")
+                             : draft->title.trimmed();
+    HeadLine(s, QCoreApplication::translate("PrintoutLayout", "Fabric Preview - %1 - Actual Size").arg(name));
     s.EndLine();
     const QString empty = EmptyClothMessage(threads);
     if (!draft && !empty.isEmpty()) {
@@ -164,7 +176,9 @@ void PrintCloth(PrintSurface& s, const ClothPage& cloth)
     if (draft)
         TakeDraftColours(palette, *draft, cloth.design->WarpYarnCount, cloth.design->WeftYarnCount);
     for (const LegendLine& line : ClothLegend(*cloth.design, threads, palette)) {
-        PrintAt(s, PrintColumnX[0], line.warp ? QStringLiteral("Warp") : QStringLiteral("Weft"));
+        PrintAt(s, PrintColumnX[0],
+                line.warp ? QCoreApplication::translate("PrintoutLayout", "Warp")
+                          : QCoreApplication::translate("PrintoutLayout", "Weft"));
         PrintAfter(s, PrintColumnX[0] + 700, line.description);
         PrintAfter(s, PrintColumnX[2], line.colourName);
         PrintAfter(s, PrintColumnX[3], ShareText(line.share));
@@ -216,23 +230,38 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
                         const ClothPage* cloth, const std::function<bool(PrintSurface&)>& more)
 {
     s.SetCurrentY(1440);
-    HeadLine(s, QStringLiteral("Date: ") + SheetDate(head.date));
+    HeadLine(s, QCoreApplication::translate("PrintoutLayout", "Date: %1").arg(SheetDate(head.date)));
     const UnitSystem u = head.units;
-    HeadLine(s, LabelAndValue(QStringLiteral("Reed Width - ") + WidthWord(u), head.reedWidth));
-    HeadLine(s, LabelAndValue(QStringLiteral("Weft Repeat: "), head.weftRepeat));
-    HeadLine(s, LabelAndValue(QStringLiteral("Weft Shots / %1: ").arg(PerWidthWord(u)), head.picksPerInch));
-    HeadLine(s, LabelAndValue(QStringLiteral("Warp Waste - %1:").arg(WidthWord(u)), head.warpWaste));
+    HeadLine(s,
+             LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Reed Width - %1").arg(WidthWord(u)),
+                           head.reedWidth));
+    HeadLine(s,
+             LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Weft Repeat: "), head.weftRepeat));
+    HeadLine(s, LabelAndValue(
+                    QCoreApplication::translate("PrintoutLayout", "Weft Shots / %1: ").arg(PerWidthWord(u)),
+                    head.picksPerInch));
+    HeadLine(
+        s, LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Warp Waste - %1:").arg(WidthWord(u)),
+                         head.warpWaste));
     // the length to wind and the ends to sley, which the weaver works from
     if (!head.warpToWind.isEmpty())
-        HeadLine(s, LabelAndValue(QStringLiteral("Warp To Wind - %1: ").arg(LengthWord(u)), head.warpToWind));
+        HeadLine(s,
+                 LabelAndValue(
+                     QCoreApplication::translate("PrintoutLayout", "Warp To Wind - %1: ").arg(LengthWord(u)),
+                     head.warpToWind));
     if (!head.totalEnds.isEmpty())
-        HeadLine(s, LabelAndValue(QStringLiteral("Total Warp Ends: "), head.totalEnds));
+        HeadLine(s, LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Total Warp Ends: "),
+                                  head.totalEnds));
     if (!head.sett.isEmpty())
-        HeadLine(s, LabelAndValue(QStringLiteral("Sett - Ends Per %1: ").arg(PerWidthWord(u)), head.sett));
+        HeadLine(
+            s, LabelAndValue(
+                   QCoreApplication::translate("PrintoutLayout", "Sett - Ends Per %1: ").arg(PerWidthWord(u)),
+                   head.sett));
     s.EndLine();
     PrintAt(s, PrintColumnX[6],
-            QStringLiteral("Wt & Cost For ") + SignSpaced(NumericValue(head.yardsWoven)) + u' ' +
-                LengthWord(u));
+            //: the weight and cost of the yarns for the woven length: %1 the figure, %2 "Yards" or "Metres"
+            QCoreApplication::translate("PrintoutLayout", "Wt & Cost For %1 %2")
+                .arg(SignSpaced(NumericValue(head.yardsWoven)), LengthWord(u)));
     s.EndLine();
     if (!s.Ok())
         return false;
@@ -250,7 +279,7 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
     s.SetUnderline(false);
 
     for (int r = 1; r < rowCount; ++r) {
-        if (r < rowCount - 1 && grid.TextAt(r + 1, 0).contains(TotalsMark))
+        if (r < rowCount - 1 && IsTotalsRow(grid, r + 1))
             s.SetUnderline(true);
         PrintRow(s, grid, r, head.units);
         s.SetUnderline(false);

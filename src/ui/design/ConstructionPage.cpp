@@ -38,62 +38,58 @@ constexpr EntryBox EntryBoxes[] = {
 ConstructionPage::ConstructionPage(PageHost& host, QWidget* parent)
     : Page(QStringLiteral("Construct"), host, parent)
 {
-    SetOwnCaption(QStringLiteral("Enter Basic Construction Of Fabric"));
-    setAccessibleName(QStringLiteral("Construction"));
-    QLabel* heading =
-        AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Enter Basic Construction Of Fabric"), 1200,
-                 720, 7095, 375, Qt::AlignCenter);
+    SetOwnCaption(tr("Enter Basic Construction Of Fabric"));
+    setAccessibleName(tr("Construction"));
+    QLabel* heading = AddLabel(this, QStringLiteral("Label1"), tr("Enter Basic Construction Of Fabric"), 1200,
+                               720, 7095, 375, Qt::AlignCenter);
     StyleHeading(heading, 12);
-    QLabel* note = AddLabel(
-        this, QStringLiteral("Label12"),
-        QStringLiteral("Note: See Instructions for clarification of each item - Click on Instructions above"),
-        1200, 1200, 7095, 405, Qt::AlignCenter); // two lines of the dialog font
+    QLabel* note =
+        AddLabel(this, QStringLiteral("Label12"),
+                 tr("Note: See Instructions for clarification of each item - Click on Instructions above"),
+                 1200, 1200, 7095, 405, Qt::AlignCenter); // two lines of the dialog font
     StyleHeading(note, 8);
     UseDialogFont(note);
-    StyleHeading(AddLabel(this, QStringLiteral("Label10"), QStringLiteral("Warp:"), 6240, 1560, 975, 375),
-                 12);
-    StyleHeading(AddLabel(this, QStringLiteral("Label11"), QStringLiteral("Weft:"), 6240, 4080, 975, 375),
-                 12);
+    StyleHeading(AddLabel(this, QStringLiteral("Label10"), tr("Warp:"), 6240, 1560, 975, 375), 12);
+    StyleHeading(AddLabel(this, QStringLiteral("Label11"), tr("Weft:"), 6240, 4080, 975, 375), 12);
 
     struct BoxRow {
         const char16_t* label;
         const char16_t* box;
-        const char16_t* caption;
+        const char* caption; // translated where it is shown
         int top;
     };
     const BoxRow rows[] = {
-        {u"Label2", u"Text8", u"Warp Pattern Repeat:", 2040},
-        {u"Label3", u"Text1", u"Number of Repeats of Warp Pattern:", 2520},
-        {u"Label4", u"Text2", u"Estimate of Warp Waste -  Yarn That Cannot Be Woven - Inches", 3000},
-        {u"Label5", u"Text5", u"Length of Warp - Yards:", 3480},
-        {u"Label6", u"Text3", u"Reed Width - Width of Yarn In Reed - Inches:", 4560},
-        {u"Label7", u"Text6", u"Weft Pattern Repeat - Number of Weft Shots in 1 Repeat:", 5040},
-        {u"Label8", u"Text4", u"Number Of Weft Shots / Inch - Picks / Inch:", 5520},
+        {u"Label2", u"Text8", QT_TR_NOOP("Warp Pattern Repeat:"), 2040},
+        {u"Label3", u"Text1", QT_TR_NOOP("Number of Repeats of Warp Pattern:"), 2520},
+        {u"Label4", u"Text2", QT_TR_NOOP("Estimate of Warp Waste -  Yarn That Cannot Be Woven - Inches"),
+         3000},
+        {u"Label5", u"Text5", QT_TR_NOOP("Length of Warp - Yards:"), 3480},
+        {u"Label6", u"Text3", QT_TR_NOOP("Reed Width - Width of Yarn In Reed - Inches:"), 4560},
+        {u"Label7", u"Text6", QT_TR_NOOP("Weft Pattern Repeat - Number of Weft Shots in 1 Repeat:"), 5040},
+        {u"Label8", u"Text4", QT_TR_NOOP("Number Of Weft Shots / Inch - Picks / Inch:"), 5520},
     };
     QList<QLineEdit*> boxes;
     for (const BoxRow& r : rows) {
-        QLabel* label = AddLabel(this, QString::fromUtf16(r.label), QString::fromUtf16(r.caption),
-                                 BoxLeft - LabelGap - LabelWidth, r.top, LabelWidth, 285,
-                                 Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* label =
+            AddLabel(this, QString::fromUtf16(r.label), tr(r.caption), BoxLeft - LabelGap - LabelWidth, r.top,
+                     LabelWidth, 285, Qt::AlignRight | Qt::AlignVCenter);
         boxes << AddTextBox(this, QString::fromUtf16(r.box), BoxLeft, r.top, 1215, 285, label);
     }
 
-    QLabel* fileLabel = AddLabel(this, QStringLiteral("Label9"), QStringLiteral("File Read:"), 1200, 5880,
-                                 1455, 285, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* fileLabel = AddLabel(this, QStringLiteral("Label9"), tr("File Read:"), 1200, 5880, 1455, 285,
+                                 Qt::AlignRight | Qt::AlignVCenter);
     // the name of the file read, shown for the weaver's information
     QLineEdit* fileRead = AddTextBox(this, QStringLiteral("Text7"), 2760, 5880, 2295, 285, fileLabel);
     fileRead->setReadOnly(true);
     boxes << fileRead;
-    QPushButton* next =
-        AddButton(this, QStringLiteral("Command2"), QStringLiteral("Next"), 4320, 6600, 1455, 615);
-    QPushButton* main =
-        AddButton(this, QStringLiteral("Command1"), QStringLiteral("Main"), 4320, 7320, 1455, 615);
+    QPushButton* next = AddButton(this, QStringLiteral("Command2"), tr("Next"), 4320, 6600, 1455, 615);
+    QPushButton* main = AddButton(this, QStringLiteral("Command1"), tr("Main"), 4320, 7320, 1455, 615);
     SetAltKey(next, 'N');
     SetAltKey(main, 'M');
     for (QLineEdit* box : boxes)
         PressOnEnter(box, next);
     connect(main, &QPushButton::clicked, this, [this] {
-        Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Host().SetCaption(tr("Main Form - Make Selection To Proceed"));
         Host().HidePage(this);
         Host().ShowPage(PageId::MainMenu);
     });
@@ -148,12 +144,10 @@ void ConstructionPage::ShowUnits()
 {
     const UnitSystem u = State().Units;
     Recaption(QStringLiteral("Label4"),
-              QStringLiteral("Estimate of Warp Waste -  Yarn That Cannot Be Woven - ") + WidthWord(u));
-    Recaption(QStringLiteral("Label5"), QStringLiteral("Length of Warp - %1:").arg(LengthWord(u)));
-    Recaption(QStringLiteral("Label6"),
-              QStringLiteral("Reed Width - Width of Yarn In Reed - %1:").arg(WidthWord(u)));
-    Recaption(QStringLiteral("Label8"),
-              QStringLiteral("Number Of Weft Shots / %1 - Picks / %1:").arg(PerWidthWord(u)));
+              tr("Estimate of Warp Waste -  Yarn That Cannot Be Woven - %1").arg(WidthWord(u)));
+    Recaption(QStringLiteral("Label5"), tr("Length of Warp - %1:").arg(LengthWord(u)));
+    Recaption(QStringLiteral("Label6"), tr("Reed Width - Width of Yarn In Reed - %1:").arg(WidthWord(u)));
+    Recaption(QStringLiteral("Label8"), tr("Number Of Weft Shots / %1 - Picks / %1:").arg(PerWidthWord(u)));
 }
 
 void ConstructionPage::Next()
@@ -187,7 +181,7 @@ void ConstructionPage::Next()
                           u'|' + texts.WarpPatternRepeat;
     if (const auto odd = ImplausibleConstruction(State().Design, State().Units);
         odd && asked != m_confirmed) {
-        if (Ask().Message(odd->message, MessageButtons::YesNo, QStringLiteral("Check The Construction")) !=
+        if (Ask().Message(odd->message, MessageButtons::YesNo, tr("Check The Construction")) !=
             MessageAnswer::Yes) {
             Host().Restore(change.Before());
             if (auto* box = findChild<QLineEdit*>(odd->box)) {
@@ -200,12 +194,12 @@ void ConstructionPage::Next()
     }
     // the emptied weft grid keeps its column headers, so they are read out
     DrawWeftGridHeader(State());
-    Host().SetCaption(QStringLiteral("Enter Weft Information"));
+    Host().SetCaption(tr("Enter Weft Information"));
     Page* weft = Host().PageOf(PageId::Weft);
     if (const std::shared_ptr<const DraftDesignPlan> draftYarns = State().DraftYarnsToAdd) {
         // an imported draft's yarns come in once its construction is complete
         if (const Refusal refused = AddDraftYarns(State(), *draftYarns))
-            Ask().Message(QStringLiteral("The Yarns Of The Draft Could Not Be Added - %1").arg(*refused));
+            Ask().Message(tr("The Yarns Of The Draft Could Not Be Added - %1").arg(*refused));
         else
             State().DraftYarnsToAdd.reset();
     }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
@@ -322,10 +323,11 @@ private:
     // nothing; the frame's status bar says so, and how to have the list back.
     void TellWhatIsFound()
     {
-        const QString told = !m_filter->Words().isEmpty() && m_filter->rowCount() == 0
-                                 ? QStringLiteral("No yarn in the list holds every word typed. "
-                                                  "Esc brings the whole list back.")
-                                 : QString();
+        const QString told =
+            !m_filter->Words().isEmpty() && m_filter->rowCount() == 0
+                ? QCoreApplication::translate("DesignStyle", "No yarn in the list holds every word typed. "
+                                                             "Esc brings the whole list back.")
+                : QString();
         if (told == m_told)
             return;
         m_told = told;

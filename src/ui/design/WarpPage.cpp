@@ -25,23 +25,23 @@ namespace carvolin {
 
 WarpPage::WarpPage(PageHost& host, QWidget* parent) : YarnListPage(QStringLiteral("Warp"), host, parent)
 {
-    SetOwnCaption(QStringLiteral("Warp Form - Make Selection To Proceed"));
-    setAccessibleName(QStringLiteral("Warp"));
+    SetOwnCaption(tr("Warp Form - Make Selection To Proceed"));
+    setAccessibleName(tr("Warp"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     m_grid = new GridView(State().WarpGrid, this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_grid->setTextElideMode(Qt::ElideNone); // the 30-character texts end in blanks
-    m_grid->setAccessibleName(QStringLiteral("Warp yarns"));
+    m_grid->setAccessibleName(tr("Warp yarns"));
     // the last column holds each yarn's number under an empty header, as the
     // weft grid's "YID" column does
-    m_grid->SetHeaderName(7, QStringLiteral("YID"));
+    m_grid->SetHeaderName(7, tr("YID"));
     m_grid->setGeometry(TwipsRect(240, 360, 9495, 4095));
 
-    auto label = [this](const char16_t* name, const char16_t* caption, int left, int top, int width,
+    auto label = [this](const char16_t* name, const QString& caption, int left, int top, int width,
                         int height, Qt::Alignment align) {
         return AddDialogLabel(name, caption, left, top, width, height, align);
     };
-    auto button = [this](QWidget* parentWidget, const char16_t* name, const char16_t* caption, int left,
+    auto button = [this](QWidget* parentWidget, const char16_t* name, const QString& caption, int left,
                          int top, int width, int height) {
         return AddDialogButton(parentWidget, name, caption, left, top, width, height);
     };
@@ -49,51 +49,51 @@ WarpPage::WarpPage(PageHost& host, QWidget* parent) : YarnListPage(QStringLitera
     // the construction and the added yarns set these; the page only shows them
     QLineEdit* repeat =
         AddTextBox(this, QStringLiteral("Text3"), 2280, 4680, 1095, 285,
-                   label(u"Label4", u"Warp Pattern Repeat:", 120, 4680, 2055, 375, Qt::AlignCenter));
+                   label(u"Label4", tr("Warp Pattern Repeat:"), 120, 4680, 2055, 375, Qt::AlignCenter));
     repeat->setReadOnly(true);
     AddTextBox(this, QStringLiteral("Text5"), 4560, 4680, 1215, 285,
-               label(u"Label7", u"Balance:", 3480, 4680, 960, 285, right))
+               label(u"Label7", tr("Balance:"), 3480, 4680, 960, 285, right))
         ->setReadOnly(true);
     AddTextBox(this, QStringLiteral("Text2"), 8160, 4680, 975, 285,
-               label(u"Label3", u"Warp Ends:", 6960, 4680, 1140, 285, right))
+               label(u"Label3", tr("Warp Ends:"), 6960, 4680, 1140, 285, right))
         ->setReadOnly(true);
 
     AddYarnList(240, 5760, 4215, 315,
-                label(u"Label1", u"Select Yarn", 1200, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
+                label(u"Label1", tr("Select Yarn"), 1200, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
     UseDialogFont(m_yarnList, 8.25, false);
     UseTypeAhead(m_yarnList);
     m_yarnList->setEditText(QStringLiteral(" "));
     QLineEdit* ends = AddTextBox(this, QStringLiteral("Text1"), 4680, 5760, 975, 285,
-                                 label(u"Label2", u" Number Of      Warp Ends", 4680, 5280, 1215, 495,
+                                 label(u"Label2", tr(" Number Of      Warp Ends"), 4680, 5280, 1215, 495,
                                        Qt::AlignLeft | Qt::AlignVCenter));
-    QLabel* times = label(u"Label6", u"X", 5760, 5760, 375, 255, Qt::AlignCenter);
+    //: the multiplication sign between the ends and the number of repeats
+    QLabel* times = label(u"Label6", tr("X"), 5760, 5760, 375, 255, Qt::AlignCenter);
     UseDialogFont(times, 12);
     times->setWordWrap(false); // one letter, whose capital fits the designed height
     times->setAutoFillBackground(true);
     AddTextBox(this, QStringLiteral("Text4"), 6240, 5760, 735, 285,
-               label(u"Label5", u"Number Of Repeats:", 6120, 5280, 1095, 495, Qt::AlignCenter))
+               label(u"Label5", tr("Number Of Repeats:"), 6120, 5280, 1095, 495, Qt::AlignCenter))
         ->setReadOnly(true);
-    m_extraEnds =
-        AddCheckBox(this, QStringLiteral("Check1"), QStringLiteral("Extra Ends"), 7080, 5760, 1335, 255);
+    m_extraEnds = AddCheckBox(this, QStringLiteral("Check1"), tr("Extra Ends"), 7080, 5760, 1335, 255);
     UseDialogFont(m_extraEnds);
-    QPushButton* add = button(this, u"Command2", u"Add Yarn", 8520, 5640, 1095, 615);
+    QPushButton* add = button(this, u"Command2", tr("Add Yarn"), 8520, 5640, 1095, 615);
 
     QGroupBox* frame1 = AddOtherPagesPanel(960, 6480, 8295, 1215);
-    QPushButton* weft = button(frame1, u"Command7", u"Weft", 720, 360, 1215, 615);
-    QPushButton* main = button(frame1, u"Command6", u" Main", 2560, 360, 1215, 615);
-    QPushButton* save = button(frame1, u"Command3", u"Save Fabric Construction", 4400, 360, 1215, 615);
-    QPushButton* materials = button(frame1, u"Command8", u" List Of Materials", 6240, 360, 1215, 615);
+    QPushButton* weft = button(frame1, u"Command7", tr("Weft"), 720, 360, 1215, 615);
+    QPushButton* main = button(frame1, u"Command6", tr(" Main"), 2560, 360, 1215, 615);
+    QPushButton* save = button(frame1, u"Command3", tr("Save Fabric Construction"), 4400, 360, 1215, 615);
+    QPushButton* materials = button(frame1, u"Command8", tr(" List Of Materials"), 6240, 360, 1215, 615);
     // under the panel, so that nothing the page always had moves
-    QPushButton* preview = button(this, u"PreviewButton", u"Fabric Preview", 7560, 7800, 1695, 495);
+    QPushButton* preview = button(this, u"PreviewButton", tr("Fabric Preview"), 7560, 7800, 1695, 495);
     // what the weaver winds and sleys, beside the preview button
     AddTextBox(this, QStringLiteral("WarpToWind"), 2340, 7860, 855, 285,
-               label(u"WarpToWindLabel", u"Warp To Wind - Yards:", 60, 7860, 2220, 285, right))
+               label(u"WarpToWindLabel", tr("Warp To Wind - Yards:"), 60, 7860, 2220, 285, right))
         ->setReadOnly(true);
     AddTextBox(this, QStringLiteral("TotalEnds"), 4800, 7860, 855, 285,
-               label(u"TotalEndsLabel", u"Total Ends:", 3300, 7860, 1440, 285, right))
+               label(u"TotalEndsLabel", tr("Total Ends:"), 3300, 7860, 1440, 285, right))
         ->setReadOnly(true);
     AddTextBox(this, QStringLiteral("Sett"), 2340, 8265, 855, 285,
-               label(u"SettLabel", u"Sett - Ends Per Inch:", 60, 8265, 2220, 285, right))
+               label(u"SettLabel", tr("Sett - Ends Per Inch:"), 60, 8265, 2220, 285, right))
         ->setReadOnly(true);
     connect(&State().Changes, &DesignNotifier::DesignChanged, this, &WarpPage::ShowDesign);
     connect(preview, &QPushButton::clicked, this, [this] { Host().ShowFabricPreview(); });
@@ -119,12 +119,12 @@ WarpPage::WarpPage(PageHost& host, QWidget* parent) : YarnListPage(QStringLitera
     ShowDesign();
     connect(add, &QPushButton::clicked, this, &WarpPage::AddYarn);
     connect(weft, &QPushButton::clicked, this, [this] {
-        Host().SetCaption(QStringLiteral("Enter Weft Information"));
+        Host().SetCaption(tr("Enter Weft Information"));
         Host().HidePage(this);
         Host().ShowPage(PageId::Weft);
     });
     connect(main, &QPushButton::clicked, this, [this] {
-        Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Host().SetCaption(tr("Main Form - Make Selection To Proceed"));
         Host().HidePage(this);
         Host().ShowPage(PageId::MainMenu);
     });
@@ -145,11 +145,10 @@ void WarpPage::LoadWarpChoices()
 void WarpPage::ShowUnits()
 {
     const UnitSystem u = State().Units;
-    FitOnOneLine(Recaption(QStringLiteral("WarpToWindLabel"),
-                           QStringLiteral("Warp To Wind - %1:").arg(LengthWord(u))));
+    FitOnOneLine(Recaption(QStringLiteral("WarpToWindLabel"), tr("Warp To Wind - %1:").arg(LengthWord(u))));
     FitOnOneLine(Recaption(QStringLiteral("SettLabel"), u == UnitSystem::Metric
-                                                            ? QStringLiteral("Sett - Ends Per cm:")
-                                                            : QStringLiteral("Sett - Ends Per Inch:")));
+                                                            ? tr("Sett - Ends Per cm:")
+                                                            : tr("Sett - Ends Per Inch:")));
     ShowWarpToWind();
 }
 

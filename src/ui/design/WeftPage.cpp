@@ -26,20 +26,20 @@ namespace carvolin {
 
 WeftPage::WeftPage(PageHost& host, QWidget* parent) : YarnListPage(QStringLiteral("Filling"), host, parent)
 {
-    SetOwnCaption(QStringLiteral("Enter Weft Information"));
-    setAccessibleName(QStringLiteral("Weft"));
+    SetOwnCaption(tr("Enter Weft Information"));
+    setAccessibleName(tr("Weft"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     m_grid = new GridView(State().WeftGrid, this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_grid->setTextElideMode(Qt::ElideNone); // the 30-character texts end in blanks
-    m_grid->setAccessibleName(QStringLiteral("Weft yarns"));
+    m_grid->setAccessibleName(tr("Weft yarns"));
     m_grid->setGeometry(TwipsRect(240, 360, 9375, 3495));
 
-    auto label = [this](const char16_t* name, const char16_t* caption, int left, int top, int width,
+    auto label = [this](const char16_t* name, const QString& caption, int left, int top, int width,
                         int height, Qt::Alignment align) {
         return AddDialogLabel(name, caption, left, top, width, height, align);
     };
-    auto button = [this](QWidget* parentWidget, const char16_t* name, const char16_t* caption, int left,
+    auto button = [this](QWidget* parentWidget, const char16_t* name, const QString& caption, int left,
                          int top, int width, int height) {
         return AddDialogButton(parentWidget, name, caption, left, top, width, height);
     };
@@ -47,36 +47,36 @@ WeftPage::WeftPage(PageHost& host, QWidget* parent) : YarnListPage(QStringLitera
     // the three values are changed through their buttons below, so the
     // boxes only show them
     AddTextBox(this, QStringLiteral("Text2"), 2520, 3960, 855, 285,
-               label(u"Label4", u"Reed Width:", 1320, 3960, 1140, 285, right))
+               label(u"Label4", tr("Reed Width:"), 1320, 3960, 1140, 285, right))
         ->setReadOnly(true);
     AddTextBox(this, QStringLiteral("Text3"), 5040, 3960, 855, 285,
-               label(u"Label5", u"Weft Repeat:", 3720, 3960, 1260, 285, right))
+               label(u"Label5", tr("Weft Repeat:"), 3720, 3960, 1260, 285, right))
         ->setReadOnly(true);
     AddTextBox(this, QStringLiteral("Text4"), 7560, 3960, 855, 285,
-               label(u"Label6", u"Shots/inch:", 6360, 3960, 1140, 285, right))
+               label(u"Label6", tr("Shots/inch:"), 6360, 3960, 1140, 285, right))
         ->setReadOnly(true);
 
-    QPushButton* reedWidth = button(this, u"Command1", u"Change Reed Width", 1320, 4680, 2055, 615);
-    QPushButton* repeat = button(this, u"Command3", u"Change Weft Repeat", 3840, 4680, 2055, 615);
-    QPushButton* picks = button(this, u"Command4", u"Change Weft Shots/Inch", 6360, 4680, 2055, 615);
+    QPushButton* reedWidth = button(this, u"Command1", tr("Change Reed Width"), 1320, 4680, 2055, 615);
+    QPushButton* repeat = button(this, u"Command3", tr("Change Weft Repeat"), 3840, 4680, 2055, 615);
+    QPushButton* picks = button(this, u"Command4", tr("Change Weft Shots/Inch"), 6360, 4680, 2055, 615);
 
     AddYarnList(720, 5880, 4815, 315,
-                label(u"Label1", u"Select Yarn", 1320, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
+                label(u"Label1", tr("Select Yarn"), 1320, 5520, 1215, 255, Qt::AlignLeft | Qt::AlignVCenter));
     UseDialogFont(m_yarnList);
     UseTypeAhead(m_yarnList);
     m_yarnList->setEditText(QStringLiteral(" "));
     QLineEdit* shots = AddTextBox(
         this, QStringLiteral("Text1"), 5760, 5880, 1215, 285,
-        label(u"Label2", u" Shots/Repeat", 5640, 5520, 1335, 255, Qt::AlignLeft | Qt::AlignVCenter));
+        label(u"Label2", tr(" Shots/Repeat"), 5640, 5520, 1335, 255, Qt::AlignLeft | Qt::AlignVCenter));
     UseDialogFont(shots);
-    QPushButton* add = button(this, u"Command2", u"Add Yarn", 7200, 5760, 1215, 615);
+    QPushButton* add = button(this, u"Command2", tr("Add Yarn"), 7200, 5760, 1215, 615);
 
     QGroupBox* frame1 = AddOtherPagesPanel(1440, 6480, 6735, 1215);
-    QPushButton* materials = button(frame1, u"Command8", u" List Of Materials", 960, 360, 1215, 615);
-    QPushButton* warp = button(frame1, u"Command7", u"Warp", 2760, 360, 1215, 615);
-    QPushButton* main = button(frame1, u"Command6", u" Main", 4680, 360, 1215, 615);
+    QPushButton* materials = button(frame1, u"Command8", tr(" List Of Materials"), 960, 360, 1215, 615);
+    QPushButton* warp = button(frame1, u"Command7", tr("Warp"), 2760, 360, 1215, 615);
+    QPushButton* main = button(frame1, u"Command6", tr(" Main"), 4680, 360, 1215, 615);
     // under the panel, so that nothing the page always had moves
-    QPushButton* preview = button(this, u"PreviewButton", u"Fabric Preview", 6480, 7800, 1695, 495);
+    QPushButton* preview = button(this, u"PreviewButton", tr("Fabric Preview"), 6480, 7800, 1695, 495);
     connect(preview, &QPushButton::clicked, this, [this] { Host().ShowFabricPreview(); });
 
     SetAltKey(reedWidth, 'R');
@@ -102,7 +102,7 @@ WeftPage::WeftPage(PageHost& host, QWidget* parent) : YarnListPage(QStringLitera
     connect(m_yarnList, &QComboBox::activated, this, [this] { SendHomeToYarnList(true); });
 
     connect(main, &QPushButton::clicked, this, [this] {
-        Host().SetCaption(QStringLiteral("Main Form - Make Selection To Proceed"));
+        Host().SetCaption(tr("Main Form - Make Selection To Proceed"));
         Host().HidePage(this);
         Host().ShowPage(PageId::MainMenu);
     });
@@ -117,7 +117,7 @@ WeftPage::WeftPage(PageHost& host, QWidget* parent) : YarnListPage(QStringLitera
     ShowConstruction();
     connect(&State().Changes, &DesignNotifier::DesignChanged, this, &WeftPage::ShowConstruction);
     connect(materials, &QPushButton::clicked, this, [this] {
-        Host().SetCaption(QStringLiteral("Bill Of Material Form - Make Selection To Proceed"));
+        Host().SetCaption(tr("Bill Of Material Form - Make Selection To Proceed"));
         Host().ShowMaterialBill(this);
     });
 }
@@ -125,13 +125,10 @@ WeftPage::WeftPage(PageHost& host, QWidget* parent) : YarnListPage(QStringLitera
 void WeftPage::ShowUnits()
 {
     const bool metric = State().Units == UnitSystem::Metric;
-    FitOnOneLine(Recaption(QStringLiteral("Label4"),
-                           metric ? QStringLiteral("Reed Width - cm:") : QStringLiteral("Reed Width:")));
-    FitOnOneLine(Recaption(QStringLiteral("Label6"),
-                           metric ? QStringLiteral("Shots/cm:") : QStringLiteral("Shots/inch:")));
+    FitOnOneLine(Recaption(QStringLiteral("Label4"), metric ? tr("Reed Width - cm:") : tr("Reed Width:")));
+    FitOnOneLine(Recaption(QStringLiteral("Label6"), metric ? tr("Shots/cm:") : tr("Shots/inch:")));
     if (auto* picks = findChild<QPushButton*>(QStringLiteral("Command4"))) {
-        const QString caption =
-            metric ? QStringLiteral("Change Weft Shots/cm") : QStringLiteral("Change Weft Shots/Inch");
+        const QString caption = metric ? tr("Change Weft Shots/cm") : tr("Change Weft Shots/Inch");
         picks->setText(caption);
         picks->setAccessibleName(caption);
     }
@@ -242,7 +239,7 @@ void WeftPage::GoToWarp()
         Ask().Message(*mismatch, MessageButtons::Ok, QStringLiteral("  "));
         return;
     }
-    Host().SetCaption(QStringLiteral("Warp Form - Make Selection To Proceed"));
+    Host().SetCaption(tr("Warp Form - Make Selection To Proceed"));
     Host().HidePage(this);
     Host().ShowPage(PageId::Warp);
 }

@@ -34,11 +34,10 @@ void YarnListPage::ShowChoices(const QStringList& items)
     ReportYarnDatabase();
 }
 
-QLabel* YarnListPage::AddDialogLabel(const char16_t* name, const char16_t* caption, int left, int top,
+QLabel* YarnListPage::AddDialogLabel(const char16_t* name, const QString& caption, int left, int top,
                                      int width, int height, Qt::Alignment align)
 {
-    QLabel* l = AddLabel(this, QString::fromUtf16(name), QString::fromUtf16(caption), left, top, width,
-                         height, align);
+    QLabel* l = AddLabel(this, QString::fromUtf16(name), caption, left, top, width, height, align);
     UseDialogFont(l);
     if (align & Qt::AlignRight)
         FitOnOneLine(l);
@@ -46,10 +45,9 @@ QLabel* YarnListPage::AddDialogLabel(const char16_t* name, const char16_t* capti
 }
 
 QPushButton* YarnListPage::AddDialogButton(QWidget* parentWidget, const char16_t* name,
-                                           const char16_t* caption, int left, int top, int width, int height)
+                                           const QString& caption, int left, int top, int width, int height)
 {
-    QPushButton* b = AddButton(parentWidget, QString::fromUtf16(name), QString::fromUtf16(caption), left, top,
-                               width, height);
+    QPushButton* b = AddButton(parentWidget, QString::fromUtf16(name), caption, left, top, width, height);
     UseDialogFont(b);
     return b;
 }
@@ -57,7 +55,7 @@ QPushButton* YarnListPage::AddDialogButton(QWidget* parentWidget, const char16_t
 QGroupBox* YarnListPage::AddOtherPagesPanel(int left, int top, int width, int height)
 {
     QGroupBox* panel = AddFrame(this, QStringLiteral("Frame1"), QString(), left, top, width, height);
-    panel->setAccessibleName(QStringLiteral("Other Pages"));
+    panel->setAccessibleName(tr("Other Pages"));
     FillPanel(panel, NavigationPanelColor);
     return panel;
 }

@@ -25,9 +25,9 @@ protected:
     QComboBox* AddYarnList(int left, int top, int width, int height, QLabel* label);
     // A label or button in the dialog font; a label aligned to the right
     // (towards its box) is kept on one line.
-    QLabel* AddDialogLabel(const char16_t* name, const char16_t* caption, int left, int top, int width,
+    QLabel* AddDialogLabel(const char16_t* name, const QString& caption, int left, int top, int width,
                            int height, Qt::Alignment align);
-    QPushButton* AddDialogButton(QWidget* parentWidget, const char16_t* name, const char16_t* caption,
+    QPushButton* AddDialogButton(QWidget* parentWidget, const char16_t* name, const QString& caption,
                                  int left, int top, int width, int height);
     // The coloured panel that holds the buttons to the other pages.
     QGroupBox* AddOtherPagesPanel(int left, int top, int width, int height);

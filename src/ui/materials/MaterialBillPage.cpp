@@ -38,62 +38,62 @@ namespace carvolin {
 MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
     : Page(QStringLiteral("MaterialBill"), host, parent)
 {
-    SetOwnCaption(QStringLiteral("Bill Of Material Form - Make Selection To Proceed"));
-    setAccessibleName(QStringLiteral("List Of Materials"));
+    SetOwnCaption(tr("Bill Of Material Form - Make Selection To Proceed"));
+    setAccessibleName(tr("List Of Materials"));
     m_grid = new GridView(State().MaterialGrid, this);
     m_grid->setObjectName(QStringLiteral("Grid3"));
-    m_grid->setAccessibleName(QStringLiteral("List Of Materials"));
+    m_grid->setAccessibleName(tr("List Of Materials"));
     m_grid->setGeometry(TwipsRect(360, 240, 9135, 3375));
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    QLineEdit* yards = AddTextBox(
-        this, QStringLiteral("Text1"), 5040, 4080, 1215, 285,
-        AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Yards Woven:"), 3720, 4080, 1215, 255));
+    QLineEdit* yards =
+        AddTextBox(this, QStringLiteral("Text1"), 5040, 4080, 1215, 285,
+                   AddLabel(this, QStringLiteral("Label1"), tr("Yards Woven:"), 3720, 4080, 1215, 255));
     // the construction sets these and the weights are worked from the
     // design, so the sheet prints what the weights were worked from
     QList<QLineEdit*> shown;
-    shown << AddTextBox(this, QStringLiteral("Text2"), 5040, 4560, 1216, 285,
-                        AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Reed Width:"), 3240, 4560,
-                                 1695, 255, right));
-    shown << AddTextBox(this, QStringLiteral("Text3"), 5040, 5040, 1215, 285,
-                        AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Weft Shots / Inch:"), 3120,
-                                 5040, 1815, 255, right));
-    shown << AddTextBox(this, QStringLiteral("Text4"), 5040, 5520, 1215, 285,
-                        AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Warp Waste:"), 2760, 5520,
-                                 2175, 255, right));
-    shown << AddTextBox(this, QStringLiteral("Text5"), 5040, 6000, 1215, 285,
-                        AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Weft Pattern Repeat:"), 2880,
-                                 6000, 2055, 255, right));
+    shown << AddTextBox(
+        this, QStringLiteral("Text2"), 5040, 4560, 1216, 285,
+        AddLabel(this, QStringLiteral("Label2"), tr("Reed Width:"), 3240, 4560, 1695, 255, right));
+    shown << AddTextBox(
+        this, QStringLiteral("Text3"), 5040, 5040, 1215, 285,
+        AddLabel(this, QStringLiteral("Label3"), tr("Weft Shots / Inch:"), 3120, 5040, 1815, 255, right));
+    shown << AddTextBox(
+        this, QStringLiteral("Text4"), 5040, 5520, 1215, 285,
+        AddLabel(this, QStringLiteral("Label5"), tr("Warp Waste:"), 2760, 5520, 2175, 255, right));
+    shown << AddTextBox(
+        this, QStringLiteral("Text5"), 5040, 6000, 1215, 285,
+        AddLabel(this, QStringLiteral("Label4"), tr("Weft Pattern Repeat:"), 2880, 6000, 2055, 255, right));
     // what the weaver winds and sleys, in the free room left of the boxes;
     // the labels end a blank's width before their boxes
     shown << AddTextBox(this, QStringLiteral("WarpToWind"), 2400, 4080, 600, 285,
-                        AddLabel(this, QStringLiteral("WarpToWindLabel"),
-                                 QStringLiteral("Warp To Wind - Yards:"), 60, 4080, 2220, 255, right));
-    shown << AddTextBox(this, QStringLiteral("TotalEnds"), 2400, 4560, 600, 285,
-                        AddLabel(this, QStringLiteral("TotalEndsLabel"), QStringLiteral("Total Ends:"), 60,
-                                 4560, 2220, 255, right));
-    shown << AddTextBox(this, QStringLiteral("Sett"), 2400, 5040, 600, 285,
-                        AddLabel(this, QStringLiteral("SettLabel"), QStringLiteral("Sett - Ends Per Inch:"),
-                                 60, 5040, 2220, 255, right));
+                        AddLabel(this, QStringLiteral("WarpToWindLabel"), tr("Warp To Wind - Yards:"), 60,
+                                 4080, 2220, 255, right));
+    shown << AddTextBox(
+        this, QStringLiteral("TotalEnds"), 2400, 4560, 600, 285,
+        AddLabel(this, QStringLiteral("TotalEndsLabel"), tr("Total Ends:"), 60, 4560, 2220, 255, right));
+    shown << AddTextBox(
+        this, QStringLiteral("Sett"), 2400, 5040, 600, 285,
+        AddLabel(this, QStringLiteral("SettLabel"), tr("Sett - Ends Per Inch:"), 60, 5040, 2220, 255, right));
     for (QLineEdit* box : shown)
         box->setReadOnly(true);
-    QPushButton* calculate = AddButton(this, QStringLiteral("Command1"),
-                                       QStringLiteral("Calculate New Woven Length"), 6480, 3960, 1935, 495);
-    QPushButton* print = AddButton(this, QStringLiteral("Command2"), QStringLiteral("Print Specifications"),
-                                   7560, 5160, 1935, 735);
+    QPushButton* calculate =
+        AddButton(this, QStringLiteral("Command1"), tr("Calculate New Woven Length"), 6480, 3960, 1935, 495);
+    QPushButton* print =
+        AddButton(this, QStringLiteral("Command2"), tr("Print Specifications"), 7560, 5160, 1935, 735);
     QPushButton* pdf =
-        AddButton(this, QStringLiteral("CommandPdf"), QStringLiteral("Save As PDF"), 7560, 6000, 1935, 495);
+        AddButton(this, QStringLiteral("CommandPdf"), tr("Save As PDF"), 7560, 6000, 1935, 495);
     connect(calculate, &QPushButton::clicked, this, &MaterialBillPage::CalculateNewWovenLength);
     connect(print, &QPushButton::clicked, this, &MaterialBillPage::PrintSpecification);
     connect(pdf, &QPushButton::clicked, this, &MaterialBillPage::SaveSpecificationAsPdf);
     // in the free space between the calculate and print buttons, so no
     // control of the page moves
-    QPushButton* csv = AddButton(this, QStringLiteral("CommandCsv"), QStringLiteral("Export Materials…"),
-                                 7560, 4560, 1935, 495);
+    QPushButton* csv =
+        AddButton(this, QStringLiteral("CommandCsv"), tr("Export Materials…"), 7560, 4560, 1935, 495);
     connect(csv, &QPushButton::clicked, this, &MaterialBillPage::ExportAsked);
     // what became of the cloth, in the free space below the warp figures
-    QPushButton* record = AddButton(this, QStringLiteral("CommandProjectRecord"),
-                                    QStringLiteral("Project Record…"), 360, 5640, 1935, 495);
+    QPushButton* record =
+        AddButton(this, QStringLiteral("CommandProjectRecord"), tr("Project Record…"), 360, 5640, 1935, 495);
     connect(record, &QPushButton::clicked, this, &MaterialBillPage::ProjectRecordAsked);
 
     // what to buy, in the strip at the page's foot under the other pages'
@@ -102,7 +102,7 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
     // tall enough for two yarns and the total
     m_stashGrid = new QTableWidget(this);
     m_stashGrid->setObjectName(QStringLiteral("StashGrid"));
-    m_stashGrid->setAccessibleName(QStringLiteral("Yarn To Buy"));
+    m_stashGrid->setAccessibleName(tr("Yarn To Buy"));
     m_stashGrid->setGeometry(TwipsRect(360, 7965, 9135, 990));
     m_stashGrid->verticalHeader()->hide();
     m_stashGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -113,7 +113,7 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
     LetFirstColumnGiveWay(*m_stashGrid, 60);
     m_stashTotal = new QTableView(m_stashGrid);
     m_stashTotal->setObjectName(QStringLiteral("StashTotal"));
-    m_stashTotal->setAccessibleName(QStringLiteral("Total To Buy"));
+    m_stashTotal->setAccessibleName(tr("Total To Buy"));
     m_stashTotal->setModel(m_stashGrid->model());
     m_stashTotal->setFocusPolicy(Qt::NoFocus);
     m_stashTotal->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -127,10 +127,10 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
             m_stashTotal->horizontalScrollBar(), &QScrollBar::setValue);
     // in the free column right of the other pages' buttons, under the
     // Safety Margin they buy by and over the list they act on
-    QPushButton* shopping = AddButton(this, QStringLiteral("CommandShopping"),
-                                      QStringLiteral("Shopping List…"), 8400, 7170, 1560, 360);
-    QPushButton* take = AddButton(this, QStringLiteral("CommandTake"), QStringLiteral("Take From Stash"),
-                                  8400, 7575, 1560, 360);
+    QPushButton* shopping =
+        AddButton(this, QStringLiteral("CommandShopping"), tr("Shopping List…"), 8400, 7170, 1560, 360);
+    QPushButton* take =
+        AddButton(this, QStringLiteral("CommandTake"), tr("Take From Stash"), 8400, 7575, 1560, 360);
     connect(shopping, &QPushButton::clicked, this, &MaterialBillPage::ShoppingListAsked);
     connect(take, &QPushButton::clicked, this, &MaterialBillPage::TakeFromStashAsked);
     // what to buy follows the design through every change, undo and redo
@@ -147,19 +147,18 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
     });
     // a share more than the cloth needs, bought against a short cone or a
     // thread that breaks; remembered, none until the weaver sets one
-    QLabel* marginLabel = AddLabel(this, QStringLiteral("SafetyMarginLabel"),
-                                   QStringLiteral("Safety Margin:"), 8400, 6540, 1560, 255);
+    QLabel* marginLabel =
+        AddLabel(this, QStringLiteral("SafetyMarginLabel"), tr("Safety Margin:"), 8400, 6540, 1560, 255);
     m_margin = new QSpinBox(this);
     m_margin->setObjectName(QStringLiteral("SafetyMargin"));
-    m_margin->setAccessibleName(QStringLiteral("Safety Margin"));
+    m_margin->setAccessibleName(tr("Safety Margin"));
     m_margin->setRange(0, MostSafetyMargin);
     m_margin->setSuffix(QStringLiteral(" %"));
-    m_margin->setSpecialValueText(QStringLiteral("None"));
+    m_margin->setSpecialValueText(tr("None"));
     m_margin->setGeometry(TwipsRect(8400, 6795, 1095, 315));
     m_margin->setValue(RememberedSafetyMargin());
-    m_margin->setToolTip(
-        QStringLiteral("Added to what each yarn needs before the yarn to buy is rounded up to "
-                       "whole put-ups"));
+    m_margin->setToolTip(tr("Added to what each yarn needs before the yarn to buy is rounded up to "
+                            "whole put-ups"));
     marginLabel->setBuddy(m_margin);
     connect(m_margin, &QSpinBox::valueChanged, this, [this](int percent) {
         RememberSafetyMargin(percent);
@@ -168,14 +167,11 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
     });
 
     QGroupBox* frame1 = AddFrame(this, QStringLiteral("Frame1"), QString(), 1560, 6720, 6735, 1215);
-    frame1->setAccessibleName(QStringLiteral("Other Pages"));
+    frame1->setAccessibleName(tr("Other Pages"));
     FillPanel(frame1, 0x808000u); // teal
-    QPushButton* weft =
-        AddButton(frame1, QStringLiteral("Command3"), QStringLiteral("Weft"), 960, 360, 1215, 615);
-    QPushButton* warp =
-        AddButton(frame1, QStringLiteral("Command4"), QStringLiteral("Warp"), 2760, 360, 1215, 615);
-    QPushButton* main =
-        AddButton(frame1, QStringLiteral("Command5"), QStringLiteral(" Main"), 4680, 360, 1215, 615);
+    QPushButton* weft = AddButton(frame1, QStringLiteral("Command3"), tr("Weft"), 960, 360, 1215, 615);
+    QPushButton* warp = AddButton(frame1, QStringLiteral("Command4"), tr("Warp"), 2760, 360, 1215, 615);
+    QPushButton* main = AddButton(frame1, QStringLiteral("Command5"), tr(" Main"), 4680, 360, 1215, 615);
     // labels and buttons in the bold 8.25-point dialog font of the design pages
     for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         UseDialogFont(l);
@@ -198,7 +194,7 @@ MaterialBillPage::MaterialBillPage(PageHost& host, QWidget* parent)
     auto* printKey = new QShortcut(QKeySequence::Print, print);
     printKey->setContext(Qt::WindowShortcut);
     connect(printKey, &QShortcut::activated, print, &QPushButton::click);
-    print->setToolTip(QStringLiteral("Print Specifications (Alt+P, %1)")
+    print->setToolTip(tr("Print Specifications (Alt+P, %1)")
                           .arg(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText)));
 
     connect(weft, &QPushButton::clicked, this, [this] {
@@ -234,18 +230,15 @@ void MaterialBillPage::ShowUnits()
 {
     const UnitSystem u = State().Units;
     const bool metric = u == UnitSystem::Metric;
-    FitOnOneLine(Recaption(QStringLiteral("Label1"), LengthWord(u) + QStringLiteral(" Woven:")));
-    FitOnOneLine(Recaption(QStringLiteral("Label2"),
-                           metric ? QStringLiteral("Reed Width - cm:") : QStringLiteral("Reed Width:")));
-    FitOnOneLine(Recaption(QStringLiteral("Label3"), metric ? QStringLiteral("Weft Shots / cm:")
-                                                            : QStringLiteral("Weft Shots / Inch:")));
-    FitOnOneLine(Recaption(QStringLiteral("Label5"),
-                           metric ? QStringLiteral("Warp Waste - cm:") : QStringLiteral("Warp Waste:")));
-    FitOnOneLine(Recaption(QStringLiteral("WarpToWindLabel"),
-                           QStringLiteral("Warp To Wind - %1:").arg(LengthWord(u))));
+    FitOnOneLine(Recaption(QStringLiteral("Label1"), tr("%1 Woven:").arg(LengthWord(u))));
+    FitOnOneLine(Recaption(QStringLiteral("Label2"), metric ? tr("Reed Width - cm:") : tr("Reed Width:")));
+    FitOnOneLine(
+        Recaption(QStringLiteral("Label3"), metric ? tr("Weft Shots / cm:") : tr("Weft Shots / Inch:")));
+    FitOnOneLine(Recaption(QStringLiteral("Label5"), metric ? tr("Warp Waste - cm:") : tr("Warp Waste:")));
+    FitOnOneLine(Recaption(QStringLiteral("WarpToWindLabel"), tr("Warp To Wind - %1:").arg(LengthWord(u))));
     FitOnOneLine(Recaption(QStringLiteral("SettLabel"), u == UnitSystem::Metric
-                                                            ? QStringLiteral("Sett - Ends Per cm:")
-                                                            : QStringLiteral("Sett - Ends Per Inch:")));
+                                                            ? tr("Sett - Ends Per cm:")
+                                                            : tr("Sett - Ends Per Inch:")));
 }
 
 void MaterialBillPage::ShowDesign()
@@ -370,15 +363,14 @@ bool MaterialBillPage::LayOutSheet(PrinterSurface& surface)
 
 void MaterialBillPage::PrintSpecification()
 {
-    PrintSheet(Ask(), QStringLiteral("Specification Sheet"),
-               [this](PrinterSurface& s) { return LayOutSheet(s); });
+    PrintSheet(Ask(), tr("Specification Sheet"), [this](PrinterSurface& s) { return LayOutSheet(s); });
 }
 
 void MaterialBillPage::SaveSpecificationAsPdf()
 {
     FileDialogSettings settings;
-    settings.title = QStringLiteral("Save Specifications As PDF");
-    settings.filters = QStringList{QStringLiteral("PDF Files (*.pdf)")};
+    settings.title = tr("Save Specifications As PDF");
+    settings.filters = QStringList{tr("PDF Files (*.pdf)")};
     settings.startFolder = StartFolder(FileKind::Pdf);
     QString path = Ask().SaveFileName(settings);
     if (path.isEmpty())
@@ -388,10 +380,10 @@ void MaterialBillPage::SaveSpecificationAsPdf()
         path += QStringLiteral(".pdf");
     // the save dialog leaves the question of an existing file to the program
     if (QFileInfo::exists(path) &&
-        Ask().Message(path + QStringLiteral(" Already Exists.\r\nDo You Want To Replace It ?"),
+        Ask().Message(tr("%1 Already Exists.\r\nDo You Want To Replace It ?").arg(path),
                       MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return;
-    if (WriteSheetPdf(Ask(), path, QStringLiteral("Specification Sheet"),
+    if (WriteSheetPdf(Ask(), path, tr("Specification Sheet"),
                       [this](PrinterSurface& s) { return LayOutSheet(s); }))
         Host().ShowFileWritten(path);
 }

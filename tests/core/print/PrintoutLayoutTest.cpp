@@ -191,6 +191,34 @@ TEST_F(PrintoutLayoutTest, PrintsTheTotalsLabelsWhereTheColourColumnStarts)
         << "each total the sum of the figures above it";
 }
 
+// The bill's labels come in the weaver's language: a totals row is still
+// laid out as one (its label in the colour column, the row above underlined)
+// whatever words it holds, and a yarn named like a label is no totals row.
+TEST_F(PrintoutLayoutTest, FindsTheTotalsRowsWhateverTheirLabelsSay)
+{
+    GridModel& g = m_state.MaterialGrid;
+    for (const auto& [row, label] :
+         {std::pair{5, "Summe Schuss:"}, {11, "Summe Kette:"}, {13, "Stoff gesamt:"}}) {
+        g.SetRow(row);
+        g.SetCol(0);
+        g.SetText(QString::fromUtf8(label));
+    }
+    g.SetRow(3);
+    g.SetCol(0);
+    g.SetText(QStringLiteral("  Totals: Cotton 8/2 "));
+    ASSERT_TRUE(Print(m_surface));
+    for (int row : {5, 11, 13}) {
+        const QList<Piece> pieces = m_surface.Line(row + 6);
+        ASSERT_FALSE(pieces.isEmpty()) << row;
+        EXPECT_EQ(pieces[0].x, 4000) << row;
+    }
+    EXPECT_EQ(m_surface.Line(3 + 6)[0].x, 800) << "a yarn's row keeps its description in the first column";
+    for (const Piece& p : m_surface.Pieces()) {
+        const bool underlined = p.line == 7 || p.line == 4 + 6 || p.line == 10 + 6;
+        EXPECT_EQ(p.underline, underlined) << p.text.toStdString() << " on line " << p.line;
+    }
+}
+
 TEST_F(PrintoutLayoutTest, ALongSheetGoesOnAtTheTopOfTheNextPage)
 {
     // room for twelve lines below the one-inch top
