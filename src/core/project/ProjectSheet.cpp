@@ -20,37 +20,43 @@ QString DateText(const QDate& date)
     return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("-");
 }
 
-} // namespace
+// The texts of the sheet's figures, in the units the pages show; "-" for one not known.
+struct SheetFigures {
+    UnitSystem units;
+    QString unit = RecordLengthSymbol(units);
 
-QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
-{
-    const QString unit = RecordLengthSymbol(units);
-    auto length = [&](const Measure& m) {
+    QString Length(const Measure& m) const
+    {
         return m ? RecordLength(m, units) + u' ' + unit : QStringLiteral("-");
-    };
-    auto perLength = [&](const Measure& m) {
+    }
+    QString PerLength(const Measure& m) const
+    {
         //: a figure per length unit on the project sheet: "12 per in"
         return m ? QCoreApplication::translate("ProjectSheet", "%1 per %2")
                        .arg(RecordPerLength(m, units), unit)
                  : QStringLiteral("-");
-    };
-    auto weight = [&](const Measure& m) {
+    }
+    QString Weight(const Measure& m) const
+    {
         return m ? RecordWeight(m, units) + u' ' + WeightSymbol(units) : QStringLiteral("-");
-    };
-    // a caption, a tab, the figures (tabs between columns): LayOutProjectSheet lines them up
-    auto line = [](const QString& caption, const QString& figures) { return caption + u'\t' + figures; };
+    }
+};
 
+// a caption, a tab, the figures (tabs between columns): LayOutProjectSheet lines them up
+QString Line(const QString& caption, const QString& figures)
+{
+    return caption + u'\t' + figures;
+}
+
+} // namespace
+
+QStringList ProjectPlanLines(const ProjectRecord& r, UnitSystem units)
+{
+    const SheetFigures figures{units};
+    auto length = [&](const Measure& m) { return figures.Length(m); };
+    auto perLength = [&](const Measure& m) { return figures.PerLength(m); };
+    auto line = Line;
     QStringList lines;
-    lines << QCoreApplication::translate("ProjectSheet", "Project: %1").arg(r.Name);
-    lines << line(QCoreApplication::translate("ProjectSheet", "Stage"), ProjectStage(r));
-    lines << line(QCoreApplication::translate("ProjectSheet", "Weave"),
-                  r.Weave.isEmpty() ? QStringLiteral("-") : r.Weave);
-    lines << line(QCoreApplication::translate("ProjectSheet", "Planned / Warped"),
-                  DateText(r.Planned) + QStringLiteral(" / ") + DateText(r.Warped));
-    lines << line(QCoreApplication::translate("ProjectSheet", "Off The Loom / Finished"),
-                  DateText(r.OffLoom) + QStringLiteral(" / ") + DateText(r.Finished));
-    lines << QString();
-
     const ProjectPlan& p = r.Plan;
     lines << (p.FromPlanner
                   ? QCoreApplication::translate("ProjectSheet", "The Plan (From The Planner)")
@@ -69,6 +75,29 @@ QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
     lines << line(QCoreApplication::translate("ProjectSheet", "Length To Weave"), length(p.LengthToWeave));
     lines << line(QCoreApplication::translate("ProjectSheet", "Sett / Picks"),
                   perLength(p.Sett) + QStringLiteral(" / ") + perLength(p.Picks));
+    return lines;
+}
+
+QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
+{
+    const SheetFigures figures{units};
+    auto length = [&](const Measure& m) { return figures.Length(m); };
+    auto perLength = [&](const Measure& m) { return figures.PerLength(m); };
+    auto weight = [&](const Measure& m) { return figures.Weight(m); };
+    auto line = Line;
+
+    QStringList lines;
+    lines << QCoreApplication::translate("ProjectSheet", "Project: %1").arg(r.Name);
+    lines << line(QCoreApplication::translate("ProjectSheet", "Stage"), ProjectStage(r));
+    lines << line(QCoreApplication::translate("ProjectSheet", "Weave"),
+                  r.Weave.isEmpty() ? QStringLiteral("-") : r.Weave);
+    lines << line(QCoreApplication::translate("ProjectSheet", "Planned / Warped"),
+                  DateText(r.Planned) + QStringLiteral(" / ") + DateText(r.Warped));
+    lines << line(QCoreApplication::translate("ProjectSheet", "Off The Loom / Finished"),
+                  DateText(r.OffLoom) + QStringLiteral(" / ") + DateText(r.Finished));
+    lines << QString();
+
+    lines << ProjectPlanLines(r, units);
     lines << QString();
 
     const ProjectMeasurements& m = r.Measured;
@@ -85,11 +114,11 @@ QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
                       .arg(length(m.FinishedWidth), length(m.FinishedLength)));
     lines << QString();
 
-    lines << line(
-        QCoreApplication::translate("ProjectSheet", "Real Figures"), //: column headings of the real figures
-        QCoreApplication::translate("ProjectSheet", "Planned") + u'\t' +
-            QCoreApplication::translate("ProjectSheet", "Real") + u'\t' +
-            QCoreApplication::translate("ProjectSheet", "Difference"));
+    lines << line(QCoreApplication::translate("ProjectSheet", "Real Figures"),
+                  //: column headings of the real figures
+                  QCoreApplication::translate("ProjectSheet", "Planned") + u'\t' +
+                      QCoreApplication::translate("ProjectSheet", "Real") + u'\t' +
+                      QCoreApplication::translate("ProjectSheet", "Difference"));
     for (const FigureComparison& c : CompareWithPlan(r)) {
         auto or_ = [](const QString& t) { return t.isEmpty() ? QStringLiteral("-") : t; };
         lines << line(c.caption, QStringLiteral("%1\t%2\t%3")
@@ -98,11 +127,11 @@ QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
     }
     lines << QString();
 
-    lines << line(
-        QCoreApplication::translate("ProjectSheet", "Yarns"), //: column headings of the yarns' weights
-        QCoreApplication::translate("ProjectSheet", "Bill Asked") + u'\t' +
-            QCoreApplication::translate("ProjectSheet", "Used") + u'\t' +
-            QCoreApplication::translate("ProjectSheet", "Left"));
+    lines << line(QCoreApplication::translate("ProjectSheet", "Yarns"),
+                  //: column headings of the yarns' weights
+                  QCoreApplication::translate("ProjectSheet", "Bill Asked") + u'\t' +
+                      QCoreApplication::translate("ProjectSheet", "Used") + u'\t' +
+                      QCoreApplication::translate("ProjectSheet", "Left"));
     for (const ProjectYarn& y : r.Yarns) {
         const QString yarn = y.Color.trimmed().isEmpty()
                                  ? y.Description.trimmed()

@@ -16,6 +16,9 @@ class PrintSurface;
 // units the pages show.
 QStringList ProjectSheetLines(const ProjectRecord& record, UnitSystem units);
 
+// The plan's part of the sheet, its heading first, in the same lines.
+QStringList ProjectPlanLines(const ProjectRecord& record, UnitSystem units);
+
 // Lays the sheet out on a surface, with the first photo (when there is one)
 // below the title, 3 inches high at most; false when the surface failed.
 // The surface is begun, its font and a portrait page set, by the caller.

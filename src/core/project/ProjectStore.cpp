@@ -656,10 +656,12 @@ QString StoredYarnFibre(QSqlDatabase& db, int64_t yarnId)
 QString ProjectChangedElsewhereMessage(const ProjectWriteResult& result)
 {
     if (result.outcome == ProjectWriteResult::Outcome::Gone)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "ProjectStore",
             "Someone Else Deleted This Project Since You Read It, So Nothing Was Saved.\n\nYour "
             "Figures Are Still In The Window: Save Again To Keep Them As A New Record.");
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "ProjectStore",
                "Someone Else Changed The Project \"%1\" Since You Read It, So Nothing Was Saved.\n\n"
                "Please Close The Record, Open It Again To See Their Figures, And Enter Yours Again "
                "If They Are Still Right.")

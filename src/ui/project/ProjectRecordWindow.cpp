@@ -44,14 +44,19 @@ constexpr int ThumbnailSide = 96;
 
 struct DateBox {
     const char16_t* name;
-    const char16_t* caption;
+    const char* caption; // what messages call the box
+    const char* label;   // the label beside it
     QDate ProjectRecord::*member;
 };
 const DateBox DateBoxes[] = {
-    {u"PlannedOn", u"Planned", &ProjectRecord::Planned},
-    {u"WarpedOn", u"Warped", &ProjectRecord::Warped},
-    {u"OffLoomOn", u"Off The Loom", &ProjectRecord::OffLoom},
-    {u"FinishedOn", u"Finished", &ProjectRecord::Finished},
+    {u"PlannedOn", QT_TRANSLATE_NOOP("carvolin::ProjectRecordWindow", "Planned"),
+     QT_TRANSLATE_NOOP("carvolin::ProjectRecordWindow", "Planned:"), &ProjectRecord::Planned},
+    {u"WarpedOn", QT_TRANSLATE_NOOP("carvolin::ProjectRecordWindow", "Warped"),
+     QT_TRANSLATE_NOOP("carvolin::ProjectRecordWindow", "Warped:"), &ProjectRecord::Warped},
+    {u"OffLoomOn", QT_TRANSLATE_NOOP("carvolin::ProjectRecordWindow", "Off The Loom"),
+     QT_TRANSLATE_NOOP("carvolin::ProjectRecordWindow", "Off The Loom:"), &ProjectRecord::OffLoom},
+    {u"FinishedOn", QT_TRANSLATE_NOOP("carvolin::ProjectRecordWindow", "Finished"),
+     QT_TRANSLATE_NOOP("carvolin::ProjectRecordWindow", "Finished:"), &ProjectRecord::Finished},
 };
 
 // The yarn table's columns; Set Aside and Left are typed in.
@@ -120,42 +125,45 @@ ProjectRecordWindow::ProjectRecordWindow(PageHost& frame, const ProjectRecord& r
 {
     setObjectName(QStringLiteral("ProjectRecordWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Project Record - %1").arg(record.Name));
+    setWindowTitle(tr("Project Record - %1").arg(record.Name));
     const UnitSystem units = frame.State().Units;
 
     auto* layout = new QGridLayout(this);
     // the cloth: name, weave, dates
-    auto* cloth = new QGroupBox(QStringLiteral("The Cloth"), this);
+    auto* cloth = new QGroupBox(tr("The Cloth"), this);
     auto* clothForm = new QFormLayout(cloth);
     m_name = new QLineEdit(cloth);
     m_name->setObjectName(QStringLiteral("ProjectName"));
-    clothForm->addRow(QStringLiteral("&Name:"), m_name);
+    clothForm->addRow(tr("&Name:"), m_name);
     m_weave = new QComboBox(cloth);
     m_weave->setObjectName(QStringLiteral("Weave"));
     m_weave->setEditable(true);
+    // each item's data is the weave as the record keeps it, whatever the item shows
     for (Weave w : AllWeaves())
-        m_weave->addItem(WeaveName(w));
-    clothForm->addRow(QStringLiteral("&Weave:"), m_weave);
+        m_weave->addItem(WeaveName(w), WeaveName(w));
+    clothForm->addRow(tr("&Weave:"), m_weave);
     for (int i = 0; i < 4; ++i) {
         m_dates[i] = new QLineEdit(cloth);
         m_dates[i]->setObjectName(QString::fromUtf16(DateBoxes[i].name));
-        m_dates[i]->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
-        auto* today = new QPushButton(QStringLiteral("Today"), cloth);
-        today->setObjectName(QString::fromUtf16(DateBoxes[i].name) + QStringLiteral("Today"));
-        today->setAccessibleName(QStringLiteral("Today: ") + QString::fromUtf16(DateBoxes[i].caption));
+        //: how a date is typed in the box: year, month, day in digits
+        m_dates[i]->setPlaceholderText(tr("yyyy-mm-dd"));
+        auto* today = new QPushButton(tr("Today"), cloth);
+        today->setObjectName(QString::fromUtf16(DateBoxes[i].name) + tr("Today"));
+        //: the name a screen reader gives the Today button beside a date box
+        today->setAccessibleName(tr("Today: %1").arg(tr(DateBoxes[i].caption)));
         QLineEdit* box = m_dates[i];
         connect(today, &QPushButton::clicked, this,
                 [box] { box->setText(QDate::currentDate().toString(DateFormat)); });
         auto* row = new QHBoxLayout;
         row->addWidget(m_dates[i]);
         row->addWidget(today);
-        clothForm->addRow(QString::fromUtf16(DateBoxes[i].caption) + u':', row);
+        clothForm->addRow(tr(DateBoxes[i].label), row);
         if (auto* label = qobject_cast<QLabel*>(clothForm->labelForField(row)))
             label->setBuddy(m_dates[i]);
     }
     layout->addWidget(cloth, 0, 0);
 
-    auto* planBox = new QGroupBox(QStringLiteral("The Plan"), this);
+    auto* planBox = new QGroupBox(tr("The Plan"), this);
     auto* planLayout = new QVBoxLayout(planBox);
     m_plan = new QLabel(planBox);
     m_plan->setObjectName(QStringLiteral("PlanFigures"));
@@ -165,24 +173,24 @@ ProjectRecordWindow::ProjectRecordWindow(PageHost& frame, const ProjectRecord& r
     layout->addWidget(planBox, 0, 1);
 
     // what was measured, stage by stage
-    auto* measured = new QGroupBox(QStringLiteral("Measured"), this);
+    auto* measured = new QGroupBox(tr("Measured"), this);
     auto* measuredForm = new QFormLayout(measured);
     for (const MeasurementBoxShown& b : MeasurementBoxesShown(units)) {
         auto* box = new QLineEdit(measured);
         box->setObjectName(b.name);
-        measuredForm->addRow(b.caption + u':', box);
+        //: a measurement box's label: its caption and a colon
+        measuredForm->addRow(tr("%1:").arg(b.caption), box);
         connect(box, &QLineEdit::textChanged, this, &ProjectRecordWindow::ShowRealFigures);
         m_measured.push_back(box);
     }
     layout->addWidget(measured, 1, 0);
 
-    auto* realBox = new QGroupBox(QStringLiteral("What Really Happened"), this);
+    auto* realBox = new QGroupBox(tr("What Really Happened"), this);
     auto* realLayout = new QVBoxLayout(realBox);
     m_figures = new QTableWidget(4, 4, realBox);
     m_figures->setObjectName(QStringLiteral("RealFigures"));
-    m_figures->setAccessibleName(QStringLiteral("What Really Happened"));
-    m_figures->setHorizontalHeaderLabels({QStringLiteral("Loss"), QStringLiteral("Planned"),
-                                          QStringLiteral("Real"), QStringLiteral("Difference")});
+    m_figures->setAccessibleName(tr("What Really Happened"));
+    m_figures->setHorizontalHeaderLabels({tr("Loss"), tr("Planned"), tr("Real"), tr("Difference")});
     m_figures->verticalHeader()->hide();
     m_figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // arrows move in a table; Tab goes on to the next box, as in every grid of the program
@@ -191,49 +199,46 @@ ProjectRecordWindow::ProjectRecordWindow(PageHost& frame, const ProjectRecord& r
     realLayout->addWidget(m_figures);
     layout->addWidget(realBox, 1, 1);
 
-    auto* yarnBox = new QGroupBox(QStringLiteral("Yarns - %1").arg(WeightWord(units)), this);
+    auto* yarnBox = new QGroupBox(tr("Yarns - %1").arg(WeightWord(units)), this);
     auto* yarnLayout = new QVBoxLayout(yarnBox);
     m_yarns = new QTableWidget(0, YarnColumnsShown, yarnBox);
-    m_yarns->setObjectName(QStringLiteral("Yarns"));
+    m_yarns->setObjectName(tr("Yarns"));
     m_yarns->setTabKeyNavigation(false);
-    m_yarns->setAccessibleName(QStringLiteral("Yarns"));
-    m_yarns->setHorizontalHeaderLabels({QStringLiteral("Yarn"), QStringLiteral("In"),
-                                        QStringLiteral("Bill Asked"), QStringLiteral("Set Aside"),
-                                        QStringLiteral("Left"), QStringLiteral("Used"),
-                                        QStringLiteral("Used - Asked")});
+    m_yarns->setAccessibleName(tr("Yarns"));
+    m_yarns->setHorizontalHeaderLabels({tr("Yarn"), tr("In"), tr("Bill Asked"), tr("Set Aside"), tr("Left"),
+                                        tr("Used"), tr("Used - Asked")});
     m_yarns->verticalHeader()->hide();
     m_yarns->horizontalHeader()->setSectionResizeMode(YarnName, QHeaderView::Stretch);
-    m_yarns->setToolTip(
-        QStringLiteral("Type what you set aside for the cloth (the bill's figure when blank) and "
-                       "what was left after weaving"));
+    m_yarns->setToolTip(tr("Type what you set aside for the cloth (the bill's figure when blank) and "
+                           "what was left after weaving"));
     yarnLayout->addWidget(m_yarns);
     layout->addWidget(yarnBox, 2, 0, 1, 2);
 
-    auto* notesBox = new QGroupBox(QStringLiteral("Notes"), this);
+    auto* notesBox = new QGroupBox(tr("Notes"), this);
     auto* notesLayout = new QVBoxLayout(notesBox);
     m_notes = new QPlainTextEdit(notesBox);
-    m_notes->setObjectName(QStringLiteral("Notes"));
-    m_notes->setAccessibleName(QStringLiteral("Notes"));
+    m_notes->setObjectName(tr("Notes"));
+    m_notes->setAccessibleName(tr("Notes"));
     m_notes->setTabChangesFocus(true);
     notesLayout->addWidget(m_notes);
     layout->addWidget(notesBox, 3, 0);
 
-    auto* photoBox = new QGroupBox(QStringLiteral("Photos"), this);
+    auto* photoBox = new QGroupBox(tr("Photos"), this);
     auto* photoLayout = new QVBoxLayout(photoBox);
     m_photoList = new QListWidget(photoBox);
-    m_photoList->setObjectName(QStringLiteral("Photos"));
-    m_photoList->setAccessibleName(QStringLiteral("Photos"));
+    m_photoList->setObjectName(tr("Photos"));
+    m_photoList->setAccessibleName(tr("Photos"));
     m_photoList->setViewMode(QListView::IconMode);
     m_photoList->setIconSize(QSize(ThumbnailSide, ThumbnailSide));
     m_photoList->setMovement(QListView::Static);
-    m_photoList->setToolTip(QStringLiteral("Double-click a photo (or press Enter) to see it full size"));
+    m_photoList->setToolTip(tr("Double-click a photo (or press Enter) to see it full size"));
     connect(m_photoList, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ShowPhotoFullSize(m_photoList->row(item)); });
     photoLayout->addWidget(m_photoList);
     auto* photoButtons = new QHBoxLayout;
-    auto* add = new QPushButton(QStringLiteral("&Add Photo…"), photoBox);
+    auto* add = new QPushButton(tr("&Add Photo…"), photoBox);
     add->setObjectName(QStringLiteral("AddPhoto"));
-    auto* remove = new QPushButton(QStringLiteral("Remove Photo"), photoBox);
+    auto* remove = new QPushButton(tr("Remove Photo"), photoBox);
     remove->setObjectName(QStringLiteral("RemovePhoto"));
     connect(add, &QPushButton::clicked, this, [this] { AddPhoto(); });
     connect(remove, &QPushButton::clicked, this, &ProjectRecordWindow::RemovePhoto);
@@ -243,14 +248,14 @@ ProjectRecordWindow::ProjectRecordWindow(PageHost& frame, const ProjectRecord& r
     layout->addWidget(photoBox, 3, 1);
 
     auto* buttons = new QHBoxLayout;
-    const std::pair<const char16_t*, const char16_t*> captions[] = {
-        {u"Save", u"&Save"},
-        {u"PrintSheet", u"&Print Project Sheet…"},
-        {u"SavePdf", u"Save Sheet As P&DF…"},
-        {u"Close", u"&Close"},
+    const std::pair<const char16_t*, const char*> captions[] = {
+        {u"Save", QT_TR_NOOP("&Save")},
+        {u"PrintSheet", QT_TR_NOOP("&Print Project Sheet…")},
+        {u"SavePdf", QT_TR_NOOP("Save Sheet As P&DF…")},
+        {u"Close", QT_TR_NOOP("&Close")},
     };
     for (const auto& [name, caption] : captions) {
-        auto* button = new QPushButton(QString::fromUtf16(caption), this);
+        auto* button = new QPushButton(tr(caption), this);
         button->setObjectName(QString::fromUtf16(name));
         buttons->addWidget(button);
     }
@@ -272,7 +277,10 @@ void ProjectRecordWindow::ShowRecord()
     m_filling = true;
     const UnitSystem units = m_frame.State().Units;
     m_name->setText(m_record.Name);
-    m_weave->setCurrentText(m_record.Weave);
+    if (const int item = m_weave->findData(m_record.Weave); item >= 0)
+        m_weave->setCurrentIndex(item);
+    else
+        m_weave->setCurrentText(m_record.Weave);
     for (int i = 0; i < 4; ++i) {
         const QDate date = m_record.*DateBoxes[i].member;
         m_dates[i]->setText(date.isValid() ? date.toString(DateFormat) : QString());
@@ -285,15 +293,8 @@ void ProjectRecordWindow::ShowRecord()
 
     // the plan, without the figures it does not have
     QStringList plan;
-    bool inPlan = false;
-    for (const QString& line : ProjectSheetLines(m_record, units)) {
-        if (line.startsWith(QStringLiteral("The Plan")))
-            inPlan = true;
-        else if (line.isEmpty())
-            inPlan = false;
-        if (inPlan)
-            plan << QString(line).replace(u'\t', QStringLiteral(": "));
-    }
+    for (const QString& line : ProjectPlanLines(m_record, units))
+        plan << QString(line).replace(u'\t', QStringLiteral(": "));
     m_plan->setText(plan.join(u'\n'));
     m_plan->setAccessibleDescription(m_plan->text());
     m_filling = false;
@@ -334,8 +335,7 @@ void ProjectRecordWindow::ShowYarns()
         const QString name =
             y.Color.isEmpty() ? y.Description : y.Description + QStringLiteral(", ") + y.Color;
         m_yarns->setItem(row, YarnName, Cell(name));
-        m_yarns->setItem(row, YarnRoleColumn,
-                         Cell(y.Role == YarnRole::Warp ? QStringLiteral("Warp") : QStringLiteral("Weft")));
+        m_yarns->setItem(row, YarnRoleColumn, Cell(y.Role == YarnRole::Warp ? tr("Warp") : tr("Weft")));
         m_yarns->setItem(row, Asked, Cell(RecordWeight(y.AskedPounds, units)));
         m_yarns->setItem(row, SetAside, Cell(RecordWeight(y.SetAsidePounds, units), true));
         m_yarns->setItem(row, Left, Cell(RecordWeight(y.LeftPounds, units), true));
@@ -355,21 +355,23 @@ bool ProjectRecordWindow::ReadBoxes(ProjectRecord* record)
     ProjectRecord r = m_record;
     r.Name = m_name->text().trimmed();
     if (r.Name.isEmpty()) {
-        m_frame.Ask().Message(QStringLiteral("Please Give The Project A Name"));
+        m_frame.Ask().Message(tr("Please Give The Project A Name"));
         m_name->setFocus();
         return false;
     }
-    r.Weave = m_weave->currentText().trimmed();
+    const int chosen = m_weave->currentIndex();
+    r.Weave = chosen >= 0 && m_weave->itemText(chosen) == m_weave->currentText()
+                  ? m_weave->itemData(chosen).toString()
+                  : m_weave->currentText().trimmed();
     for (int i = 0; i < 4; ++i) {
         const QString text = m_dates[i]->text().trimmed();
         QDate date;
         if (!text.isEmpty()) {
             date = QDate::fromString(text, DateFormat);
             if (!date.isValid()) {
-                m_frame.Ask().Message(
-                    QStringLiteral("The Date %1 Must Be Written Like 2027-01-31 - \"%2\" Was "
-                                   "Not Stored")
-                        .arg(QString::fromUtf16(DateBoxes[i].caption), text));
+                m_frame.Ask().Message(tr("The Date %1 Must Be Written Like 2027-01-31 - \"%2\" Was "
+                                         "Not Stored")
+                                          .arg(tr(DateBoxes[i].caption), text));
                 m_dates[i]->setFocus();
                 return false;
             }
@@ -421,14 +423,13 @@ bool ProjectRecordWindow::Save()
     }
     if (!result) {
         m_frame.Ask().Message(
-            QStringLiteral(
-                "The Project Record Could Not Be Saved In The Yarn Bank (%1) - Your Figures Are Still "
-                "In The Window")
+            tr("The Project Record Could Not Be Saved In The Yarn Bank (%1) - Your Figures Are Still "
+               "In The Window")
                 .arg(result.message));
         return false;
     }
     m_record = r;
-    setWindowTitle(QStringLiteral("Project Record - %1").arg(r.Name));
+    setWindowTitle(tr("Project Record - %1").arg(r.Name));
     ShowRecord();
     return true;
 }
@@ -440,8 +441,7 @@ void ProjectRecordWindow::ReadPhotos()
         QSqlDatabase db = YarnDatabaseConnection(m_frame.State().DatabasePath);
         QString error;
         if (!ReadProjectPhotos(db, m_record.Id, &m_photos, &error))
-            m_frame.Ask().Message(
-                QStringLiteral("The Photos Of This Project Cannot Be Read (%1)").arg(error));
+            m_frame.Ask().Message(tr("The Photos Of This Project Cannot Be Read (%1)").arg(error));
     }
     ShowPhotos();
 }
@@ -455,9 +455,8 @@ void ProjectRecordWindow::ShowPhotos()
         auto* item = new QListWidgetItem(
             QIcon(QPixmap::fromImage(
                 image.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation))),
-            QStringLiteral("Photo %1").arg(++n));
-        item->setToolTip(
-            QStringLiteral("%1 x %2 pixels").arg(p.Photo.Size.width()).arg(p.Photo.Size.height()));
+            tr("Photo %1").arg(++n));
+        item->setToolTip(tr("%1 x %2 pixels").arg(p.Photo.Size.width()).arg(p.Photo.Size.height()));
         m_photoList->addItem(item);
     }
 }
@@ -467,8 +466,8 @@ bool ProjectRecordWindow::AddPhoto(const QString& given)
     QString path = given;
     if (path.isEmpty()) {
         FileDialogSettings settings;
-        settings.title = QStringLiteral("Add A Photo Of The Cloth");
-        settings.filters = {QStringLiteral("Photos (*.jpg *.jpeg *.png)"), QStringLiteral("All Files (*)")};
+        settings.title = tr("Add A Photo Of The Cloth");
+        settings.filters = {tr("Photos (*.jpg *.jpeg *.png)"), tr("All Files (*)")};
         settings.startFolder = StartFolder(FileKind::Picture);
         path = m_frame.Ask().OpenFileName(settings);
         if (path.isEmpty())
@@ -477,7 +476,7 @@ bool ProjectRecordWindow::AddPhoto(const QString& given)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_frame.Ask().Message(QStringLiteral("The File %1 Cannot Be Read (%2), So No Photo Was Added")
+        m_frame.Ask().Message(tr("The File %1 Cannot Be Read (%2), So No Photo Was Added")
                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
@@ -493,7 +492,7 @@ bool ProjectRecordWindow::AddPhoto(const QString& given)
     QSqlDatabase db = YarnDatabaseConnection(m_frame.State().DatabasePath);
     QString error;
     if (!AddProjectPhoto(db, m_record.Id, *photo, &error)) {
-        m_frame.Ask().Message(QStringLiteral("The Photo Could Not Be Kept In The Yarn Bank (%1)").arg(error));
+        m_frame.Ask().Message(tr("The Photo Could Not Be Kept In The Yarn Bank (%1)").arg(error));
         return false;
     }
     ReadPhotos();
@@ -505,13 +504,13 @@ void ProjectRecordWindow::RemovePhoto()
     const int row = m_photoList->currentRow();
     if (row < 0 || row >= int(m_photos.size()))
         return;
-    if (m_frame.Ask().Message(QStringLiteral("Remove Photo %1 From This Project?").arg(row + 1),
+    if (m_frame.Ask().Message(tr("Remove Photo %1 From This Project?").arg(row + 1),
                               MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return;
     QSqlDatabase db = YarnDatabaseConnection(m_frame.State().DatabasePath);
     QString error;
     if (!RemoveProjectPhoto(db, m_photos[size_t(row)].Id, &error))
-        m_frame.Ask().Message(QStringLiteral("The Photo Could Not Be Removed (%1)").arg(error));
+        m_frame.Ask().Message(tr("The Photo Could Not Be Removed (%1)").arg(error));
     ReadPhotos();
 }
 
@@ -523,7 +522,7 @@ void ProjectRecordWindow::ShowPhotoFullSize(int index)
     window->setWindowFlag(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("ProjectPhoto"));
-    window->setWindowTitle(QStringLiteral("%1 - Photo %2").arg(m_record.Name).arg(index + 1));
+    window->setWindowTitle(tr("%1 - Photo %2").arg(m_record.Name).arg(index + 1));
     auto* picture = new QLabel(window);
     picture->setPixmap(QPixmap::fromImage(m_photos[size_t(index)].Image()));
     picture->setAccessibleName(window->windowTitle());
@@ -550,7 +549,7 @@ void ProjectRecordWindow::PrintSheet()
     ProjectRecord r;
     if (!ReadBoxes(&r))
         return;
-    carvolin::PrintSheet(m_frame.Ask(), QStringLiteral("Project Sheet"),
+    carvolin::PrintSheet(m_frame.Ask(), tr("Project Sheet"),
                          [this](PrinterSurface& s) { return LayOutSheet(s); });
 }
 
@@ -562,8 +561,8 @@ bool ProjectRecordWindow::SaveSheetAsPdf(const QString& given)
     QString path = given;
     if (path.isEmpty()) {
         FileDialogSettings settings;
-        settings.title = QStringLiteral("Save Project Sheet As PDF");
-        settings.filters = QStringList{QStringLiteral("PDF Files (*.pdf)")};
+        settings.title = tr("Save Project Sheet As PDF");
+        settings.filters = QStringList{tr("PDF Files (*.pdf)")};
         settings.startFolder = StartFolder(FileKind::Pdf);
         path = m_frame.Ask().SaveFileName(settings);
         if (path.isEmpty())
@@ -574,7 +573,7 @@ bool ProjectRecordWindow::SaveSheetAsPdf(const QString& given)
         if (!m_frame.MayReplaceFile(path))
             return false;
     }
-    if (!WriteSheetPdf(m_frame.Ask(), path, QStringLiteral("Project Sheet"),
+    if (!WriteSheetPdf(m_frame.Ask(), path, tr("Project Sheet"),
                        [this](PrinterSurface& s) { return LayOutSheet(s); }))
         return false;
     m_frame.ShowFileWritten(path);
@@ -599,14 +598,14 @@ ProjectRecordWindow* OpenProjectRecord(PageHost& frame)
 {
     if (frame.DesignPath().isEmpty()) {
         frame.Ask().Message(
-            QStringLiteral("Please Save The Design First: Its Project Record Is Kept With The "
-                           "Design's File"));
+            ProjectRecordWindow::tr("Please Save The Design First: Its Project Record Is Kept With The "
+                                    "Design's File"));
         return nullptr;
     }
     if (frame.State().DatabasePath.isEmpty()) {
         frame.Ask().Message(
-            QStringLiteral("Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please "
-                           "Choose Yarn Bank Location In The File Menu"));
+            ProjectRecordWindow::tr("Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please "
+                                    "Choose Yarn Bank Location In The File Menu"));
         return nullptr;
     }
     QString error;
@@ -619,7 +618,7 @@ ProjectRecordWindow* OpenProjectRecord(PageHost& frame)
     std::optional<ProjectRecord> stored = ReadProjectByKey(db, *key, &error);
     if (!stored && !error.isEmpty()) {
         frame.Ask().Message(
-            QStringLiteral("The Project Records Cannot Be Read From The Yarn Bank (%1)").arg(error));
+            ProjectRecordWindow::tr("The Project Records Cannot Be Read From The Yarn Bank (%1)").arg(error));
         return nullptr;
     }
     if (stored && stored->DesignPath != frame.DesignPath())

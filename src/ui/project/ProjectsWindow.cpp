@@ -68,13 +68,13 @@ ProjectsWindow::ProjectsWindow(PageHost& frame) : QWidget(frame.Window(), Qt::Wi
 {
     setObjectName(QStringLiteral("ProjectsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Projects"));
+    setWindowTitle(tr("Projects"));
     auto* layout = new QVBoxLayout(this);
     auto* findRow = new QHBoxLayout;
-    auto* findLabel = new QLabel(QStringLiteral("&Find:"), this);
+    auto* findLabel = new QLabel(tr("&Find:"), this);
     m_find = new QLineEdit(this);
     m_find->setObjectName(QStringLiteral("Find"));
-    m_find->setPlaceholderText(QStringLiteral("Words of a name, a stage, a weave, a yarn or the notes"));
+    m_find->setPlaceholderText(tr("Words of a name, a stage, a weave, a yarn or the notes"));
     findLabel->setBuddy(m_find);
     findRow->addWidget(findLabel);
     findRow->addWidget(m_find);
@@ -83,11 +83,9 @@ ProjectsWindow::ProjectsWindow(PageHost& frame) : QWidget(frame.Window(), Qt::Wi
 
     m_table = new QTableWidget(0, Columns, this);
     m_table->setObjectName(QStringLiteral("ProjectList"));
-    m_table->setAccessibleName(QStringLiteral("Projects"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Photo"), QStringLiteral("Name"),
-                                        QStringLiteral("Stage"), QStringLiteral("Planned"),
-                                        QStringLiteral("Warped"), QStringLiteral("Off The Loom"),
-                                        QStringLiteral("Finished"), QStringLiteral("Main Yarns")});
+    m_table->setAccessibleName(tr("Projects"));
+    m_table->setHorizontalHeaderLabels({tr("Photo"), tr("Name"), tr("Stage"), tr("Planned"), tr("Warped"),
+                                        tr("Off The Loom"), tr("Finished"), tr("Main Yarns")});
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(ThumbnailHeight + 6);
     m_table->setIconSize(QSize(ThumbnailHeight * 3 / 2, ThumbnailHeight));
@@ -102,13 +100,13 @@ ProjectsWindow::ProjectsWindow(PageHost& frame) : QWidget(frame.Window(), Qt::Wi
     layout->addWidget(m_table);
 
     auto* buttons = new QHBoxLayout;
-    const std::pair<const char16_t*, const char16_t*> captions[] = {{u"OpenRecord", u"&Open Record"},
-                                                                    {u"OpenDesign", u"Open &Design"},
-                                                                    {u"Delete", u"D&elete…"},
-                                                                    {u"UndoDelete", u"&Undo Delete"},
-                                                                    {u"Close", u"&Close"}};
+    const std::pair<const char16_t*, const char*> captions[] = {{u"OpenRecord", QT_TR_NOOP("&Open Record")},
+                                                                {u"OpenDesign", QT_TR_NOOP("Open &Design")},
+                                                                {u"Delete", QT_TR_NOOP("D&elete…")},
+                                                                {u"UndoDelete", QT_TR_NOOP("&Undo Delete")},
+                                                                {u"Close", QT_TR_NOOP("&Close")}};
     for (const auto& [name, caption] : captions) {
-        auto* b = new QPushButton(QString::fromUtf16(caption), this);
+        auto* b = new QPushButton(tr(caption), this);
         b->setObjectName(QString::fromUtf16(name));
         buttons->addWidget(b);
     }
@@ -133,8 +131,7 @@ void ProjectsWindow::Refresh()
     QString error;
     std::vector<std::pair<int64_t, StoredPhoto>> photos;
     if (!ReadProjects(db, &m_records, &error) || !ReadFirstPhotos(db, &photos, &error)) {
-        m_frame.Ask().Message(
-            QStringLiteral("The Project Records Cannot Be Read From The Yarn Bank (%1)").arg(error));
+        m_frame.Ask().Message(tr("The Project Records Cannot Be Read From The Yarn Bank (%1)").arg(error));
         m_records.clear();
     }
     std::map<int64_t, QImage> thumbnails;
@@ -161,7 +158,7 @@ void ProjectsWindow::Refresh()
         QTableWidgetItem* photo = m_table->item(row, PhotoColumn);
         if (const auto t = thumbnails.find(r.Id); t != thumbnails.end()) {
             photo->setIcon(QIcon(QPixmap::fromImage(t->second)));
-            photo->setToolTip(QStringLiteral("The first photo of %1").arg(r.Name));
+            photo->setToolTip(tr("The first photo of %1").arg(r.Name));
         }
         // found by the words the weaver sees and the ones they wrote
         m_table->item(row, NameColumn)
@@ -201,10 +198,9 @@ void ProjectsWindow::OpenDesign()
     if (!r)
         return;
     if (r->DesignPath.isEmpty() || !QFileInfo::exists(r->DesignPath)) {
-        m_frame.Ask().Message(
-            QStringLiteral("The Design Of %1 Can No Longer Be Found:\n%2\nUse Read File To Look "
-                           "For It Elsewhere.")
-                .arg(r->Name, r->DesignPath));
+        m_frame.Ask().Message(tr("The Design Of %1 Can No Longer Be Found:\n%2\nUse Read File To Look "
+                                 "For It Elsewhere.")
+                                  .arg(r->Name, r->DesignPath));
         return;
     }
     m_frame.ReadRecentDesign(r->DesignPath);
@@ -215,21 +211,19 @@ void ProjectsWindow::DeleteRecord()
     const ProjectRecord* r = Selected();
     if (!r)
         return;
-    if (m_frame.Ask().Message(QStringLiteral("Delete The Project Record %1 With Its Measurements, Notes And "
-                                             "Photos?\nUndo Delete Puts It Back Until This Window Is Closed.")
+    if (m_frame.Ask().Message(tr("Delete The Project Record %1 With Its Measurements, Notes And "
+                                 "Photos?\nUndo Delete Puts It Back Until This Window Is Closed.")
                                   .arg(r->Name),
-                              MessageButtons::YesNoDefaultNo,
-                              QStringLiteral("Delete Project?")) != MessageAnswer::Yes)
+                              MessageButtons::YesNoDefaultNo, tr("Delete Project?")) != MessageAnswer::Yes)
         return;
     const ProjectRecord record = *r;
     QSqlDatabase db = YarnDatabaseConnection(m_frame.State().DatabasePath);
     std::vector<StoredPhoto> photos;
     const ProjectWriteResult result = DeleteProject(db, record, &photos);
     if (!result) {
-        m_frame.Ask().Message(
-            result.outcome == ProjectWriteResult::Outcome::Failed
-                ? QStringLiteral("The Project Could Not Be Deleted (%1)").arg(result.message)
-                : ProjectChangedElsewhereMessage(result));
+        m_frame.Ask().Message(result.outcome == ProjectWriteResult::Outcome::Failed
+                                  ? tr("The Project Could Not Be Deleted (%1)").arg(result.message)
+                                  : ProjectChangedElsewhereMessage(result));
         Refresh();
         return;
     }
@@ -249,7 +243,7 @@ void ProjectsWindow::UndoDelete()
     QSqlDatabase db = YarnDatabaseConnection(m_frame.State().DatabasePath);
     const ProjectWriteResult result = RestoreProject(db, *m_deleted, m_deletedPhotos);
     if (!result) {
-        m_frame.Ask().Message(QStringLiteral("The Project Could Not Be Put Back (%1)").arg(result.message));
+        m_frame.Ask().Message(tr("The Project Could Not Be Put Back (%1)").arg(result.message));
         return;
     }
     m_deleted.reset();
@@ -262,8 +256,8 @@ ProjectsWindow* OpenProjectsWindow(PageHost& frame)
 {
     if (frame.State().DatabasePath.isEmpty()) {
         frame.Ask().Message(
-            QStringLiteral("Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please "
-                           "Choose Yarn Bank Location In The File Menu"));
+            ProjectsWindow::tr("Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please "
+                               "Choose Yarn Bank Location In The File Menu"));
         return nullptr;
     }
     if (auto* open = frame.Window()->findChild<ProjectsWindow*>()) {
@@ -280,10 +274,10 @@ ProjectsWindow* OpenProjectsWindow(PageHost& frame)
 
 void AddProjectMenuItems(PageHost& frame, QMenu* file)
 {
-    QAction* record = file->addAction(QStringLiteral("Pro&ject Record…"));
+    QAction* record = file->addAction(ProjectsWindow::tr("Pro&ject Record…"));
     record->setObjectName(QStringLiteral("MnuFileProjectRecord"));
     QObject::connect(record, &QAction::triggered, frame.Window(), [&frame] { OpenProjectRecord(frame); });
-    QAction* projects = file->addAction(QStringLiteral("Pr&ojects…"));
+    QAction* projects = file->addAction(ProjectsWindow::tr("Pr&ojects…"));
     projects->setObjectName(QStringLiteral("MnuFileProjects"));
     QObject::connect(projects, &QAction::triggered, frame.Window(), [&frame] { OpenProjectsWindow(frame); });
 }

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTranslator>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -203,6 +204,33 @@ TEST_F(ProjectWindowsTest, TheListFindsByWordsAndADeleteIsAskedAndUndone)
     w->UndoDelete();
     ASSERT_EQ(Stored().size(), 2u);
     EXPECT_EQ(table->rowCount(), 2);
+}
+
+// Every text of the project sheet in brackets, as a language whose words
+// are all unlike the English ones.
+class BracketedSheet final : public QTranslator {
+public:
+    BracketedSheet() { QCoreApplication::installTranslator(this); }
+    ~BracketedSheet() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "ProjectSheet") != 0)
+            return QString();
+        return u'[' + QString::fromUtf8(source) + u']';
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(ProjectWindowsTest, TheRecordShowsItsPlanWhateverTheSheetsWordsAre)
+{
+    SaveDesign();
+    const BracketedSheet language;
+    ProjectRecordWindow* w = OpenProjectRecord(*m_frame);
+    ASSERT_NE(w, nullptr);
+    const QString plan = Find<QLabel>(w, "PlanFigures")->text();
+    EXPECT_TRUE(plan.startsWith("[The Plan (From The Construction)]")) << plan.toStdString();
+    EXPECT_TRUE(plan.contains("[Width In The Reed]: 10 in")) << plan.toStdString();
+    EXPECT_FALSE(plan.contains("[Measured]")) << "the plan alone";
 }
 
 TEST_F(ProjectWindowsTest, ThePlannerOffersTheAverageOfTwoLikeProjectsAndUsesItOnAClick)
