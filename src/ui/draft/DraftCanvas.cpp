@@ -514,12 +514,7 @@ void DraftCanvas::mouseReleaseEvent(QMouseEvent* event)
     if (m_dragging) {
         m_dragging = false;
         if (!(m_working == *m_draft) && onEdited) {
-            static const QString names[] = {QStringLiteral("Threading"), QStringLiteral("Tie-Up"),
-                                            QStringLiteral("Treadling")};
-            const QString what = m_dragPane == Pane::Treadling && m_draft->liftplan
-                                     ? QStringLiteral("Liftplan")
-                                     : names[static_cast<int>(m_dragPane)];
-            onEdited(m_working, what);
+            onEdited(m_working, PaneCaption(m_dragPane));
         }
         viewport()->update();
         return;
@@ -629,41 +624,59 @@ void DraftCanvas::EnsureVisible()
     }
 }
 
+QString DraftCanvas::PaneCaption(Pane pane) const
+{
+    switch (pane) {
+    case Pane::Threading:
+        return tr("Threading");
+    case Pane::TieUp:
+        return tr("Tie-Up");
+    case Pane::Treadling:
+        return m_draft->liftplan ? tr("Liftplan") : tr("Treadling");
+    case Pane::WarpColours:
+    case Pane::WeftColours:
+        break;
+    }
+    return {};
+}
+
 QString DraftCanvas::CursorText() const
 {
     const Draft& d = Shown();
     const int64_t col = CursorColumn();
     const int64_t row = CursorRow();
-    auto yarnName = [&](const std::vector<int>& yarns, int64_t i) {
+    // nullptr for a thread no yarn is given for
+    auto yarnOf = [&](const std::vector<int>& yarns, int64_t i) -> const QString* {
         const int y = i < static_cast<int64_t>(yarns.size()) ? yarns[static_cast<size_t>(i)] : -1;
-        return y >= 0 && y < static_cast<int>(d.yarns.size()) ? d.yarns[static_cast<size_t>(y)].name
-                                                              : QStringLiteral("no yarn");
+        return y >= 0 && y < static_cast<int>(d.yarns.size()) ? &d.yarns[static_cast<size_t>(y)].name
+                                                              : nullptr;
     };
+    const bool on = CellOn(d, m_pane, col, row);
     switch (m_pane) {
     case Pane::Threading:
-        return QStringLiteral("End %1, shaft %2, %3")
+        return (on ? tr("End %1, shaft %2, threaded") : tr("End %1, shaft %2, not threaded"))
             .arg(col + 1)
-            .arg(row)
-            .arg(CellOn(d, m_pane, col, row) ? QStringLiteral("threaded") : QStringLiteral("not threaded"));
+            .arg(row);
     case Pane::TieUp:
-        return QStringLiteral("Treadle %1, shaft %2, %3")
+        return (on ? tr("Treadle %1, shaft %2, tied") : tr("Treadle %1, shaft %2, not tied"))
             .arg(col)
-            .arg(row)
-            .arg(CellOn(d, m_pane, col, row) ? QStringLiteral("tied") : QStringLiteral("not tied"));
+            .arg(row);
     case Pane::Treadling:
         if (d.liftplan)
-            return QStringLiteral("Pick %1, shaft %2, %3")
+            return (on ? tr("Pick %1, shaft %2, lifted") : tr("Pick %1, shaft %2, not lifted"))
                 .arg(row + 1)
-                .arg(col)
-                .arg(CellOn(d, m_pane, col, row) ? QStringLiteral("lifted") : QStringLiteral("not lifted"));
-        return QStringLiteral("Pick %1, treadle %2, %3")
+                .arg(col);
+        return (on ? tr("Pick %1, treadle %2, pressed") : tr("Pick %1, treadle %2, not pressed"))
             .arg(row + 1)
-            .arg(col)
-            .arg(CellOn(d, m_pane, col, row) ? QStringLiteral("pressed") : QStringLiteral("not pressed"));
+            .arg(col);
     case Pane::WarpColours:
-        return QStringLiteral("End %1, yarn %2").arg(col + 1).arg(yarnName(d.warpYarns, col));
+        if (const QString* yarn = yarnOf(d.warpYarns, col))
+            return tr("End %1, yarn %2").arg(QString::number(col + 1), *yarn);
+        return tr("End %1, yarn no yarn").arg(col + 1);
     case Pane::WeftColours:
-        return QStringLiteral("Pick %1, yarn %2").arg(row + 1).arg(yarnName(d.weftYarns, row));
+        if (const QString* yarn = yarnOf(d.weftYarns, row))
+            return tr("Pick %1, yarn %2").arg(QString::number(row + 1), *yarn);
+        return tr("Pick %1, yarn no yarn").arg(row + 1);
     }
     return {};
 }
@@ -687,11 +700,7 @@ void DraftCanvas::ToggleAtCursor()
     Draft d = *m_draft;
     SetCell(d, m_pane, CursorColumn(), CursorRow(), !CellOn(d, m_pane, CursorColumn(), CursorRow()));
     if (!(d == *m_draft) && onEdited) {
-        static const QString names[] = {QStringLiteral("Threading"), QStringLiteral("Tie-Up"),
-                                        QStringLiteral("Treadling")};
-        onEdited(std::move(d), m_pane == Pane::Treadling && m_draft->liftplan
-                                   ? QStringLiteral("Liftplan")
-                                   : names[static_cast<int>(m_pane)]);
+        onEdited(std::move(d), PaneCaption(m_pane));
     }
 }
 

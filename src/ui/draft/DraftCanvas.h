@@ -103,6 +103,8 @@ private:
     void EnsureVisible();
     void Announce();
     void ToggleAtCursor();
+    // The name an edit of a pane's cells goes by in messages.
+    QString PaneCaption(Pane pane) const;
     QImage PaneImage(const Layout& l, Pane pane) const;
 
     std::shared_ptr<const Draft> m_draft;

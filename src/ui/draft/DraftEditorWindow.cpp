@@ -37,8 +37,6 @@ namespace carvolin {
 
 namespace {
 
-const QString Title = QStringLiteral("Draft Editor");
-
 QString Settings(const char* key)
 {
     return QStringLiteral("draftEditor/") + QString::fromLatin1(key);
@@ -46,11 +44,16 @@ QString Settings(const char* key)
 
 } // namespace
 
+QString DraftEditorWindow::Title()
+{
+    return tr("Draft Editor");
+}
+
 DraftEditorWindow::DraftEditorWindow(PageHost& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
 {
     setObjectName(QStringLiteral("DraftEditor"));
-    setWindowTitle(Title);
-    setAccessibleName(Title);
+    setWindowTitle(Title());
+    setAccessibleName(Title());
     setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -60,39 +63,39 @@ DraftEditorWindow::DraftEditorWindow(PageHost& frame, QWidget* parent) : QWidget
 
     // the menus of the editor's own commands
     auto* menus = new QMenuBar(this);
-    QMenu* draftMenu = menus->addMenu(QStringLiteral("&Draft"));
-    QAction* fresh = draftMenu->addAction(QStringLiteral("&New Draft…"));
+    QMenu* draftMenu = menus->addMenu(tr("&Draft"));
+    QAction* fresh = draftMenu->addAction(tr("&New Draft…"));
     fresh->setObjectName(QStringLiteral("MnuNewDraft"));
     connect(fresh, &QAction::triggered, this, [this] { NewDraft(); });
-    QAction* wif = draftMenu->addAction(QStringLiteral("&Export WIF…"));
+    QAction* wif = draftMenu->addAction(tr("&Export WIF…"));
     wif->setObjectName(QStringLiteral("MnuDraftExportWif"));
     connect(wif, &QAction::triggered, this, [this] {
         if (!m_frame.State().WovenDraft)
-            Apply(*Current(), QStringLiteral("Draft"));
+            Apply(*Current(), tr("Draft"));
         emit ExportWifAsked();
     });
-    QAction* print = draftMenu->addAction(QStringLiteral("&Print Draft…"));
+    QAction* print = draftMenu->addAction(tr("&Print Draft…"));
     print->setObjectName(QStringLiteral("MnuPrintDraft"));
     connect(print, &QAction::triggered, this, [this] { PrintDraft(); });
-    QAction* pdf = draftMenu->addAction(QStringLiteral("Save Draft As P&DF…"));
+    QAction* pdf = draftMenu->addAction(tr("Save Draft As P&DF…"));
     pdf->setObjectName(QStringLiteral("MnuSaveDraftPdf"));
     connect(pdf, &QAction::triggered, this, [this] { SaveDraftPdf(); });
     draftMenu->addSeparator();
-    QAction* closeAction = draftMenu->addAction(QStringLiteral("&Close"));
+    QAction* closeAction = draftMenu->addAction(tr("&Close"));
     closeAction->setShortcut(QKeySequence::Close);
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* edit = menus->addMenu(QStringLiteral("&Edit"));
-    QAction* undo = edit->addAction(QStringLiteral("&Undo"));
+    QMenu* edit = menus->addMenu(tr("&Edit"));
+    QAction* undo = edit->addAction(tr("&Undo"));
     undo->setObjectName(QStringLiteral("MnuDraftUndo"));
     undo->setShortcut(QKeySequence::Undo);
     connect(undo, &QAction::triggered, this, [this] { m_frame.UndoDesign(); });
-    QAction* redo = edit->addAction(QStringLiteral("&Redo"));
+    QAction* redo = edit->addAction(tr("&Redo"));
     redo->setObjectName(QStringLiteral("MnuDraftRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
     connect(redo, &QAction::triggered, this, [this] { m_frame.RedoDesign(); });
 
-    QMenu* threads = menus->addMenu(QStringLiteral("&Threads"));
+    QMenu* threads = menus->addMenu(tr("&Threads"));
     auto command = [&](QMenu* menu, const char* name, const QString& caption, auto run) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
@@ -104,56 +107,48 @@ DraftEditorWindow::DraftEditorWindow(PageHost& frame, QWidget* parent) : QWidget
         return s == DraftSide::Ends ? m_canvas->CursorEnd() : m_canvas->CursorPick();
     };
     auto insert = [this, cursorOf](DraftSide s) {
-        const QString what =
-            s == DraftSide::Ends ? QStringLiteral("Insert Ends") : QStringLiteral("Insert Picks");
+        const QString what = s == DraftSide::Ends ? tr("Insert Ends") : tr("Insert Picks");
         AskCount(what,
-                 s == DraftSide::Ends ? QStringLiteral("How Many Ends To Insert Before The Cursor?")
-                                      : QStringLiteral("How Many Picks To Insert Before The Cursor?"),
+                 s == DraftSide::Ends ? tr("How Many Ends To Insert Before The Cursor?")
+                                      : tr("How Many Picks To Insert Before The Cursor?"),
                  [s, at = cursorOf(s)](Draft& d, int64_t n) { return InsertThreads(d, s, at, n); });
     };
     auto remove = [this, cursorOf](DraftSide s) {
-        const QString what =
-            s == DraftSide::Ends ? QStringLiteral("Delete Ends") : QStringLiteral("Delete Picks");
+        const QString what = s == DraftSide::Ends ? tr("Delete Ends") : tr("Delete Picks");
         AskCount(what,
-                 s == DraftSide::Ends ? QStringLiteral("How Many Ends To Delete From The Cursor?")
-                                      : QStringLiteral("How Many Picks To Delete From The Cursor?"),
+                 s == DraftSide::Ends ? tr("How Many Ends To Delete From The Cursor?")
+                                      : tr("How Many Picks To Delete From The Cursor?"),
                  [s, at = cursorOf(s)](Draft& d, int64_t n) { return DeleteThreads(d, s, at, n); });
     };
-    QAction* insertEnds = command(threads, "MnuInsertEnds", QStringLiteral("Insert &Ends…"),
-                                  [insert] { insert(DraftSide::Ends); });
+    QAction* insertEnds =
+        command(threads, "MnuInsertEnds", tr("Insert &Ends…"), [insert] { insert(DraftSide::Ends); });
     insertEnds->setShortcut(QKeySequence(Qt::Key_Insert));
-    command(threads, "MnuDeleteEnds", QStringLiteral("&Delete Ends…"), [remove] { remove(DraftSide::Ends); });
-    command(threads, "MnuInsertPicks", QStringLiteral("Insert &Picks…"),
-            [insert] { insert(DraftSide::Picks); });
-    command(threads, "MnuDeletePicks", QStringLiteral("De&lete Picks…"),
-            [remove] { remove(DraftSide::Picks); });
+    command(threads, "MnuDeleteEnds", tr("&Delete Ends…"), [remove] { remove(DraftSide::Ends); });
+    command(threads, "MnuInsertPicks", tr("Insert &Picks…"), [insert] { insert(DraftSide::Picks); });
+    command(threads, "MnuDeletePicks", tr("De&lete Picks…"), [remove] { remove(DraftSide::Picks); });
     threads->addSeparator();
-    command(threads, "MnuRepeatRun", QStringLiteral("&Repeat Selection…"), [this, side] {
+    command(threads, "MnuRepeatRun", tr("&Repeat Selection…"), [this, side] {
         const DraftSide s = side();
         const int64_t first = m_canvas->SelectionFirst();
         const int64_t count = m_canvas->SelectionCount();
-        AskCount(QStringLiteral("Repeat"),
-                 QStringLiteral("How Many Times In All Should The Selection Be Laid?"),
+        AskCount(tr("Repeat"), tr("How Many Times In All Should The Selection Be Laid?"),
                  [s, first, count](Draft& d, int64_t n) { return RepeatRun(d, s, first, count, n); });
     });
-    command(threads, "MnuReverseRun", QStringLiteral("Re&verse Selection"), [this, side] {
-        RunCommand(QStringLiteral("Reverse"),
+    command(threads, "MnuReverseRun", tr("Re&verse Selection"), [this, side] {
+        RunCommand(tr("Reverse"),
                    [s = side(), f = m_canvas->SelectionFirst(), n = m_canvas->SelectionCount()](Draft& d) {
                        return ReverseRun(d, s, f, n);
                    });
     });
-    command(threads, "MnuMirrorRun", QStringLiteral("&Mirror Selection Into A Point"), [this, side] {
-        RunCommand(QStringLiteral("Mirror"),
-                   [s = side(), f = m_canvas->SelectionFirst(), n = m_canvas->SelectionCount()](Draft& d) {
-                       return MirrorRun(d, s, f, n);
-                   });
+    command(threads, "MnuMirrorRun", tr("&Mirror Selection Into A Point"), [this, side] {
+        RunCommand(tr("Mirror"), [s = side(), f = m_canvas->SelectionFirst(), n = m_canvas->SelectionCount()](
+                                     Draft& d) { return MirrorRun(d, s, f, n); });
     });
     threads->addSeparator();
     const std::pair<const char*, DraftFigure> figures[] = {{"MnuStraightDraw", DraftFigure::Straight},
                                                            {"MnuPointDraw", DraftFigure::Point},
                                                            {"MnuRosepath", DraftFigure::Rosepath}};
-    const QString figureNames[] = {QStringLiteral("&Straight Draw"), QStringLiteral("P&oint Draw"),
-                                   QStringLiteral("Rose&path")};
+    const QString figureNames[] = {tr("&Straight Draw"), tr("P&oint Draw"), tr("Rose&path")};
     for (int i = 0; i < 3; ++i) {
         const DraftFigure f = figures[i].second;
         const QString name = QString(figureNames[i]).remove(u'&');
@@ -167,77 +162,73 @@ DraftEditorWindow::DraftEditorWindow(PageHost& frame, QWidget* parent) : QWidget
         });
     }
     threads->addSeparator();
-    command(threads, "MnuTreadleAsDrawnIn", QStringLiteral("&Treadle As Drawn In"), [this] {
+    command(threads, "MnuTreadleAsDrawnIn", tr("&Treadle As Drawn In"), [this] {
         const bool chosen = m_canvas->SelectedSide() == DraftSide::Ends && m_canvas->SelectionCount() > 1;
         const int64_t first = chosen ? m_canvas->SelectionFirst() : 0;
         const int64_t count = chosen ? m_canvas->SelectionCount() : Current()->Ends();
-        RunCommand(QStringLiteral("Treadle As Drawn In"),
-                   [=](Draft& d) { return TreadleAsDrawnIn(d, first, count, 0); });
+        RunCommand(tr("Treadle As Drawn In"), [=](Draft& d) { return TreadleAsDrawnIn(d, first, count, 0); });
     });
-    command(threads, "MnuCopyWarpYarns", QStringLiteral("&Copy Warp Yarns To Weft"), [this] {
+    command(threads, "MnuCopyWarpYarns", tr("&Copy Warp Yarns To Weft"), [this] {
         const bool chosen = m_canvas->SelectedSide() == DraftSide::Ends && m_canvas->SelectionCount() > 1;
         const int64_t first = chosen ? m_canvas->SelectionFirst() : 0;
         const int64_t count = chosen ? m_canvas->SelectionCount() : Current()->Ends();
-        RunCommand(QStringLiteral("Copy Warp Yarns"),
-                   [=](Draft& d) { return CopyWarpYarnsToWeft(d, first, count, 0); });
+        RunCommand(tr("Copy Warp Yarns"), [=](Draft& d) { return CopyWarpYarnsToWeft(d, first, count, 0); });
     });
-    command(threads, "MnuThreadAsTreadled", QStringLiteral("Thread &As Treadled"), [this] {
+    command(threads, "MnuThreadAsTreadled", tr("Thread &As Treadled"), [this] {
         const bool chosen = m_canvas->SelectedSide() == DraftSide::Picks && m_canvas->SelectionCount() > 1;
         const int64_t first = chosen ? m_canvas->SelectionFirst() : 0;
         const int64_t count = chosen ? m_canvas->SelectionCount() : Current()->Picks();
-        RunCommand(QStringLiteral("Thread As Treadled"),
-                   [=](Draft& d) { return ThreadAsTreadled(d, first, count, 0); });
+        RunCommand(tr("Thread As Treadled"), [=](Draft& d) { return ThreadAsTreadled(d, first, count, 0); });
     });
 
-    QMenu* loom = menus->addMenu(QStringLiteral("&Loom"));
-    m_liftplan = loom->addAction(QStringLiteral("Use A &Liftplan"));
+    QMenu* loom = menus->addMenu(tr("&Loom"));
+    m_liftplan = loom->addAction(tr("Use A &Liftplan"));
     m_liftplan->setObjectName(QStringLiteral("MnuLiftplan"));
     m_liftplan->setCheckable(true);
     connect(m_liftplan, &QAction::triggered, this, [this](bool on) {
         if (on)
-            RunCommand(QStringLiteral("Liftplan"), [](Draft& d) {
+            RunCommand(tr("Liftplan"), [](Draft& d) {
                 ToLiftplan(d);
                 return DraftRefusal{};
             });
         else
-            RunCommand(QStringLiteral("Tie-Up"), [](Draft& d) { return ToTieUp(d); });
+            RunCommand(tr("Tie-Up"), [](Draft& d) { return ToTieUp(d); });
     });
-    m_sinking = loom->addAction(QStringLiteral("&Sinking Shed"));
+    m_sinking = loom->addAction(tr("&Sinking Shed"));
     m_sinking->setObjectName(QStringLiteral("MnuSinkingShed"));
     m_sinking->setCheckable(true);
     connect(m_sinking, &QAction::triggered, this, [this](bool on) {
-        RunCommand(QStringLiteral("Shed"), [on](Draft& d) {
+        //: the name of the step that turns the shed rising or sinking, in its messages
+        RunCommand(tr("Shed"), [on](Draft& d) {
             SetRisingShed(d, !on);
             return DraftRefusal{};
         });
     });
-    m_several = loom->addAction(QStringLiteral("Se&veral Treadles A Pick"));
+    m_several = loom->addAction(tr("Se&veral Treadles A Pick"));
     m_several->setObjectName(QStringLiteral("MnuSeveralTreadles"));
     m_several->setCheckable(true);
     connect(m_several, &QAction::toggled, this, [this](bool on) { m_canvas->SetSeveralTreadles(on); });
 
     // the loom, the yarn to paint with, the view
-    auto* shaftsLabel = new QLabel(QStringLiteral("S&hafts:"), this);
+    auto* shaftsLabel = new QLabel(tr("S&hafts:"), this);
     m_shafts = new QSpinBox(this);
     m_shafts->setObjectName(QStringLiteral("DraftShafts"));
     m_shafts->setRange(1, MostDraftShafts);
     shaftsLabel->setBuddy(m_shafts);
-    auto* treadlesLabel = new QLabel(QStringLiteral("T&readles:"), this);
+    auto* treadlesLabel = new QLabel(tr("T&readles:"), this);
     m_treadles = new QSpinBox(this);
     m_treadles->setObjectName(QStringLiteral("DraftTreadles"));
     m_treadles->setRange(1, MostDraftTreadles);
     treadlesLabel->setBuddy(m_treadles);
     connect(m_shafts, &QSpinBox::editingFinished, this, [this] {
         if (m_shafts->value() != Current()->shafts)
-            RunCommand(QStringLiteral("Shafts"),
-                       [n = m_shafts->value()](Draft& d) { return SetShaftCount(d, n); });
+            RunCommand(tr("Shafts"), [n = m_shafts->value()](Draft& d) { return SetShaftCount(d, n); });
     });
     connect(m_treadles, &QSpinBox::editingFinished, this, [this] {
         if (m_treadles->value() != Current()->treadles && !Current()->liftplan)
-            RunCommand(QStringLiteral("Treadles"),
-                       [n = m_treadles->value()](Draft& d) { return SetTreadleCount(d, n); });
+            RunCommand(tr("Treadles"), [n = m_treadles->value()](Draft& d) { return SetTreadleCount(d, n); });
     });
-    auto* yarnLabel = new QLabel(QStringLiteral("&Yarn:"), this);
+    auto* yarnLabel = new QLabel(tr("&Yarn:"), this);
     m_yarn = new QComboBox(this);
     m_yarn->setObjectName(QStringLiteral("DraftYarn"));
     m_yarn->setMinimumContentsLength(24);
@@ -245,17 +236,18 @@ DraftEditorWindow::DraftEditorWindow(PageHost& frame, QWidget* parent) : QWidget
     yarnLabel->setBuddy(m_yarn);
     connect(m_yarn, &QComboBox::currentIndexChanged, this, [this](int i) { m_canvas->SetPaintYarn(i - 1); });
 
-    auto* numberLabel = new QLabel(QStringLiteral("&Number:"), this);
+    auto* numberLabel = new QLabel(tr("&Number:"), this);
     m_numbering = new QComboBox(this);
     m_numbering->setObjectName(QStringLiteral("DraftNumbering"));
-    m_numbering->addItem(QStringLiteral("Every 4"), 4);
-    m_numbering->addItem(QStringLiteral("Every 10"), 10);
+    //: the threads are numbered every 4 threads
+    m_numbering->addItem(tr("Every 4"), 4);
+    m_numbering->addItem(tr("Every 10"), 10);
     numberLabel->setBuddy(m_numbering);
-    m_endOneRight = new QCheckBox(QStringLiteral("End 1 At The Ri&ght"), this);
+    m_endOneRight = new QCheckBox(tr("End 1 At The Ri&ght"), this);
     m_endOneRight->setObjectName(QStringLiteral("EndOneAtRight"));
-    auto* zoomIn = new QPushButton(QStringLiteral("Zoom &In"), this);
+    auto* zoomIn = new QPushButton(tr("Zoom &In"), this);
     zoomIn->setObjectName(QStringLiteral("DraftZoomIn"));
-    auto* zoomOut = new QPushButton(QStringLiteral("Zoom &Out"), this);
+    auto* zoomOut = new QPushButton(tr("Zoom &Out"), this);
     zoomOut->setObjectName(QStringLiteral("DraftZoomOut"));
     connect(zoomIn, &QPushButton::clicked, this, [this] { m_canvas->SetCellSize(m_canvas->CellSize() + 2); });
     connect(zoomOut, &QPushButton::clicked, this,
@@ -276,18 +268,18 @@ DraftEditorWindow::DraftEditorWindow(PageHost& frame, QWidget* parent) : QWidget
     });
 
     // the float check
-    m_checkFloats = new QCheckBox(QStringLiteral("&Check Floats Longer Than"), this);
+    m_checkFloats = new QCheckBox(tr("&Check Floats Longer Than"), this);
     m_checkFloats->setObjectName(QStringLiteral("CheckFloats"));
     m_limit = new QDoubleSpinBox(this);
     m_limit->setObjectName(QStringLiteral("FloatLimit"));
-    m_limit->setAccessibleName(QStringLiteral("Float Limit"));
+    m_limit->setAccessibleName(tr("Float Limit"));
     m_limit->setRange(0.01, 10000);
     m_limit->setDecimals(2);
     m_limitUnit = new QComboBox(this);
     m_limitUnit->setObjectName(QStringLiteral("FloatLimitUnit"));
-    m_limitUnit->setAccessibleName(QStringLiteral("Float Limit Unit"));
-    m_limitUnit->addItems(
-        {QStringLiteral("Threads"), QStringLiteral("Inches"), QStringLiteral("Centimetres")});
+    m_limitUnit->setAccessibleName(tr("Float Limit Unit"));
+    //: the unit a float's length is given in: a count of threads
+    m_limitUnit->addItems({tr("Threads"), tr("Inches"), tr("Centimetres")});
     m_checkFloats->setChecked(settings.value(Settings("checkFloats"), false).toBool());
     m_limit->setValue(settings.value(Settings("floatLimit"), 5.0).toDouble());
     m_limitUnit->setCurrentIndex(std::clamp(settings.value(Settings("floatUnit"), 0).toInt(), 0, 2));
@@ -307,13 +299,13 @@ DraftEditorWindow::DraftEditorWindow(PageHost& frame, QWidget* parent) : QWidget
     m_longest = new QLabel(this);
     m_longest->setObjectName(QStringLiteral("LongestFloats"));
     m_longest->setWordWrap(true);
-    auto* listLabel = new QLabel(QStringLiteral("&Floats Over The Limit:"), this);
+    auto* listLabel = new QLabel(tr("&Floats Over The Limit:"), this);
     m_floatList = new QListWidget(this);
     m_floatList->setObjectName(QStringLiteral("LongFloats"));
     listLabel->setBuddy(m_floatList);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("DraftStatus"));
-    m_status->setAccessibleName(QStringLiteral("Cloth Cost"));
+    m_status->setAccessibleName(tr("Cloth Cost"));
 
     auto* tools = new QHBoxLayout;
     for (QWidget* w :
@@ -379,7 +371,7 @@ bool DraftEditorWindow::Apply(Draft draft, const QString& what)
         state.WovenDraft = std::make_shared<const Draft>(std::move(draft));
         if (Refusal r = DesignFollowsDraft(state, *state.WovenDraft)) {
             state.WovenDraft = before;
-            m_frame.Ask().Message(QStringLiteral("%1: %2").arg(what, *r), MessageButtons::Ok, Title);
+            m_frame.Ask().Message(QStringLiteral("%1: %2").arg(what, *r), MessageButtons::Ok, Title());
             Redraw();
             return false;
         }
@@ -414,8 +406,7 @@ void DraftEditorWindow::AskCount(const QString& what, const QString& prompt,
     bool ok = false;
     const qlonglong n = reply.trimmed().toLongLong(&ok);
     if (!ok || n < 1) {
-        m_frame.Ask().Message(QStringLiteral("Please Enter A Whole Number Of 1 Or More"), MessageButtons::Ok,
-                              what);
+        m_frame.Ask().Message(tr("Please Enter A Whole Number Of 1 Or More"), MessageButtons::Ok, what);
         return;
     }
     RunCommand(what, [&](Draft& d) { return command(d, n); });
@@ -427,7 +418,7 @@ void DraftEditorWindow::Paint(DraftSide side, int64_t first, int64_t count)
     if (chosen < 0 || chosen >= static_cast<int>(m_yarnChoices.size()))
         return;
     const YarnChoiceEntry& y = m_yarnChoices[static_cast<size_t>(chosen)];
-    RunCommand(QStringLiteral("Paint Yarn"), [&](Draft& d) {
+    RunCommand(tr("Paint Yarn"), [&](Draft& d) {
         return PaintYarn(d, side, first, count, DraftYarnIndex(d, y.yarn), y.colour);
     });
 }
@@ -469,7 +460,7 @@ void DraftEditorWindow::FillYarnChoices()
             add(c.YarnId, c.Description.Text().trimmed(), c.Color.Text().trimmed(), c.Yield, c.CostPerPound);
     const QSignalBlocker block(m_yarn);
     m_yarn->clear();
-    m_yarn->addItem(QStringLiteral("(Choose Threads, No Painting)"));
+    m_yarn->addItem(tr("(Choose Threads, No Painting)"));
     for (const YarnChoiceEntry& e : m_yarnChoices) {
         QPixmap swatch(16, 16);
         swatch.fill(e.colour);
@@ -554,24 +545,27 @@ void DraftEditorWindow::CheckFloats()
     m_floats = std::make_shared<const DraftFloats>(*d, WarpFloatLimit(), WeftFloatLimit());
     m_canvas->SetFloats(m_checkFloats->isChecked() ? m_floats : nullptr);
     const bool metric = m_frame.State().Units == UnitSystem::Metric;
-    auto length = [&](const DraftFloat& f) {
+    // each sentence whole, with the float's length where the sett gives it
+    auto longest = [&](const DraftFloat& f) {
         const double inches = FloatInches(f, EndsPerInch(), PicksPerInch());
         if (inches <= 0)
-            return QString();
-        return metric ? QStringLiteral(" (%1 cm)").arg(inches * 2.54, 0, 'f', 2)
-                      : QStringLiteral(" (%1 in)").arg(inches, 0, 'f', 2);
-    };
-    const DraftFloat w = m_floats->LongestWarp();
-    const DraftFloat f = m_floats->LongestWeft();
-    m_longest->setText(
-        QStringLiteral(
-            "Longest warp float: %1 picks%2, at end %3.\nLongest weft float: %4 ends%5, at pick %6.")
-            .arg(w.length)
-            .arg(length(w))
-            .arg(w.thread + 1)
+            return (f.warp ? tr("Longest warp float: %1 picks, at end %2.")
+                           : tr("Longest weft float: %1 ends, at pick %2."))
+                .arg(f.length)
+                .arg(f.thread + 1);
+        if (metric)
+            return (f.warp ? tr("Longest warp float: %1 picks (%2 cm), at end %3.")
+                           : tr("Longest weft float: %1 ends (%2 cm), at pick %3."))
+                .arg(f.length)
+                .arg(inches * 2.54, 0, 'f', 2)
+                .arg(f.thread + 1);
+        return (f.warp ? tr("Longest warp float: %1 picks (%2 in), at end %3.")
+                       : tr("Longest weft float: %1 ends (%2 in), at pick %3."))
             .arg(f.length)
-            .arg(length(f))
-            .arg(f.thread + 1));
+            .arg(inches, 0, 'f', 2)
+            .arg(f.thread + 1);
+    };
+    m_longest->setText(longest(m_floats->LongestWarp()) + u'\n' + longest(m_floats->LongestWeft()));
     m_floatList->clear();
     if (!m_checkFloats->isChecked())
         return;
@@ -580,17 +574,18 @@ void DraftEditorWindow::CheckFloats()
         m_floatList->addItem(FloatText(x, d->Ends(), d->Picks()));
     if (m_floats->LongFloatCount() > static_cast<int64_t>(Most))
         m_floatList->addItem(
-            QStringLiteral("… and %1 more").arg(m_floats->LongFloatCount() - static_cast<int64_t>(Most)));
+            tr("… and %1 more").arg(m_floats->LongFloatCount() - static_cast<int64_t>(Most)));
     if (m_floats->LongFloatCount() == 0)
-        m_floatList->addItem(QStringLiteral("No float is over the limit."));
+        m_floatList->addItem(tr("No float is over the limit."));
 }
 
 void DraftEditorWindow::ShowCost()
 {
     const AppState& s = m_frame.State();
     const float cost = s.Design.WeftCostTotal + s.Design.WarpCostTotal;
-    m_status->setText(QStringLiteral("Cloth Costs %1 A %2 (Weft And Warp)")
-                          .arg(WithCurrency(CostPerLengthText(cost, s.Units)), LengthSingular(s.Units)));
+    m_status->setText((s.Units == UnitSystem::Metric ? tr("Cloth Costs %1 A Metre (Weft And Warp)")
+                                                     : tr("Cloth Costs %1 A Yard (Weft And Warp)"))
+                          .arg(WithCurrency(CostPerLengthText(cost, s.Units))));
 }
 
 bool DraftEditorWindow::NewDraft()
@@ -598,25 +593,24 @@ bool DraftEditorWindow::NewDraft()
     const FabricDesign& design = m_frame.State().Design;
     // Most weavers begin from a straight draw and change it; one who drafts
     // a figure from nothing wants no cell set to clear first.
-    const MessageAnswer start = m_frame.Ask().Message(
-        QStringLiteral("Start From A Straight Draw And A Plain Tie-Up?\n"
-                       "Yes: A Straight Draw, Each Treadle Tied To One Shaft, Treadled Straight.\n"
-                       "No: An Empty Draft: No End Threaded, Nothing Tied Up Or Treadled."),
-        MessageButtons::YesNoCancel, QStringLiteral("New Draft"));
+    const MessageAnswer start =
+        m_frame.Ask().Message(tr("Start From A Straight Draw And A Plain Tie-Up?\n"
+                                 "Yes: A Straight Draw, Each Treadle Tied To One Shaft, Treadled Straight.\n"
+                                 "No: An Empty Draft: No End Threaded, Nothing Tied Up Or Treadled."),
+                              MessageButtons::YesNoCancel, tr("New Draft"));
     if (start == MessageAnswer::Cancel)
         return false;
     const bool empty = start == MessageAnswer::No;
+    // `prompt` is the whole question, its places left for the most and the offered
     auto ask = [&](const QString& prompt, int64_t offered, int64_t most) -> std::optional<int64_t> {
-        const QString reply = m_frame.Ask().Input(
-            QStringLiteral("%1 (1 To %2; Offered: %3)").arg(prompt).arg(most).arg(offered),
-            QStringLiteral("New Draft"));
+        const QString reply = m_frame.Ask().Input(prompt.arg(most).arg(offered), tr("New Draft"));
         if (reply.trimmed().isEmpty())
             return std::nullopt; // cancelled
         bool ok = false;
         const qlonglong n = reply.trimmed().toLongLong(&ok);
         if (!ok || n < 1 || n > most) {
-            m_frame.Ask().Message(QStringLiteral("Please Enter A Whole Number From 1 To %1").arg(most),
-                                  MessageButtons::Ok, QStringLiteral("New Draft"));
+            m_frame.Ask().Message(tr("Please Enter A Whole Number From 1 To %1").arg(most),
+                                  MessageButtons::Ok, tr("New Draft"));
             return std::nullopt;
         }
         return n;
@@ -624,17 +618,19 @@ bool DraftEditorWindow::NewDraft()
     const int64_t designEnds = design.WarpEnds >= 1 ? static_cast<int64_t>(design.WarpEnds) : 24;
     const int64_t designPicks =
         design.WeftPatternRepeat >= 1 ? static_cast<int64_t>(design.WeftPatternRepeat) : 24;
-    const std::optional<int64_t> ends = ask(QStringLiteral("How Many Ends"), designEnds, 100000);
+    const std::optional<int64_t> ends = ask(tr("How Many Ends (1 To %1; Offered: %2)"), designEnds, 100000);
     if (!ends)
         return false;
-    const std::optional<int64_t> picks = ask(QStringLiteral("How Many Picks"), designPicks, 100000);
+    const std::optional<int64_t> picks =
+        ask(tr("How Many Picks (1 To %1; Offered: %2)"), designPicks, 100000);
     if (!picks)
         return false;
-    const std::optional<int64_t> shafts = ask(QStringLiteral("How Many Shafts"), 4, MostDraftShafts);
+    const std::optional<int64_t> shafts =
+        ask(tr("How Many Shafts (1 To %1; Offered: %2)"), 4, MostDraftShafts);
     if (!shafts)
         return false;
     const std::optional<int64_t> treadles =
-        ask(QStringLiteral("How Many Treadles"), *shafts, MostDraftTreadles);
+        ask(tr("How Many Treadles (1 To %1; Offered: %2)"), *shafts, MostDraftTreadles);
     if (!treadles)
         return false;
     Draft d = (empty ? StartEmptyDraft : StartDraft)(*ends, *picks, static_cast<int>(*shafts),
@@ -650,13 +646,13 @@ bool DraftEditorWindow::NewDraft()
                           DraftYarnColour(had, y));
         }
     }
-    return Apply(std::move(d), QStringLiteral("New Draft"));
+    return Apply(std::move(d), tr("New Draft"));
 }
 
 bool DraftEditorWindow::PrintDraft()
 {
     const std::shared_ptr<const Draft> d = Current();
-    PrintSheet(m_frame.Ask(), QStringLiteral("Draft"),
+    PrintSheet(m_frame.Ask(), tr("Draft"),
                [d](PrinterSurface& s) { return s.Begin() && LayOutDraft(s, *d); });
     return true;
 }
@@ -664,8 +660,8 @@ bool DraftEditorWindow::PrintDraft()
 bool DraftEditorWindow::SaveDraftPdf()
 {
     FileDialogSettings settings;
-    settings.title = QStringLiteral("Save Draft As PDF");
-    settings.filters = QStringList{QStringLiteral("PDF Files (*.pdf)")};
+    settings.title = tr("Save Draft As PDF");
+    settings.filters = QStringList{tr("PDF Files (*.pdf)")};
     settings.startFolder = StartFolder(FileKind::Pdf);
     QString path = m_frame.Ask().SaveFileName(settings);
     if (path.isEmpty())
@@ -676,7 +672,7 @@ bool DraftEditorWindow::SaveDraftPdf()
     if (!m_frame.MayReplaceFile(path))
         return false;
     const std::shared_ptr<const Draft> d = Current();
-    if (!WriteSheetPdf(m_frame.Ask(), path, QStringLiteral("Draft"),
+    if (!WriteSheetPdf(m_frame.Ask(), path, tr("Draft"),
                        [d](PrinterSurface& s) { return s.Begin() && LayOutDraft(s, *d); }))
         return false;
     m_frame.ShowFileWritten(path);

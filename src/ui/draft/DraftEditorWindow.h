@@ -66,6 +66,7 @@ public:
     int YarnChoiceCount() const;
 
 private:
+    static QString Title(); // the window's, and its messages'
     void Redraw();
     void RunCommand(const QString& what, const std::function<DraftRefusal(Draft&)>& command);
     void AskCount(const QString& what, const QString& prompt,

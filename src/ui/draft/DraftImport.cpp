@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -58,26 +59,31 @@ std::optional<QString> ReadDecimalReply(Dialogs& ask, const NumberBox& box, cons
         return std::nullopt;
     }
     if (r.verdict == NumberReading::Verdict::Question &&
-        ask.Message(r.message, MessageButtons::YesNo, QStringLiteral("Check The Figure")) !=
-            MessageAnswer::Yes)
+        ask.Message(r.message, MessageButtons::YesNo,
+                    QCoreApplication::translate("DraftImport", "Check The Figure")) != MessageAnswer::Yes)
         return std::nullopt;
     return r.Taken() ? r.numberText : reply;
 }
 
-// Threads per inch the file does not give, asked of the weaver (per
-// centimetre in Metric); 0 when the weaver cancels or types something that
-// is not such a number (told).
-double AskPerInch(PageHost& frame, const QString& threads)
+// Threads per inch the file does not give, of the warp (`ends`) or the weft,
+// asked of the weaver (per centimetre in Metric); 0 when the weaver cancels
+// or types something that is not such a number (told).
+double AskPerInch(PageHost& frame, bool ends)
 {
     const UnitSystem units = frame.State().Units;
-    const QString what = threads + QStringLiteral(" Per ") + PerWidthWord(units);
+    const bool metric = units == UnitSystem::Metric;
+    const QString what = ends ? (metric ? QCoreApplication::translate("DraftImport", "Ends Per Centimetre")
+                                        : QCoreApplication::translate("DraftImport", "Ends Per Inch"))
+                              : (metric ? QCoreApplication::translate("DraftImport", "Picks Per Centimetre")
+                                        : QCoreApplication::translate("DraftImport", "Picks Per Inch"));
     const QString reply = frame.Ask().Input(
-        QStringLiteral("The WIF File Does Not Give The %1 Of The Draft.\r\nPlease Enter The %1:").arg(what),
-        QStringLiteral("Import WIF"));
+        QCoreApplication::translate("DraftImport",
+                                    "The WIF File Does Not Give The %1 Of The Draft.\r\nPlease Enter The %1:")
+            .arg(what),
+        QCoreApplication::translate("DraftImport", "Import WIF"));
     if (reply.isEmpty())
         return 0;
-    const NumberBox box =
-        NumberBoxFor(threads == u"Ends" ? NumberKind::Sett : NumberKind::Picks, what, units);
+    const NumberBox box = NumberBoxFor(ends ? NumberKind::Sett : NumberKind::Picks, what, units);
     const std::optional<QString> read = ReadDecimalReply(frame.Ask(), box, reply);
     if (!read)
         return 0;
@@ -87,8 +93,9 @@ double AskPerInch(PageHost& frame, const QString& threads)
         return 0;
     }
     if (!n || !std::isfinite(*n) || *n <= 0 || *n > 1000) {
-        frame.Ask().Message(QStringLiteral("The %1 Must Be A Number Above 0 And Up To 1000, Not \"%2\".\r\n"
-                                           "Nothing Was Imported.")
+        frame.Ask().Message(QCoreApplication::translate("DraftImport",
+                                                        "The %1 Must Be A Number Above 0 And Up To 1000, Not "
+                                                        "\"%2\".\r\nNothing Was Imported.")
                                 .arg(what, reply));
         return 0;
     }
@@ -113,8 +120,9 @@ DraftYarnsWindow* ImportWif(PageHost& frame)
     if (!frame.MayReplaceDesign())
         return nullptr;
     FileDialogSettings settings;
-    settings.title = QStringLiteral("Import WIF");
-    settings.filters = {QStringLiteral("WIF Files (*.wif)"), QStringLiteral("All Files (*)")};
+    settings.title = QCoreApplication::translate("DraftImport", "Import WIF");
+    settings.filters = {QCoreApplication::translate("DraftImport", "WIF Files (*.wif)"),
+                        QCoreApplication::translate("DraftImport", "All Files (*)")};
     // where WIF files were last read or written, like every file dialog
     settings.startFolder = StartFolder(FileKind::Wif);
     const QString path = frame.Ask().OpenFileName(settings);
@@ -124,29 +132,31 @@ DraftYarnsWindow* ImportWif(PageHost& frame)
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        frame.Ask().Message(
-            QStringLiteral("The File %1 Could Not Be Read (%2).").arg(shown, file.errorString()));
+        frame.Ask().Message(QCoreApplication::translate("DraftImport", "The File %1 Could Not Be Read (%2).")
+                                .arg(shown, file.errorString()));
         return nullptr;
     }
     const WifReadResult read = ReadWif(file.readAll());
     if (!read.draft) {
-        frame.Ask().Message(QStringLiteral("%1 Cannot Be Imported.\r\n%2\r\nNothing Was Imported.")
+        frame.Ask().Message(QCoreApplication::translate(
+                                "DraftImport", "%1 Cannot Be Imported.\r\n%2\r\nNothing Was Imported.")
                                 .arg(shown, read.problem.Message()));
         return nullptr;
     }
     auto draft = std::make_shared<const Draft>(*read.draft);
     if (const std::optional<QString> refusal = DraftDesignRefusal(ConstructionOf(*draft))) {
-        frame.Ask().Message(
-            QStringLiteral("%1 Cannot Be Imported.\r\n%2.\r\nNothing Was Imported.").arg(shown, *refusal));
+        frame.Ask().Message(QCoreApplication::translate(
+                                "DraftImport", "%1 Cannot Be Imported.\r\n%2.\r\nNothing Was Imported.")
+                                .arg(shown, *refusal));
         return nullptr;
     }
     double endsPerInch = draft->endsPerInch;
-    if (endsPerInch <= 0 && (endsPerInch = AskPerInch(frame, QStringLiteral("Ends"))) <= 0)
+    if (endsPerInch <= 0 && (endsPerInch = AskPerInch(frame, true)) <= 0)
         return nullptr;
     double picksPerInch = draft->picksPerInch;
     if (picksPerInch <= 0)
         picksPerInch = PlannedPicksPerInch(frame.State());
-    if (picksPerInch <= 0 && (picksPerInch = AskPerInch(frame, QStringLiteral("Picks"))) <= 0)
+    if (picksPerInch <= 0 && (picksPerInch = AskPerInch(frame, false)) <= 0)
         return nullptr;
     if (endsPerInch != draft->endsPerInch || picksPerInch != draft->picksPerInch) {
         // what the weaver gave is the draft's spacing from now on: the
@@ -167,17 +177,22 @@ DraftYarnsWindow::DraftYarnsWindow(PageHost& frame, std::shared_ptr<const Draft>
       m_endsPerInch(endsPerInch), m_picksPerInch(picksPerInch)
 {
     setObjectName(QStringLiteral("DraftYarns"));
-    setWindowTitle(QStringLiteral("Yarns Of The Draft"));
+    setWindowTitle(tr("Yarns Of The Draft"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     const QString title = m_draft->title.simplified();
-    auto* intro = new QLabel(
-        QStringLiteral("Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft%1 (%2 Ends, %3 "
-                       "Picks). The Guess Is By Name, Else By The Nearest Colour.")
-            .arg(title.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(title))
-            .arg(m_draft->Ends())
-            .arg(m_draft->Picks()),
-        this);
+    const QString ends = QString::number(m_draft->Ends());
+    const QString picks = QString::number(m_draft->Picks());
+    auto* intro =
+        new QLabel(title.isEmpty() ? tr("Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft "
+                                        "(%1 Ends, %2 Picks). The Guess Is By Name, Else By The "
+                                        "Nearest Colour.")
+                                         .arg(ends, picks)
+                                   : tr("Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft "
+                                        "\"%1\" (%2 Ends, %3 Picks). The Guess Is By Name, Else By "
+                                        "The Nearest Colour.")
+                                         .arg(title, ends, picks),
+                   this);
     intro->setWordWrap(true);
 
     m_table = new QTableWidget(0, 4, this);
@@ -185,10 +200,9 @@ DraftYarnsWindow::DraftYarnsWindow(PageHost& frame, std::shared_ptr<const Draft>
     // first, before anything asks for the table's interface
     SpeakCellWidgets(m_table);
     m_table->setObjectName(QStringLiteral("DraftYarnTable"));
-    m_table->setAccessibleName(QStringLiteral("Yarns Of The Draft"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Side"), QStringLiteral("Yarn In The Draft"),
-                                        QStringLiteral("Ends Or Picks"),
-                                        QStringLiteral("Yarn From The Yarn Bank")});
+    m_table->setAccessibleName(tr("Yarns Of The Draft"));
+    m_table->setHorizontalHeaderLabels(
+        {tr("Side"), tr("Yarn In The Draft"), tr("Ends Or Picks"), tr("Yarn From The Yarn Bank")});
     m_table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -202,15 +216,13 @@ DraftYarnsWindow::DraftYarnsWindow(PageHost& frame, std::shared_ptr<const Draft>
         const SideYarns& side = warp ? m_construction.warp : m_construction.weft;
         for (const DraftSideYarn& y : side.yarns) {
             m_table->insertRow(row);
-            m_table->setItem(row, 0,
-                             new QTableWidgetItem(warp ? QStringLiteral("Warp") : QStringLiteral("Weft")));
+            m_table->setItem(row, 0, new QTableWidgetItem(warp ? tr("Warp") : tr("Weft")));
             m_table->setItem(row, 1, new QTableWidgetItem(Swatch(y.colour), DraftYarnLabel(y)));
             m_table->setItem(row, 2,
-                             new QTableWidgetItem(QStringLiteral("%1 %2").arg(y.threads).arg(
-                                 warp ? QStringLiteral("Ends") : QStringLiteral("Picks"))));
+                             new QTableWidgetItem((warp ? tr("%1 Ends") : tr("%1 Picks")).arg(y.threads)));
             auto* choice = new QComboBox(m_table);
             choice->setObjectName(QStringLiteral("BankYarn%1").arg(row + 1));
-            const QString name = QStringLiteral("Yarn From The Yarn Bank For %1").arg(DraftYarnLabel(y));
+            const QString name = tr("Yarn From The Yarn Bank For %1").arg(DraftYarnLabel(y));
             choice->setAccessibleName(name);
             // the list that drops down is a window of its own to a screen reader
             choice->view()->setAccessibleName(name);
@@ -232,13 +244,13 @@ DraftYarnsWindow::DraftYarnsWindow(PageHost& frame, std::shared_ptr<const Draft>
     if (row > 0)
         m_table->selectRow(0);
 
-    auto* add = new QPushButton(QStringLiteral("&Add To Yarn Bank"), this);
+    auto* add = new QPushButton(tr("&Add To Yarn Bank"), this);
     add->setObjectName(QStringLiteral("AddToYarnBank"));
-    add->setToolTip(QStringLiteral("Add the chosen row's yarn of the draft to the yarn bank"));
-    auto* use = new QPushButton(QStringLiteral("&Use These Yarns"), this);
+    add->setToolTip(tr("Add the chosen row's yarn of the draft to the yarn bank"));
+    auto* use = new QPushButton(tr("&Use These Yarns"), this);
     use->setObjectName(QStringLiteral("UseTheseYarns"));
     use->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelDraft"));
     connect(add, &QPushButton::clicked, this, &DraftYarnsWindow::AddToYarnBank);
     connect(use, &QPushButton::clicked, this, &DraftYarnsWindow::UseTheseYarns);
@@ -295,7 +307,7 @@ void DraftYarnsWindow::FillChoices(int row, int chosen)
 {
     QComboBox* box = m_choices.at(static_cast<size_t>(row));
     box->clear();
-    box->addItem(QStringLiteral("(Choose A Yarn)"), -1);
+    box->addItem(tr("(Choose A Yarn)"), -1);
     for (size_t i = 0; i < m_bank.size(); ++i) {
         const BankYarn& b = m_bank[i];
         box->addItem(Swatch(b.colour),
@@ -332,7 +344,7 @@ bool DraftYarnsWindow::AddToYarnBank()
 {
     const int row = m_table->currentRow();
     if (row < 0 || row >= Rows()) {
-        m_frame.Ask().Message(QStringLiteral("Please Choose The Row Of The Yarn To Add To The Yarn Bank."));
+        m_frame.Ask().Message(tr("Please Choose The Row Of The Yarn To Add To The Yarn Bank."));
         return false;
     }
     const DraftSideYarn& y = YarnOfRow(row);
@@ -344,11 +356,10 @@ bool DraftYarnsWindow::AddToYarnBank()
         // asked in metres per kilogram in Metric, kept in whole yards per pound
         AppState& state = m_frame.State();
         const QString words = YieldWords(state.Units);
-        const QString reply =
-            m_frame.Ask().Input(QStringLiteral("The Draft Does Not Give The %2 Of %1.\r\nPlease Enter "
-                                               "Its %2:")
-                                    .arg(record.description, words),
-                                QStringLiteral("Add To Yarn Bank"));
+        const QString reply = m_frame.Ask().Input(tr("The Draft Does Not Give The %2 Of %1.\r\nPlease Enter "
+                                                     "Its %2:")
+                                                      .arg(record.description, words),
+                                                  tr("Add To Yarn Bank"));
         if (reply.isEmpty())
             return false;
         const NumberBox box = NumberBoxFor(NumberKind::Yield, words, state.Units);
@@ -366,8 +377,8 @@ bool DraftYarnsWindow::AddToYarnBank()
         }
         if (!typed || *typed < 1 || *typed > 2147483647 || *typed != std::floor(*typed) || !yards ||
             *yards < 1 || *yards > 2147483647) {
-            m_frame.Ask().Message(QStringLiteral("The %2 Must Be A Whole Number Above 0, Not \"%1\".\r\n"
-                                                 "The Yarn Was Not Added.")
+            m_frame.Ask().Message(tr("The %2 Must Be A Whole Number Above 0, Not \"%1\".\r\n"
+                                     "The Yarn Was Not Added.")
                                       .arg(reply, words));
             return false;
         }
@@ -392,7 +403,7 @@ bool DraftYarnsWindow::AddToYarnBank()
     }
     if (!id) {
         m_frame.Ask().Message(
-            QStringLiteral("%1 Could Not Be Added To The Yarn Bank (%2).\r\nThe Yarn Bank Is As It Was.")
+            tr("%1 Could Not Be Added To The Yarn Bank (%2).\r\nThe Yarn Bank Is As It Was.")
                 .arg(record.description, error));
         return false;
     }
@@ -424,10 +435,9 @@ bool DraftYarnsWindow::UseTheseYarns()
     for (int row = 0; row < Rows(); ++row) {
         const int chosen = Chosen(row);
         if (chosen < 0) {
-            m_frame.Ask().Message(
-                QStringLiteral("Please Choose A Yarn From The Yarn Bank For %1, Or Add It To The "
-                               "Yarn Bank.")
-                    .arg(DraftYarnLabel(YarnOfRow(row))));
+            m_frame.Ask().Message(tr("Please Choose A Yarn From The Yarn Bank For %1, Or Add It To The "
+                                     "Yarn Bank.")
+                                      .arg(DraftYarnLabel(YarnOfRow(row))));
             m_table->selectRow(row);
             m_choices.at(static_cast<size_t>(row))->setFocus();
             return false;
@@ -470,8 +480,8 @@ bool DraftYarnsWindow::UseTheseYarns()
         if (kept->trimmed().isEmpty())
             kept->clear();
     const bool planned = !entry.WarpLength.isEmpty() && !entry.WarpWaste.isEmpty();
-    m_frame.SetCaption(planned ? QStringLiteral("Check The Construction Of The Draft And Click Next")
-                               : QStringLiteral("Enter The Length Of Warp And The Warp Waste For The Draft"));
+    m_frame.SetCaption(planned ? tr("Check The Construction Of The Draft And Click Next")
+                               : tr("Enter The Length Of Warp And The Warp Waste For The Draft"));
     Page* page = m_frame.PageOf(PageId::Construction);
     m_frame.ShowPage(page);
     if (from != nullptr && from != page)
