@@ -3,6 +3,7 @@
 
 #include "design/FabricDesign.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -195,25 +196,27 @@ QString GuessText(const YarnColour& colour)
     case ColourSource::Swatch:
         return {};
     case ColourSource::Name:
-        return QStringLiteral("(guessed from its name)");
+        return QCoreApplication::translate("ClothPicture", "(guessed from its name)");
     case ColourSource::Draft:
-        return QStringLiteral("(the draft's own colour)");
+        return QCoreApplication::translate("ClothPicture", "(the draft's own colour)");
     case ColourSource::Unknown:
         break;
     }
-    return QStringLiteral("(no colour known)");
+    return QCoreApplication::translate("ClothPicture", "(no colour known)");
 }
 
 QString EmptyClothMessage(const ClothThreads& threads)
 {
     if (threads.WarpEmpty() && threads.WeftEmpty())
-        return QStringLiteral(
-            "There Are No Warp Or Weft Yarns Yet - Add Yarns On The Weft And Warp Pages To See "
-            "The Cloth");
+        return QCoreApplication::translate("ClothPicture",
+                                           "There Are No Warp Or Weft Yarns Yet - Add Yarns On The Weft And "
+                                           "Warp Pages To See The Cloth");
     if (threads.WarpEmpty())
-        return QStringLiteral("There Are No Warp Yarns Yet - Add Yarns On The Warp Page To See The Cloth");
+        return QCoreApplication::translate(
+            "ClothPicture", "There Are No Warp Yarns Yet - Add Yarns On The Warp Page To See The Cloth");
     if (threads.WeftEmpty())
-        return QStringLiteral("There Are No Weft Yarns Yet - Add Yarns On The Weft Page To See The Cloth");
+        return QCoreApplication::translate(
+            "ClothPicture", "There Are No Weft Yarns Yet - Add Yarns On The Weft Page To See The Cloth");
     return {};
 }
 

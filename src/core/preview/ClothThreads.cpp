@@ -3,6 +3,8 @@
 
 #include "design/FabricDesign.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace carvolin {
@@ -23,10 +25,18 @@ const Draft& DraftOf(Weave weave)
 {
     // basket: two ends through each shaft and two picks on each treadle
     static const std::array<Draft, 4> drafts{{
-        {"Plain Weave", 2, {1, 2}, {1, 2}, {{1}, {2}}},
-        {"2/2 Twill", 4, {1, 2, 3, 4}, {1, 2, 3, 4}, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}},
-        {"3/1 Twill", 4, {1, 2, 3, 4}, {1, 2, 3, 4}, {{1, 2, 3}, {2, 3, 4}, {3, 4, 1}, {4, 1, 2}}},
-        {"2/2 Basket", 2, {1, 1, 2, 2}, {1, 1, 2, 2}, {{1}, {2}}},
+        {QT_TRANSLATE_NOOP("ClothThreads", "Plain Weave"), 2, {1, 2}, {1, 2}, {{1}, {2}}},
+        {QT_TRANSLATE_NOOP("ClothThreads", "2/2 Twill"),
+         4,
+         {1, 2, 3, 4},
+         {1, 2, 3, 4},
+         {{1, 2}, {2, 3}, {3, 4}, {4, 1}}},
+        {QT_TRANSLATE_NOOP("ClothThreads", "3/1 Twill"),
+         4,
+         {1, 2, 3, 4},
+         {1, 2, 3, 4},
+         {{1, 2, 3}, {2, 3, 4}, {3, 4, 1}, {4, 1, 2}}},
+        {QT_TRANSLATE_NOOP("ClothThreads", "2/2 Basket"), 2, {1, 1, 2, 2}, {1, 1, 2, 2}, {{1}, {2}}},
     }};
     const auto index = static_cast<size_t>(weave);
     return drafts.at(index < drafts.size() ? index : 0);
@@ -49,6 +59,11 @@ const std::array<Weave, 4>& AllWeaves()
 QString WeaveName(Weave weave)
 {
     return QString::fromLatin1(DraftOf(weave).name);
+}
+
+QString WeaveCaption(Weave weave)
+{
+    return QCoreApplication::translate("ClothThreads", DraftOf(weave).name);
 }
 
 Weave WeaveFromName(const QString& name)

@@ -20,8 +20,11 @@ enum class Weave { Plain, Twill22, Twill31, Basket22 };
 // In the order the window offers them, plain weave first.
 const std::array<Weave, 4>& AllWeaves();
 
-// "Plain Weave", "2/2 Twill", "3/1 Twill", "2/2 Basket".
+// "Plain Weave", "2/2 Twill", "3/1 Twill", "2/2 Basket": the English name,
+// as a project record or a file keeps it.
 QString WeaveName(Weave weave);
+// The name as the weaver reads it, in the language on show.
+QString WeaveCaption(Weave weave);
 
 // The weave whose WeaveName is name; plain weave for any other text.
 Weave WeaveFromName(const QString& name);

@@ -15,9 +15,8 @@ namespace carvolin {
 ClothCanvas::ClothCanvas(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setObjectName(QStringLiteral("ClothCanvas"));
-    setAccessibleName(QStringLiteral("Cloth"));
-    setAccessibleDescription(
-        QStringLiteral("The cloth as woven; arrow keys and Page Up and Page Down move along it"));
+    setAccessibleName(tr("Cloth"));
+    setAccessibleDescription(tr("The cloth as woven; arrow keys and Page Up and Page Down move along it"));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     setViewportMargins(RulerSize, RulerSize, 0, 0);
@@ -200,7 +199,8 @@ void ClothCanvas::DrawRulers(QPainter& painter) const
     QFont small = font();
     small.setPointSizeF(7.5);
     painter.setFont(small);
-    const QString unit = m_units == Units::Inches ? QStringLiteral("in") : QStringLiteral("cm");
+    //: the ruler's unit: inches or centimetres, abbreviated
+    const QString unit = m_units == Units::Inches ? tr("in") : tr("cm");
     painter.drawText(QRect(0, 0, RulerSize, RulerSize), Qt::AlignCenter, unit);
 
     // the threading band of a draft stands above the first pick, unscrolled:

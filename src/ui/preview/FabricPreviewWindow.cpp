@@ -73,46 +73,45 @@ FabricPreviewWindow::FabricPreviewWindow(PageHost& frame, QWidget* parent) : QWi
     InstallAccessibleRoles();
     MarkOwnWindow(this);
     setObjectName(QStringLiteral("FabricPreview"));
-    setWindowTitle(QStringLiteral("Fabric Preview"));
-    setAccessibleName(QStringLiteral("Fabric Preview"));
+    setWindowTitle(tr("Fabric Preview"));
+    setAccessibleName(tr("Fabric Preview"));
     setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* weaveLabel = new QLabel(QStringLiteral("&Weave:"), this);
+    auto* weaveLabel = new QLabel(tr("&Weave:"), this);
     m_weave = new QComboBox(this);
     m_weave->setObjectName(QStringLiteral("WeaveChoice"));
-    m_weave->setAccessibleName(QStringLiteral("Weave"));
+    m_weave->setAccessibleName(tr("Weave"));
     for (Weave w : AllWeaves())
-        m_weave->addItem(WeaveName(w), static_cast<int>(w));
+        m_weave->addItem(WeaveCaption(w), static_cast<int>(w));
     m_weave->setCurrentIndex(static_cast<int>(m_frame.ClothWeave()));
     weaveLabel->setBuddy(m_weave);
 
-    QPushButton* fit = Button(this, QStringLiteral("FitWidth"), QStringLiteral("&Fit Width"),
-                              QStringLiteral("The whole width of the warp in the window"));
-    QPushButton* actual = Button(this, QStringLiteral("ActualSize"), QStringLiteral("&Actual Size"),
-                                 QStringLiteral("An inch of cloth an inch on this screen"));
-    QPushButton* zoomIn =
-        Button(this, QStringLiteral("ZoomIn"), QStringLiteral("Zoom &In"), QStringLiteral("Closer (Ctrl++)"));
-    QPushButton* zoomOut = Button(this, QStringLiteral("ZoomOut"), QStringLiteral("Zoom &Out"),
-                                  QStringLiteral("Further away (Ctrl+-)"));
-    auto* unitsLabel = new QLabel(QStringLiteral("&Ruler:"), this);
+    QPushButton* fit = Button(this, QStringLiteral("FitWidth"), tr("&Fit Width"),
+                              tr("The whole width of the warp in the window"));
+    QPushButton* actual = Button(this, QStringLiteral("ActualSize"), tr("&Actual Size"),
+                                 tr("An inch of cloth an inch on this screen"));
+    QPushButton* zoomIn = Button(this, QStringLiteral("ZoomIn"), tr("Zoom &In"), tr("Closer (Ctrl++)"));
+    QPushButton* zoomOut =
+        Button(this, QStringLiteral("ZoomOut"), tr("Zoom &Out"), tr("Further away (Ctrl+-)"));
+    auto* unitsLabel = new QLabel(tr("&Ruler:"), this);
     m_units = new QComboBox(this);
     m_units->setObjectName(QStringLiteral("RulerUnits"));
-    m_units->setAccessibleName(QStringLiteral("Ruler"));
-    m_units->addItems({QStringLiteral("Inches"), QStringLiteral("Centimetres")});
+    m_units->setAccessibleName(tr("Ruler"));
+    m_units->addItems({tr("Inches"), tr("Centimetres")});
     unitsLabel->setBuddy(m_units);
     // a draft is drawn in the yarns chosen for it, as the legend lists them,
     // or in the colours it came with
-    auto* coloursLabel = new QLabel(QStringLiteral("&Colours:"), this);
+    auto* coloursLabel = new QLabel(tr("&Colours:"), this);
     m_draftColours = new QComboBox(this);
     m_draftColours->setObjectName(QStringLiteral("DraftColours"));
-    m_draftColours->setAccessibleName(QStringLiteral("Colours"));
-    m_draftColours->addItems({QStringLiteral("Of The Yarns Chosen"), QStringLiteral("Of The Draft")});
+    m_draftColours->setAccessibleName(tr("Colours"));
+    m_draftColours->addItems({tr("Of The Yarns Chosen"), tr("Of The Draft")});
     coloursLabel->setBuddy(m_draftColours);
-    QPushButton* save = Button(this, QStringLiteral("SavePicture"), QStringLiteral("&Save Picture…"),
-                               QStringLiteral("Write the cloth to a PNG picture"));
-    QPushButton* editDraft = Button(this, QStringLiteral("EditDraft"), QStringLiteral("&Draft Editor"),
-                                    QStringLiteral("Draw and change the draft the cloth is woven from"));
+    QPushButton* save = Button(this, QStringLiteral("SavePicture"), tr("&Save Picture…"),
+                               tr("Write the cloth to a PNG picture"));
+    QPushButton* editDraft = Button(this, QStringLiteral("EditDraft"), tr("&Draft Editor"),
+                                    tr("Draw and change the draft the cloth is woven from"));
     connect(editDraft, &QPushButton::clicked, this, [this] { m_frame.ShowDraftEditor(); });
 
     auto* tools = new QHBoxLayout;
@@ -141,10 +140,10 @@ FabricPreviewWindow::FabricPreviewWindow(PageHost& frame, QWidget* parent) : QWi
     m_stack->addWidget(m_canvas);
     m_stack->addWidget(m_message);
 
-    auto* legendLabel = new QLabel(QStringLiteral("&Yarns:"), this);
+    auto* legendLabel = new QLabel(tr("&Yarns:"), this);
     m_legend = new QListWidget(this);
     m_legend->setObjectName(QStringLiteral("Legend"));
-    m_legend->setAccessibleName(QStringLiteral("Yarns"));
+    m_legend->setAccessibleName(tr("Yarns"));
     m_legend->setIconSize(QSize(24, 16));
     m_legend->setMinimumWidth(300);
     m_legend->setWordWrap(true);
@@ -223,7 +222,7 @@ void FabricPreviewWindow::Redraw()
     m_message->setText(empty);
     m_stack->setCurrentWidget(empty.isEmpty() ? static_cast<QWidget*>(m_canvas) : m_message);
     m_weave->setEnabled(!draft);
-    m_weave->setToolTip(draft ? QStringLiteral("The design's own draft is drawn") : QString());
+    m_weave->setToolTip(draft ? tr("The design's own draft is drawn") : QString());
     m_canvas->SetWeave(ChosenWeave());
     m_canvas->SetCloth(threads, palette, ClothScaleOf(design, threads));
     m_draftColours->setEnabled(draft != nullptr);
@@ -248,11 +247,12 @@ void FabricPreviewWindow::Redraw()
         TakeDraftColours(legendPalette, *draft, design.WarpYarnCount, design.WeftYarnCount);
     m_legend->clear();
     for (const LegendLine& line : ClothLegend(design, threads, legendPalette)) {
-        QString text = (line.warp ? QStringLiteral("Warp: ") : QStringLiteral("Weft: ")) + line.description;
-        text += QStringLiteral(" - ") +
-                (line.colourName.isEmpty() ? QStringLiteral("no colour") : line.colourName);
-        text += QStringLiteral(" - ") + ShareText(line.share) +
-                (line.warp ? QStringLiteral(" of the warp") : QStringLiteral(" of the weft"));
+        //: stands where a yarn's colour name would
+        const QString colour = line.colourName.isEmpty() ? tr("no colour") : line.colourName;
+        //: %1 is the yarn, %2 its colour, %3 its share, as "12.5%"
+        QString text =
+            (line.warp ? tr("Warp: %1 - %2 - %3 of the warp") : tr("Weft: %1 - %2 - %3 of the weft"))
+                .arg(line.description, colour, ShareText(line.share));
         if (const QString from = GuessText(line.colour); !from.isEmpty())
             text += u' ' + from;
         auto* item =
@@ -260,8 +260,8 @@ void FabricPreviewWindow::Redraw()
         item->setToolTip(SwatchText(line.colour.colour));
     }
     m_draftColours->setToolTip(draft && ends.empty() && m_draftColours->currentIndex() == 0
-                                   ? QStringLiteral("The design's yarns are no longer the draft's: the "
-                                                    "draft is drawn in its own colours")
+                                   ? tr("The design's yarns are no longer the draft's: the "
+                                        "draft is drawn in its own colours")
                                    : QString());
     if (draft != m_drawnDraft || ends != m_drawnEnds || picks != m_drawnPicks) {
         m_drawnDraft = draft;
@@ -289,9 +289,9 @@ void FabricPreviewWindow::ShowZoom()
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const double actual = s ? s->physicalDotsPerInchX() : 96;
     const int percent = static_cast<int>(std::lround(m_canvas->PixelsPerInch() / actual * 100));
-    m_zoomText->setText(QStringLiteral("Shown at %1% of actual size%2")
-                            .arg(percent)
-                            .arg(m_canvas->Fitting() ? QStringLiteral(", the whole width") : QString()));
+    m_zoomText->setText((m_canvas->Fitting() ? tr("Shown at %1% of actual size, the whole width")
+                                             : tr("Shown at %1% of actual size"))
+                            .arg(percent));
 }
 
 void FabricPreviewWindow::SavePicture()
@@ -303,20 +303,18 @@ void FabricPreviewWindow::SavePicture()
         return;
     }
     const QString reply = m_frame.Ask().Input(
-        QStringLiteral("Size Of The Picture In Pixels, Width x Height (For Example 1200 x 800):"),
-        QStringLiteral("Save Picture"));
+        tr("Size Of The Picture In Pixels, Width x Height (For Example 1200 x 800):"), tr("Save Picture"));
     if (reply.isEmpty())
         return;
     const std::optional<QSize> size = ParsePictureSize(reply);
     if (!size) {
-        m_frame.Ask().Message(
-            QStringLiteral("The Size Of The Picture Must Be Two Whole Numbers From 16 To 10000, "
-                           "Such As 1200 x 800 - Please Try Again"));
+        m_frame.Ask().Message(tr("The Size Of The Picture Must Be Two Whole Numbers From 16 To 10000, "
+                                 "Such As 1200 x 800 - Please Try Again"));
         return;
     }
     FileDialogSettings settings;
-    settings.title = QStringLiteral("Save Picture");
-    settings.filters = {QStringLiteral("PNG Pictures (*.png)")};
+    settings.title = tr("Save Picture");
+    settings.filters = {tr("PNG Pictures (*.png)")};
     settings.startFolder = StartFolder(FileKind::Picture);
     QString path = m_frame.Ask().SaveFileName(settings);
     if (path.isEmpty())
@@ -348,8 +346,8 @@ void FabricPreviewWindow::SavePicture()
         picture = DrawClothPicture(design, YarnColours(std::move(swatches)), ChosenWeave(), *size);
     }
     if (picture.isNull() || !picture.save(path, "PNG")) {
-        m_frame.Ask().Message(QStringLiteral("The Picture Could Not Be Written To %1 - Please Choose Another "
-                                             "Folder Or Name")
+        m_frame.Ask().Message(tr("The Picture Could Not Be Written To %1 - Please Choose Another "
+                                 "Folder Or Name")
                                   .arg(path));
         return;
     }

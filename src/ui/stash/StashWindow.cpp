@@ -127,13 +127,13 @@ StashWindow::StashWindow(PageHost& frame, const QString& objectName, const QStri
     m_table->setAccessibleName(title);
     m_table->verticalHeader()->hide();
     m_table->setWordWrap(false);
-    auto* print = new QPushButton(QStringLiteral("&Print…"), this);
+    auto* print = new QPushButton(tr("&Print…"), this);
     print->setObjectName(QStringLiteral("StashPrint"));
-    auto* pdf = new QPushButton(QStringLiteral("Save As P&DF…"), this);
+    auto* pdf = new QPushButton(tr("Save As P&DF…"), this);
     pdf->setObjectName(QStringLiteral("StashPdf"));
-    auto* csv = new QPushButton(QStringLiteral("E&xport CSV…"), this);
+    auto* csv = new QPushButton(tr("E&xport CSV…"), this);
     csv->setObjectName(QStringLiteral("StashCsv"));
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("StashClose"));
     connect(print, &QPushButton::clicked, this, &StashWindow::Print);
     connect(pdf, &QPushButton::clicked, this, &StashWindow::SaveAsPdf);
@@ -196,9 +196,8 @@ void StashWindow::Print()
 
 void StashWindow::SaveAsPdf()
 {
-    const QString path =
-        ChooseFileToWrite(m_frame, FileKind::Pdf, QStringLiteral("Save %1 As PDF").arg(m_title),
-                          QStringLiteral("PDF Files (*.pdf)"), QStringLiteral(".pdf"));
+    const QString path = ChooseFileToWrite(m_frame, FileKind::Pdf, tr("Save %1 As PDF").arg(m_title),
+                                           tr("PDF Files (*.pdf)"), QStringLiteral(".pdf"));
     if (!path.isEmpty() &&
         WriteSheetPdf(m_frame.Ask(), path, m_title, [this](PrinterSurface& s) { return LayOut(s); }))
         m_frame.ShowFileWritten(path);
@@ -206,11 +205,13 @@ void StashWindow::SaveAsPdf()
 
 void StashWindow::ExportCsv()
 {
-    const QString path = ChooseFileToWrite(m_frame, FileKind::Csv, QStringLiteral("Export %1").arg(m_title),
-                                           QStringLiteral("CSV Files (*.csv)"), QStringLiteral(".csv"));
+    const QString path = ChooseFileToWrite(m_frame, FileKind::Csv, tr("Export %1").arg(m_title),
+                                           tr("CSV Files (*.csv)"), QStringLiteral(".csv"));
     if (path.isEmpty())
         return;
-    WriteWhole(m_frame, path, WriteCsvRecords(SheetTable(m_sheet)), QStringLiteral("The ") + m_title);
+    WriteWhole(m_frame, path, WriteCsvRecords(SheetTable(m_sheet)),
+               //: the list's file in a message, as "The Shopping List Could Not Be Written To..."
+               tr("The %1").arg(m_title));
 }
 
 } // namespace carvolin
