@@ -41,13 +41,26 @@ def has_shortcut(text):
     return '&' in re.sub(r'&&|&[a-zA-Z]+;|&#\d+;', '', text)
 
 
+def text_of(element):
+    """An element's text with lupdate's <byte value="xd"/> as the character it stands for."""
+    if element is None:
+        return ''
+    parts = [element.text or '']
+    for child in element:
+        if child.tag == 'byte':
+            value = child.get('value', '')
+            parts.append(chr(int(value[1:], 16)) if value.startswith('x') else chr(int(value)))
+        parts.append(child.tail or '')
+    return ''.join(parts)
+
+
 def faults_of(language, ts):
     faults = []
     count = 0
     for context in ET.parse(ts).getroot().iter('context'):
         name = context.findtext('name')
         for message in context.iter('message'):
-            source = message.findtext('source') or ''
+            source = text_of(message.find('source'))
             translation = message.find('translation')
             where = f'{language}: {name}: "{source}"'
             if translation is None or translation.get('type') in ('unfinished', 'vanished', 'obsolete'):
@@ -56,9 +69,9 @@ def faults_of(language, ts):
                 continue
             count += 1
             if message.get('numerus') == 'yes':
-                forms = [f.text or '' for f in translation.iter('numerusform')]
+                forms = [text_of(f) for f in translation.iter('numerusform')]
             else:
-                forms = [translation.text or '']
+                forms = [text_of(translation)]
             for form in forms:
                 if not form.strip() and source.strip():
                     faults.append(f'{where} has an empty translation')
