@@ -191,11 +191,9 @@ Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which, UnitSyst
         if (design.PicksPerInch == 0)
             return QCoreApplication::translate(
                        "WeftOperations",
-                       "The Weft Shots / %1 Are 0, So The Weft Yarns Cannot Be Rescaled To A New "
-                       "Value - Please "
-                       "Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Shots "
-                       "/ %1 And Add "
-                       "Them Again")
+                       "The Weft Shots / %1 Are 0, So The Weft Yarns Cannot Be Rescaled To A New Value - "
+                       "Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Shots / "
+                       "%1 And Add Them Again")
                 .arg(PerWidthWord(units));
         break;
     }
