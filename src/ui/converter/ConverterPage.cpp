@@ -33,20 +33,25 @@ struct FieldLayout {
 };
 
 constexpr FieldLayout Layout[] = {
-    {1, u"Label1", QT_TRANSLATE_NOOP("ConverterPage", "Cotton Count:"), 3000, 2040, u'c', u""},
-    {2, u"label2", QT_TRANSLATE_NOOP("ConverterPage", "Worsted Count:"), 3000, 2400, u'w', u""},
-    {3, u"Label3", QT_TRANSLATE_NOOP("ConverterPage", "Wool Run:"), 3000, 2760, u'r', u""},
-    {13, u"Label15", QT_TRANSLATE_NOOP("ConverterPage", "Lea and Cut:"), 3000, 3120, u'l', u"  "},
-    {4, u"Label4", QT_TRANSLATE_NOOP("ConverterPage", "Ply / Grains:"), 3000, 3720, u'x', u""},
-    {5, u"Label5", QT_TRANSLATE_NOOP("ConverterPage", "Yards / Pound:"), 3000, 4080, u'y', u""},
-    {6, u"Label6", QT_TRANSLATE_NOOP("ConverterPage", "Grains / 50 yards:"), 3000, 4440, u'g', u""},
-    {7, u"Label7", QT_TRANSLATE_NOOP("ConverterPage", "Grains / 120 yards:"), 3000, 4800, u'a', u""},
-    {8, u"Label8", QT_TRANSLATE_NOOP("ConverterPage", "Metric Count: "), 6720, 2040, u'm', u""},
+    {1, u"Label1", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Cotton Count:"), 3000, 2040, u'c', u""},
+    {2, u"label2", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Worsted Count:"), 3000, 2400, u'w', u""},
+    {3, u"Label3", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Wool Run:"), 3000, 2760, u'r', u""},
+    {13, u"Label15", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Lea and Cut:"), 3000, 3120, u'l', u"  "},
+    {4, u"Label4", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Ply / Grains:"), 3000, 3720, u'x', u""},
+    {5, u"Label5", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Yards / Pound:"), 3000, 4080, u'y', u""},
+    {6, u"Label6", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Grains / 50 yards:"), 3000, 4440, u'g', u""},
+    {7, u"Label7", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Grains / 120 yards:"), 3000, 4800, u'a',
+     u""},
+    {8, u"Label8", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Metric Count: "), 6720, 2040, u'm', u""},
     //: Denier, Dtex and Tex are the count systems' own names
-    {9, u"Label9", QT_TRANSLATE_NOOP("ConverterPage", "Denier Grams / 9000 M: "), 6720, 2400, u'd', u""},
-    {10, u"Label10", QT_TRANSLATE_NOOP("ConverterPage", "Dtex Grams / 10000 M: "), 6720, 2760, u'b', u""},
-    {12, u"Label12", QT_TRANSLATE_NOOP("ConverterPage", "Tex Grams / 1000 M: "), 6720, 3120, u'f', u""},
-    {11, u"Label11", QT_TRANSLATE_NOOP("ConverterPage", "Meters / Kilogram: "), 6720, 3480, u'e', nullptr},
+    {9, u"Label9", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Denier Grams / 9000 M: "), 6720, 2400, u'd',
+     u""},
+    {10, u"Label10", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Dtex Grams / 10000 M: "), 6720, 2760, u'b',
+     u""},
+    {12, u"Label12", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Tex Grams / 1000 M: "), 6720, 3120, u'f',
+     u""},
+    {11, u"Label11", QT_TRANSLATE_NOOP("carvolin::ConverterPage", "Meters / Kilogram: "), 6720, 3480, u'e',
+     nullptr},
 };
 
 constexpr int FieldWidth = 1215;

@@ -43,7 +43,7 @@ protected:
     // Where one of the page's buttons stands, in twips.
     struct ButtonPlace {
         const char16_t* name;
-        const char* caption; // QT_TRANSLATE_NOOP("RecordPage", ...)
+        const char* caption; // QT_TRANSLATE_NOOP("carvolin::RecordPage", ...)
         int left, top, width, height;
     };
     struct RecordButtons {

@@ -35,18 +35,21 @@ SupplierPage::SupplierPage(PageHost& host, QWidget* parent)
         int top;
     };
     static constexpr BoundBox fields[] = {
-        {u"Text2", u"Label2", QT_TRANSLATE_NOOP("SupplierPage", "Supplier:"), u"SupplierName", 840},
-        {u"Text3", u"Label3", QT_TRANSLATE_NOOP("SupplierPage", "Contact:"), u"ContactName", 1200},
-        {u"Text4", u"Label4", QT_TRANSLATE_NOOP("SupplierPage", "Address:"), u"Address", 1560},
-        {u"Text5", u"Label5", QT_TRANSLATE_NOOP("SupplierPage", "City:"), u"City", 1920},
+        {u"Text2", u"Label2", QT_TRANSLATE_NOOP("carvolin::SupplierPage", "Supplier:"), u"SupplierName", 840},
+        {u"Text3", u"Label3", QT_TRANSLATE_NOOP("carvolin::SupplierPage", "Contact:"), u"ContactName", 1200},
+        {u"Text4", u"Label4", QT_TRANSLATE_NOOP("carvolin::SupplierPage", "Address:"), u"Address", 1560},
+        {u"Text5", u"Label5", QT_TRANSLATE_NOOP("carvolin::SupplierPage", "City:"), u"City", 1920},
         //: of an address: the state or province
-        {u"Text7", u"Label7", QT_TRANSLATE_NOOP("SupplierPage", "State:"), u"StateOrProvince", 2280},
-        {u"Text6", u"Label6", QT_TRANSLATE_NOOP("SupplierPage", "Zip Code:"), u"PostalCode", 2640},
-        {u"Text8", u"Label8", QT_TRANSLATE_NOOP("SupplierPage", "Phone Number:"), u"PhoneNumber", 3000},
-        {u"Text9", u"Label9", QT_TRANSLATE_NOOP("SupplierPage", "Fax Number:"), u"FaxNumber", 3360},
-        {u"Text10", u"Label10", QT_TRANSLATE_NOOP("SupplierPage", "E-Mail:"), u"EmailAddress", 3720},
-        {u"Text11", u"Label11", QT_TRANSLATE_NOOP("SupplierPage", "Web Site http://www."), u"Web URL  www",
-         4080},
+        {u"Text7", u"Label7", QT_TRANSLATE_NOOP("carvolin::SupplierPage", "State:"), u"StateOrProvince",
+         2280},
+        {u"Text6", u"Label6", QT_TRANSLATE_NOOP("carvolin::SupplierPage", "Zip Code:"), u"PostalCode", 2640},
+        {u"Text8", u"Label8", QT_TRANSLATE_NOOP("carvolin::SupplierPage", "Phone Number:"), u"PhoneNumber",
+         3000},
+        {u"Text9", u"Label9", QT_TRANSLATE_NOOP("carvolin::SupplierPage", "Fax Number:"), u"FaxNumber", 3360},
+        {u"Text10", u"Label10", QT_TRANSLATE_NOOP("carvolin::SupplierPage", "E-Mail:"), u"EmailAddress",
+         3720},
+        {u"Text11", u"Label11", QT_TRANSLATE_NOOP("carvolin::SupplierPage", "Web Site http://www."),
+         u"Web URL  www", 4080},
     };
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     for (const BoundBox& f : fields) {
@@ -77,12 +80,12 @@ SupplierPage::SupplierPage(PageHost& host, QWidget* parent)
     m_bar->SetPositionWords({tr("New Supplier"), tr("Supplier %1 of %2"), tr("No Supplier Shown")});
 
     static constexpr ButtonPlace places[6] = {
-        {u"Command1", QT_TRANSLATE_NOOP("RecordPage", "Add New"), 6960, 1680, 1335, 495},
-        {u"Command2", QT_TRANSLATE_NOOP("RecordPage", "Save/UpDate"), 6960, 2400, 1335, 495},
-        {u"Command4", QT_TRANSLATE_NOOP("RecordPage", "Delete"), 6960, 3120, 1335, 495},
-        {u"Command5", QT_TRANSLATE_NOOP("RecordPage", "Edit"), 6960, 3840, 1335, 495},
-        {u"Command6", QT_TRANSLATE_NOOP("RecordPage", "Cancel"), 6960, 4560, 1335, 495},
-        {u"Command3", QT_TRANSLATE_NOOP("RecordPage", "Main"), 6960, 5520, 1335, 495},
+        {u"Command1", QT_TRANSLATE_NOOP("carvolin::RecordPage", "Add New"), 6960, 1680, 1335, 495},
+        {u"Command2", QT_TRANSLATE_NOOP("carvolin::RecordPage", "Save/UpDate"), 6960, 2400, 1335, 495},
+        {u"Command4", QT_TRANSLATE_NOOP("carvolin::RecordPage", "Delete"), 6960, 3120, 1335, 495},
+        {u"Command5", QT_TRANSLATE_NOOP("carvolin::RecordPage", "Edit"), 6960, 3840, 1335, 495},
+        {u"Command6", QT_TRANSLATE_NOOP("carvolin::RecordPage", "Cancel"), 6960, 4560, 1335, 495},
+        {u"Command3", QT_TRANSLATE_NOOP("carvolin::RecordPage", "Main"), 6960, 5520, 1335, 495},
     };
     const RecordButtons buttons = AddRecordButtons(places, *m_bar);
     connect(buttons.add, &QPushButton::clicked, this, &SupplierPage::AddNewSupplier);

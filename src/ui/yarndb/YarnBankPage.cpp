@@ -131,12 +131,12 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
     m_bar2->hide();
 
     static constexpr ButtonPlace places[6] = {
-        {u"Command1", QT_TRANSLATE_NOOP("RecordPage", "Add New Yarn"), 6960, 1920, 1455, 495},
-        {u"Command2", QT_TRANSLATE_NOOP("RecordPage", "Save/Update"), 6960, 2520, 1455, 495},
-        {u"Command3", QT_TRANSLATE_NOOP("RecordPage", "Delete"), 6960, 3120, 1455, 495},
-        {u"Command5", QT_TRANSLATE_NOOP("RecordPage", "Edit Yarn"), 6960, 3720, 1455, 495},
-        {u"Command4", QT_TRANSLATE_NOOP("RecordPage", "Cancel"), 6960, 4320, 1455, 495},
-        {u"Command6", QT_TRANSLATE_NOOP("RecordPage", "Main"), 3840, 6840, 1215, 495},
+        {u"Command1", QT_TRANSLATE_NOOP("carvolin::RecordPage", "Add New Yarn"), 6960, 1920, 1455, 495},
+        {u"Command2", QT_TRANSLATE_NOOP("carvolin::RecordPage", "Save/Update"), 6960, 2520, 1455, 495},
+        {u"Command3", QT_TRANSLATE_NOOP("carvolin::RecordPage", "Delete"), 6960, 3120, 1455, 495},
+        {u"Command5", QT_TRANSLATE_NOOP("carvolin::RecordPage", "Edit Yarn"), 6960, 3720, 1455, 495},
+        {u"Command4", QT_TRANSLATE_NOOP("carvolin::RecordPage", "Cancel"), 6960, 4320, 1455, 495},
+        {u"Command6", QT_TRANSLATE_NOOP("carvolin::RecordPage", "Main"), 3840, 6840, 1215, 495},
     };
     const RecordButtons buttons = AddRecordButtons(places, *m_bar1);
     m_add = buttons.add;

@@ -8,38 +8,124 @@
 #include "yarndb/StashStore.h"
 #include "yarndb/YarnBankModel.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
 
 namespace carvolin {
 
+namespace {
+
+// A sentence of the bank's that names yards per pound or the price of a
+// pound, and the same sentence in metric. The bank's sentence is found in
+// the bank's own translation, so a message in the weaver's language is put
+// in metric as an English one is; its placeholders take what the message
+// holds there.
+struct MetricSentence {
+    const char* bank;   // the record navigator's own text
+    const char* metric; // the sentence in metric, with the same placeholders
+    // the quantity of the figure at %1 that the bank was handed in imperial
+    std::optional<Quantity> figure;
+    bool yieldLimit; // %2 is the most yards per pound the bank keeps
+};
+
+const MetricSentence MetricSentences[] = {
+    {QT_TRANSLATE_NOOP("carvolin::RecordNavigator",
+                       "The yield (yards per pound) must be a number, such as 3360; \"%1\" is not a number."),
+     QT_TRANSLATE_NOOP(
+         "carvolin::YarnUnitsProxy",
+         "The yield (metres per kilogram) must be a number, such as 6773; \"%1\" is not a number."),
+     std::nullopt, false},
+    {QT_TRANSLATE_NOOP("carvolin::RecordNavigator",
+                       "The yield (yards per pound) %1 is too big; it can be at most %2."),
+     QT_TRANSLATE_NOOP("carvolin::YarnUnitsProxy",
+                       "The yield (metres per kilogram) %1 is too big; it can be at most %2."),
+     Quantity::Yield, true},
+    {QT_TRANSLATE_NOOP("carvolin::RecordNavigator", "The cost per pound %1 is too big to keep."),
+     QT_TRANSLATE_NOOP("carvolin::YarnUnitsProxy", "The cost per kilogram %1 is too big to keep."),
+     Quantity::CostPerWeight, false},
+    {QT_TRANSLATE_NOOP(
+         "carvolin::RecordNavigator",
+         "The cost per pound must be an amount of money, such as 18.50; \"%1\" is not a number."),
+     QT_TRANSLATE_NOOP(
+         "carvolin::YarnUnitsProxy",
+         "The cost per kilogram must be an amount of money, such as 18.50; \"%1\" is not a number."),
+     std::nullopt, false},
+    {QT_TRANSLATE_NOOP("carvolin::RecordNavigator",
+                       "The Yield - Yards/Pound Box Is Empty.\n"
+                       "Every Figure Of A Yarn Needs Its Yield: Type The Yards Per Pound (Such As 3360), "
+                       "Or Double-Click The Box To Work It Out With The Converter, Then Save Again."),
+     QT_TRANSLATE_NOOP("carvolin::YarnUnitsProxy",
+                       "The Yield - Metres/Kilogram Box Is Empty.\n"
+                       "Every Figure Of A Yarn Needs Its Yield: Type The Metres Per Kilogram (Such As 6773), "
+                       "Or Double-Click The Box To Work It Out With The Converter, Then Save Again."),
+     std::nullopt, false},
+};
+
+// A pattern that finds the sentence in a message, each placeholder (%1 to
+// %9) caught by a group; which placeholder each group is, in order.
+QRegularExpression SentencePattern(const QString& sentence, QList<int>* placeholders)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
+    QString pattern;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = placeholder.globalMatch(sentence); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        pattern += QRegularExpression::escape(sentence.mid(from, m.capturedStart() - from));
+        pattern += QStringLiteral("(.+?)");
+        placeholders->append(m.captured(1).toInt());
+        from = m.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(sentence.mid(from));
+    return QRegularExpression(pattern);
+}
+
+// The sentence with %1 to %9 each taken by its part, in one pass, so a
+// part that holds a % is left as it is.
+QString WithPlaceholders(const QString& sentence, const QStringList& parts)
+{
+    QString text;
+    for (qsizetype i = 0; i < sentence.size(); ++i) {
+        const QChar c = sentence.at(i);
+        if (c == u'%' && i + 1 < sentence.size() && sentence.at(i + 1) >= u'1' &&
+            sentence.at(i + 1) <= u'9') {
+            text += parts.value(sentence.at(i + 1).unicode() - u'1');
+            ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 QString YarnMessageInUnits(const QString& message, UnitSystem units, const TypedFigures* typed)
 {
     if (units != UnitSystem::Metric)
         return message;
     QString text = message;
-    // the bank quotes the imperial figure it was handed, and its own limit
-    static const QRegularExpression tooBig(QStringLiteral(
-        R"(^The (yield \(yards per pound\)|cost per pound) (\S+) is too big(; it can be at most (\d+)\.| to keep\.)$)"));
-    if (const QRegularExpressionMatch m = tooBig.match(text); m.hasMatch()) {
-        const bool yield = m.captured(1).startsWith(u'y');
-        const Quantity quantity = yield ? Quantity::Yield : Quantity::CostPerWeight;
-        const QString shown = ShownBoxText(m.captured(2), quantity, units, typed ? *typed : TypedFigures{});
-        QString limit = m.captured(3);
-        if (yield)
-            limit = QStringLiteral("; it can be at most %1.")
-                        .arg(PlainText(static_cast<int64_t>(
-                            std::floor(m.captured(4).toDouble() * MetricPerImperial(Quantity::Yield)))));
-        text = QStringLiteral("The %1 %2 is too big%3").arg(m.captured(1), shown, limit);
+    for (const MetricSentence& sentence : MetricSentences) {
+        QList<int> placeholders;
+        const QRegularExpression pattern = SentencePattern(
+            QCoreApplication::translate("carvolin::RecordNavigator", sentence.bank), &placeholders);
+        const QRegularExpressionMatch m = pattern.match(text);
+        if (!m.hasMatch())
+            continue;
+        QStringList held(9);
+        for (qsizetype i = 0; i < placeholders.size(); ++i)
+            held[placeholders[i] - 1] = m.captured(static_cast<int>(i + 1));
+        // the bank quotes the imperial figure it was handed, and its own limit
+        if (sentence.figure)
+            held[0] = ShownBoxText(held[0], *sentence.figure, units, typed ? *typed : TypedFigures{});
+        if (sentence.yieldLimit)
+            held[1] = PlainText(
+                static_cast<int64_t>(std::floor(held[1].toDouble() * MetricPerImperial(Quantity::Yield))));
+        text.replace(
+            m.capturedStart(), m.capturedLength(),
+            WithPlaceholders(QCoreApplication::translate("carvolin::YarnUnitsProxy", sentence.metric), held));
     }
-    text.replace(QStringLiteral("Yield - Yards/Pound"), QStringLiteral("Yield - Metres/Kilogram"))
-        .replace(QStringLiteral("Type The Yards Per Pound (Such As 3360)"),
-                 QStringLiteral("Type The Metres Per Kilogram (Such As 6773)"))
-        .replace(QStringLiteral("yield (yards per pound) must be a number, such as 3360"),
-                 QStringLiteral("yield (metres per kilogram) must be a number, such as 6773"))
-        .replace(QStringLiteral("yield (yards per pound)"), QStringLiteral("yield (metres per kilogram)"))
-        .replace(QStringLiteral("cost per pound"), QStringLiteral("cost per kilogram"));
     return text;
 }
 

@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QTranslator>
 
 namespace carvolin::test {
 
@@ -153,6 +155,40 @@ TEST_F(MetricYarnBankTest, AYieldThatIsNoNumberOrNoneIsRefusedInMetricWords)
     EXPECT_TRUE(Messages()[1].contains("Type The Metres Per Kilogram (Such As 6773)"))
         << Messages()[1].toStdString();
     EXPECT_EQ(Stored("Yield").size(), 2); // nothing stored
+}
+
+namespace {
+// A language of its own for the yarn bank's messages and their metric
+// wording: every text in capitals, which no English words would find.
+class CapitalsTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        const QLatin1StringView from(context);
+        if (from != QLatin1StringView("carvolin::RecordNavigator") &&
+            from != QLatin1StringView("carvolin::YarnUnitsProxy"))
+            return QString();
+        return QString::fromUtf8(source).toUpper();
+    }
+};
+} // namespace
+
+// The bank words its refusals in yards per pound; in Metric they are put in
+// metres per kilogram in whatever language they come in.
+TEST_F(MetricYarnBankTest, TheBanksRefusalInAnotherLanguageIsInMetricWordsToo)
+{
+    CapitalsTranslator capitals;
+    QCoreApplication::installTranslator(&capitals);
+    const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&capitals); });
+    Click(m_page, "Command1"); // Add New Yarn
+    Type(m_page, "Text1", "Mystery");
+    Click(m_page, "Command2"); // no yield
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith("THE YIELD - METRES/KILOGRAM BOX IS EMPTY.\n"))
+        << Messages()[0].toStdString();
+    EXPECT_TRUE(Messages()[0].contains("TYPE THE METRES PER KILOGRAM (SUCH AS 6773)"))
+        << Messages()[0].toStdString();
 }
 
 // What the bank cannot keep is refused; the message quotes the figure as
