@@ -17,6 +17,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <locale.h>
+#endif
+
 namespace carvolin {
 
 namespace {
@@ -196,6 +200,51 @@ void ForgetServerPassword(const QString& key)
     Passwords().remove(PasswordKey(key));
 }
 
+namespace {
+// The server's client library words its own messages in the session's
+// language, and ClassifyServerError reads them as it writes them in English:
+// while a connection is made, this thread asks it for its English words.
+// What the weaver reads is the program's own sentence either way.
+class EnglishClientWords final {
+public:
+    EnglishClientWords()
+    {
+#if defined(__unix__) || defined(__APPLE__)
+        if (locale_t session = duplocale(LC_GLOBAL_LOCALE)) {
+            m_english = newlocale(LC_MESSAGES_MASK, "C", session);
+            if (m_english)
+                m_before = uselocale(m_english);
+            else
+                freelocale(session);
+        }
+#endif
+    }
+    ~EnglishClientWords()
+    {
+#if defined(__unix__) || defined(__APPLE__)
+        if (m_english) {
+            uselocale(m_before);
+            freelocale(m_english);
+        }
+#endif
+    }
+    EnglishClientWords(const EnglishClientWords&) = delete;
+    EnglishClientWords& operator=(const EnglishClientWords&) = delete;
+
+private:
+#if defined(__unix__) || defined(__APPLE__)
+    locale_t m_english = nullptr;
+    locale_t m_before = nullptr;
+#endif
+};
+
+bool OpenInEnglish(QSqlDatabase& db)
+{
+    const EnglishClientWords english;
+    return db.open();
+}
+} // namespace
+
 QSqlDatabase ServerConnection(const QString& key)
 {
     const QString name = ConnectionName(key);
@@ -210,7 +259,7 @@ QSqlDatabase ServerConnection(const QString& key)
             db.close();
         }
         db.setPassword(KeptServerPassword(key));
-        db.open();
+        OpenInEnglish(db);
         return db;
     }
     QString error;
@@ -226,7 +275,7 @@ QSqlDatabase ServerConnection(const QString& key)
     db.setConnectOptions(
         QStringLiteral("sslmode=%1;connect_timeout=5;application_name=Carvolin").arg(where->sslMode));
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    db.open();
+    OpenInEnglish(db);
     return db;
 }
 

@@ -14,6 +14,7 @@
 #include "yarndb/YarnDatabase.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,6 +22,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -325,6 +329,27 @@ TEST_F(ServerTest, APasswordIsAskedOnceAndKeptForTheRun)
     CloseYarnDatabase(m_key);
     EXPECT_TRUE(ConnectToServer(m_where, m_dialogs, true));
     EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Password).size(), 1);
+}
+
+// The server's client library speaks the session's language: a weaver
+// whose system is in German is told what is wrong as in English, rather
+// than that the server refused the connection or cannot be reached.
+TEST_F(ServerTest, ASessionInAnotherLanguageIsToldWhatIsWrongAsInEnglish)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE.utf8"))
+        GTEST_SKIP() << "this system has no German locale";
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_ALL, before.c_str()); });
+    m_dialogs.SetNextPassword(TestCluster::WeaverPassword());
+    const ServerCheck check = ConnectToServer(m_where, m_dialogs, true);
+    ASSERT_TRUE(check) << check.message.toStdString();
+    EXPECT_EQ(m_dialogs.AskedOf(ScriptedDialogs::Kind::Password).size(), 1);
+    // and a server without TLS is still said to be one, not one out of reach
+    const ServerLocation plain{m_where.host, m_where.port, m_where.database, m_where.user,
+                               QStringLiteral("require")};
+    const ServerCheck refused = ConnectToServer(plain, m_dialogs, true);
+    CloseYarnDatabase(plain.ToUri());
+    EXPECT_EQ(refused.problem, ServerProblem::TlsNotOffered) << refused.message.toStdString();
 }
 
 TEST_F(ServerTest, AWrongPasswordIsSaidPlainlyAndNotKept)
