@@ -6,6 +6,7 @@
 #include "yarndb/StashStore.h"
 #include "yarndb/SwatchStore.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <QHash>
@@ -176,12 +177,14 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
     QString readError;
     std::optional<CsvRecords> records = ReadCsvRecords(bytes, &readError);
     if (!records) {
-        Fail(error, QStringLiteral("The File Could Not Be Read As CSV. %1").arg(readError));
+        Fail(error,
+             QCoreApplication::translate("YarnCsv", "The File Could Not Be Read As CSV. %1").arg(readError));
         return std::nullopt;
     }
     if (records->rows.isEmpty()) {
         Fail(error,
-             QStringLiteral(
+             QCoreApplication::translate(
+                 "YarnCsv",
                  "The File Is Empty. It Needs A First Row Naming The Columns, Then One Row Per Yarn."));
         return std::nullopt;
     }
@@ -201,15 +204,18 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         place[static_cast<int>(*found)] = i;
     }
     if (place[static_cast<int>(Field::Description)] < 0) {
+        //: the column names in quotes are the file's own, in English
         Fail(error,
-             QStringLiteral("The First Row Of The File Names No \"Yarn Description\" Column. The First Row "
+             QCoreApplication::translate(
+                 "YarnCsv", "The First Row Of The File Names No \"Yarn Description\" Column. The First Row "
                             "Must Name The Columns, For Example Yarn Description, Yield, Cost, Color."));
         return std::nullopt;
     }
     // every yarn needs its yield, as on the yarn bank page: without the
     // column not one row could be stored
     if (place[static_cast<int>(Field::Yield)] < 0) {
-        Fail(error, QStringLiteral("The First Row Of The File Names No \"Yield\" Column. Every Yarn Needs "
+        Fail(error, QCoreApplication::translate(
+                        "YarnCsv", "The First Row Of The File Names No \"Yield\" Column. Every Yarn Needs "
                                    "Its Yield In Yards Per Pound."));
         return std::nullopt;
     }
@@ -250,7 +256,8 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         // wrong column; empty cells past the end are only a spreadsheet's
         if (std::any_of(row.cbegin() + std::min(row.size(), header.size()), row.cend(),
                         [](const QString& s) { return !s.trimmed().isEmpty(); })) {
-            refuse(QStringLiteral("It Has %1 Fields, But The First Row Names %2 Columns.")
+            refuse(QCoreApplication::translate("YarnCsv",
+                                               "It Has %1 Fields, But The First Row Names %2 Columns.")
                        .arg(row.size())
                        .arg(header.size()));
             continue;
@@ -259,21 +266,24 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         YarnRecord yarn;
         yarn.description = field(Field::Description).trimmed();
         if (yarn.description.isEmpty()) {
-            refuse(QStringLiteral("It Has No Yarn Description."));
+            refuse(QCoreApplication::translate("YarnCsv", "It Has No Yarn Description."));
             continue;
         }
         const QString yieldText = field(Field::Yield).trimmed();
         const std::optional<double> yield = StrictNumber(yieldText);
         if (yieldText.isEmpty()) {
-            refuse(QStringLiteral("It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound."));
+            refuse(QCoreApplication::translate(
+                "YarnCsv", "It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound."));
             continue;
         }
         if (!yield) {
-            refuse(QStringLiteral("The Yield \"%1\" Is Not A Number.").arg(yieldText));
+            refuse(
+                QCoreApplication::translate("YarnCsv", "The Yield \"%1\" Is Not A Number.").arg(yieldText));
             continue;
         }
         if (*yield < 0 || *yield > std::numeric_limits<int32_t>::max()) {
-            refuse(QStringLiteral("The Yield %1 Is Not A Number Of Yards Per Pound From 0 To 2147483647.")
+            refuse(QCoreApplication::translate(
+                       "YarnCsv", "The Yield %1 Is Not A Number Of Yards Per Pound From 0 To 2147483647.")
                        .arg(yieldText));
             continue;
         }
@@ -282,13 +292,16 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         if (!costText.isEmpty()) {
             const std::optional<Currency> cost = ReadCost(costText);
             if (!cost) {
-                refuse(StrictNumber(costText) || StrictNumber(QString(costText).remove(u'$'))
-                           ? QStringLiteral("The Cost %1 Does Not Fit A Cost Per Pound.").arg(costText)
-                           : QStringLiteral("The Cost \"%1\" Is Not A Number.").arg(costText));
+                refuse(
+                    StrictNumber(costText) || StrictNumber(QString(costText).remove(u'$'))
+                        ? QCoreApplication::translate("YarnCsv", "The Cost %1 Does Not Fit A Cost Per Pound.")
+                              .arg(costText)
+                        : QCoreApplication::translate("YarnCsv", "The Cost \"%1\" Is Not A Number.")
+                              .arg(costText));
                 continue;
             }
             if (cost->TenThousandths() < 0) {
-                refuse(QStringLiteral("The Cost %1 Is Below Zero.").arg(costText));
+                refuse(QCoreApplication::translate("YarnCsv", "The Cost %1 Is Below Zero.").arg(costText));
                 continue;
             }
             yarn.cost = *cost;
@@ -298,7 +311,8 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         if (!swatchText.isEmpty()) {
             swatch = SwatchFromText(swatchText);
             if (!swatch) {
-                refuse(QStringLiteral("The Swatch \"%1\" Is Not A Colour Written Like #1F4E79.")
+                refuse(QCoreApplication::translate("YarnCsv",
+                                                   "The Swatch \"%1\" Is Not A Colour Written Like #1F4E79.")
                            .arg(swatchText));
                 continue;
             }
@@ -308,7 +322,8 @@ std::optional<YarnImportPlan> PlanYarnImport(QByteArrayView bytes, QSqlDatabase&
         if (!onHandText.isEmpty()) {
             onHand = StrictNumber(onHandText);
             if (!onHand || !IsCountOnHand(*onHand)) {
-                refuse(QStringLiteral("The On Hand \"%1\" Is Not A Weight In Pounds From 0 To %2.")
+                refuse(QCoreApplication::translate(
+                           "YarnCsv", "The On Hand \"%1\" Is Not A Weight In Pounds From 0 To %2.")
                            .arg(onHandText, Picture(MostOnHand, u"##,##0")));
                 continue;
             }

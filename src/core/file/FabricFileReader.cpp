@@ -7,6 +7,7 @@
 #include "file/FabricFileLabels.h"
 #include "file/TextBlanks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -103,9 +104,60 @@ bool IsHeaderLabel(const QString& label)
 
 enum class Section { Weft, Warp };
 
-QString SideName(Section s)
+// The figures of a yarn's record a message may name.
+enum class RecordField { YarnId, Yield, Shots, Weight, Cost, RepeatEnds };
+
+// "the yield of weft yarn 3": the field of one yarn, as a message names it.
+QString FieldPhrase(RecordField field, Section s, int entry)
 {
-    return s == Section::Weft ? QStringLiteral("weft") : QStringLiteral("warp");
+    const bool weft = s == Section::Weft;
+    QString phrase;
+    switch (field) {
+    case RecordField::YarnId:
+        phrase = weft ? QCoreApplication::translate("FabricFileReader", "the yarn ID of weft yarn %1")
+                      : QCoreApplication::translate("FabricFileReader", "the yarn ID of warp yarn %1");
+        break;
+    case RecordField::Yield:
+        phrase = weft ? QCoreApplication::translate("FabricFileReader", "the yield of weft yarn %1")
+                      : QCoreApplication::translate("FabricFileReader", "the yield of warp yarn %1");
+        break;
+    case RecordField::Shots:
+        phrase = weft ? QCoreApplication::translate("FabricFileReader", "the shots of weft yarn %1")
+                      : QCoreApplication::translate("FabricFileReader", "the shots of warp yarn %1");
+        break;
+    case RecordField::Weight:
+        phrase = weft ? QCoreApplication::translate("FabricFileReader", "the weight of weft yarn %1")
+                      : QCoreApplication::translate("FabricFileReader", "the weight of warp yarn %1");
+        break;
+    case RecordField::Cost:
+        phrase = weft ? QCoreApplication::translate("FabricFileReader", "the cost of weft yarn %1")
+                      : QCoreApplication::translate("FabricFileReader", "the cost of warp yarn %1");
+        break;
+    case RecordField::RepeatEnds:
+        phrase = weft ? QCoreApplication::translate("FabricFileReader", "the repeat ends of weft yarn %1")
+                      : QCoreApplication::translate("FabricFileReader", "the repeat ends of warp yarn %1");
+        break;
+    }
+    return phrase.arg(entry);
+}
+
+// "The file ends inside weft yarn 2: line 5 announces 3 weft yarns of 8
+// lines each.", with %1 the yarn, %2 the line, %3 the count, %4 the lines.
+QString EndsInsideYarn(bool weft, bool one)
+{
+    if (weft)
+        return one ? QCoreApplication::translate("FabricFileReader",
+                                                 "The file ends inside weft yarn %1: line %2 announces %3 "
+                                                 "weft yarn of %4 lines each.") // plural
+                   : QCoreApplication::translate("FabricFileReader",
+                                                 "The file ends inside weft yarn %1: line %2 announces %3 "
+                                                 "weft yarns of %4 lines each.");
+    return one ? QCoreApplication::translate("FabricFileReader",
+                                             "The file ends inside warp yarn %1: line %2 announces %3 warp "
+                                             "yarn of %4 lines each.") // plural
+               : QCoreApplication::translate(
+                     "FabricFileReader",
+                     "The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.");
 }
 
 class Reader {
@@ -135,15 +187,14 @@ private:
 
     bool ReadHeader(const LabelValue& lv, int line);
     bool HeaderHoldsNumber(const LabelValue& lv, int line);
-    bool StoreHeader(float& into, bool* seen, const QString& value, const QString& name, int line);
+    bool StoreHeader(float& into, bool* seen, const QString& value, const QString& what, int line);
     bool ReadSection(Section section, int markerLine);
     bool ReadRecordLine(const QString& text, const Where& where);
     template <typename Entry> bool ReadField(Entry& entry, const LabelValue& lv, const Where& where);
-    std::optional<double> RecordNumber(const LabelValue& lv, const QString& name, const Where& where);
+    std::optional<double> RecordNumber(const LabelValue& lv, RecordField field, const Where& where);
     template <typename Int, typename Convert>
-    bool StoreWhole(Int& into, Convert convert, const LabelValue& lv, const QString& name,
-                    const Where& where);
-    bool StoreSingle(float& into, const LabelValue& lv, const QString& name, const Where& where);
+    bool StoreWhole(Int& into, Convert convert, const LabelValue& lv, RecordField field, const Where& where);
+    bool StoreSingle(float& into, const LabelValue& lv, RecordField field, const Where& where);
     bool RebuildTotals(Section section, int line);
 
     QStringList m_lines;
@@ -185,10 +236,11 @@ FabricReadResult Reader::Run()
             return l.trimmed().compare(QStringLiteral("[WIF]"), Qt::CaseInsensitive) == 0;
         });
         const QString name = QFileInfo(m_path).fileName();
-        Fail(0, draft ? QStringLiteral("%1 Is A WIF Draft, Not A Fabric Design - Use File > Import WIF To "
-                                       "Read It")
-                            .arg(name)
-                      : QStringLiteral("%1 Is Not A Fabric Design").arg(name));
+        Fail(0, (draft ? QCoreApplication::translate(
+                             "FabricFileReader",
+                             "%1 Is A WIF Draft, Not A Fabric Design - Use File > Import WIF To Read It")
+                       : QCoreApplication::translate("FabricFileReader", "%1 Is Not A Fabric Design"))
+                    .arg(name));
     }
     return m_result;
 }
@@ -199,16 +251,21 @@ bool Reader::HeaderHoldsNumber(const LabelValue& lv, int line)
     // as 0 without a word
     if (BeginsWithNumber(lv.value))
         return true;
-    return Fail(line, QStringLiteral("%1 Is Not A Number").arg(lv.label.chopped(1)));
+    //: %1 is the label the file gives the figure, as "Reed Width"
+    return Fail(
+        line, QCoreApplication::translate("FabricFileReader", "%1 Is Not A Number").arg(lv.label.chopped(1)));
 }
 
-bool Reader::StoreHeader(float& into, bool* seen, const QString& value, const QString& name, int line)
+bool Reader::StoreHeader(float& into, bool* seen, const QString& value, const QString& what, int line)
 {
     const double v = NumericValue(value);
     if (!FitsSingle(v))
-        return Fail(line,
-                    QStringLiteral("The value %1 given for the %2 is out of the range this program can hold.")
-                        .arg(Quoted(value), name));
+        return Fail(
+            line,
+            //: %2 names the figure, as "the reed width"
+            QCoreApplication::translate(
+                "FabricFileReader", "The value %1 given for %2 is out of the range this program can hold.")
+                .arg(Quoted(value), what));
     into = Single(v);
     if (seen)
         *seen = true;
@@ -223,27 +280,34 @@ bool Reader::ReadHeader(const LabelValue& lv, int line)
     if (IsHeaderLabel(label) && !HeaderHoldsNumber(lv, line))
         return false;
     if (label == ff::ReedWidth)
-        return StoreHeader(d.ReedWidth, &h.ReedWidth, lv.value, QStringLiteral("reed width"), line);
+        return StoreHeader(d.ReedWidth, &h.ReedWidth, lv.value,
+                           QCoreApplication::translate("FabricFileReader", "the reed width"), line);
     if (label == ff::PicksPerInch)
-        return StoreHeader(d.PicksPerInch, &h.PicksPerInch, lv.value, QStringLiteral("picks per inch"), line);
+        return StoreHeader(d.PicksPerInch, &h.PicksPerInch, lv.value,
+                           QCoreApplication::translate("FabricFileReader", "the picks per inch"), line);
     if (label == ff::PatternRepeat)
         return StoreHeader(d.WeftPatternRepeat, &h.PatternRepeat, lv.value,
-                           QStringLiteral("weft pattern repeat"), line);
+                           QCoreApplication::translate("FabricFileReader", "the weft pattern repeat"), line);
     if (label == ff::WarpRepeat)
-        return StoreHeader(d.WarpPatternRepeat, nullptr, lv.value, QStringLiteral("warp pattern repeat"),
-                           line);
+        return StoreHeader(d.WarpPatternRepeat, nullptr, lv.value,
+                           QCoreApplication::translate("FabricFileReader", "the warp pattern repeat"), line);
     if (label == ff::WarpEnds)
-        return StoreHeader(d.WarpEnds, nullptr, lv.value, QStringLiteral("number of warp ends"), line);
+        return StoreHeader(d.WarpEnds, nullptr, lv.value,
+                           QCoreApplication::translate("FabricFileReader", "the number of warp ends"), line);
     if (label == ff::WarpLength)
-        return StoreHeader(d.WarpLength, &h.WarpLength, lv.value, QStringLiteral("warp length"), line);
+        return StoreHeader(d.WarpLength, &h.WarpLength, lv.value,
+                           QCoreApplication::translate("FabricFileReader", "the warp length"), line);
     if (label == ff::WarpWaste)
-        return StoreHeader(d.WarpWaste, &h.WarpWaste, lv.value, QStringLiteral("warp waste"), line);
+        return StoreHeader(d.WarpWaste, &h.WarpWaste, lv.value,
+                           QCoreApplication::translate("FabricFileReader", "the warp waste"), line);
     if (label == ff::NumberOfWarpRepeats) {
         const auto repeats = ToInt16(NumericValue(lv.value));
         if (!repeats)
             return Fail(line,
-                        QStringLiteral("The value %1 given for the number of warp repeats is out of the "
-                                       "range this program can hold (-32768 to 32767).")
+                        QCoreApplication::translate(
+                            "FabricFileReader",
+                            "The value %1 given for the number of warp repeats is out of the range this "
+                            "program can hold (-32768 to 32767).")
                             .arg(Quoted(lv.value)));
         d.WarpRepeats = *repeats;
     }
@@ -252,10 +316,14 @@ bool Reader::ReadHeader(const LabelValue& lv, int line)
 
 bool Reader::ReadSection(Section section, int markerLine)
 {
-    const QString side = SideName(section);
+    const bool weft = section == Section::Weft;
     if (m_next >= m_lines.size())
-        return Fail(markerLine,
-                    QStringLiteral("The file ends where the number of %1 yarns should follow.").arg(side));
+        return Fail(
+            markerLine,
+            weft ? QCoreApplication::translate("FabricFileReader",
+                                               "The file ends where the number of weft yarns should follow.")
+                 : QCoreApplication::translate(
+                       "FabricFileReader", "The file ends where the number of warp yarns should follow."));
 
     // the count line is taken whatever its label
     const int countLine = static_cast<int>(m_next + 1);
@@ -270,22 +338,20 @@ bool Reader::ReadSection(Section section, int markerLine)
         count = MaxYarns + 1;
     if (count > MaxYarns)
         return Fail(countLine,
-                    QStringLiteral("The file announces %1 %2 yarns, but a fabric holds at most %3.")
-                        .arg(PlainText(std::nearbyint(value)), side)
+                    (weft ? QCoreApplication::translate(
+                                "FabricFileReader",
+                                "The file announces %1 weft yarns, but a fabric holds at most %2.")
+                          : QCoreApplication::translate(
+                                "FabricFileReader",
+                                "The file announces %1 warp yarns, but a fabric holds at most %2."))
+                        .arg(PlainText(std::nearbyint(value)))
                         .arg(MaxYarns));
 
     const int recordLines = section == Section::Weft ? ff::WeftRecordLines : ff::WarpRecordLines;
     for (int n = 1; n <= count; ++n) {
         if (m_lines.size() - m_next < recordLines)
             return Fail(static_cast<int>(m_lines.size()),
-                        QStringLiteral("The file ends inside %1 yarn %2: line %3 announces %4 %1 %5 of %6 "
-                                       "lines each.")
-                            .arg(side)
-                            .arg(n)
-                            .arg(countLine)
-                            .arg(count)
-                            .arg(count == 1 ? QStringLiteral("yarn") : QStringLiteral("yarns"))
-                            .arg(recordLines));
+                        EndsInsideYarn(weft, count == 1).arg(n).arg(countLine).arg(count).arg(recordLines));
         for (int k = 0; k < recordLines; ++k) {
             const Where where{section, n, static_cast<int>(m_next + 1)};
             if (!ReadRecordLine(m_lines[m_next++], where))
@@ -308,45 +374,47 @@ bool Reader::ReadRecordLine(const QString& text, const Where& where)
     return ReadField(m_result.design.Warp(where.entry), lv, where);
 }
 
-std::optional<double> Reader::RecordNumber(const LabelValue& lv, const QString& name, const Where& where)
+std::optional<double> Reader::RecordNumber(const LabelValue& lv, RecordField field, const Where& where)
 {
     const auto v = StrictNumber(lv.value);
     if (!v)
-        Fail(where.line, QStringLiteral("The value %1 given for the %2 of %3 yarn %4 is not a number.")
-                             .arg(Quoted(lv.value), name, SideName(where.section))
-                             .arg(where.entry));
+        //: %2 names the figure, as "the yield of weft yarn 3"
+        Fail(where.line,
+             QCoreApplication::translate("FabricFileReader", "The value %1 given for %2 is not a number.")
+                 .arg(Quoted(lv.value), FieldPhrase(field, where.section, where.entry)));
     return v;
 }
 
 template <typename Int, typename Convert>
-bool Reader::StoreWhole(Int& into, Convert convert, const LabelValue& lv, const QString& name,
+bool Reader::StoreWhole(Int& into, Convert convert, const LabelValue& lv, RecordField field,
                         const Where& where)
 {
-    const auto v = RecordNumber(lv, name, where);
+    const auto v = RecordNumber(lv, field, where);
     if (!v)
         return false;
     const auto whole = convert(*v);
     if (!whole)
-        return Fail(where.line, QStringLiteral("The value %1 given for the %2 of %3 yarn %4 is out of the "
-                                               "range this program can hold (%5 to %6).")
-                                    .arg(Quoted(lv.value), name, SideName(where.section))
-                                    .arg(where.entry)
-                                    .arg(std::numeric_limits<Int>::min())
-                                    .arg(std::numeric_limits<Int>::max()));
+        return Fail(where.line,
+                    QCoreApplication::translate(
+                        "FabricFileReader",
+                        "The value %1 given for %2 is out of the range this program can hold (%3 to %4).")
+                        .arg(Quoted(lv.value), FieldPhrase(field, where.section, where.entry))
+                        .arg(std::numeric_limits<Int>::min())
+                        .arg(std::numeric_limits<Int>::max()));
     into = *whole;
     return true;
 }
 
-bool Reader::StoreSingle(float& into, const LabelValue& lv, const QString& name, const Where& where)
+bool Reader::StoreSingle(float& into, const LabelValue& lv, RecordField field, const Where& where)
 {
-    const auto v = RecordNumber(lv, name, where);
+    const auto v = RecordNumber(lv, field, where);
     if (!v)
         return false;
     if (!FitsSingle(*v))
-        return Fail(where.line, QStringLiteral("The value %1 given for the %2 of %3 yarn %4 is out of the "
-                                               "range this program can hold.")
-                                    .arg(Quoted(lv.value), name, SideName(where.section))
-                                    .arg(where.entry));
+        return Fail(where.line, QCoreApplication::translate(
+                                    "FabricFileReader",
+                                    "The value %1 given for %2 is out of the range this program can hold.")
+                                    .arg(Quoted(lv.value), FieldPhrase(field, where.section, where.entry)));
     into = Single(*v);
     return true;
 }
@@ -365,18 +433,18 @@ bool Reader::ReadField(Entry& entry, const LabelValue& lv, const Where& where)
         return true;
     }
     if (key == ff::YarnIdKey)
-        return StoreWhole(entry.YarnId, ToInt16, lv, QStringLiteral("yarn ID"), where);
+        return StoreWhole(entry.YarnId, ToInt16, lv, RecordField::YarnId, where);
     if (key == ff::YieldKey)
-        return StoreWhole(entry.Yield, ToInt32, lv, QStringLiteral("yield"), where);
+        return StoreWhole(entry.Yield, ToInt32, lv, RecordField::Yield, where);
     if (key == ff::ShotsKey)
-        return StoreWhole(entry.Shots, ToInt16, lv, QStringLiteral("shots"), where);
+        return StoreWhole(entry.Shots, ToInt16, lv, RecordField::Shots, where);
     if (key == ff::WeightKey)
-        return StoreSingle(entry.Weight, lv, QStringLiteral("weight"), where);
+        return StoreSingle(entry.Weight, lv, RecordField::Weight, where);
     if (key == ff::CostKey)
-        return StoreSingle(entry.Cost, lv, QStringLiteral("cost"), where);
+        return StoreSingle(entry.Cost, lv, RecordField::Cost, where);
     if constexpr (std::is_same_v<Entry, WarpYarnEntry>) {
         if (key == ff::RepeatEndsKey)
-            return StoreWhole(entry.RepeatEnds, ToInt16, lv, QStringLiteral("repeat ends"), where);
+            return StoreWhole(entry.RepeatEnds, ToInt16, lv, RecordField::RepeatEnds, where);
     }
     // the record's number line and any line it does not know
     return true;
@@ -393,9 +461,11 @@ bool Reader::RebuildTotals(Section section, int line)
         for (int i = 1; i <= d.WeftYarnCount; ++i) {
             const WeftYarnEntry& e = d.Weft(i);
             if (!AddInto(shots, e.Shots) || !AddInto(weight, e.Weight) || !AddInto(cost, e.Cost))
-                return Fail(line,
-                            QStringLiteral("The weights or costs of the weft yarns add up to more than this "
-                                           "program can hold."));
+                return Fail(
+                    line,
+                    QCoreApplication::translate(
+                        "FabricFileReader",
+                        "The weights or costs of the weft yarns add up to more than this program can hold."));
         }
         d.WeftShotsTotal = shots;
         d.WeftWeightTotal = weight;
@@ -407,22 +477,33 @@ bool Reader::RebuildTotals(Section section, int line)
     for (int i = 1; i <= d.WarpYarnCount; ++i) {
         const WarpYarnEntry& e = d.Warp(i);
         if (!AddInto(ends, e.Shots) || !AddInto(weight, e.Weight) || !AddInto(cost, e.Cost))
-            return Fail(line,
-                        QStringLiteral("The weights or costs of the warp yarns add up to more than this "
-                                       "program can hold."));
+            return Fail(
+                line,
+                QCoreApplication::translate(
+                    "FabricFileReader",
+                    "The weights or costs of the warp yarns add up to more than this program can hold."));
         repeatEnds += e.RepeatEnds;
     }
     const auto used = ToInt16(repeatEnds);
     if (!used)
-        return Fail(line,
-                    QStringLiteral("The repeat ends of the warp yarns add up to %1, more than this program "
-                                   "can hold (32767).")
-                        .arg(repeatEnds));
+        return Fail(
+            line,
+            QCoreApplication::translate(
+                "FabricFileReader",
+                "The repeat ends of the warp yarns add up to %1, more than this program can hold (32767).")
+                .arg(repeatEnds));
     d.WarpEndsTotal = ends;
     d.WarpWeightTotal = weight;
     d.WarpCostTotal = cost;
     d.RepeatEndsUsed = *used;
     return true;
+}
+
+QString NotOrdinaryFile()
+{
+    return QCoreApplication::translate(
+        "FabricFileReader",
+        "It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file.");
 }
 
 } // namespace
@@ -442,30 +523,33 @@ FabricReadResult ReadFabricFile(const QString& path, const FabricDesign& current
     };
     const QFileInfo info(path);
     if (info.isDir())
-        return failed(QStringLiteral("It is a folder, not a file."));
+        return failed(QCoreApplication::translate("FabricFileReader", "It is a folder, not a file."));
     // A device or a pipe never ends, and opening a pipe waits for a writer:
     // only an ordinary file is opened at all.
     if (info.exists() && !info.isFile())
-        return failed(QStringLiteral(
-            "It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file."));
+        return failed(NotOrdinaryFile());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("The file could not be opened (%1).").arg(file.errorString()));
+        return failed(QCoreApplication::translate("FabricFileReader", "The file could not be opened (%1).")
+                          .arg(file.errorString()));
     if (file.isSequential())
-        return failed(QStringLiteral(
-            "It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file."));
+        return failed(NotOrdinaryFile());
     // a design of 60 yarns takes a few kilobytes; a file far larger is some
     // other file picked by mistake, and reading it whole could exhaust memory
     if (file.size() > MaxFabricFileBytes)
-        return failed(
-            QStringLiteral("At %1 bytes it is far too large to be a fabric data file.").arg(file.size()));
+        return failed(QCoreApplication::translate("FabricFileReader",
+                                                  "At %1 bytes it is far too large to be a fabric data file.")
+                          .arg(file.size()));
     // never more than one byte past the limit, even if the file grows meanwhile
     const QByteArray bytes = file.read(MaxFabricFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return failed(QStringLiteral("The file could not be read (%1).").arg(file.errorString()));
+        return failed(QCoreApplication::translate("FabricFileReader", "The file could not be read (%1).")
+                          .arg(file.errorString()));
     if (bytes.size() > MaxFabricFileBytes)
-        return failed(QStringLiteral("At more than %1 bytes it is far too large to be a fabric data file.")
-                          .arg(MaxFabricFileBytes));
+        return failed(
+            QCoreApplication::translate("FabricFileReader",
+                                        "At more than %1 bytes it is far too large to be a fabric data file.")
+                .arg(MaxFabricFileBytes));
     return ParseFabricData(bytes, current, path);
 }
 

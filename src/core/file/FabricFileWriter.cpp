@@ -6,6 +6,7 @@
 #include "file/FabricFileLabels.h"
 #include "file/TextBlanks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -124,18 +125,21 @@ QString SaveFileOutput::ErrorString() const
     const QFileInfo file(m_file.fileName());
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
-        return text +
-               QStringLiteral(": there is no folder %1").arg(QDir::toNativeSeparators(folder.filePath()));
+        //: %1 is the system's own reason, %2 the folder
+        return QCoreApplication::translate("FabricFileWriter", "%1: there is no folder %2")
+            .arg(text, QDir::toNativeSeparators(folder.filePath()));
     const bool folderRefuses = !folder.isWritable();
     const bool fileRefuses = file.exists() && !file.isWritable();
     if (folderRefuses && fileRefuses)
-        return text + QStringLiteral(": the folder %1 takes no new files and the file itself is read-only")
-                          .arg(QDir::toNativeSeparators(folder.filePath()));
+        return QCoreApplication::translate(
+                   "FabricFileWriter",
+                   "%1: the folder %2 takes no new files and the file itself is read-only")
+            .arg(text, QDir::toNativeSeparators(folder.filePath()));
     if (folderRefuses)
-        return text + QStringLiteral(": the folder %1 takes no new files")
-                          .arg(QDir::toNativeSeparators(folder.filePath()));
+        return QCoreApplication::translate("FabricFileWriter", "%1: the folder %2 takes no new files")
+            .arg(text, QDir::toNativeSeparators(folder.filePath()));
     if (fileRefuses)
-        return text + QStringLiteral(": the file is read-only");
+        return QCoreApplication::translate("FabricFileWriter", "%1: the file is read-only").arg(text);
     return text;
 }
 
@@ -146,12 +150,14 @@ std::optional<FabricFileProblem> WriteFabricData(const FabricDesign& design, con
         return FabricFileProblem{path, 0, what.arg(output.ErrorString())};
     };
     if (!output.Open())
-        return problem(QStringLiteral("The file could not be created (%1)."));
+        return problem(
+            QCoreApplication::translate("FabricFileWriter", "The file could not be created (%1)."));
     for (const QString& line : FabricDataLines(design, path))
         if (!output.Write(EncodeCp1252(line) + "\r\n"))
-            return problem(QStringLiteral("Writing the file failed (%1)."));
+            return problem(QCoreApplication::translate("FabricFileWriter", "Writing the file failed (%1)."));
     if (!output.Commit())
-        return problem(QStringLiteral("The file could not be completed (%1)."));
+        return problem(
+            QCoreApplication::translate("FabricFileWriter", "The file could not be completed (%1)."));
     return std::nullopt;
 }
 

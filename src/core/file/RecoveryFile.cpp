@@ -56,7 +56,9 @@ LeftRecovery::~LeftRecovery() = default;
 
 QString LeftRecovery::DesignName() const
 {
-    return m_designPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_designPath).fileName();
+    //: the name of a design not yet saved
+    return m_designPath.isEmpty() ? QCoreApplication::translate("RecoveryFile", "Untitled")
+                                  : QFileInfo(m_designPath).fileName();
 }
 
 QByteArray LeftRecovery::Bytes() const
@@ -109,7 +111,8 @@ std::optional<QString> RecoveryFile::Write(const FabricDesign& design, const QSt
 {
     if (!m_lock) {
         if (!QDir().mkpath(m_folder))
-            return QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(m_folder));
+            return QCoreApplication::translate("RecoveryFile", "The folder %1 could not be made.")
+                .arg(QDir::toNativeSeparators(m_folder));
         // the time and the process make a name no other program uses; a
         // second one of this process in the same millisecond counts on
         const QString stem = m_folder + QStringLiteral("/design-%1-%2")
@@ -123,7 +126,7 @@ std::optional<QString> RecoveryFile::Write(const FabricDesign& design, const QSt
             m_lock = TakeLock(base + kLockExtension);
         }
         if (!m_lock)
-            return QStringLiteral("The recovery file in %1 could not be locked.")
+            return QCoreApplication::translate("RecoveryFile", "The recovery file in %1 could not be locked.")
                 .arg(QDir::toNativeSeparators(m_folder));
         m_base = base;
     }

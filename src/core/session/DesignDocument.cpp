@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignDocument.h"
 
+#include <QCoreApplication>
+
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
 #include "design/CostsPerPound.h"
@@ -105,8 +107,9 @@ FileDialogSettings FabricDialogSettings(const QString& title)
 {
     FileDialogSettings settings;
     settings.title = title;
-    settings.filters = {QStringLiteral("All Files (*.*)"), QStringLiteral("Text Files(*.txt)"),
-                        QStringLiteral("Batch Files (*.bat)")};
+    settings.filters = {QCoreApplication::translate("DesignDocument", "All Files (*.*)"),
+                        QCoreApplication::translate("DesignDocument", "Text Files(*.txt)"),
+                        QCoreApplication::translate("DesignDocument", "Batch Files (*.bat)")};
     settings.selectedFilter = 1;
     settings.startFolder = StartFolder(FileKind::Design);
     return settings;
@@ -135,8 +138,9 @@ bool SaveDesignPlan(const AppState& state, const QString& designPath, QString* p
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     *problem =
-        QStringLiteral("The Design Was Saved, But The Plan It Was Made From Could Not Be Written To %1 "
-                       "(%2).\r\nPlease Save The Design Again In Another Folder.")
+        QCoreApplication::translate(
+            "DesignDocument", "The Design Was Saved, But The Plan It Was Made From Could Not Be Written "
+                              "To %1 (%2).\r\nPlease Save The Design Again In Another Folder.")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     return false;
 }
@@ -174,10 +178,9 @@ bool DesignDocument::SaveDesignDraft(const QString& designPath)
     const QByteArray bytes = WriteDesignDraft(*draft, QStringLiteral(CARVOLIN_VERSION));
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    m_dialogs.Message(
-        QStringLiteral("The Design Was Saved, But Its Draft Could Not Be Written To %1 (%2).\r\n"
-                       "Please Save The Design Again In Another Folder.")
-            .arg(QDir::toNativeSeparators(draftPath), file.errorString()));
+    m_dialogs.Message(tr("The Design Was Saved, But Its Draft Could Not Be Written To %1 (%2).\r\n"
+                         "Please Save The Design Again In Another Folder.")
+                          .arg(QDir::toNativeSeparators(draftPath), file.errorString()));
     return false;
 }
 
@@ -192,8 +195,8 @@ std::shared_ptr<const Draft> DesignDocument::ReadDesignDraft(const QString& desi
         return nullptr; // a WIF file of the same name that Carvolin did not keep for this design
     WifReadResult read = ReadWif(bytes);
     if (!read.draft) {
-        m_dialogs.Message(QStringLiteral("The Draft Kept Beside The Design, %1, Cannot Be Read.\r\n%2\r\n"
-                                         "The Design Is Shown Without Its Draft.")
+        m_dialogs.Message(tr("The Draft Kept Beside The Design, %1, Cannot Be Read.\r\n%2\r\n"
+                             "The Design Is Shown Without Its Draft.")
                               .arg(QDir::toNativeSeparators(draftPath), read.problem.Message()));
         return nullptr;
     }
@@ -204,7 +207,7 @@ DesignDocument::SaveOutcome DesignDocument::SaveDesign(SaveWhere where)
 {
     QString path = m_path;
     if (where == SaveWhere::Ask || path.isEmpty()) {
-        FileDialogSettings settings = FabricDialogSettings(QStringLiteral("Save Fabric Data"));
+        FileDialogSettings settings = FabricDialogSettings(tr("Save Fabric Data"));
         settings.selectedFile = m_path; // Save As offers the name the design has
         m_dialogs.ProcessPendingEvents();
         const QString chosen = m_dialogs.SaveFileName(settings);
@@ -237,7 +240,7 @@ bool DesignDocument::MayReplaceFile(const QString& path)
 {
     // the save dialogs leave the question of an existing file to the program
     return !QFileInfo::exists(path) ||
-           m_dialogs.Message(path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+           m_dialogs.Message(tr("%1 already exists.\r\nDo you want to replace it?").arg(path),
                              MessageButtons::YesNoDefaultNo) == MessageAnswer::Yes;
 }
 
@@ -245,7 +248,7 @@ void DesignDocument::ReadFabricData()
 {
     if (!MayReplaceDesign())
         return;
-    const FileDialogSettings settings = FabricDialogSettings(QStringLiteral("Read Fabric Data"));
+    const FileDialogSettings settings = FabricDialogSettings(tr("Read Fabric Data"));
     m_dialogs.ProcessPendingEvents();
     const QString path = m_dialogs.OpenFileName(settings);
     if (path.isEmpty())
@@ -257,9 +260,9 @@ void DesignDocument::ReadFabricData()
 void DesignDocument::ReadRecentDesign(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        m_dialogs.Message(QStringLiteral("This Fabric File Can No Longer Be Found:\n%1\n"
-                                         "It Has Been Taken Off The List Of Recent Designs. "
-                                         "Use Read File To Look For It Elsewhere.")
+        m_dialogs.Message(tr("This Fabric File Can No Longer Be Found:\n%1\n"
+                             "It Has Been Taken Off The List Of Recent Designs. "
+                             "Use Read File To Look For It Elsewhere.")
                               .arg(QDir::toNativeSeparators(path)));
         m_recent.Remove(path);
         emit RecentChanged();
@@ -318,10 +321,9 @@ void DesignDocument::OfferRecovery()
 {
     for (LeftRecovery& left : FindLeftRecoveries(m_recoveryFolder)) {
         const QString question =
-            QStringLiteral("Recover The Fabric You Were Working On?\n%1, Last Changed %2")
+            tr("Recover The Fabric You Were Working On?\n%1, Last Changed %2")
                 .arg(left.DesignName(), QLocale().toString(left.Written(), QLocale::ShortFormat));
-        const MessageAnswer answer =
-            m_dialogs.Message(question, MessageButtons::YesNo, QStringLiteral("Recover"));
+        const MessageAnswer answer = m_dialogs.Message(question, MessageButtons::YesNo, tr("Recover"));
         if (answer == MessageAnswer::No) {
             left.Remove();
             continue;
@@ -359,7 +361,7 @@ bool DesignDocument::MayReplaceDesign()
 {
     if (!m_state.HasUnsavedChanges())
         return true;
-    switch (m_dialogs.Message(QStringLiteral("Save Changes To This Fabric?"), MessageButtons::YesNoCancel)) {
+    switch (m_dialogs.Message(tr("Save Changes To This Fabric?"), MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         return SaveDesign(SaveWhere::InPlace) == SaveOutcome::Saved; // a cancelled or failed save keeps it
     case MessageAnswer::No:
@@ -418,7 +420,8 @@ void DesignDocument::RecordChange(DesignSnapshot before)
 
 QString DesignDocument::DesignName() const
 {
-    return m_path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_path).fileName();
+    //: the name of a design not yet saved
+    return m_path.isEmpty() ? tr("Untitled") : QFileInfo(m_path).fileName();
 }
 
 } // namespace carvolin
