@@ -66,6 +66,37 @@ QString BoxName(int number)
     return QStringLiteral("Text%1").arg(number);
 }
 
+bool IsQuotationMark(QChar c)
+{
+    return QStringView(u"\"'\u00AB\u00BB\u2039\u203A\u201C\u201D\u201E\u201F\u2018\u2019\u201A\u201B")
+        .contains(c);
+}
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\u00A0' || c == u'\u202F';
+}
+
+// A refusal of one side of the slash, naming the whole entry instead: the
+// side stands between the language's quotation marks, whichever they are
+// and with the blanks some languages set inside them.
+QString NamingWholeEntry(const QString& message, const QString& part, const QString& entry)
+{
+    for (qsizetype at = message.indexOf(part); at >= 0 && !part.isEmpty();
+         at = message.indexOf(part, at + 1)) {
+        qsizetype before = at - 1;
+        while (before >= 0 && IsBlank(message.at(before)))
+            --before;
+        qsizetype after = at + part.size();
+        while (after < message.size() && IsBlank(message.at(after)))
+            ++after;
+        if (before >= 0 && after < message.size() && IsQuotationMark(message.at(before)) &&
+            IsQuotationMark(message.at(after)))
+            return message.left(at) + entry + message.mid(at + part.size());
+    }
+    return message;
+}
+
 } // namespace
 
 ConverterPage::ConverterPage(PageHost& host, QWidget* parent) : Page(QStringLiteral("S"), host, parent)
@@ -166,9 +197,7 @@ std::optional<QString> ConverterPage::ReadEntry(const Field& field)
         const NumberReading r = ReadNumberBox(rule, part);
         if (r.verdict == NumberReading::Verdict::Refused) {
             // the message names the whole entry, as it was typed
-            QString message = r.message;
-            message.replace(u'"' + part.trimmed() + u'"', u'"' + entry.trimmed() + u'"');
-            Ask().Message(message);
+            Ask().Message(NamingWholeEntry(r.message, part.trimmed(), entry.trimmed()));
             field.Box->setFocus();
             field.Box->selectAll();
             return std::nullopt;

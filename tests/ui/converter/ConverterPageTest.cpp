@@ -10,8 +10,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <map>
 
@@ -196,6 +198,46 @@ TEST_F(ConverterPageTest, ReadsTheEntryAsTheLocaleWritesIt)
     after["Text1"] = before.at("Text1");
     EXPECT_EQ(after, before) << "nothing else changes";
     EXPECT_EQ(Box("Text1")->selectedText(), "ten/2");
+}
+
+namespace {
+// The number boxes' refusals with the quotation marks other languages use.
+class QuotesTranslator final : public QTranslator {
+public:
+    explicit QuotesTranslator(QString open, QString close)
+        : m_open(std::move(open)), m_close(std::move(close))
+    {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (QLatin1StringView(context) != QLatin1StringView("NumberEntry"))
+            return QString();
+        return QString::fromUtf8(source).replace(QStringLiteral("\"%2\""),
+                                                 m_open + QStringLiteral("%2") + m_close);
+    }
+
+private:
+    QString m_open;
+    QString m_close;
+};
+} // namespace
+
+TEST_F(ConverterPageTest, ARefusedSideIsNamedByTheWholeEntryWhateverTheQuotationMarks)
+{
+    const LocaleForTest english("en_US");
+    const std::pair<QString, QString> marks[] = {
+        {QStringLiteral("\u201E"), QStringLiteral("\u201C")},
+        {QStringLiteral("\u00AB\u00A0"), QStringLiteral("\u00A0\u00BB")}};
+    for (const auto& [open, close] : marks) {
+        QuotesTranslator quotes(open, close);
+        QCoreApplication::installTranslator(&quotes);
+        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&quotes); });
+        m_dialogs.ClearAsked();
+        Enter("Text1", "ten/2");
+        const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Message);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked[0].text, "Cotton Count: " + open + "ten/2" + close + " Is Not A Number");
+    }
 }
 
 TEST_F(ConverterPageTest, OtherKeysOnlyType)
