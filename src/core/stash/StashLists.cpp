@@ -374,6 +374,11 @@ bool ReadSupplierBook(QSqlDatabase& db, SupplierBook* book, QString* error)
     return true;
 }
 
+QString NoSupplierRecorded()
+{
+    return QCoreApplication::translate("StashLists", "No Supplier Recorded");
+}
+
 ShoppingList MakeShoppingList(const StashNeeds& needs, const SupplierBook& book)
 {
     ShoppingList list;
@@ -383,7 +388,7 @@ ShoppingList MakeShoppingList(const StashNeeds& needs, const SupplierBook& book)
     list.marginPercent = needs.marginPercent;
     std::map<QString, ShoppingGroup> named; // by lower-cased name, so in order of the name
     ShoppingGroup none;
-    none.supplier.name = NoSupplierRecorded;
+    none.supplier.name = NoSupplierRecorded();
     for (const StashNeed& n : needs.lines) {
         if (n.toBuy <= 0)
             continue;

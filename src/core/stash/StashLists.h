@@ -128,7 +128,8 @@ struct SupplierBook {
 };
 bool ReadSupplierBook(QSqlDatabase& db, SupplierBook* book, QString* error);
 
-inline const QString NoSupplierRecorded = QStringLiteral("No Supplier Recorded");
+// The heading of the yarns whose supplier the yarn bank does not know.
+QString NoSupplierRecorded();
 
 struct ShoppingLine {
     QString description;
@@ -142,7 +143,7 @@ struct ShoppingLine {
 };
 
 struct ShoppingGroup {
-    SupplierContact supplier; // the name is NoSupplierRecorded for yarns without one
+    SupplierContact supplier; // the name is NoSupplierRecorded() for yarns without one
     std::vector<ShoppingLine> lines;
     int64_t totalCents = 0;
 };

@@ -924,6 +924,13 @@ TEST_F(StashBankTest, PutUpsAreKeptBesideTheStashAndCountedInTheListsAndTheRepor
     EXPECT_EQ(sheet.lines[2].cells[3], "0.2 cones of 250 g");
     EXPECT_EQ(sheet.lines.last().cells[5], CentsText(report.totalValueCents))
         << "the total stays under Value";
+
+    // the columns of words stay words under headings in another language
+    StashSheet german = sheet;
+    german.headers = {"Garn",  "Farbe",    "Vorrat - kg", "Aufmachungen",
+                      "Meter", "Wert - $", "Lieferant",   "Gezählt"};
+    for (int c = 0; c < german.headers.size(); ++c)
+        EXPECT_EQ(IsTextColumn(german, c), c < 2 || c == 3 || c == 6 || c == 7) << "column " << c;
 }
 
 } // namespace
