@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Page.h"
+#include "app/CaptionFit.h"
 
 #include "app/GridAccessible.h"
 #include "app/GridView.h"
@@ -202,6 +203,7 @@ QLabel* Page::Recaption(const QString& labelName, const QString& caption)
     label->setText(caption);
     if (QWidget* box = label->buddy())
         box->setAccessibleName(caption.simplified());
+    FitCaptions(label->parentWidget());
     return label;
 }
 
@@ -291,6 +293,7 @@ void Page::ConvertBoxes(UnitSystem from)
             box->setText(LocalFigureText(ConvertedBoxText(PointFigureText(box->text()), it.value(), from,
                                                           State().Units, State().Typed)));
     ShowUnits();
+    FitCaptions(this);
 }
 
 void Page::FocusFirstInput()

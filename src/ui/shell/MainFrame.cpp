@@ -2,6 +2,7 @@
 #include "shell/MainFrame.h"
 
 #include "app/BringToFront.h"
+#include "app/CaptionFit.h"
 #include "app/CurrencyMenu.h"
 #include "app/InstructionsWindow.h"
 #include "app/LanguageMenu.h"
@@ -436,6 +437,7 @@ void MainFrame::Startup()
              CenterOnScreen(screen->availableGeometry().size(), whole));
 
     m_main1 = new MainMenuPage(*this, m_stage);
+    FitCaptions(m_main1);
     m_main1->SetLeft(0);
     // the grids' headings belong to the design, not to the pages showing them
     DrawWeftGridHeader(m_state);
@@ -455,6 +457,8 @@ template <typename P> P* MainFrame::Made(P*& page)
         OpenYarnBank(); // the pages behind the main menu may read it when made
         page = new P(*this, m_stage);
         page->SetLeft(HiddenLeft);
+        // a caption longer in the weaver's language than the design's room
+        FitCaptions(page);
     }
     return page;
 }

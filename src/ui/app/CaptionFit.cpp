@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CaptionFit.h"
+
+#include "app/Page.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <functional>
+
+namespace carvolin {
+namespace {
+
+// the room kept between a grown caption and its neighbour
+constexpr int Gap = 4;
+// the smallest a caption's font is made, as a share of its own size
+constexpr double SmallestFont = 0.75;
+
+// The free room around a control in its parent: how far it may reach to
+// the left and right on its own rows, and up and down over its own columns,
+// without touching another shown control.
+struct Room {
+    int left;
+    int right;
+    int top;
+    int bottom;
+};
+
+Room FreeRoom(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    const QRect g = control->geometry();
+    Room room{0, parent->width(), 0, parent->height()};
+    if (auto* frame = qobject_cast<const QGroupBox*>(parent))
+        room = Room{frame->contentsRect().left(), frame->contentsRect().right() + 1, frame->contentsRect().top(),
+                    frame->contentsRect().bottom() + 1};
+    for (const QObject* o : parent->children()) {
+        const auto* other = qobject_cast<const QWidget*>(o);
+        if (!other || other == control || other->isWindow() || other->isHidden())
+            continue;
+        const QRect r = other->geometry();
+        const bool sameRows = r.top() < g.bottom() && r.bottom() > g.top();
+        const bool sameColumns = r.left() < g.right() && r.right() > g.left();
+        if (sameRows && !sameColumns) {
+            if (r.right() < g.left())
+                room.left = std::max(room.left, r.right() + 1 + Gap);
+            else if (r.left() > g.right())
+                room.right = std::min(room.right, r.left() - Gap);
+        } else if (sameColumns && !sameRows) {
+            if (r.bottom() < g.top())
+                room.top = std::max(room.top, r.bottom() + 1 + Gap);
+            else if (r.top() > g.bottom())
+                room.bottom = std::min(room.bottom, r.top() - Gap);
+        }
+    }
+    room.left = std::min(room.left, g.left());
+    room.right = std::max(room.right, g.right() + 1);
+    room.top = std::min(room.top, g.top());
+    room.bottom = std::max(room.bottom, g.bottom() + 1);
+    return room;
+}
+
+// A rectangle widened to `width` inside the room, on the side the
+// alignment leaves open first.
+QRect Widened(const QRect& g, int width, const Room& room, Qt::Alignment align)
+{
+    QRect r = g;
+    const int more = width - g.width();
+    if (more <= 0)
+        return g;
+    int toLeft = 0;
+    if (align & Qt::AlignRight)
+        toLeft = more;
+    else if (align & Qt::AlignHCenter)
+        toLeft = more / 2;
+    toLeft = std::min(toLeft, g.left() - room.left);
+    int toRight = std::min(more - toLeft, room.right - 1 - g.right());
+    // what the one side cannot take the other may
+    toLeft = std::min(more - toRight, g.left() - room.left);
+    r.setLeft(g.left() - toLeft);
+    r.setRight(g.right() + toRight);
+    return r;
+}
+
+QRect Heightened(const QRect& g, int height, const Room& room)
+{
+    QRect r = g;
+    const int more = height - g.height();
+    if (more <= 0)
+        return g;
+    // about its middle, so a caption stays level with the box beside it
+    int up = std::min(more / 2, g.top() - room.top);
+    int down = std::min(more - up, room.bottom - 1 - g.bottom());
+    up = std::min(more - down, g.top() - room.top);
+    r.setTop(g.top() - up);
+    r.setBottom(g.bottom() + down);
+    return r;
+}
+
+int LongestWord(const QString& text, const QFontMetrics& metrics)
+{
+    int longest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        longest = std::max(longest, metrics.horizontalAdvance(word));
+    return longest;
+}
+
+// Whether a label shows its whole text at its present size and font.
+bool LabelFits(const QLabel* l)
+{
+    const QString text = l->text();
+    if (text.trimmed().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
+        return true;
+    const int edge = l->width() - l->contentsRect().width() + 2 * l->margin() + std::max(l->indent(), 0);
+    const int room = l->width() - edge;
+    if (!l->wordWrap())
+        return l->fontMetrics().horizontalAdvance(text) <= room;
+    return LongestWord(text, l->fontMetrics()) <= room && l->heightForWidth(l->width()) <= l->height();
+}
+
+bool ButtonFits(const CaptionButton* b)
+{
+    QStyleOptionButton option;
+    option.initFrom(b);
+    const QRect area = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    const QStringList lines = b->CaptionLines();
+    for (const QString& line : lines)
+        if (b->fontMetrics().horizontalAdvance(line) > area.width())
+            return false;
+    return static_cast<int>(lines.size()) * b->fontMetrics().lineSpacing() <= area.height() + 2;
+}
+
+// The box or ring, the style's spacing and the caption beside it.
+bool CheckFits(const QAbstractButton* b)
+{
+    if (b->text().isEmpty())
+        return true;
+    const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
+    const QStyle* style = b->style();
+    const int mark = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                        nullptr, b);
+    const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                 : QStyle::PM_CheckBoxLabelSpacing,
+                                           nullptr, b);
+    QString text = b->text();
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return mark + spacing + b->fontMetrics().horizontalAdvance(text) <= b->width();
+}
+
+// Tries each way of making room in turn until `fits` holds: wider, then
+// taller, then a smaller font at the widest and tallest. A control that
+// cannot be made to fit is left at its largest and smallest font.
+void MakeRoom(QWidget* w, Qt::Alignment align, bool mayGrowTaller, const std::function<bool()>& fits)
+{
+    if (fits())
+        return;
+    const QRect designed = w->geometry();
+    const Room room = FreeRoom(w);
+    const int widest = room.right - room.left;
+    for (int width = designed.width() + 1; width <= widest; width += 2) {
+        w->setGeometry(Widened(designed, width, room, align));
+        if (fits())
+            return;
+    }
+    const QRect wide = Widened(designed, widest, room, align);
+    w->setGeometry(wide);
+    if (mayGrowTaller) {
+        const int tallest = room.bottom - room.top;
+        for (int height = designed.height() + 1; height <= tallest; height += 2) {
+            w->setGeometry(Heightened(wide, height, room));
+            if (fits())
+                return;
+        }
+    }
+    // no room anywhere: a smaller letter, at the room the design gave it
+    // and what it took beside it
+    w->setGeometry(wide);
+    QFont font = w->font();
+    const double size = font.pointSizeF();
+    for (double smaller = size - 0.25; smaller >= size * SmallestFont; smaller -= 0.25) {
+        font.setPointSizeF(smaller);
+        w->setFont(font);
+        if (fits())
+            return;
+    }
+}
+
+void FitChildren(QWidget* container)
+{
+    for (QObject* o : container->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            MakeRoom(l, l->alignment(), l->wordWrap(), [l] { return LabelFits(l); });
+        } else if (auto* b = qobject_cast<CaptionButton*>(w)) {
+            MakeRoom(b, Qt::AlignHCenter, true, [b] { return ButtonFits(b); });
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            auto* check = static_cast<QAbstractButton*>(w);
+            MakeRoom(check, Qt::AlignLeft, false, [check] { return CheckFits(check); });
+        } else if (qobject_cast<QGroupBox*>(w) || (w->children().size() > 0 && !qobject_cast<QAbstractButton*>(w) &&
+                                                   w->metaObject() == &QWidget::staticMetaObject)) {
+            FitChildren(w);
+        }
+    }
+}
+
+} // namespace
+
+void FitCaptions(QWidget* container)
+{
+    FitChildren(container);
+}
+
+} // namespace carvolin

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace carvolin {
+
+// Makes room for every caption of a page laid out by hand that is too long
+// for the place the design gives it, as a caption in another language may
+// be: a label, check box or button first takes free room beside it on its
+// own row (a label on the side its alignment leaves open), then a label or
+// button free room above and below it, and only where there is none its
+// font is made smaller, down to three quarters of its size. A caption that
+// fits is left exactly where it is, so the English pages never move. It
+// never grows over another control or out of its parent, and looks into
+// frames and group boxes too. Called again after captions change.
+void FitCaptions(QWidget* container);
+
+} // namespace carvolin
