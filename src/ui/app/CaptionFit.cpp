@@ -40,8 +40,8 @@ Room FreeRoom(const QWidget* control)
     const QRect g = control->geometry();
     Room room{0, parent->width(), 0, parent->height()};
     if (auto* frame = qobject_cast<const QGroupBox*>(parent))
-        room = Room{frame->contentsRect().left(), frame->contentsRect().right() + 1, frame->contentsRect().top(),
-                    frame->contentsRect().bottom() + 1};
+        room = Room{frame->contentsRect().left(), frame->contentsRect().right() + 1,
+                    frame->contentsRect().top(), frame->contentsRect().bottom() + 1};
     for (const QObject* o : parent->children()) {
         const auto* other = qobject_cast<const QWidget*>(o);
         if (!other || other == control || other->isWindow() || other->isHidden())
@@ -145,11 +145,10 @@ bool CheckFits(const QAbstractButton* b)
         return true;
     const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
     const QStyle* style = b->style();
-    const int mark = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                                        nullptr, b);
-    const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
-                                                 : QStyle::PM_CheckBoxLabelSpacing,
-                                           nullptr, b);
+    const int mark = style->pixelMetric(
+        radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b);
+    const int spacing = style->pixelMetric(
+        radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
     QString text = b->text();
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     return mark + spacing + b->fontMetrics().horizontalAdvance(text) <= b->width();
@@ -206,8 +205,9 @@ void FitChildren(QWidget* container)
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             auto* check = static_cast<QAbstractButton*>(w);
             MakeRoom(check, Qt::AlignLeft, false, [check] { return CheckFits(check); });
-        } else if (qobject_cast<QGroupBox*>(w) || (w->children().size() > 0 && !qobject_cast<QAbstractButton*>(w) &&
-                                                   w->metaObject() == &QWidget::staticMetaObject)) {
+        } else if (qobject_cast<QGroupBox*>(w) ||
+                   (w->children().size() > 0 && !qobject_cast<QAbstractButton*>(w) &&
+                    w->metaObject() == &QWidget::staticMetaObject)) {
             FitChildren(w);
         }
     }

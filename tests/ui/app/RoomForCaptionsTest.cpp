@@ -84,11 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, RoomForCaptionsTest,
     ::testing::Values(
         RoomCase{"FitsAndStays", "Width:", QRect(120, 40, 85, 20), QRect(), false, false, false},
-        RoomCase{"GrowsToTheLeft", "Kettbreite im Webblatt:", QRect(120, 40, 85, 20), QRect(), false, true, false},
+        RoomCase{"GrowsToTheLeft", "Kettbreite im Webblatt:", QRect(120, 40, 85, 20), QRect(), false, true,
+                 false},
         RoomCase{"StopsAtTheControlOnItsLeft", "Kettbreite im Webblatt:", QRect(150, 40, 55, 20),
                  QRect(0, 40, 90, 20), true, true, false},
-        RoomCase{"WrapsIntoTheRoomAboveAndBelow", "Kettbreite im Webblatt in Zentimetern:", QRect(150, 40, 55, 20),
-                 QRect(0, 40, 80, 20), true, true, false},
+        RoomCase{"WrapsIntoTheRoomAboveAndBelow", "Kettbreite im Webblatt in Zentimetern:",
+                 QRect(150, 40, 55, 20), QRect(0, 40, 80, 20), true, true, false},
         RoomCase{"ASmallerLetterWhereThereIsNoRoom", "Kettbreite im Webblatt:", QRect(180, 40, 25, 20),
                  QRect(0, 40, 1, 20), false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
