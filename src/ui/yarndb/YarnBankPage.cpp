@@ -105,7 +105,9 @@ YarnBankPage::YarnBankPage(PageHost& host, QWidget* parent)
     QLabel* putUpLabel =
         AddLabel(frame1, QStringLiteral("LabelPutUp"), tr("Put-Up:"), 120, 4440, 1815, 285, right);
     m_putUp = AddTextBox(frame1, QStringLiteral("TextPutUp"), 2040, 4440, 1815, 285, putUpLabel);
+    //: "250 g cone" is typed as shown: the box takes the words cone, skein and tube
     m_putUp->setPlaceholderText(tr("like 250 g cone"));
+    //: the examples 250 g cone, 1 lb skein and 8 oz tube are typed as shown: the box takes these words
     m_putUp->setToolTip(tr("How the yarn is sold: the weight of one cone, skein or tube with its "
                            "unit, like 250 g cone, 1 lb skein or 8 oz tube"));
     connect(m_putUp, &QLineEdit::editingFinished, this, &YarnBankPage::StorePutUp);
