@@ -13,6 +13,60 @@ Built with:
 Qt %2, GNU LGPL version 3 (LGPL-3.0-only)
 SQLite, through Qt&apos;s SQL driver, public domain
 libcsv %3, GNU LGPL version 2.1 or later (LGPL-2.1-or-later)</source>
+        <translation>Carvolin %1
+Lankojen painon ja hinnan suunnittelu käsinkutojille.
+
+Carvolin on vapaa ohjelma: voit levittää ja muokata sitä GNU General Public Licensen version 3 tai (valintasi mukaan) minkä tahansa myöhemmän version ehtojen mukaisesti (GPL-3.0-or-later). Ohjelmalla ei ole takuuta. Koko lisenssi on ohjelman mukana tulevassa LICENSE-tiedostossa ja osoitteessa https://www.gnu.org/licenses/gpl-3.0.html.
+
+Tehty käyttäen:
+Qt %2, GNU LGPL versio 3 (LGPL-3.0-only)
+SQLite Qt:n SQL-ajurin kautta, public domain
+libcsv %3, GNU LGPL versio 2.1 tai myöhempi (LGPL-2.1-or-later)</translation>
+    </message>
+</context>
+<context>
+    <name>ClothPicture</name>
+    <message>
+        <source>(guessed from its name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the draft&apos;s own colour)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no colour known)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There Are No Warp Or Weft Yarns Yet - Add Yarns On The Weft And Warp Pages To See The Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There Are No Warp Yarns Yet - Add Yarns On The Warp Page To See The Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There Are No Weft Yarns Yet - Add Yarns On The Weft Page To See The Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClothThreads</name>
+    <message>
+        <source>Plain Weave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2/2 Twill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3/1 Twill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2/2 Basket</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20,155 +74,99 @@ libcsv %3, GNU LGPL version 2.1 or later (LGPL-2.1-or-later)</source>
     <name>Construction</name>
     <message>
         <source>Please Enter Warp Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna loimiraportti</translation>
     </message>
     <message>
         <source>Please Enter Length Of Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna loimen pituus</translation>
     </message>
     <message>
         <source>Please Enter Warp Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna loimihukka</translation>
     </message>
     <message>
         <source>Please Enter Width of Yarn In Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna loimen leveys pirrassa</translation>
     </message>
     <message>
         <source>Please Enter Weft Yarns / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna kudetta / %1</translation>
     </message>
     <message>
         <source>Please Enter Pattern Repeat Of Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna kuderaportti</translation>
     </message>
     <message>
         <source>Please Enter A Number Of Repeats Of Warp Pattern From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna loimiraporttien määrä väliltä -32768 - 32767</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Length Of Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna pienempi loimen pituus</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Warp Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna pienempi loimihukka</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Width of Yarn In Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna pienempi loimen leveys pirrassa</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Number Of Weft Yarns / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna pienempi määrä kudetta / %1</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Pattern Repeat Of Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna pienempi kuderaportti</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Warp Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna pienempi loimiraportti</translation>
     </message>
     <message>
         <source>Please Enter A Length Of Warp Other Than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna loimen pituus, joka ei ole 0</translation>
     </message>
     <message>
         <source>Please Enter A Pattern Repeat Of Weft Other Than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna kuderaportti, joka ei ole 0</translation>
     </message>
     <message>
         <source>Ends Per %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankaa / %1</translation>
     </message>
     <message>
         <source>Picks Per %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudetta / %1</translation>
     </message>
     <message>
         <source>%1 In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pirrassa</translation>
     </message>
     <message>
         <source>%1 Of Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimen %1</translation>
     </message>
     <message>
         <source>%1 %2: Is That Right?</source>
         <extracomment>%1 a figure, %2 what it measures (&quot;Picks Per Inch&quot;)</extracomment>
-        <translation type="unfinished">%1: onko tämä oikein? {1 %2:?}</translation>
-    </message>
-</context>
-<context>
-    <name>ConverterPage</name>
-    <message>
-        <source>Cotton Count:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Worsted Count:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wool Run:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lea and Cut:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ply / Grains:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yards / Pound:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grains / 50 yards:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grains / 120 yards:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metric Count: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Denier Grams / 9000 M: </source>
-        <extracomment>Denier, Dtex and Tex are the count systems&apos; own names</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dtex Grams / 10000 M: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tex Grams / 1000 M: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meters / Kilogram: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: onko tämä oikein?</translation>
     </message>
 </context>
 <context>
     <name>CsvFormat</name>
     <message>
         <source>The CSV reader could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-lukijaa ei voitu käynnistää.</translation>
     </message>
     <message>
         <source>Line %1 Has A Quote Out Of Place. A Field With A Quote In It Must Be Wholly In Quotes, With Each Quote Inside Written Twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivillä %1 on lainausmerkki väärässä paikassa. Kenttä, jossa on lainausmerkki, on kirjoitettava kokonaan lainausmerkkeihin, ja jokainen sen sisällä oleva lainausmerkki kahdesti.</translation>
     </message>
     <message>
         <source>The Quote Opened On Line %1 Is Never Closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivillä %1 avattua lainausmerkkiä ei suljeta koskaan.</translation>
     </message>
 </context>
 <context>
@@ -196,6 +194,26 @@ libcsv %3, GNU LGPL version 2.1 or later (LGPL-2.1-or-later)</source>
     <message>
         <source>&amp;As The System Sets It (%1)</source>
         <translation>&amp;Järjestelmän mukaan (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DesignDocument</name>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files(*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Design Was Saved, But The Plan It Was Made From Could Not Be Written To %1 (%2).<byte value="xd"/>
+Please Save The Design Again In Another Folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -250,30 +268,30 @@ libcsv %3, GNU LGPL version 2.1 or later (LGPL-2.1-or-later)</source>
     <name>DesignStyle</name>
     <message>
         <source>No yarn in the list holds every word typed. Esc brings the whole list back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Missään listan langassa ei ole kaikkia kirjoitettuja sanoja. Esc tuo koko listan takaisin.</translation>
     </message>
 </context>
 <context>
     <name>DraftDesign</name>
     <message>
         <source>The Draft&apos;s Warp Has More Yarns Than The 30 A Design Can Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaavion loimessa on enemmän lankoja kuin suunnitelmaan mahtuvat 30</translation>
     </message>
     <message>
         <source>The Draft&apos;s Weft Has More Yarns Than The 30 A Design Can Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaavion kuteessa on enemmän lankoja kuin suunnitelmaan mahtuvat 30</translation>
     </message>
     <message>
         <source>The Draft&apos;s Warp Has More Ends Than A Design Can Hold (32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaavion loimessa on enemmän loimilankoja kuin suunnitelmaan mahtuu (32767)</translation>
     </message>
     <message>
         <source>The Draft&apos;s Weft Repeat Has More Picks Than A Design Can Hold (32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaavion kuderaportissa on enemmän kuteita kuin suunnitelmaan mahtuu (32767)</translation>
     </message>
     <message>
         <source>Closing End</source>
-        <translation type="unfinished"></translation>
+        <translation>Päättävä loimilanka</translation>
     </message>
     <message>
         <source>Extra Ends</source>
@@ -284,83 +302,83 @@ libcsv %3, GNU LGPL version 2.1 or later (LGPL-2.1-or-later)</source>
     <name>DraftEditing</name>
     <message>
         <source>Choose The Ends To Work On First</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse ensin loimilangat, joita muokkaat</translation>
     </message>
     <message>
         <source>Choose The Picks To Work On First</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse ensin kuteet, joita muokkaat</translation>
     </message>
     <message>
         <source>A Draft Can Have At Most 100,000 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaaviossa voi olla enintään 100 000 loimilankaa</translation>
     </message>
     <message>
         <source>A Draft Can Have At Most 100,000 Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaaviossa voi olla enintään 100 000 kudetta</translation>
     </message>
     <message>
         <source>Put The Cursor Where The New Threads Go First</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie kohdistin ensin kohtaan, johon uudet langat tulevat</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Thread To Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie kohdistin ensimmäiseen poistettavaan lankaan</translation>
     </message>
     <message>
         <source>A Draft Keeps At Least One End</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaavioon jää aina vähintään yksi loimilanka</translation>
     </message>
     <message>
         <source>A Draft Keeps At Least One Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaavioon jää aina vähintään yksi kude</translation>
     </message>
     <message>
         <source>Repeat A Run At Least Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista jakso vähintään kerran</translation>
     </message>
     <message>
         <source>A Point Needs A Run Of At Least Three Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Kärki tarvitsee vähintään kolmen langan jakson</translation>
     </message>
     <message>
         <source>The Draft Has No Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaaviossa ei ole niisivarsia</translation>
     </message>
     <message>
         <source>The Draft Has No Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaaviossa ei ole polkimia</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Pick To Treadle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie kohdistin ensimmäiseen poljettavaan kuteeseen</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Pick To Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie kohdistin ensimmäiseen väritettävään kuteeseen</translation>
     </message>
     <message>
         <source>Put The Cursor On The First End To Draw In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie kohdistin ensimmäiseen niisittävään loimilankaan</translation>
     </message>
     <message>
         <source>The Liftplan Has More Than 64 Different Lifts: No Tie-Up Holds It</source>
-        <translation type="unfinished"></translation>
+        <translation>Nostojärjestyksessä on yli 64 erilaista nostoa: mikään sidonta ei riitä siihen</translation>
     </message>
     <message>
         <source>A Draft Has 1 To 64 Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaaviossa on 1-64 niisivartta</translation>
     </message>
     <message>
         <source>A Draft Has 1 To 64 Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaaviossa on 1-64 poljinta</translation>
     </message>
     <message>
         <source>A Liftplan Has No Treadles: Change It To A Tie-Up First</source>
-        <translation type="unfinished"></translation>
+        <translation>Nostojärjestyksessä ei ole polkimia: muuta se ensin sidonnaksi</translation>
     </message>
     <message>
         <source>Choose A Yarn To Paint With First</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse ensin lanka, jolla maalaat</translation>
     </message>
 </context>
 <context>
@@ -371,289 +389,544 @@ libcsv %3, GNU LGPL version 2.1 or later (LGPL-2.1-or-later)</source>
     </message>
     <message>
         <source>Ends Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankaa/cm</translation>
     </message>
     <message>
         <source>Ends Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankaa/tuuma</translation>
     </message>
     <message>
         <source>Picks Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudetta/cm</translation>
     </message>
     <message>
         <source>Picks Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudetta/tuuma</translation>
     </message>
     <message>
         <source>The WIF File Does Not Give The %1 Of The Draft.<byte value="xd"/>
 Please Enter The %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF-tiedosto ei kerro kudontakaavion tiheyttä (%1).<byte value="xd"/>
+Anna tiheys (%1):</translation>
     </message>
     <message>
         <source>Import WIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuo WIF</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number Above 0 And Up To 1000, Not &quot;%2&quot;.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiheyden (%1) on oltava luku, joka on yli 0 ja enintään 1000, ei &quot;%2&quot;.<byte value="xd"/>
+Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>WIF Files (*.wif)</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF-tiedostot (*.wif)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki tiedostot (*)</translation>
     </message>
     <message>
         <source>The File %1 Could Not Be Read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voitu lukea (%2).</translation>
     </message>
     <message>
         <source>%1 Cannot Be Imported.<byte value="xd"/>
 %2<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi tuoda.<byte value="xd"/>
+%2<byte value="xd"/>
+Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>%1 Cannot Be Imported.<byte value="xd"/>
 %2.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi tuoda.<byte value="xd"/>
+%2.<byte value="xd"/>
+Mitään ei tuotu.</translation>
     </message>
 </context>
 <context>
     <name>DraftPrint</name>
     <message>
         <source>%1 Shafts, Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niisivartta, nostojärjestys</translation>
     </message>
     <message>
         <source>%1 Shafts, %2 Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niisivartta, %2 poljinta</translation>
     </message>
     <message>
         <source>Rising Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouseva viriö</translation>
     </message>
     <message>
         <source>Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laskeva viriö</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaavio</translation>
     </message>
     <message>
         <source> - %1 Ends, %2 Picks In The Repeat; %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation> - raportissa %1 loimilankaa, %2 kudetta; %3; %4</translation>
     </message>
     <message>
         <source>Ends %1–%2, Picks %3–%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilangat %1–%2, kuteet %3–%4</translation>
     </message>
 </context>
 <context>
     <name>DraftYarns</name>
     <message>
         <source>Warp colour %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimen väri %1 (%2)</translation>
     </message>
     <message>
         <source>Weft colour %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuteen väri %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ExchangeActions</name>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-tiedostot (*.csv)</translation>
     </message>
     <message>
         <source>%1 Could Not Be Read From The Yarn Database (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tietoja ei voitu lukea lankatietokannasta (%2).</translation>
     </message>
     <message>
         <source>Row %1 (Line %2 Of The File): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivi %1 (tiedoston rivi %2): %3</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivi %1: %2</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Cannot Be Used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokantaa %1 ei voi käyttää: %2</translation>
     </message>
     <message>
         <source>&amp;Import Yarns…</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;uo lankoja…</translation>
     </message>
     <message>
         <source>Export &amp;Yarn Bank…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie lank&amp;apankki…</translation>
     </message>
     <message>
         <source>Export &amp;Suppliers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie &amp;toimittajat…</translation>
     </message>
     <message>
         <source>Export &amp;WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie &amp;WIF…</translation>
     </message>
     <message>
         <source>Im&amp;port WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu&amp;o WIF…</translation>
     </message>
     <message>
         <source>Export Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie lankapankki</translation>
     </message>
     <message>
         <source>The Yarn Bank</source>
         <extracomment>what could not be read or written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankki</translation>
     </message>
     <message>
         <source>Export Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie toimittajat</translation>
     </message>
     <message>
         <source>The Supplier List</source>
         <extracomment>what could not be read or written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toimittajaluettelo</translation>
     </message>
     <message>
         <source>Export Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie materiaaliluettelo</translation>
     </message>
     <message>
         <source>The List Of Materials</source>
         <extracomment>what could not be written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Materiaaliluettelo</translation>
     </message>
     <message>
         <source>Please Save Or Cancel The Yarn Or Supplier Being Edited Before Importing Yarns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna tai peruuta muokattavana oleva lanka tai toimittaja, ennen kuin tuot lankoja.</translation>
     </message>
     <message>
         <source>Import Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuo lankoja</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki tiedostot (*)</translation>
     </message>
     <message>
         <source>The File %1 Could Not Be Read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voitu lukea (%2).</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 %2<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+%2<byte value="xd"/>
+Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>%1 Holds No Yarn That Can Be Imported.<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostossa %1 ei ole lankaa, jonka voisi tuoda.<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>1 Yarn In This File Is Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
 Skip It And Add Only The Others?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston langoista 1 on jo lankapankissa (sama kuvaus, väri ja toimittaja).<byte value="xd"/>
+Ohitetaanko se ja lisätään vain muut?</translation>
     </message>
     <message>
         <source>%1 Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
 Skip Them And Add Only The Others?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston langoista %1 on jo lankapankissa (sama kuvaus, väri ja toimittaja).<byte value="xd"/>
+Ohitetaanko ne ja lisätään vain muut?</translation>
     </message>
     <message>
         <source>Every Yarn In %1 Is Already In The Yarn Bank.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki tiedoston %1 langat ovat jo lankapankissa.<byte value="xd"/>
+Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>%1 Yarn From %2 Will Be Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankkiin lisätään %1 lanka tiedostosta %2.</translation>
     </message>
     <message>
         <source>%1 Yarns From %2 Will Be Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankkiin lisätään %1 lankaa tiedostosta %2.</translation>
     </message>
     <message>
         <source>%1 Yarn Already In The Yarn Bank Will Be Skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lanka, joka on jo lankapankissa, ohitetaan.</translation>
     </message>
     <message>
         <source>%1 Yarns Already In The Yarn Bank Will Be Skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lankaa, jotka ovat jo lankapankissa, ohitetaan.</translation>
     </message>
     <message>
         <source>Suppliers To Be Added To The Supplier List: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittajaluetteloon lisättävät toimittajat: %1.</translation>
     </message>
     <message>
         <source>The File Is Not UTF-8 Text, So It Was Read As Windows-1252.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto ei ole UTF-8-tekstiä, joten se luettiin Windows-1252-merkistönä.</translation>
     </message>
     <message>
         <source>Columns Not Used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttämättömät sarakkeet: %1.</translation>
     </message>
     <message>
         <source>%1 Row Is Refused And Will Not Be Stored:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rivi hylätään, eikä sitä tallenneta:</translation>
     </message>
     <message>
         <source>%1 Rows Are Refused And Will Not Be Stored:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 riviä hylätään, eikä niitä tallenneta:</translation>
     </message>
     <message>
         <source>… And %1 More, Listed Under Show Details.</source>
-        <translation type="unfinished"></translation>
+        <translation>… ja %1 muuta, jotka näkyvät kohdassa Näytä tiedot.</translation>
     </message>
     <message>
         <source>Choose Import To Store Them, Or Cancel To Store Nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse Tuo, niin ne tallennetaan, tai Peruuta, niin mitään ei tallenneta.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuo</translation>
     </message>
     <message>
         <source>The Yarns Could Not Be Stored (%1).<byte value="xd"/>
 Nothing Was Imported; The Yarn Bank Is As It Was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankoja ei voitu tallentaa (%1).<byte value="xd"/>
+Mitään ei tuotu; lankapankki on ennallaan.</translation>
     </message>
     <message>
         <source>%1 Yarn Was Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankkiin lisättiin %1 lanka.</translation>
     </message>
     <message>
         <source>%1 Yarns Were Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankkiin lisättiin %1 lankaa.</translation>
     </message>
     <message>
         <source>Export WIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie WIF</translation>
     </message>
     <message>
         <source>WIF Files (*.wif)</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF-tiedostot (*.wif)</translation>
     </message>
     <message>
         <source>The WIF File</source>
         <extracomment>what could not be written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WIF-tiedosto</translation>
     </message>
     <message>
         <source>A WIF File Needs Warp Ends And Weft Shots.<byte value="xd"/>
 Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</source>
+        <translation>WIF-tiedostoon tarvitaan loimilankoja ja kuteita.<byte value="xd"/>
+Lisää suunnitelman loimi- ja kudelangat ja vie sitten WIF-tiedosto.</translation>
+    </message>
+</context>
+<context>
+    <name>FabricFileProblem</name>
+    <message>
+        <source>The Fabric Data Could Not Be Saved To:
+%1
+
+%2
+
+Any Earlier File Of That Name Is Left As It Was And The Design Is Still Here - Please Choose Another Folder Or File Name And Save Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Fabric Data File Could Not Be Read:
+%1
+
+Line %2: %3
+
+The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
+        <extracomment>%2 is the line&apos;s number, %3 what is wrong with it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Fabric Data File Could Not Be Read:
+%1
+
+%2
+
+The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FabricFileReader</name>
+    <message>
+        <source>the yarn ID of weft yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yarn ID of warp yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yield of weft yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yield of warp yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shots of weft yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shots of warp yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weight of weft yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weight of warp yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cost of weft yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cost of warp yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the repeat ends of weft yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the repeat ends of warp yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarn of %4 lines each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarns of %4 lines each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarn of %4 lines each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Is A WIF Draft, Not A Fabric Design - Use File &gt; Import WIF To Read It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Is Not A Fabric Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Is Not A Number</source>
+        <extracomment>%1 is the label the file gives the figure, as &quot;Reed Width&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value %1 given for %2 is out of the range this program can hold.</source>
+        <extracomment>%2 names the figure, as &quot;the reed width&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reed width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picks per inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weft pattern repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the warp pattern repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of warp ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the warp length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the warp waste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value %1 given for the number of warp repeats is out of the range this program can hold (-32768 to 32767).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends where the number of weft yarns should follow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends where the number of warp yarns should follow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file announces %1 weft yarns, but a fabric holds at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file announces %1 warp yarns, but a fabric holds at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value %1 given for %2 is not a number.</source>
+        <extracomment>%2 names the figure, as &quot;the yield of weft yarn 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value %1 given for %2 is out of the range this program can hold (%3 to %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weights or costs of the weft yarns add up to more than this program can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weights or costs of the warp yarns add up to more than this program can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repeat ends of the warp yarns add up to %1, more than this program can hold (32767).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1 bytes it is far too large to be a fabric data file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FabricFileWriter</name>
+    <message>
+        <source>%1: there is no folder %2</source>
+        <extracomment>%1 is the system&apos;s own reason, %2 the folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 takes no new files and the file itself is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 takes no new files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be created (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the file failed (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be completed (%1).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -662,212 +935,213 @@ Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</sou
     <message>
         <source>%1 Could Not Be Written To %2 (%3).<byte value="xd"/>
 Please Choose Another Folder Or File Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tiedostoa %2 ei voitu kirjoittaa (%3).<byte value="xd"/>
+Valitse toinen kansio tai tiedostonimi.</translation>
     </message>
 </context>
 <context>
     <name>FinishedSizePlan</name>
     <message>
         <source>Please Enter The %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna %1</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: arvon on oltava luku - korjaa se</translation>
     </message>
     <message>
         <source>The %1 Must Be Greater Than 0 - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: arvon on oltava suurempi kuin 0 - korjaa se</translation>
     </message>
     <message>
         <source>The %1 Cannot Be Negative - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: arvo ei voi olla negatiivinen - korjaa se</translation>
     </message>
     <message>
         <source>The %1 Must Be A Percentage From 0 To Less Than 100 - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: arvon on oltava prosenttiluku, vähintään 0 ja alle 100 - korjaa se</translation>
     </message>
     <message>
         <source>Number Of Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Kappalemäärä</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhden kappaleen valmis pituus</translation>
     </message>
     <message>
         <source>Finished Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis leveys</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Päärme- tai hapsuvara</translation>
     </message>
     <message>
         <source>Extra Length For Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisäpituus koekudontaan</translation>
     </message>
     <message>
         <source>Loom Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimihukka</translation>
     </message>
     <message>
         <source>Ends Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankaa/tuuma</translation>
     </message>
     <message>
         <source>Ends Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankaa/cm</translation>
     </message>
     <message>
         <source>Picks Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudetta/tuuma</translation>
     </message>
     <message>
         <source>Picks Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudetta/cm</translation>
     </message>
     <message>
         <source>Take-Up In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudonnan kutistuma</translation>
     </message>
     <message>
         <source>Shrinkage In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Pituuskutistuma</translation>
     </message>
     <message>
         <source>Draw-In In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapeneminen</translation>
     </message>
     <message>
         <source>Shrinkage In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveyskutistuma</translation>
     </message>
     <message>
         <source>Ends In One Warp Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankoja yhdessä loimiraportissa</translation>
     </message>
     <message>
         <source>The Number Of Pieces Must Be A Whole Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Kappalemäärän on oltava kokonaisluku - korjaa se</translation>
     </message>
     <message>
         <source>The Ends In One Warp Pattern Repeat Must Be A Whole Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimiraportin loimilankojen määrän on oltava kokonaisluku - korjaa se</translation>
     </message>
     <message>
         <source>This Plan Needs More Than %1 Warp Ends - Please Check The Finished Width And The Sett</source>
-        <translation type="unfinished"></translation>
+        <translation>Tähän suunnitelmaan tarvitaan yli %1 loimilankaa - tarkista valmis leveys ja loimitiheys</translation>
     </message>
     <message>
         <source>The Warp Pattern Repeat Is Wider Than The Warp (%1 Ends) - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimiraportti on leveämpi kuin loimi (%1 loimilankaa) - korjaa se</translation>
     </message>
     <message>
         <source>      adding the percentages: %1</source>
         <extracomment>the same figure worked out the shortcut way, by adding the loss percentages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>      prosentit yhteen laskien: %1</translation>
     </message>
     <message>
         <source>Woven length of one piece: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhden kappaleen kudottu pituus: %1</translation>
     </message>
     <message>
         <source>Length to weave: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudottava pituus: %1</translation>
     </message>
     <message>
         <source>Warp length with loom waste: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimen pituus loimihukan kanssa: %1</translation>
     </message>
     <message>
         <source>Width in the reed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveys pirrassa: %1</translation>
     </message>
     <message>
         <source>Warp ends (rounded up to a whole end): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankoja (pyöristetty ylöspäin kokonaiseen lankaan): %1</translation>
     </message>
     <message>
         <source>%1 repeats of %2 ends make %3 ends, not %4: the width in the reed is then %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 raporttia, joissa kussakin %2 loimilankaa, tekee %3 loimilankaa eikä %4: leveys pirrassa on silloin %5</translation>
     </message>
     <message>
         <source>Warp pattern: %1 repeat of %2 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimen malli: %1 raportti, jossa %2 loimilankaa</translation>
     </message>
     <message>
         <source>Warp pattern: %1 repeats of %2 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimen malli: %1 raporttia, joissa kussakin %2 loimilankaa</translation>
     </message>
     <message>
         <source>Width in the reed for %1 ends at the sett: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveys pirrassa %1 loimilangalle tällä loimitiheydellä: %2</translation>
     </message>
     <message>
         <source>Planned With The Finished-Size Planner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunniteltu valmiin koon suunnittelijalla:</translation>
     </message>
     <message>
         <source>%1 Piece, Each %2 Long And %3 Wide When Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kappale, valmiina %2 pitkä ja %3 leveä</translation>
     </message>
     <message>
         <source>%1 Pieces, Each %2 Long And %3 Wide When Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kappaletta, kukin valmiina %2 pitkä ja %3 leveä</translation>
     </message>
     <message>
         <source>Hems %1 A Piece, Sampling %2, Loom Waste %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Päärmeet %1 kappaletta kohti, koekudonta %2, loimihukka %3</translation>
     </message>
     <message>
         <source>Take-Up %1, Shrinkage In Length %2, Draw-In %3, Shrinkage In Width %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudonnan kutistuma %1, pituuskutistuma %2, kapeneminen %3, leveyskutistuma %4</translation>
     </message>
     <message>
         <source>Sett %1 Ends Per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimitiheys %1 loimilankaa / %2</translation>
     </message>
     <message>
         <source>Sett %1 Ends And %2 Picks Per %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimitiheys %1 loimilankaa ja %2 kudetta / %3</translation>
     </message>
     <message>
         <source>Woven Length Of A Piece %1 %2, Warp Length With Loom Waste %3 %2, Width In The Reed %4 %2, %5 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kappaleen kudottu pituus %1 %2, loimen pituus loimihukan kanssa %3 %2, leveys pirrassa %4 %2, %5 loimilankaa</translation>
     </message>
 </context>
 <context>
     <name>FloatCheck</name>
     <message>
         <source>Warp float of %1 ends over picks %2–%3 at end %4 on the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimen lankajuoksu %1 lankaa kuteiden %2–%3 yli loimilangassa %4 nurjalla</translation>
     </message>
     <message>
         <source>Warp float of %1 ends over picks %2–%3 at end %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimen lankajuoksu %1 lankaa kuteiden %2–%3 yli loimilangassa %4</translation>
     </message>
     <message>
         <source>Weft float of %1 picks over ends %2–%3 at pick %4 on the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuteen lankajuoksu %1 lankaa loimilankojen %2–%3 yli kuteessa %4 nurjalla</translation>
     </message>
     <message>
         <source>Weft float of %1 picks over ends %2–%3 at pick %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuteen lankajuoksu %1 lankaa loimilankojen %2–%3 yli kuteessa %4</translation>
     </message>
 </context>
 <context>
     <name>GridAccessible</name>
     <message>
         <source>Open the list of yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa lankaluettelo</translation>
     </message>
 </context>
 <context>
     <name>InstructionsWindow</name>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Instructions&lt;/h2&gt;&lt;p&gt;The guide file, %1, was not found.&lt;/p&gt;&lt;p&gt;Carvolin looked for it in:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Put %1 into one of these places, or install Carvolin again, and choose Instructions once more.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Ohjeet&lt;/h2&gt;&lt;p&gt;Ohjetiedostoa %1 ei löytynyt.&lt;/p&gt;&lt;p&gt;Carvolin etsi sitä näistä paikoista:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Siirrä %1 johonkin näistä paikoista tai asenna Carvolin uudelleen ja valitse Ohjeet uudestaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -897,63 +1171,63 @@ Please Choose Another Folder Or File Name.</source>
     </message>
     <message>
         <source>Color </source>
-        <translation type="unfinished"></translation>
+        <translation>Väri </translation>
     </message>
     <message>
         <source>m/kg </source>
-        <translation type="unfinished"></translation>
+        <translation>m/kg </translation>
     </message>
     <message>
         <source>Yield </source>
-        <translation type="unfinished"></translation>
+        <translation>Juoksevuus </translation>
     </message>
     <message>
         <source>Shots/Ends </source>
-        <translation type="unfinished"></translation>
+        <translation>Lankoja </translation>
     </message>
     <message>
         <source>g/Metre </source>
-        <translation type="unfinished"></translation>
+        <translation>g/metri </translation>
     </message>
     <message>
         <source>Lbs/Yard </source>
-        <translation type="unfinished"></translation>
+        <translation>Paunaa/jaardi </translation>
     </message>
     <message>
         <source>Total kg </source>
-        <translation type="unfinished"></translation>
+        <translation>kg yhteensä </translation>
     </message>
     <message>
         <source>Total Lbs. </source>
-        <translation type="unfinished"></translation>
+        <translation>Paunaa yhteensä </translation>
     </message>
     <message>
         <source>Total Cost </source>
-        <translation type="unfinished"></translation>
+        <translation>Kustannus yhteensä </translation>
     </message>
     <message>
         <source>Weft Yarns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudelangat:</translation>
     </message>
     <message>
         <source>Weft Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude yhteensä:</translation>
     </message>
     <message>
         <source>Warp Yarns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilangat:</translation>
     </message>
     <message>
         <source>Warp Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimi yhteensä:</translation>
     </message>
     <message>
         <source>  Fabric Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>  Kangas yhteensä:</translation>
     </message>
     <message>
         <source>The Weights And Costs Of So Many %1 Are Too Large To Compute - Please Enter Fewer &quot;%1 Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Näin monen kudotun yksikön (%1) painoja ja hintoja ei voi laskea - anna pienempi luku kohtaan &quot;Kudotut %1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1090,12 +1364,12 @@ Please Choose Another Folder Or File Name.</source>
     <message>
         <source>No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, Or Use &quot;Save As PDF&quot; To Keep The %1 As A File</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tulostinta ei ole käytettävissä, joten mitään ei tulostettu - ota tulostin käyttöön tai tallenna %1 tiedostoksi valinnalla &quot;Tallenna PDF-tiedostoksi&quot;</translation>
     </message>
     <message>
         <source>The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, Then Print Again, Or Use &quot;Save As PDF&quot;</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tulostus ei onnistunut (%1) - tarkista, että tulostin on päällä ja valmiina, ja tulosta uudelleen, tai valitse &quot;Tallenna PDF-tiedostoksi&quot;</translation>
     </message>
     <message>
         <source>The %1 Could Not Be Written To:
@@ -1103,35 +1377,38 @@ Please Choose Another Folder Or File Name.</source>
 
 Please Choose Another Folder Or File Name And Save Again</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa (%1) ei voitu kirjoittaa kohteeseen:
+%2
+
+Valitse toinen kansio tai tiedostonimi ja tallenna uudelleen</translation>
     </message>
 </context>
 <context>
     <name>PrintoutLayout</name>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Nostojärjestys</translation>
     </message>
     <message>
         <source>%1 Treadles, Tie-Up In The Top Right Corner, Treadling Down The Right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 poljinta, sidonta oikeassa yläkulmassa, polkeminen oikealla alaspäin</translation>
     </message>
     <message>
         <source>Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; Rising Shed</source>
         <extracomment>%3 is &quot;Liftplan&quot; or the treadles and where the tie-up and treadling are drawn</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niisintä ylhäällä: %1 niisivartta, %2 loimilankaa; %3: %4 kudetta; nouseva viriö</translation>
     </message>
     <message>
         <source>Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niisintä ylhäällä: %1 niisivartta, %2 loimilankaa; %3: %4 kudetta; laskeva viriö</translation>
     </message>
     <message>
         <source>The Design&apos;s Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunnitelman kudontakaavio</translation>
     </message>
     <message>
         <source>Fabric Preview - %1 - Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kankaan esikatselu - %1 - todellinen koko</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -1143,40 +1420,40 @@ Please Choose Another Folder Or File Name And Save Again</source>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivämäärä: %1</translation>
     </message>
     <message>
         <source>Reed Width - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirran leveys - %1</translation>
     </message>
     <message>
         <source>Weft Repeat: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kuderaportti: </translation>
     </message>
     <message>
         <source>Weft Shots / %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kudetta / %1: </translation>
     </message>
     <message>
         <source>Warp Waste - %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimihukka - %1:</translation>
     </message>
     <message>
         <source>Warp To Wind - %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Luotava loimi - %1: </translation>
     </message>
     <message>
         <source>Total Warp Ends: </source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankoja yhteensä: </translation>
     </message>
     <message>
         <source>Sett - Ends Per %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Loimitiheys - lankaa / %1: </translation>
     </message>
     <message>
         <source>Wt &amp; Cost For %1 %2</source>
         <extracomment>the weight and cost of the yarns for the woven length: %1 the figure, %2 &quot;Yards&quot; or &quot;Metres&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paino &amp; hinta: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1309,19 +1586,19 @@ Please Choose Another Folder Or File Name And Save Again</source>
     </message>
     <message>
         <source>Take-Up In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudonnan kutistuma</translation>
     </message>
     <message>
         <source>Shrinkage In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Pituuskutistuma</translation>
     </message>
     <message>
         <source>Draw-In In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapeneminen</translation>
     </message>
     <message>
         <source>Shrinkage In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveyskutistuma</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - &quot;%2&quot; Was Not Stored</source>
@@ -1417,7 +1694,7 @@ Please Choose Another Folder Or File Name And Save Again</source>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidos</translation>
     </message>
     <message>
         <source>Planned / Warped</source>
@@ -1470,7 +1747,7 @@ Please Choose Another Folder Or File Name And Save Again</source>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Langat</translation>
     </message>
     <message>
         <source>Bill Asked</source>
@@ -1495,7 +1772,7 @@ Please Choose Another Folder Or File Name And Save Again</source>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Muistiinpanot</translation>
     </message>
 </context>
 <context>
@@ -1614,45 +1891,6 @@ Please Close The Record, Open It Again To See Their Figures, And Enter Yours Aga
     </message>
 </context>
 <context>
-    <name>RecordPage</name>
-    <message>
-        <source>Add New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save/UpDate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Päävalikko</translation>
-    </message>
-    <message>
-        <source>Add New Yarn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save/Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Yarn</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>RecordSet</name>
     <message>
         <source>The file %1 is not a yarn database: %2</source>
@@ -1666,6 +1904,22 @@ Please Close The Record, Open It Again To See Their Figures, And Enter Yours Aga
     <message>
         <source>The Yarn Bank Server Cannot Be Reached, So %1. Anything You Typed Is Still On Screen; Try Again When The Server Is Back, And The Program Will Connect Again.</source>
         <extracomment>%1 is what did not happen, such as &quot;The Yarn Was Not Saved&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFile</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>the name of a design not yet saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery file in %1 could not be locked.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1956,7 +2210,7 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanka</translation>
     </message>
     <message>
         <source>Color</source>
@@ -2016,7 +2270,7 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittaja</translation>
     </message>
     <message>
         <source>Counted</source>
@@ -2032,7 +2286,7 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     <name>StashPrint</name>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivämäärä: %1</translation>
     </message>
 </context>
 <context>
@@ -2115,50 +2369,6 @@ Please Look At It And Enter Yours Again If It Is Still Right.</source>
     </message>
     <message>
         <source>The file %1 is not a yarn database: its table Yarns has too few columns.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SupplierPage</name>
-    <message>
-        <source>Supplier:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contact:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>City:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <extracomment>of an address: the state or province</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zip Code:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phone Number:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fax Number:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Web Site http://www.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2617,6 +2827,66 @@ Adjust Pattern Repeat Or Subtract Weft Yarns</source>
     </message>
 </context>
 <context>
+    <name>YarnCsv</name>
+    <message>
+        <source>The File Could Not Be Read As CSV. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The File Is Empty. It Needs A First Row Naming The Columns, Then One Row Per Yarn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The First Row Of The File Names No &quot;Yarn Description&quot; Column. The First Row Must Name The Columns, For Example Yarn Description, Yield, Cost, Color.</source>
+        <extracomment>the column names in quotes are the file&apos;s own, in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The First Row Of The File Names No &quot;Yield&quot; Column. Every Yarn Needs Its Yield In Yards Per Pound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It Has %1 Fields, But The First Row Names %2 Columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It Has No Yarn Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Yield &quot;%1&quot; Is Not A Number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Yield %1 Is Not A Number Of Yards Per Pound From 0 To 2147483647.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Cost %1 Does Not Fit A Cost Per Pound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Cost &quot;%1&quot; Is Not A Number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Cost %1 Is Below Zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Swatch &quot;%1&quot; Is Not A Colour Written Like #1F4E79.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The On Hand &quot;%1&quot; Is Not A Weight In Pounds From 0 To %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YarnDatabase</name>
     <message>
         <source>The file is not a yarn database (%1).</source>
@@ -2775,6 +3045,26 @@ The yarn bank and the supplier list stay empty.</source>
     </message>
 </context>
 <context>
+    <name>carvolin::ClothCanvas</name>
+    <message>
+        <source>Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cloth as woven; arrow keys and Page Up and Page Down move along it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <extracomment>the ruler&apos;s unit: inches or centimetres, abbreviated</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>carvolin::ConstructionPage</name>
     <message>
         <source>Enter Basic Construction Of Fabric</source>
@@ -2873,15 +3163,15 @@ The yarn bank and the supplier list stay empty.</source>
     <name>carvolin::ConverterPage</name>
     <message>
         <source>Yarn Size Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankanumeromuunnin</translation>
     </message>
     <message>
         <source>Convert Yarn Size </source>
-        <translation type="unfinished"></translation>
+        <translation>Muunna lankanumero </translation>
     </message>
     <message>
         <source>Use Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä juoksevuutta</translation>
     </message>
     <message>
         <source>Main</source>
@@ -2891,6 +3181,112 @@ The yarn bank and the supplier list stay empty.</source>
         <source>Type a size in any box and press Enter.
 Cotton, Lea, Metric: count / ply (20/2).
 All the others: ply / count (2/20).</source>
+        <translation>Kirjoita lankanumero mihin tahansa ruutuun ja paina Enter.
+Puuvilla, lea, metrinen: numero / säikeet (20/2).
+Muut: säikeet / numero (2/20).</translation>
+    </message>
+    <message>
+        <source>Cotton Count:</source>
+        <translation>Puuvillanumero:</translation>
+    </message>
+    <message>
+        <source>Worsted Count:</source>
+        <translation>Kampalankanumero:</translation>
+    </message>
+    <message>
+        <source>Wool Run:</source>
+        <translation>Villanumero (run):</translation>
+    </message>
+    <message>
+        <source>Lea and Cut:</source>
+        <translation>Pellavanumero (lea):</translation>
+    </message>
+    <message>
+        <source>Ply / Grains:</source>
+        <translation>Säikeet / grain:</translation>
+    </message>
+    <message>
+        <source>Yards / Pound:</source>
+        <translation>Jaardia / pauna:</translation>
+    </message>
+    <message>
+        <source>Grains / 50 yards:</source>
+        <translation>Grain / 50 jaardia:</translation>
+    </message>
+    <message>
+        <source>Grains / 120 yards:</source>
+        <translation>Grain / 120 jaardia:</translation>
+    </message>
+    <message>
+        <source>Metric Count: </source>
+        <translation>Metrinen numero: </translation>
+    </message>
+    <message>
+        <source>Denier Grams / 9000 M: </source>
+        <extracomment>Denier, Dtex and Tex are the count systems&apos; own names</extracomment>
+        <translation>Denier g / 9000 m: </translation>
+    </message>
+    <message>
+        <source>Dtex Grams / 10000 M: </source>
+        <translation>Dtex g / 10000 m: </translation>
+    </message>
+    <message>
+        <source>Tex Grams / 1000 M: </source>
+        <translation>Tex g / 1000 m: </translation>
+    </message>
+    <message>
+        <source>Meters / Kilogram: </source>
+        <translation>Metriä / kg: </translation>
+    </message>
+</context>
+<context>
+    <name>carvolin::DesignDocument</name>
+    <message>
+        <source>The Design Was Saved, But Its Draft Could Not Be Written To %1 (%2).<byte value="xd"/>
+Please Save The Design Again In Another Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Draft Kept Beside The Design, %1, Cannot Be Read.<byte value="xd"/>
+%2<byte value="xd"/>
+The Design Is Shown Without Its Draft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Fabric Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Fabric Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Fabric File Can No Longer Be Found:
+%1
+It Has Been Taken Off The List Of Recent Designs. Use Read File To Look For It Elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover The Fabric You Were Working On?
+%1, Last Changed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes To This Fabric?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <extracomment>the name of a design not yet saved</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2906,7 +3302,7 @@ All the others: ply / count (2/20).</source>
     </message>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Nostojärjestys</translation>
     </message>
     <message>
         <source>Treadling</source>
@@ -2981,7 +3377,7 @@ All the others: ply / count (2/20).</source>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaavio</translation>
     </message>
     <message>
         <source>&amp;Print Draft…</source>
@@ -3133,7 +3529,7 @@ All the others: ply / count (2/20).</source>
     </message>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Nostojärjestys</translation>
     </message>
     <message>
         <source>Tie-Up</source>
@@ -3318,7 +3714,7 @@ No: An Empty Draft: No End Threaded, Nothing Tied Up Or Treadled.</source>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-tiedostot (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -3424,6 +3820,159 @@ The Yarn Bank Is As It Was.</source>
     </message>
     <message>
         <source>Enter The Length Of Warp And The Warp Waste For The Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>carvolin::FabricPreviewWindow</name>
+    <message>
+        <source>Fabric Preview</source>
+        <translation>Kankaan esikatselu</translation>
+    </message>
+    <message>
+        <source>&amp;Weave:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weave</source>
+        <translation>Sidos</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole width of the warp in the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An inch of cloth an inch on this screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closer (Ctrl++)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Further away (Ctrl+-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ruler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>tuumat</translation>
+    </message>
+    <message>
+        <source>Centimetres</source>
+        <translation>senttimetrit</translation>
+    </message>
+    <message>
+        <source>&amp;Colours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Of The Yarns Chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Of The Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the cloth to a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Draft Editor</source>
+        <translation>Kudontakaavion &amp;muokkaus</translation>
+    </message>
+    <message>
+        <source>Draw and change the draft the cloth is woven from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yarns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yarns</source>
+        <translation>Langat</translation>
+    </message>
+    <message>
+        <source>The design&apos;s own draft is drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no colour</source>
+        <extracomment>stands where a yarn&apos;s colour name would</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp: %1 - %2 - %3 of the warp</source>
+        <extracomment>%1 is the yarn, %2 its colour, %3 its share, as &quot;12.5%&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weft: %1 - %2 - %3 of the weft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design&apos;s yarns are no longer the draft&apos;s: the draft is drawn in its own colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown at %1% of actual size, the whole width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown at %1% of actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size Of The Picture In Pixels, Width x Height (For Example 1200 x 800):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Size Of The Picture Must Be Two Whole Numbers From 16 To 10000, Such As 1200 x 800 - Please Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Picture Could Not Be Written To %1 - Please Choose Another Folder Or Name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3666,11 +4215,11 @@ Versio %1</translation>
     </message>
     <message>
         <source>List Of Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiaaliluettelo</translation>
     </message>
     <message>
         <source>Yards Woven:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudotut jaardit:</translation>
     </message>
     <message>
         <source>Reed Width:</source>
@@ -3678,15 +4227,15 @@ Versio %1</translation>
     </message>
     <message>
         <source>Weft Shots / Inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudetta / tuuma:</translation>
     </message>
     <message>
         <source>Warp Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimihukka:</translation>
     </message>
     <message>
         <source>Weft Pattern Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuderaportti:</translation>
     </message>
     <message>
         <source>Warp To Wind - Yards:</source>
@@ -3702,55 +4251,55 @@ Versio %1</translation>
     </message>
     <message>
         <source>Calculate New Woven Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Laske uusi kudottu pituus</translation>
     </message>
     <message>
         <source>Print Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulosta kudontaohje</translation>
     </message>
     <message>
         <source>Save As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna PDF-tiedostoksi</translation>
     </message>
     <message>
         <source>Export Materials…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie materiaaliluettelo…</translation>
     </message>
     <message>
         <source>Project Record…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektipäiväkirja…</translation>
     </message>
     <message>
         <source>Yarn To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostettava lanka</translation>
     </message>
     <message>
         <source>Total To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostettavaa yhteensä</translation>
     </message>
     <message>
         <source>Shopping List…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostoslista…</translation>
     </message>
     <message>
         <source>Take From Stash</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota varastosta</translation>
     </message>
     <message>
         <source>Safety Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmuusvara:</translation>
     </message>
     <message>
         <source>Safety Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmuusvara</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei varaa</translation>
     </message>
     <message>
         <source>Added to what each yarn needs before the yarn to buy is rounded up to whole put-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisätään kunkin langan tarpeeseen, ennen kuin ostettava lanka pyöristetään ylöspäin kokonaisiin pakkauksiin</translation>
     </message>
     <message>
         <source>Other Pages</source>
@@ -3770,11 +4319,11 @@ Versio %1</translation>
     </message>
     <message>
         <source>Print Specifications (Alt+P, %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulosta kudontaohje (Alt+P, %1)</translation>
     </message>
     <message>
         <source>%1 Woven:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudotut %1:</translation>
     </message>
     <message>
         <source>Reed Width - cm:</source>
@@ -3782,11 +4331,11 @@ Versio %1</translation>
     </message>
     <message>
         <source>Weft Shots / cm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudetta / cm:</translation>
     </message>
     <message>
         <source>Warp Waste - cm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimihukka - cm:</translation>
     </message>
     <message>
         <source>Warp To Wind - %1:</source>
@@ -3798,31 +4347,32 @@ Versio %1</translation>
     </message>
     <message>
         <source>Specification Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontaohje</translation>
     </message>
     <message>
         <source>Save Specifications As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna kudontaohje PDF-tiedostoksi</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-tiedostot (*.pdf)</translation>
     </message>
     <message>
         <source>%1 Already Exists.<byte value="xd"/>
 Do You Want To Replace It ?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on jo olemassa.<byte value="xd"/>
+Haluatko korvata sen?</translation>
     </message>
 </context>
 <context>
     <name>carvolin::NavigatorBar</name>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensimmäinen</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Edellinen</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3830,7 +4380,7 @@ Do You Want To Replace It ?</source>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Viimeinen</translation>
     </message>
 </context>
 <context>
@@ -3849,99 +4399,99 @@ Do You Want To Replace It ?</source>
     <name>carvolin::PlannerPage</name>
     <message>
         <source>Number Of Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kappalemäärä:</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhden kappaleen valmis pituus - tuumat:</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhden kappaleen valmis pituus - senttimetrit:</translation>
     </message>
     <message>
         <source>Finished Width - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis leveys - tuumat:</translation>
     </message>
     <message>
         <source>Finished Width - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis leveys - senttimetrit:</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Päärme- tai hapsuvara - tuumat:</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Päärme- tai hapsuvara - senttimetrit:</translation>
     </message>
     <message>
         <source>Extra Length For Sampling - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisäpituus koekudontaan - tuumat:</translation>
     </message>
     <message>
         <source>Extra Length For Sampling - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisäpituus koekudontaan - senttimetrit:</translation>
     </message>
     <message>
         <source>Loom Waste - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimihukka - tuumat:</translation>
     </message>
     <message>
         <source>Loom Waste - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimihukka - senttimetrit:</translation>
     </message>
     <message>
         <source>Ends Per Inch (Sett):</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimitiheys - lankaa/tuuma:</translation>
     </message>
     <message>
         <source>Ends Per Centimetre (Sett):</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimitiheys - lankaa/cm:</translation>
     </message>
     <message>
         <source>Picks Per Inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudetta/tuuma:</translation>
     </message>
     <message>
         <source>Picks Per Centimetre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudetta/cm:</translation>
     </message>
     <message>
         <source>Take-Up In Length - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudonnan kutistuma - prosenttia:</translation>
     </message>
     <message>
         <source>Shrinkage In Length - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pituuskutistuma - prosenttia:</translation>
     </message>
     <message>
         <source>Draw-In In Width - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapeneminen - prosenttia:</translation>
     </message>
     <message>
         <source>Shrinkage In Width - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveyskutistuma - prosenttia:</translation>
     </message>
     <message>
         <source>Ends In One Warp Pattern Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankoja yhdessä loimiraportissa:</translation>
     </message>
     <message>
         <source>Take-Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudonnan kutistuma:</translation>
     </message>
     <message>
         <source>Shrinkage In Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pituuskutistuma:</translation>
     </message>
     <message>
         <source>Draw-In:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapeneminen:</translation>
     </message>
     <message>
         <source>Shrinkage In Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveyskutistuma:</translation>
     </message>
     <message>
         <source>Plan From Finished Size</source>
@@ -3949,35 +4499,35 @@ Do You Want To Replace It ?</source>
     </message>
     <message>
         <source>The size of one finished piece; blank allowances and percentages count as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhden valmiin kappaleen koko; tyhjät varat ja prosentit lasketaan nollaksi</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksiköt:</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksiköt</translation>
     </message>
     <message>
         <source>Inches And Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuumat ja jaardit</translation>
     </message>
     <message>
         <source>Centimetres And Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Senttimetrit ja metrit</translation>
     </message>
     <message>
         <source>Plan Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunnitellut luvut</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Laske</translation>
     </message>
     <message>
         <source>Use These Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä näitä lukuja</translation>
     </message>
     <message>
         <source>Main</source>
@@ -3989,49 +4539,50 @@ Do You Want To Replace It ?</source>
     </message>
     <message>
         <source>Your Own Figures, From Finished Projects Like This Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Omat lukusi tämänkaltaisista valmiista projekteista</translation>
     </message>
     <message>
         <source>Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidos:</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidos</translation>
     </message>
     <message>
         <source>Main Warp Yarn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pääloimilanka:</translation>
     </message>
     <message>
         <source>Main Warp Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pääloimilanka</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä</translation>
     </message>
     <message>
         <source>Any Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikä tahansa lanka</translation>
     </message>
     <message>
         <source>Not yet: no two finished projects like this one measured it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei vielä: tätä ei ole mitattu kahdessa tällaisessa projektissa</translation>
     </message>
     <message>
         <source>Use %1</source>
         <extracomment>the name a screen reader gives the button: &quot;Use&quot; and the figure it puts in the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Käytä %1</translation>
     </message>
     <message>
         <source>Using These Figures Starts A New Fabric, Which Clears The Weft And Warp Yarns Of The Design On Hand.
 Do You Want To Start A New Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Näiden lukujen käyttö aloittaa uuden kankaan, jolloin avoinna olevan suunnitelman kude- ja loimilangat tyhjennetään.
+Haluatko aloittaa uuden kankaan?</translation>
     </message>
     <message>
         <source>Start A New Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloitetaanko uusi kangas?</translation>
     </message>
 </context>
 <context>
@@ -4109,7 +4660,7 @@ Do You Want To Start A New Fabric?</source>
     <message>
         <source>%1:</source>
         <extracomment>a measurement box&apos;s label: its caption and a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>What Really Happened</source>
@@ -4133,11 +4684,11 @@ Do You Want To Start A New Fabric?</source>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Langat</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanka</translation>
     </message>
     <message>
         <source>In</source>
@@ -4169,7 +4720,7 @@ Do You Want To Start A New Fabric?</source>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Muistiinpanot</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -4245,7 +4796,7 @@ Do You Want To Start A New Fabric?</source>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki tiedostot (*)</translation>
     </message>
     <message>
         <source>The File %1 Cannot Be Read (%2), So No Photo Was Added</source>
@@ -4277,7 +4828,7 @@ Do You Want To Start A New Fabric?</source>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-tiedostot (*.pdf)</translation>
     </message>
     <message>
         <source>Please Save The Design First: Its Project Record Is Kept With The Design&apos;s File</source>
@@ -4300,7 +4851,7 @@ Do You Want To Start A New Fabric?</source>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etsi:</translation>
     </message>
     <message>
         <source>Words of a name, a stage, a weave, a yarn or the notes</source>
@@ -4422,15 +4973,15 @@ Undo Delete Puts It Back Until This Window Is Closed.</source>
     </message>
     <message>
         <source>Fiber Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiaali</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittaja</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Muistiinpanot</translation>
     </message>
     <message>
         <source>Color</source>
@@ -4478,7 +5029,7 @@ Undo Delete Puts It Back Until This Window Is Closed.</source>
     </message>
     <message>
         <source>The yarn database is not open, so no yarn can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta ei ole auki, joten lankaa ei voi lisätä.</translation>
     </message>
     <message>
         <source>The yarn database is not open, so no supplier can be added.</source>
@@ -4624,48 +5175,170 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     </message>
 </context>
 <context>
+    <name>carvolin::RecordPage</name>
+    <message>
+        <source>Add New</source>
+        <translation>Lisää uusi</translation>
+    </message>
+    <message>
+        <source>Save/UpDate</source>
+        <translation>Tallenna/päivitä</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Muokkaa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Päävalikko</translation>
+    </message>
+    <message>
+        <source>Add New Yarn</source>
+        <translation>Lisää uusi lanka</translation>
+    </message>
+    <message>
+        <source>Save/Update</source>
+        <translation>Tallenna/päivitä</translation>
+    </message>
+    <message>
+        <source>Edit Yarn</source>
+        <translation>Muokkaa lankaa</translation>
+    </message>
+</context>
+<context>
+    <name>carvolin::StashWindow</name>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As P&amp;DF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save %1 As PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-tiedostot (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-tiedostot (*.csv)</translation>
+    </message>
+    <message>
+        <source>The %1</source>
+        <extracomment>the list&apos;s file in a message, as &quot;The Shopping List Could Not Be Written To...&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>carvolin::SupplierPage</name>
     <message>
         <source>Save Changes To This Supplier?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennetaanko tämän toimittajan muutokset?
+%1</translation>
     </message>
     <message>
         <source>Delete This Supplier?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko tämä toimittaja?
+%1</translation>
     </message>
     <message>
         <source>Supplier Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittajatiedot</translation>
     </message>
     <message>
         <source>Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittajat</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittaja</translation>
     </message>
     <message>
         <source>Supplier number</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittajan numero</translation>
     </message>
     <message>
         <source>New Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi toimittaja</translation>
     </message>
     <message>
         <source>Supplier %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittaja %1/%2</translation>
     </message>
     <message>
         <source>No Supplier Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei näytettävää toimittajaa</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
         <translation>Päävalikko - valitse, miten jatketaan</translation>
+    </message>
+    <message>
+        <source>Supplier:</source>
+        <translation>Toimittaja:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Yhteyshenkilö:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Osoite:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Postitoimipaikka:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <extracomment>of an address: the state or province</extracomment>
+        <translation>Alue:</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>Postinumero:</translation>
+    </message>
+    <message>
+        <source>Phone Number:</source>
+        <translation>Puhelin:</translation>
+    </message>
+    <message>
+        <source>Fax Number:</source>
+        <translation>Faksi:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>Sähköposti:</translation>
+    </message>
+    <message>
+        <source>Web Site http://www.</source>
+        <translation>Verkkosivu http://www.</translation>
     </message>
 </context>
 <context>
@@ -4977,11 +5650,11 @@ To The Database %2 On %3?</source>
     <name>carvolin::YarnBankModel</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaus</translation>
     </message>
     <message>
         <source>Color</source>
@@ -4989,40 +5662,40 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>Fiber Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiaali</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>column heading: the yarn&apos;s count, such as 8/2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lankanumero</translation>
     </message>
     <message>
         <source>Yield - Yards/Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Juoksevuus - jaardia/pauna</translation>
     </message>
     <message>
         <source>Cost Per Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinta/pauna</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittaja</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Muistiinpanot</translation>
     </message>
     <message>
         <source>Press Enter To Store Yours Over Theirs, Or Esc To Keep Theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paina Enter, niin omat tietosi tallennetaan toisen tietojen päälle, tai Esc, niin toisen tiedot säilyvät.</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu poisti tämän langan lankapankista, joten mitään ei tallennettu.</translation>
     </message>
     <message>
         <source>This Yarn Could Not Be Found In The Yarn Bank Table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätä lankaa ei löytynyt lankapankin taulukosta.</translation>
     </message>
 </context>
 <context>
@@ -5030,88 +5703,90 @@ To The Database %2 On %3?</source>
     <message>
         <source>Save Changes To This Yarn?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennetaanko tämän langan muutokset?
+%1</translation>
     </message>
     <message>
         <source>Delete This Yarn?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko tämä lanka?
+%1</translation>
     </message>
     <message>
         <source>Yarn Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatiedot</translation>
     </message>
     <message>
         <source>Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankki</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanka</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaus:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Väri:</translation>
     </message>
     <message>
         <source>Colour swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Värinäyte</translation>
     </message>
     <message>
         <source>Fiber Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiaali:</translation>
     </message>
     <message>
         <source>Yield - Yards/Pound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Juoksevuus - yd/lb:</translation>
     </message>
     <message>
         <source>Cost Per Pound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinta/pauna:</translation>
     </message>
     <message>
         <source>Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittaja:</translation>
     </message>
     <message>
         <source>Select Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse toimittaja:</translation>
     </message>
     <message>
         <source>Put-Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakkaus:</translation>
     </message>
     <message>
         <source>like 250 g cone</source>
-        <translation type="unfinished"></translation>
+        <translation>esim. 250 g cone</translation>
     </message>
     <message>
         <source>How the yarn is sold: the weight of one cone, skein or tube with its unit, like 250 g cone, 1 lb skein or 8 oz tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Miten lanka myydään: yhden kartion, vyyhdin tai hylsyn paino yksikköineen, esimerkiksi 250 g cone, 1 lb skein tai 8 oz tube</translation>
     </message>
     <message>
         <source>Yarn Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero:</translation>
     </message>
     <message>
         <source>New Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi lanka</translation>
     </message>
     <message>
         <source>Yarn %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanka %1/%2</translation>
     </message>
     <message>
         <source>No Yarn Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei näytettävää lankaa</translation>
     </message>
     <message>
         <source>Yarn Bank Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin taulukko</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
@@ -5119,24 +5794,24 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>Damaged File - Read Only: The Yarns That Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahingoittunut tiedosto - vain luku: ne langat, jotka voitiin lukea</translation>
     </message>
     <message>
         <source>Yield - Metres/Kilogram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Juoksevuus - m/kg:</translation>
     </message>
     <message>
         <source>Cost Per Kilogram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinta/kg:</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>a box&apos;s caption followed by the colon that ends every caption of the page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>The yarn database is not open, so no yarn can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta ei ole auki, joten lankaa ei voi lisätä.</translation>
     </message>
     <message>
         <source>Check The Figure</source>
@@ -5144,63 +5819,63 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>The Yarn Was Saved But Its Colour Swatch Could Not Be Stored (%1) - Please Choose The Colour Again And Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanka tallennettiin, mutta sen värinäytettä ei voitu tallentaa (%1) - valitse väri uudelleen ja tallenna</translation>
     </message>
     <message>
         <source>No swatch chosen; %1 is guessed from the colour&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Värinäytettä ei ole valittu; %1 on arvattu värin nimestä</translation>
     </message>
     <message>
         <source>Swatch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Värinäyte %1</translation>
     </message>
     <message>
         <source>%1. Click, or press Enter or Space, to choose the yarn&apos;s colour (Alt+O).</source>
         <extracomment>%1 is what the swatch shows, a whole phrase such as &quot;Swatch #1f3a93&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Valitse langan väri napsauttamalla tai painamalla Enter tai välilyönti (Alt+O).</translation>
     </message>
     <message>
         <source>Counted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laskettu %1</translation>
     </message>
     <message>
         <source>The Put-Up Could Not Be Stored (%1) - Please Type It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakkausta ei voitu tallentaa (%1) - kirjoita se uudelleen</translation>
     </message>
     <message>
         <source>Please Add Or Choose A Yarn Before Choosing Its Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää tai valitse lanka, ennen kuin valitset sen värin</translation>
     </message>
     <message>
         <source>Yarn Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Langan väri</translation>
     </message>
     <message>
         <source>This yarn is no longer in the yarn bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätä lankaa ei enää ole lankapankissa.</translation>
     </message>
 </context>
 <context>
     <name>carvolin::YarnBankTableWindow</name>
     <message>
         <source>Yarn Bank Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin taulukko</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etsi:</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Etsi</translation>
     </message>
     <message>
         <source>Words of the yarn, such as navy cotton 5/2</source>
-        <translation type="unfinished"></translation>
+        <translation>Langan sanoja, esimerkiksi tummansininen puuvilla 5/2</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Langat</translation>
     </message>
     <message>
         <source>Check The Figure</source>
@@ -5208,34 +5883,35 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>%1 yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lankaa</translation>
     </message>
     <message>
         <source>%1 yarns so far</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lankaa tähän mennessä</translation>
     </message>
     <message>
         <source>%1 of %2 yarns found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 lankaa löytyi</translation>
     </message>
     <message>
         <source>%1 of %2 yarns found so far</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 lankaa löytyi tähän mennessä</translation>
     </message>
     <message>
         <source>&amp;Sort By %1</source>
         <extracomment>%1 is a column heading of the yarn bank table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lajittele: %1</translation>
     </message>
     <message>
         <source>Sort By %1, &amp;Reversed</source>
         <extracomment>%1 is a column heading of the yarn bank table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lajittele: %1, &amp;käänteinen</translation>
     </message>
     <message>
         <source>Save Changes To This Yarn?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennetaanko tämän langan muutokset?
+%1</translation>
     </message>
 </context>
 <context>
@@ -5249,10 +5925,31 @@ To The Database %2 On %3?</source>
     <name>carvolin::YarnUnitsProxy</name>
     <message>
         <source>Yield - Metres/Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Juoksevuus - metriä/kg</translation>
     </message>
     <message>
         <source>Cost Per Kilogram</source>
+        <translation>Hinta/kg</translation>
+    </message>
+    <message>
+        <source>The yield (metres per kilogram) must be a number, such as 6773; &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The yield (metres per kilogram) %1 is too big; it can be at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cost per kilogram %1 is too big to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cost per kilogram must be an amount of money, such as 18.50; &quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Yield - Metres/Kilogram Box Is Empty.
+Every Figure Of A Yarn Needs Its Yield: Type The Metres Per Kilogram (Such As 6773), Or Double-Click The Box To Work It Out With The Converter, Then Save Again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
