@@ -13,6 +13,60 @@ Built with:
 Qt %2, GNU LGPL version 3 (LGPL-3.0-only)
 SQLite, through Qt&apos;s SQL driver, public domain
 libcsv %3, GNU LGPL version 2.1 or later (LGPL-2.1-or-later)</source>
+        <translation>Carvolin %1
+Garngewicht und Kosten planen – für das Handweben.
+
+Carvolin ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later), weitergeben und/oder verändern. Es wird ohne jede Gewährleistung geliefert. Der vollständige Lizenztext steht in der Datei LICENSE, die mit dem Programm kommt, und unter https://www.gnu.org/licenses/gpl-3.0.html.
+
+Erstellt mit:
+Qt %2, GNU LGPL Version 3 (LGPL-3.0-only)
+SQLite, über den SQL-Treiber von Qt, gemeinfrei
+libcsv %3, GNU LGPL Version 2.1 oder später (LGPL-2.1-or-later)</translation>
+    </message>
+</context>
+<context>
+    <name>ClothPicture</name>
+    <message>
+        <source>(guessed from its name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the draft&apos;s own colour)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no colour known)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There Are No Warp Or Weft Yarns Yet - Add Yarns On The Weft And Warp Pages To See The Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There Are No Warp Yarns Yet - Add Yarns On The Warp Page To See The Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There Are No Weft Yarns Yet - Add Yarns On The Weft Page To See The Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClothThreads</name>
+    <message>
+        <source>Plain Weave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2/2 Twill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3/1 Twill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2/2 Basket</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -101,74 +155,18 @@ libcsv %3, GNU LGPL version 2.1 or later (LGPL-2.1-or-later)</source>
     </message>
 </context>
 <context>
-    <name>ConverterPage</name>
-    <message>
-        <source>Cotton Count:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Worsted Count:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wool Run:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lea and Cut:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ply / Grains:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yards / Pound:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grains / 50 yards:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grains / 120 yards:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metric Count: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Denier Grams / 9000 M: </source>
-        <extracomment>Denier, Dtex and Tex are the count systems&apos; own names</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dtex Grams / 10000 M: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tex Grams / 1000 M: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meters / Kilogram: </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CsvFormat</name>
     <message>
         <source>The CSV reader could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der CSV-Leser konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Line %1 Has A Quote Out Of Place. A Field With A Quote In It Must Be Wholly In Quotes, With Each Quote Inside Written Twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zeile %1 steht ein Anführungszeichen an falscher Stelle. Ein Feld mit einem Anführungszeichen muss ganz in Anführungszeichen stehen, und jedes Anführungszeichen darin wird doppelt geschrieben.</translation>
     </message>
     <message>
         <source>The Quote Opened On Line %1 Is Never Closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das in Zeile %1 geöffnete Anführungszeichen wird nie geschlossen.</translation>
     </message>
 </context>
 <context>
@@ -196,6 +194,26 @@ libcsv %3, GNU LGPL version 2.1 or later (LGPL-2.1-or-later)</source>
     <message>
         <source>&amp;As The System Sets It (%1)</source>
         <translation>&amp;Wie im System eingestellt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DesignDocument</name>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files(*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Design Was Saved, But The Plan It Was Made From Could Not Be Written To %1 (%2).<byte value="xd"/>
+Please Save The Design Again In Another Folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -257,342 +275,658 @@ libcsv %3, GNU LGPL version 2.1 or later (LGPL-2.1-or-later)</source>
     <name>DraftDesign</name>
     <message>
         <source>The Draft&apos;s Warp Has More Yarns Than The 30 A Design Can Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kette der Patrone hat mehr Garne als die 30, die ein Entwurf fassen kann</translation>
     </message>
     <message>
         <source>The Draft&apos;s Weft Has More Yarns Than The 30 A Design Can Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schuss der Patrone hat mehr Garne als die 30, die ein Entwurf fassen kann</translation>
     </message>
     <message>
         <source>The Draft&apos;s Warp Has More Ends Than A Design Can Hold (32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kette der Patrone hat mehr Kettfäden, als ein Entwurf fassen kann (32767)</translation>
     </message>
     <message>
         <source>The Draft&apos;s Weft Repeat Has More Picks Than A Design Can Hold (32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schussrapport der Patrone hat mehr Schüsse, als ein Entwurf fassen kann (32767)</translation>
     </message>
     <message>
         <source>Closing End</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschlussfaden</translation>
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation type="unfinished">Zusätzliche Kettfäden</translation>
+        <translation>Zusätzliche Kettfäden</translation>
     </message>
 </context>
 <context>
     <name>DraftEditing</name>
     <message>
         <source>Choose The Ends To Work On First</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst die Kettfäden wählen, die bearbeitet werden sollen</translation>
     </message>
     <message>
         <source>Choose The Picks To Work On First</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst die Schüsse wählen, die bearbeitet werden sollen</translation>
     </message>
     <message>
         <source>A Draft Can Have At Most 100,000 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Patrone kann höchstens 100.000 Kettfäden haben</translation>
     </message>
     <message>
         <source>A Draft Can Have At Most 100,000 Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Patrone kann höchstens 100.000 Schüsse haben</translation>
     </message>
     <message>
         <source>Put The Cursor Where The New Threads Go First</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst den Cursor dorthin setzen, wo die neuen Fäden hinkommen</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Thread To Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Cursor auf den ersten Faden setzen, der gelöscht werden soll</translation>
     </message>
     <message>
         <source>A Draft Keeps At Least One End</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Patrone behält mindestens einen Kettfaden</translation>
     </message>
     <message>
         <source>A Draft Keeps At Least One Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Patrone behält mindestens einen Schuss</translation>
     </message>
     <message>
         <source>Repeat A Run At Least Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Folge mindestens einmal wiederholen</translation>
     </message>
     <message>
         <source>A Point Needs A Run Of At Least Three Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Spitze braucht eine Folge von mindestens drei Fäden</translation>
     </message>
     <message>
         <source>The Draft Has No Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patrone hat keine Schäfte</translation>
     </message>
     <message>
         <source>The Draft Has No Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patrone hat keine Tritte</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Pick To Treadle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Cursor auf den ersten Schuss setzen, der getreten werden soll</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Pick To Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Cursor auf den ersten Schuss setzen, der gefärbt werden soll</translation>
     </message>
     <message>
         <source>Put The Cursor On The First End To Draw In</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Cursor auf den ersten Kettfaden setzen, der eingezogen werden soll</translation>
     </message>
     <message>
         <source>The Liftplan Has More Than 64 Different Lifts: No Tie-Up Holds It</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hebeplan hat mehr als 64 verschiedene Hebungen: Keine Anschnürung kann ihn fassen</translation>
     </message>
     <message>
         <source>A Draft Has 1 To 64 Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Patrone hat 1 bis 64 Schäfte</translation>
     </message>
     <message>
         <source>A Draft Has 1 To 64 Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Patrone hat 1 bis 64 Tritte</translation>
     </message>
     <message>
         <source>A Liftplan Has No Treadles: Change It To A Tie-Up First</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Hebeplan hat keine Tritte: Bitte ihn zuerst in eine Anschnürung umwandeln</translation>
     </message>
     <message>
         <source>Choose A Yarn To Paint With First</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst ein Garn zum Malen wählen</translation>
+    </message>
+</context>
+<context>
+    <name>DraftImport</name>
+    <message>
+        <source>Check The Figure</source>
+        <translation>Zahl prüfen</translation>
+    </message>
+    <message>
+        <source>Ends Per Centimetre</source>
+        <translation>Kettfäden pro Zentimeter</translation>
+    </message>
+    <message>
+        <source>Ends Per Inch</source>
+        <translation>Kettfäden pro Zoll</translation>
+    </message>
+    <message>
+        <source>Picks Per Centimetre</source>
+        <translation>Schüsse pro Zentimeter</translation>
+    </message>
+    <message>
+        <source>Picks Per Inch</source>
+        <translation>Schüsse pro Zoll</translation>
+    </message>
+    <message>
+        <source>The WIF File Does Not Give The %1 Of The Draft.<byte value="xd"/>
+Please Enter The %1:</source>
+        <translation>Die WIF-Datei nennt für die Patrone keine Angabe „%1“.<byte value="xd"/>
+Bitte „%1“ eingeben:</translation>
+    </message>
+    <message>
+        <source>Import WIF</source>
+        <translation>WIF importieren</translation>
+    </message>
+    <message>
+        <source>The %1 Must Be A Number Above 0 And Up To 1000, Not &quot;%2&quot;.<byte value="xd"/>
+Nothing Was Imported.</source>
+        <translation>„%1“ muss eine Zahl über 0 und bis 1000 sein, nicht „%2“.<byte value="xd"/>
+Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>WIF Files (*.wif)</source>
+        <translation>WIF-Dateien (*.wif)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The File %1 Could Not Be Read (%2).</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 Cannot Be Imported.<byte value="xd"/>
+%2<byte value="xd"/>
+Nothing Was Imported.</source>
+        <translation>%1 kann nicht importiert werden.<byte value="xd"/>
+%2<byte value="xd"/>
+Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>%1 Cannot Be Imported.<byte value="xd"/>
+%2.<byte value="xd"/>
+Nothing Was Imported.</source>
+        <translation>%1 kann nicht importiert werden.<byte value="xd"/>
+%2.<byte value="xd"/>
+Es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>
     <name>DraftPrint</name>
     <message>
         <source>%1 Shafts, Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schäfte, Hebeplan</translation>
     </message>
     <message>
         <source>%1 Shafts, %2 Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schäfte, %2 Tritte</translation>
     </message>
     <message>
         <source>Rising Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochfach</translation>
     </message>
     <message>
         <source>Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieffach</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrone</translation>
     </message>
     <message>
         <source> - %1 Ends, %2 Picks In The Repeat; %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation> – %1 Kettfäden, %2 Schüsse im Rapport; %3; %4</translation>
     </message>
     <message>
         <source>Ends %1–%2, Picks %3–%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfäden %1–%2, Schüsse %3–%4</translation>
     </message>
 </context>
 <context>
     <name>DraftYarns</name>
     <message>
         <source>Warp colour %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfarbe %1 (%2)</translation>
     </message>
     <message>
         <source>Weft colour %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schussfarbe %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ExchangeActions</name>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>%1 Could Not Be Read From The Yarn Database (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht aus der Garnbank gelesen werden (%2).</translation>
     </message>
     <message>
         <source>Row %1 (Line %2 Of The File): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 (Zeile %2 der Datei): %3</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1: %2</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Cannot Be Used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>&amp;Import Yarns…</source>
-        <translation type="unfinished"></translation>
+        <translation>Garne &amp;importieren…</translation>
     </message>
     <message>
         <source>Export &amp;Yarn Bank…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garnbank exportieren…</translation>
     </message>
     <message>
         <source>Export &amp;Suppliers…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lieferanten exportieren…</translation>
     </message>
     <message>
         <source>Export &amp;WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WIF exportieren…</translation>
     </message>
     <message>
         <source>Im&amp;port WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF i&amp;mportieren…</translation>
     </message>
     <message>
         <source>Export Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbank exportieren</translation>
     </message>
     <message>
         <source>The Yarn Bank</source>
         <extracomment>what could not be read or written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank</translation>
     </message>
     <message>
         <source>Export Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferanten exportieren</translation>
     </message>
     <message>
         <source>The Supplier List</source>
         <extracomment>what could not be read or written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Lieferantenliste</translation>
     </message>
     <message>
         <source>Export Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialliste exportieren</translation>
     </message>
     <message>
         <source>The List Of Materials</source>
         <extracomment>what could not be written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Materialliste</translation>
     </message>
     <message>
         <source>Please Save Or Cancel The Yarn Or Supplier Being Edited Before Importing Yarns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte erst das Garn oder den Lieferanten, das oder der gerade bearbeitet wird, speichern oder abbrechen, dann Garne importieren.</translation>
     </message>
     <message>
         <source>Import Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Garne importieren</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The File %1 Could Not Be Read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gelesen werden (%2).</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 %2<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+%2<byte value="xd"/>
+Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>%1 Holds No Yarn That Can Be Imported.<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält kein Garn, das importiert werden kann.<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>1 Yarn In This File Is Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
 Skip It And Add Only The Others?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Garn dieser Datei ist schon in der Garnbank (gleiche Beschreibung, Farbe und Lieferant).<byte value="xd"/>
+Es überspringen und nur die anderen hinzufügen?</translation>
     </message>
     <message>
         <source>%1 Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
 Skip Them And Add Only The Others?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Garne dieser Datei sind schon in der Garnbank (gleiche Beschreibung, Farbe und Lieferant).<byte value="xd"/>
+Sie überspringen und nur die anderen hinzufügen?</translation>
     </message>
     <message>
         <source>Every Yarn In %1 Is Already In The Yarn Bank.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Garn aus %1 ist schon in der Garnbank.<byte value="xd"/>
+Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>%1 Yarn From %2 Will Be Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Garn aus %2 wird zur Garnbank hinzugefügt.</translation>
     </message>
     <message>
         <source>%1 Yarns From %2 Will Be Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Garne aus %2 werden zur Garnbank hinzugefügt.</translation>
     </message>
     <message>
         <source>%1 Yarn Already In The Yarn Bank Will Be Skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Garn, das schon in der Garnbank ist, wird übersprungen.</translation>
     </message>
     <message>
         <source>%1 Yarns Already In The Yarn Bank Will Be Skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Garne, die schon in der Garnbank sind, werden übersprungen.</translation>
     </message>
     <message>
         <source>Suppliers To Be Added To The Supplier List: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferanten, die zur Lieferantenliste hinzukommen: %1.</translation>
     </message>
     <message>
         <source>The File Is Not UTF-8 Text, So It Was Read As Windows-1252.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein UTF-8-Text und wurde daher als Windows-1252 gelesen.</translation>
     </message>
     <message>
         <source>Columns Not Used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verwendete Spalten: %1.</translation>
     </message>
     <message>
         <source>%1 Row Is Refused And Will Not Be Stored:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eintrag wird abgelehnt und nicht gespeichert:</translation>
     </message>
     <message>
         <source>%1 Rows Are Refused And Will Not Be Stored:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge werden abgelehnt und nicht gespeichert:</translation>
     </message>
     <message>
         <source>… And %1 More, Listed Under Show Details.</source>
-        <translation type="unfinished"></translation>
+        <translation>… und %1 weitere, aufgeführt unter „Details anzeigen“.</translation>
     </message>
     <message>
         <source>Choose Import To Store Them, Or Cancel To Store Nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Importieren“ speichert sie, „Abbrechen“ speichert nichts.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>The Yarns Could Not Be Stored (%1).<byte value="xd"/>
 Nothing Was Imported; The Yarn Bank Is As It Was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garne konnten nicht gespeichert werden (%1).<byte value="xd"/>
+Es wurde nichts importiert; die Garnbank ist unverändert.</translation>
     </message>
     <message>
         <source>%1 Yarn Was Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Garn wurde zur Garnbank hinzugefügt.</translation>
     </message>
     <message>
         <source>%1 Yarns Were Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Garne wurden zur Garnbank hinzugefügt.</translation>
     </message>
     <message>
         <source>Export WIF</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF exportieren</translation>
     </message>
     <message>
         <source>WIF Files (*.wif)</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF-Dateien (*.wif)</translation>
     </message>
     <message>
         <source>The WIF File</source>
         <extracomment>what could not be written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die WIF-Datei</translation>
     </message>
     <message>
         <source>A WIF File Needs Warp Ends And Weft Shots.<byte value="xd"/>
 Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</source>
+        <translation>Eine WIF-Datei braucht Kettfäden und Schüsse.<byte value="xd"/>
+Bitte die Kett- und Schussgarne des Entwurfs hinzufügen und dann die WIF-Datei exportieren.</translation>
+    </message>
+</context>
+<context>
+    <name>FabricFileProblem</name>
+    <message>
+        <source>The Fabric Data Could Not Be Saved To:
+%1
+
+%2
+
+Any Earlier File Of That Name Is Left As It Was And The Design Is Still Here - Please Choose Another Folder Or File Name And Save Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Fabric Data File Could Not Be Read:
+%1
+
+Line %2: %3
+
+The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
+        <extracomment>%2 is the line&apos;s number, %3 what is wrong with it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Fabric Data File Could Not Be Read:
+%1
+
+%2
+
+The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FabricFileReader</name>
+    <message>
+        <source>the yarn ID of weft yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yarn ID of warp yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yield of weft yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the yield of warp yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shots of weft yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shots of warp yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weight of weft yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weight of warp yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cost of weft yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cost of warp yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the repeat ends of weft yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the repeat ends of warp yarn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarn of %4 lines each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarns of %4 lines each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarn of %4 lines each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Is A WIF Draft, Not A Fabric Design - Use File &gt; Import WIF To Read It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Is Not A Fabric Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Is Not A Number</source>
+        <extracomment>%1 is the label the file gives the figure, as &quot;Reed Width&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value %1 given for %2 is out of the range this program can hold.</source>
+        <extracomment>%2 names the figure, as &quot;the reed width&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reed width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picks per inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weft pattern repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the warp pattern repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of warp ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the warp length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the warp waste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value %1 given for the number of warp repeats is out of the range this program can hold (-32768 to 32767).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends where the number of weft yarns should follow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends where the number of warp yarns should follow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file announces %1 weft yarns, but a fabric holds at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file announces %1 warp yarns, but a fabric holds at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value %1 given for %2 is not a number.</source>
+        <extracomment>%2 names the figure, as &quot;the yield of weft yarn 3&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value %1 given for %2 is out of the range this program can hold (%3 to %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weights or costs of the weft yarns add up to more than this program can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weights or costs of the warp yarns add up to more than this program can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repeat ends of the warp yarns add up to %1, more than this program can hold (32767).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1 bytes it is far too large to be a fabric data file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FabricFileWriter</name>
+    <message>
+        <source>%1: there is no folder %2</source>
+        <extracomment>%1 is the system&apos;s own reason, %2 the folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 takes no new files and the file itself is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 takes no new files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be created (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the file failed (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be completed (%1).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -601,212 +935,213 @@ Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</sou
     <message>
         <source>%1 Could Not Be Written To %2 (%3).<byte value="xd"/>
 Please Choose Another Folder Or File Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 geschrieben werden (%3).<byte value="xd"/>
+Bitte einen anderen Ordner oder Dateinamen wählen.</translation>
     </message>
 </context>
 <context>
     <name>FinishedSizePlan</name>
     <message>
         <source>Please Enter The %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte „%1“ eingeben</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ muss eine Zahl sein – bitte korrigieren</translation>
     </message>
     <message>
         <source>The %1 Must Be Greater Than 0 - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ muss größer als 0 sein – bitte korrigieren</translation>
     </message>
     <message>
         <source>The %1 Cannot Be Negative - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ darf nicht negativ sein – bitte korrigieren</translation>
     </message>
     <message>
         <source>The %1 Must Be A Percentage From 0 To Less Than 100 - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ muss ein Prozentwert von 0 bis unter 100 sein – bitte korrigieren</translation>
     </message>
     <message>
         <source>Number Of Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Stück</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertiglänge eines Stücks</translation>
     </message>
     <message>
         <source>Finished Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigbreite</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugabe für Saum oder Fransen</translation>
     </message>
     <message>
         <source>Extra Length For Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugabe für Probeweben</translation>
     </message>
     <message>
         <source>Loom Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Webverlust</translation>
     </message>
     <message>
         <source>Ends Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfäden pro Zoll</translation>
     </message>
     <message>
         <source>Ends Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfäden pro Zentimeter</translation>
     </message>
     <message>
         <source>Picks Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüsse pro Zoll</translation>
     </message>
     <message>
         <source>Picks Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüsse pro Zentimeter</translation>
     </message>
     <message>
         <source>Take-Up In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Einarbeitung in der Länge</translation>
     </message>
     <message>
         <source>Shrinkage In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfung längs</translation>
     </message>
     <message>
         <source>Draw-In In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsprung in der Breite</translation>
     </message>
     <message>
         <source>Shrinkage In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfung quer</translation>
     </message>
     <message>
         <source>Ends In One Warp Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfäden in einem Kettrapport</translation>
     </message>
     <message>
         <source>The Number Of Pieces Must Be A Whole Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl Stück muss eine ganze Zahl sein – bitte korrigieren</translation>
     </message>
     <message>
         <source>The Ends In One Warp Pattern Repeat Must Be A Whole Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kettfäden in einem Kettrapport müssen eine ganze Zahl sein – bitte korrigieren</translation>
     </message>
     <message>
         <source>This Plan Needs More Than %1 Warp Ends - Please Check The Finished Width And The Sett</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Plan braucht mehr als %1 Kettfäden – bitte Fertigbreite und Kettdichte prüfen</translation>
     </message>
     <message>
         <source>The Warp Pattern Repeat Is Wider Than The Warp (%1 Ends) - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kettrapport ist breiter als die Kette (%1 Kettfäden) – bitte korrigieren</translation>
     </message>
     <message>
         <source>      adding the percentages: %1</source>
         <extracomment>the same figure worked out the shortcut way, by adding the loss percentages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>      mit addierten Prozentwerten: %1</translation>
     </message>
     <message>
         <source>Woven length of one piece: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weblänge eines Stücks: %1</translation>
     </message>
     <message>
         <source>Length to weave: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu webende Länge: %1</translation>
     </message>
     <message>
         <source>Warp length with loom waste: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettlänge mit Webverlust: %1</translation>
     </message>
     <message>
         <source>Width in the reed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite im Blatt: %1</translation>
     </message>
     <message>
         <source>Warp ends (rounded up to a whole end): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfäden (auf einen ganzen Faden aufgerundet): %1</translation>
     </message>
     <message>
         <source>%1 repeats of %2 ends make %3 ends, not %4: the width in the reed is then %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Rapporte zu %2 Kettfäden ergeben %3 Kettfäden, nicht %4: Die Breite im Blatt ist dann %5</translation>
     </message>
     <message>
         <source>Warp pattern: %1 repeat of %2 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettmuster: %1 Rapport zu %2 Kettfäden</translation>
     </message>
     <message>
         <source>Warp pattern: %1 repeats of %2 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettmuster: %1 Rapporte zu %2 Kettfäden</translation>
     </message>
     <message>
         <source>Width in the reed for %1 ends at the sett: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite im Blatt für %1 Kettfäden bei dieser Kettdichte: %2</translation>
     </message>
     <message>
         <source>Planned With The Finished-Size Planner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Fertigmaß aus geplant:</translation>
     </message>
     <message>
         <source>%1 Piece, Each %2 Long And %3 Wide When Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stück, fertig %2 lang und %3 breit</translation>
     </message>
     <message>
         <source>%1 Pieces, Each %2 Long And %3 Wide When Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stück, jedes fertig %2 lang und %3 breit</translation>
     </message>
     <message>
         <source>Hems %1 A Piece, Sampling %2, Loom Waste %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Säume %1 pro Stück, Probeweben %2, Webverlust %3</translation>
     </message>
     <message>
         <source>Take-Up %1, Shrinkage In Length %2, Draw-In %3, Shrinkage In Width %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Einarbeitung %1, Schrumpfung längs %2, Einsprung %3, Schrumpfung quer %4</translation>
     </message>
     <message>
         <source>Sett %1 Ends Per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettdichte %1 Kettfäden pro %2</translation>
     </message>
     <message>
         <source>Sett %1 Ends And %2 Picks Per %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte %1 Kettfäden und %2 Schüsse pro %3</translation>
     </message>
     <message>
         <source>Woven Length Of A Piece %1 %2, Warp Length With Loom Waste %3 %2, Width In The Reed %4 %2, %5 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Weblänge eines Stücks %1 %2, Kettlänge mit Webverlust %3 %2, Breite im Blatt %4 %2, %5 Kettfäden</translation>
     </message>
 </context>
 <context>
     <name>FloatCheck</name>
     <message>
         <source>Warp float of %1 ends over picks %2–%3 at end %4 on the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettflottung über %1 Schüsse (Schuss %2–%3) bei Kettfaden %4 auf der Rückseite</translation>
     </message>
     <message>
         <source>Warp float of %1 ends over picks %2–%3 at end %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettflottung über %1 Schüsse (Schuss %2–%3) bei Kettfaden %4</translation>
     </message>
     <message>
         <source>Weft float of %1 picks over ends %2–%3 at pick %4 on the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Schussflottung über %1 Kettfäden (Kettfaden %2–%3) bei Schuss %4 auf der Rückseite</translation>
     </message>
     <message>
         <source>Weft float of %1 picks over ends %2–%3 at pick %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schussflottung über %1 Kettfäden (Kettfaden %2–%3) bei Schuss %4</translation>
     </message>
 </context>
 <context>
     <name>GridAccessible</name>
     <message>
         <source>Open the list of yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnliste öffnen</translation>
     </message>
 </context>
 <context>
     <name>InstructionsWindow</name>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Instructions&lt;/h2&gt;&lt;p&gt;The guide file, %1, was not found.&lt;/p&gt;&lt;p&gt;Carvolin looked for it in:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Put %1 into one of these places, or install Carvolin again, and choose Instructions once more.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Anleitung&lt;/h2&gt;&lt;p&gt;Die Datei der Anleitung, %1, wurde nicht gefunden.&lt;/p&gt;&lt;p&gt;Carvolin hat hier gesucht:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Legen Sie %1 an einen dieser Orte oder installieren Sie Carvolin neu, und wählen Sie dann noch einmal Anleitung.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -836,192 +1171,192 @@ Please Choose Another Folder Or File Name.</source>
     </message>
     <message>
         <source>Color </source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe </translation>
     </message>
     <message>
         <source>m/kg </source>
-        <translation type="unfinished"></translation>
+        <translation>m/kg </translation>
     </message>
     <message>
         <source>Yield </source>
-        <translation type="unfinished"></translation>
+        <translation>Lauflänge </translation>
     </message>
     <message>
         <source>Shots/Ends </source>
-        <translation type="unfinished"></translation>
+        <translation>Schüsse/Fäden </translation>
     </message>
     <message>
         <source>g/Metre </source>
-        <translation type="unfinished"></translation>
+        <translation>g/Meter </translation>
     </message>
     <message>
         <source>Lbs/Yard </source>
-        <translation type="unfinished"></translation>
+        <translation>Pfund/Yard </translation>
     </message>
     <message>
         <source>Total kg </source>
-        <translation type="unfinished"></translation>
+        <translation>kg gesamt </translation>
     </message>
     <message>
         <source>Total Lbs. </source>
-        <translation type="unfinished"></translation>
+        <translation>Pfund gesamt </translation>
     </message>
     <message>
         <source>Total Cost </source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkosten </translation>
     </message>
     <message>
         <source>Weft Yarns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schussgarne:</translation>
     </message>
     <message>
         <source>Weft Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe Schuss:</translation>
     </message>
     <message>
         <source>Warp Yarns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettgarne:</translation>
     </message>
     <message>
         <source>Warp Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe Kette:</translation>
     </message>
     <message>
         <source>  Fabric Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>  Summe des Stoffes:</translation>
     </message>
     <message>
         <source>The Weights And Costs Of So Many %1 Are Too Large To Compute - Please Enter Fewer &quot;%1 Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte und Kosten für so viele %1 sind zu groß zum Berechnen – bitte weniger „Gewebte %1“ eingeben</translation>
     </message>
 </context>
 <context>
     <name>Money</name>
     <message>
         <source>Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollar</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>Pound</source>
         <extracomment>the money of Britain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pfund Sterling</translation>
     </message>
     <message>
         <source>Krona, Krone</source>
-        <translation type="unfinished"></translation>
+        <translation>Krone</translation>
     </message>
     <message>
         <source>Swiss Franc</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweizer Franken</translation>
     </message>
     <message>
         <source>Yen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yen</translation>
     </message>
 </context>
 <context>
     <name>NumberBoxes</name>
     <message>
         <source>%1 Grams On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gramm vorrätig</translation>
     </message>
     <message>
         <source>%1 Ounces On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Unzen vorrätig</translation>
     </message>
     <message>
         <source>%1 Kilograms On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kilogramm vorrätig</translation>
     </message>
     <message>
         <source>%1 Pounds On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pfund vorrätig</translation>
     </message>
     <message>
         <source>%1 Picks Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schüsse pro Zentimeter</translation>
     </message>
     <message>
         <source>%1 Picks Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schüsse pro Zoll</translation>
     </message>
     <message>
         <source>%1 Ends Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kettfäden pro Zentimeter</translation>
     </message>
     <message>
         <source>%1 Ends Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kettfäden pro Zoll</translation>
     </message>
     <message>
         <source>%1 Metres Per Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Meter pro Kilogramm</translation>
     </message>
     <message>
         <source>%1 Yards Per Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Yards pro Pfund</translation>
     </message>
     <message>
         <source>%1 Per Kilogram</source>
         <extracomment>%1 is a price with its currency sign, as &quot;$12.50&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pro Kilogramm</translation>
     </message>
     <message>
         <source>%1 Per Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pro Pfund</translation>
     </message>
 </context>
 <context>
     <name>NumberEntry</name>
     <message>
         <source>%1: &quot;%2&quot; Is Not A Number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; - Please Type The Number Without Separating Its Thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ – bitte die Zahl ohne Tausendertrennzeichen eingeben</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; Could Be %3 Or %4 - Please Write A Decimal Point (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ könnte %3 oder %4 sein – bitte mit Dezimalzeichen schreiben (%3)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; Is Not A Number - Please Type The Number Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist keine Zahl – bitte nur die Zahl eingeben</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; Is Not A Number - Please Type The Number Alone Or Followed By &quot;%3&quot;</source>
         <extracomment>%3 is a unit word the box also takes after its figure, as &quot;yds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist keine Zahl – bitte nur die Zahl eingeben, allein oder gefolgt von „%3“</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; Is Too Large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist zu groß</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; - Please Enter A Number Greater Than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ – bitte eine Zahl größer als 0 eingeben</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; - Please Enter 0 Or More</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ – bitte 0 oder mehr eingeben</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; - Please Enter No More Than %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ – bitte höchstens %3 eingeben</translation>
     </message>
     <message>
         <source>%1: Is That Right?</source>
         <extracomment>%1 is the figure with its unit, as &quot;250 Ends Per Inch&quot;</extracomment>
-        <translation type="unfinished">%1 %2 – stimmt das? {1:?}</translation>
+        <translation>%1 – stimmt das?</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; Is Too Large - Please Enter No More Than %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist zu groß – bitte höchstens %3 eingeben</translation>
     </message>
 </context>
 <context>
@@ -1029,12 +1364,12 @@ Please Choose Another Folder Or File Name.</source>
     <message>
         <source>No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, Or Use &quot;Save As PDF&quot; To Keep The %1 As A File</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker verfügbar, daher wurde nichts gedruckt – bitte einen Drucker einrichten oder mit „Als PDF speichern“ „%1“ als Datei behalten</translation>
     </message>
     <message>
         <source>The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, Then Print Again, Or Use &quot;Save As PDF&quot;</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gedruckt werden – bitte prüfen, ob der Drucker eingeschaltet und bereit ist, und noch einmal drucken, oder „Als PDF speichern“ verwenden</translation>
     </message>
     <message>
         <source>The %1 Could Not Be Written To:
@@ -1042,35 +1377,38 @@ Please Choose Another Folder Or File Name.</source>
 
 Please Choose Another Folder Or File Name And Save Again</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geschrieben werden nach:
+%2
+
+Bitte einen anderen Ordner oder Dateinamen wählen und noch einmal speichern</translation>
     </message>
 </context>
 <context>
     <name>PrintoutLayout</name>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebeplan</translation>
     </message>
     <message>
         <source>%1 Treadles, Tie-Up In The Top Right Corner, Treadling Down The Right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tritte, Anschnürung oben rechts, Trittfolge rechts nach unten</translation>
     </message>
     <message>
         <source>Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; Rising Shed</source>
         <extracomment>%3 is &quot;Liftplan&quot; or the treadles and where the tie-up and treadling are drawn</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einzug oben: %1 Schäfte, %2 Kettfäden; %3: %4 Schüsse; Hochfach</translation>
     </message>
     <message>
         <source>Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug oben: %1 Schäfte, %2 Kettfäden; %3: %4 Schüsse; Tieffach</translation>
     </message>
     <message>
         <source>The Design&apos;s Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patrone des Entwurfs</translation>
     </message>
     <message>
         <source>Fabric Preview - %1 - Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffvorschau – %1 – Originalgröße</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -1082,40 +1420,40 @@ Please Choose Another Folder Or File Name And Save Again</source>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
     <message>
         <source>Reed Width - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blattbreite – %1</translation>
     </message>
     <message>
         <source>Weft Repeat: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schussrapport: </translation>
     </message>
     <message>
         <source>Weft Shots / %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schüsse / %1: </translation>
     </message>
     <message>
         <source>Warp Waste - %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettverlust – %1:</translation>
     </message>
     <message>
         <source>Warp To Wind - %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schärlänge – %1: </translation>
     </message>
     <message>
         <source>Total Warp Ends: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfadenzahl: </translation>
     </message>
     <message>
         <source>Sett - Ends Per %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kettdichte – Fäden pro %1: </translation>
     </message>
     <message>
         <source>Wt &amp; Cost For %1 %2</source>
         <extracomment>the weight and cost of the yarns for the woven length: %1 the figure, %2 &quot;Yards&quot; or &quot;Metres&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht &amp; Kosten für %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1123,184 +1461,184 @@ Please Choose Another Folder Or File Name And Save Again</source>
     <message>
         <source>your %1: %2 over %3 projects</source>
         <extracomment>&quot;your linen, plain weave: 11.5 % over 4 projects&quot;; %1 names the yarn, fibre or weave alike</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Werte für %1: %2 aus %3 Projekten</translation>
     </message>
 </context>
 <context>
     <name>ProjectLink</name>
     <message>
         <source>The File %1 That Links The Design To Its Project Could Not Be Written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1, die den Entwurf mit seinem Projekt verbindet, konnte nicht geschrieben werden (%2)</translation>
     </message>
 </context>
 <context>
     <name>ProjectPhoto</name>
     <message>
         <source>The File %1 Is Not A PNG Or JPEG Picture, So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist kein PNG- oder JPEG-Bild und wurde daher nicht hinzugefügt</translation>
     </message>
     <message>
         <source>The Picture %1 Cannot Be Read (%2), So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 kann nicht gelesen werden (%2) und wurde daher nicht hinzugefügt</translation>
     </message>
     <message>
         <source>The Picture %1 Could Not Be Made Ready To Keep (%2), So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 konnte nicht zum Aufbewahren vorbereitet werden (%2) und wurde daher nicht hinzugefügt</translation>
     </message>
 </context>
 <context>
     <name>ProjectRecord</name>
     <message>
         <source>Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite im Blatt</translation>
     </message>
     <message>
         <source>Width In The Reed - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite im Blatt – Zoll</translation>
     </message>
     <message>
         <source>Width In The Reed - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite im Blatt – Zentimeter</translation>
     </message>
     <message>
         <source>Picks Per Inch Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessene Schüsse pro Zoll</translation>
     </message>
     <message>
         <source>Picks Per Centimetre Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessene Schüsse pro Zentimeter</translation>
     </message>
     <message>
         <source>Length Woven Under Tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Weblänge unter Spannung</translation>
     </message>
     <message>
         <source>Length Woven Under Tension - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Weblänge unter Spannung – Zoll</translation>
     </message>
     <message>
         <source>Length Woven Under Tension - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Weblänge unter Spannung – Zentimeter</translation>
     </message>
     <message>
         <source>Width Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite nach dem Abnehmen</translation>
     </message>
     <message>
         <source>Width Off The Loom - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite nach dem Abnehmen – Zoll</translation>
     </message>
     <message>
         <source>Width Off The Loom - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite nach dem Abnehmen – Zentimeter</translation>
     </message>
     <message>
         <source>Length Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge nach dem Abnehmen</translation>
     </message>
     <message>
         <source>Length Off The Loom - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge nach dem Abnehmen – Zoll</translation>
     </message>
     <message>
         <source>Length Off The Loom - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge nach dem Abnehmen – Zentimeter</translation>
     </message>
     <message>
         <source>Width After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite nach der Nassausrüstung</translation>
     </message>
     <message>
         <source>Width After Wet Finishing - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite nach der Nassausrüstung – Zoll</translation>
     </message>
     <message>
         <source>Width After Wet Finishing - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite nach der Nassausrüstung – Zentimeter</translation>
     </message>
     <message>
         <source>Length After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge nach der Nassausrüstung</translation>
     </message>
     <message>
         <source>Length After Wet Finishing - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge nach der Nassausrüstung – Zoll</translation>
     </message>
     <message>
         <source>Length After Wet Finishing - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge nach der Nassausrüstung – Zentimeter</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgenommen</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschärt</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplant</translation>
     </message>
     <message>
         <source>Take-Up In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Einarbeitung in der Länge</translation>
     </message>
     <message>
         <source>Shrinkage In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfung längs</translation>
     </message>
     <message>
         <source>Draw-In In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsprung in der Breite</translation>
     </message>
     <message>
         <source>Shrinkage In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfung quer</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ muss eine Zahl sein – „%2“ wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>The %1 Cannot Be Negative - Please Measure It Again; &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ darf nicht negativ sein – bitte noch einmal messen; „%2“ wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>The %1 Must Be Greater Than 0 - Leave The Box Blank When It Was Not Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ muss größer als 0 sein – bitte das Feld leer lassen, wenn nicht gemessen wurde</translation>
     </message>
     <message>
         <source>The %1 (%2 %3) Is Larger Than The %4 (%5 %3). %6 Please Check Both; Nothing Was Stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (%2 %3) ist größer als „%4“ (%5 %3). %6 Bitte beides prüfen; es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Planned Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplante Breite im Blatt</translation>
     </message>
     <message>
         <source>A Cloth Cannot Come Out Wider Than It Was Sleyed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Stoff kann nicht breiter werden, als er im Blatt eingezogen war.</translation>
     </message>
     <message>
         <source>A Cloth Cannot Come Out Longer Than It Was Woven.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Stoff kann nicht länger werden, als er gewebt wurde.</translation>
     </message>
     <message>
         <source>The Set Aside Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Zurückgelegte von %1 bitte die %2 eingeben, ab 0, etwa 0,25 – „%3“ wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>The Left Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Übrige von %1 bitte die %2 eingeben, ab 0, etwa 0,25 – „%3“ wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>More Of %1 Is Left (%2 %4) Than Was Set Aside For The Cloth (%3 %4) - Please Check Both; Nothing Was Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 ist mehr übrig (%2 %4), als für den Stoff zurückgelegt wurde (%3 %4) – bitte beides prüfen; es wurde nichts gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1308,140 +1646,156 @@ Please Choose Another Folder Or File Name And Save Again</source>
     <message>
         <source>%1 per %2</source>
         <extracomment>a figure per length unit on the project sheet: &quot;12 per in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pro %2</translation>
     </message>
     <message>
         <source>Project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt: %1</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindung</translation>
     </message>
     <message>
         <source>Planned / Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplant / Geschärt</translation>
     </message>
     <message>
         <source>Off The Loom / Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgenommen / Fertig</translation>
     </message>
     <message>
         <source>The Plan (From The Planner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan (vom Fertigmaß aus)</translation>
     </message>
     <message>
         <source>The Plan (From The Construction)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan (aus dem Aufbau)</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Stück</translation>
     </message>
     <message>
         <source>Finished Size Of One Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigmaß eines Stücks</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>Hem Or Fringe / Sampling / Loom Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Saum oder Fransen / Probeweben / Webverlust</translation>
     </message>
     <message>
         <source>Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite im Blatt</translation>
     </message>
     <message>
         <source>Length To Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu webende Länge</translation>
     </message>
     <message>
         <source>Sett / Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettdichte / Schüsse</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessen</translation>
     </message>
     <message>
         <source>Picks Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessene Schüsse</translation>
     </message>
     <message>
         <source>Length Woven Under Tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Weblänge unter Spannung</translation>
     </message>
     <message>
         <source>Off The Loom, Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgenommen, entspannt</translation>
     </message>
     <message>
         <source>%1 wide, %2 long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 breit, %2 lang</translation>
     </message>
     <message>
         <source>After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Nassausrüstung</translation>
     </message>
     <message>
         <source>Real Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächliche Werte</translation>
     </message>
     <message>
         <source>Planned</source>
         <extracomment>column headings of the real figures</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geplant</translation>
     </message>
     <message>
         <source>Real</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächlich</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Garne</translation>
     </message>
     <message>
         <source>Bill Asked</source>
         <extracomment>column headings of the yarns&apos; weights</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laut Materialliste</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbraucht</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Übrig</translation>
     </message>
     <message>
         <source>Warp: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kette: %1</translation>
     </message>
     <message>
         <source>Weft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss: %1</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
 </context>
 <context>
     <name>ProjectStore</name>
     <message>
         <source>The yarn bank copied to holds project records of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank, in die kopiert wird, enthält schon eigene Projektprotokolle</translation>
+    </message>
+    <message>
+        <source>Someone Else Deleted This Project Since You Read It, So Nothing Was Saved.
+
+Your Figures Are Still In The Window: Save Again To Keep Them As A New Record.</source>
+        <translation>Jemand anderes hat dieses Projekt gelöscht, seit Sie es gelesen haben, daher wurde nichts gespeichert.
+
+Ihre Werte stehen noch im Fenster: Speichern Sie noch einmal, um sie als neues Protokoll zu behalten.</translation>
+    </message>
+    <message>
+        <source>Someone Else Changed The Project &quot;%1&quot; Since You Read It, So Nothing Was Saved.
+
+Please Close The Record, Open It Again To See Their Figures, And Enter Yours Again If They Are Still Right.</source>
+        <translation>Jemand anderes hat das Projekt „%1“ geändert, seit Sie es gelesen haben, daher wurde nichts gespeichert.
+
+Bitte das Protokoll schließen und wieder öffnen, um die anderen Werte zu sehen, und Ihre noch einmal eingeben, wenn sie noch stimmen.</translation>
     </message>
 </context>
 <context>
@@ -1480,23 +1834,23 @@ Please Choose Another Folder Or File Name And Save Again</source>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Hilfe einschließlich der Qt-spezifischen Optionen an.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Optionen]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
 </context>
 <context>
@@ -1541,58 +1895,35 @@ Please Choose Another Folder Or File Name And Save Again</source>
     </message>
 </context>
 <context>
-    <name>RecordPage</name>
-    <message>
-        <source>Add New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save/UpDate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Hauptmenü</translation>
-    </message>
-    <message>
-        <source>Add New Yarn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save/Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Yarn</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>RecordSet</name>
     <message>
         <source>The file %1 is not a yarn database: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine Garnbank: %2</translation>
     </message>
     <message>
         <source>The Table %1 Could Not Be Read.</source>
         <extracomment>%1 is the table&apos;s stored name, Yarns or Suppliers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server Cannot Be Reached, So %1. Anything You Typed Is Still On Screen; Try Again When The Server Is Back, And The Program Will Connect Again.</source>
         <extracomment>%1 is what did not happen, such as &quot;The Yarn Was Not Saved&quot;</extracomment>
+        <translation>Der Server der Garnbank ist nicht erreichbar, daher: %1. Alles, was Sie getippt haben, steht noch auf dem Bildschirm; versuchen Sie es wieder, wenn der Server zurück ist – das Programm verbindet sich dann neu.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFile</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>the name of a design not yet saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery file in %1 could not be locked.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1736,121 +2067,132 @@ Please Choose Another Folder Or File Name And Save Again</source>
     <name>ShownFigures</name>
     <message>
         <source>Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter</translation>
     </message>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Metre</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Yard</source>
-        <translation type="unfinished"></translation>
+        <translation>Yard</translation>
     </message>
     <message>
         <source>Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramm</translation>
     </message>
     <message>
         <source>Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfund</translation>
     </message>
     <message>
         <source>Metres Per Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter pro Kilogramm</translation>
     </message>
     <message>
         <source>Yards Per Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Yards pro Pfund</translation>
     </message>
 </context>
 <context>
     <name>StashActions</name>
     <message>
         <source>Yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1</translation>
     </message>
     <message>
         <source>The Quantities On Hand Could Not Be Stored (%1), So Nothing Was Changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorratsmengen konnten nicht gespeichert werden (%1), daher wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The Quantities On Hand Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorratsmengen konnten nicht aus der Garnbank gelesen werden (%1).</translation>
     </message>
     <message>
         <source>The Put-Ups Of The Yarns Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufmachungen der Garne konnten nicht aus der Garnbank gelesen werden (%1).</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufsliste</translation>
     </message>
     <message>
         <source>The Suppliers Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lieferanten konnten nicht aus der Garnbank gelesen werden (%1).</translation>
     </message>
     <message>
         <source>Stash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorratsbericht</translation>
     </message>
     <message>
         <source>The Stash Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Garnvorrat konnte nicht aus der Garnbank gelesen werden (%1).</translation>
     </message>
     <message>
         <source>S&amp;hopping List…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einkaufsliste…</translation>
     </message>
     <message>
         <source>S&amp;tash Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorratsbericht…</translation>
     </message>
     <message>
         <source>Nothing Was Taken From The Stash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Garnvorrat wurde nichts abgebucht: %1</translation>
     </message>
     <message>
         <source>Nothing Was Taken From The Stash: No Quantity On Hand Is Recorded For The Yarns Of This Cloth. Enter What You Have On The Yarn Bank Page, In &quot;On Hand&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Garnvorrat wurde nichts abgebucht: Für die Garne dieses Stoffes ist keine Vorratsmenge eingetragen. Tragen Sie auf der Seite der Garnbank unter „Vorrätig“ ein, was Sie haben.</translation>
     </message>
     <message>
         <source>Take These From The Stash For %1?
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Mengen für %1 vom Garnvorrat abbuchen?
+
+%2</translation>
     </message>
     <message>
         <source>
 
 There Is Not Enough Of These, So They Will Stop At 0:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Davon ist nicht genug da, sie bleiben bei 0 stehen:
+%1</translation>
     </message>
     <message>
         <source>
 
 No Quantity Is Recorded For These, So Nothing Is Taken:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Für diese ist keine Menge eingetragen, daher wird nichts abgebucht:
+%1</translation>
     </message>
     <message>
         <source>Taken From The Stash. These Stopped At 0, So You Will Need More:
 %1
 
 Edit &gt; Undo Puts The Quantities Back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Garnvorrat abgebucht. Diese sind bei 0 angekommen, Sie brauchen also mehr:
+%1
+
+Bearbeiten &gt; Rückgängig stellt die Mengen wieder her.</translation>
     </message>
 </context>
 <context>
@@ -1858,32 +2200,32 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     <message>
         <source>%1 - %2</source>
         <extracomment>column heading: %1 is what the column holds, %2 its unit, as &quot;Needed - lb&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>To Buy +%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu kaufen +%1%</translation>
     </message>
     <message>
         <source>To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu kaufen</translation>
     </message>
     <message>
         <source>Too Large To Compute - Please Enter Fewer &quot;Metres Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu groß zum Berechnen – bitte weniger „Gewebte Meter“ eingeben</translation>
     </message>
     <message>
         <source>Too Large To Compute - Please Enter Fewer &quot;Yards Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu groß zum Berechnen – bitte weniger „Gewebte Yards“ eingeben</translation>
     </message>
     <message>
         <source>Yarn Needed For %1</source>
         <extracomment>%1 is a length of cloth with its unit, as &quot;10 Yards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garnbedarf für %1</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1891,75 +2233,75 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     </message>
     <message>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigt</translation>
     </message>
     <message>
         <source>On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorrätig</translation>
     </message>
     <message>
         <source>Put-Ups To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufmachungen zu kaufen</translation>
     </message>
     <message>
         <source>Cost To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaufpreis</translation>
     </message>
     <message>
         <source>Total To Buy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt zu kaufen:</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufsliste</translation>
     </message>
     <message>
         <source>Put-Ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufmachungen</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Phone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: %1</translation>
     </message>
     <message>
         <source>Total For %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe für %1:</translation>
     </message>
     <message>
         <source>Stash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorratsbericht</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant</translation>
     </message>
     <message>
         <source>Counted</source>
         <extracomment>column heading: the day the yarn on hand was last counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gezählt am</translation>
     </message>
     <message>
         <source>Total Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtwert:</translation>
     </message>
 </context>
 <context>
     <name>StashPrint</name>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
 </context>
 <context>
@@ -1970,47 +2312,51 @@ Edit &gt; Undo Puts The Quantities Back.</source>
 Their Quantity Now: %2
 
 Please Look At It And Enter Yours Again If It Is Still Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand anderes hat die Vorratsmenge von %1 geändert, seit Sie sie gelesen haben, daher wurde nichts gespeichert.
+
+Die Menge jetzt: %2
+
+Bitte prüfen und Ihre Menge noch einmal eingeben, wenn sie noch stimmt.</translation>
     </message>
     <message>
         <source>None Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts eingetragen</translation>
     </message>
     <message>
         <source>On Hand - Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorrätig – Gramm</translation>
     </message>
     <message>
         <source>On Hand - Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorrätig – Unzen</translation>
     </message>
     <message>
         <source>On Hand - Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorrätig – Kilogramm</translation>
     </message>
     <message>
         <source>On Hand - Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorrätig – Pfund</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Grams You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „Vorrätig“ nimmt die Gramm, die Sie von diesem Garn haben, von 0 bis %1, etwa %2 – „%3“ wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Ounces You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „Vorrätig“ nimmt die Unzen, die Sie von diesem Garn haben, von 0 bis %1, etwa %2 – „%3“ wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Kilograms You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „Vorrätig“ nimmt die Kilogramm, die Sie von diesem Garn haben, von 0 bis %1, etwa %2 – „%3“ wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Pounds You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „Vorrätig“ nimmt die Pfund, die Sie von diesem Garn haben, von 0 bis %1, etwa %2 – „%3“ wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorratsmenge konnte nicht gespeichert werden (%1) – bitte noch einmal eingeben</translation>
     </message>
 </context>
 <context>
@@ -2038,7 +2384,7 @@ Please Look At It And Enter Yours Again If It Is Still Right.</source>
     <message>
         <source>The Table %1 Could Not Be Read.</source>
         <extracomment>%1 is the table&apos;s stored name, Yarns or Suppliers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The file %1 is not a yarn database: its table Yarns has too few columns.</source>
@@ -2046,254 +2392,212 @@ Please Look At It And Enter Yours Again If It Is Still Right.</source>
     </message>
 </context>
 <context>
-    <name>SupplierPage</name>
-    <message>
-        <source>Supplier:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contact:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>City:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <extracomment>of an address: the state or province</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zip Code:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phone Number:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fax Number:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Web Site http://www.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Units</name>
     <message>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramm</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzen</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>oz</source>
-        <translation type="unfinished"></translation>
+        <translation>oz</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramm</translation>
     </message>
     <message>
         <source>Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfund</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>lb</source>
-        <translation type="unfinished"></translation>
+        <translation>lb</translation>
     </message>
     <message>
         <source>Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>yd</source>
-        <translation type="unfinished"></translation>
+        <translation>yd</translation>
     </message>
     <message>
         <source>m/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>m/kg</translation>
     </message>
     <message>
         <source>yd/lb</source>
-        <translation type="unfinished"></translation>
+        <translation>yd/lb</translation>
     </message>
 </context>
 <context>
     <name>WarpOperations</name>
     <message>
         <source>The Warp Already Holds 30 Yarns - Please Remove One Before Adding Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kette hat schon 30 Garne – bitte eines entfernen, bevor ein weiteres hinzukommt</translation>
     </message>
     <message>
         <source>This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn Information First</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Garn hat eine Lauflänge von 0 %1 – bitte zuerst seine Lauflänge unter „Angaben zum Garn“ korrigieren</translation>
     </message>
     <message>
         <source>The Length Of Warp Is 0 - Please Enter The &quot;%1 Woven&quot; On The List Of Materials Page, Or Start Again With Make New Fabric (Which Clears Every Yarn Of This Design)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kettlänge ist 0 – bitte auf der Seite Materialliste „Gewebte %1“ eingeben oder mit „Neuer Stoff“ neu beginnen (das entfernt alle Garne dieses Entwurfs)</translation>
     </message>
     <message>
         <source>The Ends Of The Pattern Repeat Would Come To More Than A Whole Number From -32768 To 32767 Can Hold - Please Enter Fewer Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kettfäden des Rapports ergäben mehr, als eine ganze Zahl von -32768 bis 32767 fassen kann – bitte weniger Kettfäden eingeben</translation>
     </message>
     <message>
         <source>The Ends Times The Number Of Repeats Come To More Than A Whole Number From -32768 To 32767 Can Hold - Please Enter Fewer Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfäden mal Anzahl Rapporte ergeben mehr, als eine ganze Zahl von -32768 bis 32767 fassen kann – bitte weniger Kettfäden eingeben</translation>
     </message>
     <message>
         <source>The Figures Of This Yarn Are Too Large To Compute - Please Check The Construction Of The Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte dieses Garns sind zu groß zum Berechnen – bitte den Aufbau des Stoffes prüfen</translation>
     </message>
     <message>
         <source>Removing This Yarn Would Leave More Ends In The Pattern Repeat Than A Whole Number From -32768 To 32767 Can Hold - Please Remove Another Yarn First</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne dieses Garn blieben mehr Kettfäden im Rapport, als eine ganze Zahl von -32768 bis 32767 fassen kann – bitte zuerst ein anderes Garn entfernen</translation>
     </message>
     <message>
         <source>Please Enter Number Of Ends In Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte die Anzahl Kettfäden in das Feld eingeben</translation>
     </message>
     <message>
         <source>Need To Enter Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl eingeben</translation>
     </message>
     <message>
         <source>Please Select A Yarn From The List Before Adding It</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte erst ein Garn aus der Liste wählen, dann hinzufügen</translation>
     </message>
     <message>
         <source>Please Enter A Number Of Ends From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Anzahl Kettfäden von -32768 bis 32767 eingeben</translation>
     </message>
 </context>
 <context>
     <name>WeftOperations</name>
     <message>
         <source>The Weft Already Holds 30 Yarns - Please Remove One Before Adding Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schuss hat schon 30 Garne – bitte eines entfernen, bevor ein weiteres hinzukommt</translation>
     </message>
     <message>
         <source>The Weft Pattern Repeat Is 0 - Please Enter The Shots Of One Weft Repeat With &quot;Change Weft Repeat&quot; First</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schussrapport ist 0 – bitte zuerst mit „Schussrapport ändern“ die Schüsse eines Schussrapports eingeben</translation>
     </message>
     <message>
         <source>This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn Information First</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Garn hat eine Lauflänge von 0 %1 – bitte zuerst seine Lauflänge unter „Angaben zum Garn“ korrigieren</translation>
     </message>
     <message>
         <source>The Figures Of This Yarn Are Too Large To Compute - Please Check The Construction Of The Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte dieses Garns sind zu groß zum Berechnen – bitte den Aufbau des Stoffes prüfen</translation>
     </message>
     <message>
         <source>Please Enter Number Of Weft Shots In Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte die Anzahl Schüsse in das Feld eingeben</translation>
     </message>
     <message>
         <source>Need To Enter Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl eingeben</translation>
     </message>
     <message>
         <source>Please Select A Yarn From The List Before Adding It</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte erst ein Garn aus der Liste wählen, dann hinzufügen</translation>
     </message>
     <message>
         <source>Please Enter A Number Of Weft Shots From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Anzahl Schüsse von -32768 bis 32767 eingeben</translation>
     </message>
     <message>
         <source>Enter New Reed Width In Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Blattbreite in Zentimetern eingeben</translation>
     </message>
     <message>
         <source>Current Reed Width = %1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzige Blattbreite = %1 cm</translation>
     </message>
     <message>
         <source>Enter New Shots / Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Schüsse / Zentimeter eingeben</translation>
     </message>
     <message>
         <source>Current Weft Shots / Centimetre = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzige Schüsse / Zentimeter = %1</translation>
     </message>
     <message>
         <source>Enter New Reed Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Blattbreite eingeben</translation>
     </message>
     <message>
         <source>Current Reed Width = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzige Blattbreite = %1</translation>
     </message>
     <message>
         <source>Enter New Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Rapport eingeben</translation>
     </message>
     <message>
         <source>Current Pattern Repeat = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetziger Rapport = %1</translation>
     </message>
     <message>
         <source>Enter New Shots / Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Schüsse / Zoll eingeben</translation>
     </message>
     <message>
         <source>Current Weft Shots / Inch = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzige Schüsse / Zoll = %1</translation>
     </message>
     <message>
         <source>The Reed Width Is 0, So The Weft Yarns Cannot Be Rescaled To A New One - Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Reed Width And Add Them Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Blattbreite ist 0, daher lassen sich die Schussgarne nicht auf eine neue umrechnen – bitte die Schussgarne entfernen (Doppelklick auf jede Zeile), dann die Blattbreite ändern und sie wieder hinzufügen</translation>
     </message>
     <message>
         <source>The Weft Pattern Repeat Is 0, So The Weft Yarns Cannot Be Rescaled To A New One - Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Repeat And Add Them Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schussrapport ist 0, daher lassen sich die Schussgarne nicht auf einen neuen umrechnen – bitte die Schussgarne entfernen (Doppelklick auf jede Zeile), dann den Schussrapport ändern und sie wieder hinzufügen</translation>
     </message>
     <message>
         <source>The Weft Shots / %1 Are 0, So The Weft Yarns Cannot Be Rescaled To A New Value - Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Shots / %1 And Add Them Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schüsse / %1 sind 0, daher lassen sich die Schussgarne nicht auf einen neuen Wert umrechnen – bitte die Schussgarne entfernen (Doppelklick auf jede Zeile), dann die Schüsse / %1 ändern und sie wieder hinzufügen</translation>
     </message>
     <message>
         <source>That Value Makes The Weft Figures Too Large To Compute - Please Enter Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem Wert werden die Schusswerte zu groß zum Berechnen – bitte einen anderen eingeben</translation>
     </message>
     <message>
         <source>Total Weft Shots (%1 ) Has To Equal Pattern Repeat (%2 )<byte value="xd"/>
 Adjust Pattern Repeat Or Add Weft Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe der Schüsse (%1 ) muss gleich dem Rapport sein (%2 )<byte value="xd"/>
+Rapport anpassen oder Schussgarne hinzufügen</translation>
     </message>
     <message>
         <source>Total Weft Shots (%1 ) Has To Equal Pattern Repeat (%2 )<byte value="xd"/>
 Adjust Pattern Repeat Or Subtract Weft Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe der Schüsse (%1 ) muss gleich dem Rapport sein (%2 )<byte value="xd"/>
+Rapport anpassen oder Schussgarne entfernen</translation>
     </message>
 </context>
 <context>
@@ -2544,6 +2848,66 @@ Adjust Pattern Repeat Or Subtract Weft Yarns</source>
     </message>
 </context>
 <context>
+    <name>YarnCsv</name>
+    <message>
+        <source>The File Could Not Be Read As CSV. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The File Is Empty. It Needs A First Row Naming The Columns, Then One Row Per Yarn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The First Row Of The File Names No &quot;Yarn Description&quot; Column. The First Row Must Name The Columns, For Example Yarn Description, Yield, Cost, Color.</source>
+        <extracomment>the column names in quotes are the file&apos;s own, in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The First Row Of The File Names No &quot;Yield&quot; Column. Every Yarn Needs Its Yield In Yards Per Pound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It Has %1 Fields, But The First Row Names %2 Columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It Has No Yarn Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Yield &quot;%1&quot; Is Not A Number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Yield %1 Is Not A Number Of Yards Per Pound From 0 To 2147483647.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Cost %1 Does Not Fit A Cost Per Pound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Cost &quot;%1&quot; Is Not A Number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Cost %1 Is Below Zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Swatch &quot;%1&quot; Is Not A Colour Written Like #1F4E79.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The On Hand &quot;%1&quot; Is Not A Weight In Pounds From 0 To %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YarnDatabase</name>
     <message>
         <source>The file is not a yarn database (%1).</source>
@@ -2702,6 +3066,26 @@ The yarn bank and the supplier list stay empty.</source>
     </message>
 </context>
 <context>
+    <name>carvolin::ClothCanvas</name>
+    <message>
+        <source>Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cloth as woven; arrow keys and Page Up and Page Down move along it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <extracomment>the ruler&apos;s unit: inches or centimetres, abbreviated</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>carvolin::ConstructionPage</name>
     <message>
         <source>Enter Basic Construction Of Fabric</source>
@@ -2800,15 +3184,15 @@ The yarn bank and the supplier list stay empty.</source>
     <name>carvolin::ConverterPage</name>
     <message>
         <source>Yarn Size Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnnummern-Umrechner</translation>
     </message>
     <message>
         <source>Convert Yarn Size </source>
-        <translation type="unfinished"></translation>
+        <translation>Garnnummer umrechnen </translation>
     </message>
     <message>
         <source>Use Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauflänge übernehmen</translation>
     </message>
     <message>
         <source>Main</source>
@@ -2818,6 +3202,803 @@ The yarn bank and the supplier list stay empty.</source>
         <source>Type a size in any box and press Enter.
 Cotton, Lea, Metric: count / ply (20/2).
 All the others: ply / count (2/20).</source>
+        <translation>Eine Garnnummer in ein beliebiges Feld tippen und Enter drücken.
+Baumwolle, Lea, metrisch: Nummer / Fachung (20/2).
+Alle anderen: Fachung / Nummer (2/20).</translation>
+    </message>
+    <message>
+        <source>Cotton Count:</source>
+        <translation>Baumwollnummer (Ne):</translation>
+    </message>
+    <message>
+        <source>Worsted Count:</source>
+        <translation>Kammgarnnummer:</translation>
+    </message>
+    <message>
+        <source>Wool Run:</source>
+        <translation>Wollnummer (Run):</translation>
+    </message>
+    <message>
+        <source>Lea and Cut:</source>
+        <translation>Leinennummer (Lea):</translation>
+    </message>
+    <message>
+        <source>Ply / Grains:</source>
+        <translation>Fäden / Grain:</translation>
+    </message>
+    <message>
+        <source>Yards / Pound:</source>
+        <translation>Yards / Pfund:</translation>
+    </message>
+    <message>
+        <source>Grains / 50 yards:</source>
+        <translation>Grain / 50 Yards:</translation>
+    </message>
+    <message>
+        <source>Grains / 120 yards:</source>
+        <translation>Grain / 120 Yards:</translation>
+    </message>
+    <message>
+        <source>Metric Count: </source>
+        <translation>Metrische Nummer: </translation>
+    </message>
+    <message>
+        <source>Denier Grams / 9000 M: </source>
+        <extracomment>Denier, Dtex and Tex are the count systems&apos; own names</extracomment>
+        <translation>Denier Gramm / 9000 m: </translation>
+    </message>
+    <message>
+        <source>Dtex Grams / 10000 M: </source>
+        <translation>Dtex Gramm / 10000 m: </translation>
+    </message>
+    <message>
+        <source>Tex Grams / 1000 M: </source>
+        <translation>Tex Gramm / 1000 m: </translation>
+    </message>
+    <message>
+        <source>Meters / Kilogram: </source>
+        <translation>Meter / Kilogramm: </translation>
+    </message>
+</context>
+<context>
+    <name>carvolin::DesignDocument</name>
+    <message>
+        <source>The Design Was Saved, But Its Draft Could Not Be Written To %1 (%2).<byte value="xd"/>
+Please Save The Design Again In Another Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Draft Kept Beside The Design, %1, Cannot Be Read.<byte value="xd"/>
+%2<byte value="xd"/>
+The Design Is Shown Without Its Draft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Fabric Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Fabric Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Fabric File Can No Longer Be Found:
+%1
+It Has Been Taken Off The List Of Recent Designs. Use Read File To Look For It Elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover The Fabric You Were Working On?
+%1, Last Changed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes To This Fabric?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <extracomment>the name of a design not yet saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>carvolin::DraftCanvas</name>
+    <message>
+        <source>Threading</source>
+        <translation>Einzug</translation>
+    </message>
+    <message>
+        <source>Tie-Up</source>
+        <translation>Anschnürung</translation>
+    </message>
+    <message>
+        <source>Liftplan</source>
+        <translation>Hebeplan</translation>
+    </message>
+    <message>
+        <source>Treadling</source>
+        <translation>Trittfolge</translation>
+    </message>
+    <message>
+        <source>End %1, shaft %2, threaded</source>
+        <translation>Kettfaden %1, Schaft %2, eingezogen</translation>
+    </message>
+    <message>
+        <source>End %1, shaft %2, not threaded</source>
+        <translation>Kettfaden %1, Schaft %2, nicht eingezogen</translation>
+    </message>
+    <message>
+        <source>Treadle %1, shaft %2, tied</source>
+        <translation>Tritt %1, Schaft %2, angeschnürt</translation>
+    </message>
+    <message>
+        <source>Treadle %1, shaft %2, not tied</source>
+        <translation>Tritt %1, Schaft %2, nicht angeschnürt</translation>
+    </message>
+    <message>
+        <source>Pick %1, shaft %2, lifted</source>
+        <translation>Schuss %1, Schaft %2, gehoben</translation>
+    </message>
+    <message>
+        <source>Pick %1, shaft %2, not lifted</source>
+        <translation>Schuss %1, Schaft %2, nicht gehoben</translation>
+    </message>
+    <message>
+        <source>Pick %1, treadle %2, pressed</source>
+        <translation>Schuss %1, Tritt %2, getreten</translation>
+    </message>
+    <message>
+        <source>Pick %1, treadle %2, not pressed</source>
+        <translation>Schuss %1, Tritt %2, nicht getreten</translation>
+    </message>
+    <message>
+        <source>End %1, yarn %2</source>
+        <translation>Kettfaden %1, Garn %2</translation>
+    </message>
+    <message>
+        <source>End %1, yarn no yarn</source>
+        <translation>Kettfaden %1, kein Garn</translation>
+    </message>
+    <message>
+        <source>Pick %1, yarn %2</source>
+        <translation>Schuss %1, Garn %2</translation>
+    </message>
+    <message>
+        <source>Pick %1, yarn no yarn</source>
+        <translation>Schuss %1, kein Garn</translation>
+    </message>
+</context>
+<context>
+    <name>carvolin::DraftEditorWindow</name>
+    <message>
+        <source>Draft Editor</source>
+        <translation>Patronen-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Draft</source>
+        <translation>&amp;Patrone</translation>
+    </message>
+    <message>
+        <source>&amp;New Draft…</source>
+        <translation>&amp;Neue Patrone…</translation>
+    </message>
+    <message>
+        <source>&amp;Export WIF…</source>
+        <translation>&amp;WIF exportieren…</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Patrone</translation>
+    </message>
+    <message>
+        <source>&amp;Print Draft…</source>
+        <translation>Patrone &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Save Draft As P&amp;DF…</source>
+        <translation>Patrone als &amp;PDF speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Threads</source>
+        <translation>&amp;Fäden</translation>
+    </message>
+    <message>
+        <source>Insert Ends</source>
+        <translation>Kettfäden einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Picks</source>
+        <translation>Schüsse einfügen</translation>
+    </message>
+    <message>
+        <source>How Many Ends To Insert Before The Cursor?</source>
+        <translation>Wie viele Kettfäden sollen vor dem Cursor eingefügt werden?</translation>
+    </message>
+    <message>
+        <source>How Many Picks To Insert Before The Cursor?</source>
+        <translation>Wie viele Schüsse sollen vor dem Cursor eingefügt werden?</translation>
+    </message>
+    <message>
+        <source>Delete Ends</source>
+        <translation>Kettfäden löschen</translation>
+    </message>
+    <message>
+        <source>Delete Picks</source>
+        <translation>Schüsse löschen</translation>
+    </message>
+    <message>
+        <source>How Many Ends To Delete From The Cursor?</source>
+        <translation>Wie viele Kettfäden sollen ab dem Cursor gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>How Many Picks To Delete From The Cursor?</source>
+        <translation>Wie viele Schüsse sollen ab dem Cursor gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Ends…</source>
+        <translation>&amp;Kettfäden einfügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Ends…</source>
+        <translation>Kettfäden &amp;löschen…</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Picks…</source>
+        <translation>&amp;Schüsse einfügen…</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Picks…</source>
+        <translation>Schüsse l&amp;öschen…</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat Selection…</source>
+        <translation>Auswahl &amp;wiederholen…</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>How Many Times In All Should The Selection Be Laid?</source>
+        <translation>Wie oft soll die Auswahl insgesamt gelegt werden?</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse Selection</source>
+        <translation>Auswahl &amp;umkehren</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Selection Into A Point</source>
+        <translation>Auswahl zur Spitze spi&amp;egeln</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Straight Draw</source>
+        <translation>&amp;Gerader Einzug</translation>
+    </message>
+    <message>
+        <source>P&amp;oint Draw</source>
+        <translation>S&amp;pitzeinzug</translation>
+    </message>
+    <message>
+        <source>Rose&amp;path</source>
+        <translation>&amp;Rosengang</translation>
+    </message>
+    <message>
+        <source>&amp;Treadle As Drawn In</source>
+        <translation>&amp;Trittfolge wie Einzug</translation>
+    </message>
+    <message>
+        <source>Treadle As Drawn In</source>
+        <translation>Trittfolge wie Einzug</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Warp Yarns To Weft</source>
+        <translation>Kettgarne in den Schuss k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>Copy Warp Yarns</source>
+        <translation>Kettgarne kopieren</translation>
+    </message>
+    <message>
+        <source>Thread &amp;As Treadled</source>
+        <translation>Einzug wie Tritt&amp;folge</translation>
+    </message>
+    <message>
+        <source>Thread As Treadled</source>
+        <translation>Einzug wie Trittfolge</translation>
+    </message>
+    <message>
+        <source>&amp;Loom</source>
+        <translation>&amp;Webstuhl</translation>
+    </message>
+    <message>
+        <source>Use A &amp;Liftplan</source>
+        <translation>&amp;Hebeplan verwenden</translation>
+    </message>
+    <message>
+        <source>Liftplan</source>
+        <translation>Hebeplan</translation>
+    </message>
+    <message>
+        <source>Tie-Up</source>
+        <translation>Anschnürung</translation>
+    </message>
+    <message>
+        <source>&amp;Sinking Shed</source>
+        <translation>&amp;Tieffach</translation>
+    </message>
+    <message>
+        <source>Shed</source>
+        <extracomment>the name of the step that turns the shed rising or sinking, in its messages</extracomment>
+        <translation>Fach</translation>
+    </message>
+    <message>
+        <source>Se&amp;veral Treadles A Pick</source>
+        <translation>&amp;Mehrere Tritte pro Schuss</translation>
+    </message>
+    <message>
+        <source>S&amp;hafts:</source>
+        <translation>&amp;Schäfte:</translation>
+    </message>
+    <message>
+        <source>T&amp;readles:</source>
+        <translation>&amp;Tritte:</translation>
+    </message>
+    <message>
+        <source>Shafts</source>
+        <translation>Schäfte</translation>
+    </message>
+    <message>
+        <source>Treadles</source>
+        <translation>Tritte</translation>
+    </message>
+    <message>
+        <source>&amp;Yarn:</source>
+        <translation>&amp;Garn:</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Nummerierung:</translation>
+    </message>
+    <message>
+        <source>Every 4</source>
+        <extracomment>the threads are numbered every 4 threads</extracomment>
+        <translation>Alle 4</translation>
+    </message>
+    <message>
+        <source>Every 10</source>
+        <translation>Alle 10</translation>
+    </message>
+    <message>
+        <source>End 1 At The Ri&amp;ght</source>
+        <translation>Kettfaden 1 &amp;rechts</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Check Floats Longer Than</source>
+        <translation>Fl&amp;ottungen prüfen, die länger sind als</translation>
+    </message>
+    <message>
+        <source>Float Limit</source>
+        <translation>Flottungsgrenze</translation>
+    </message>
+    <message>
+        <source>Float Limit Unit</source>
+        <translation>Einheit der Flottungsgrenze</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <extracomment>the unit a float&apos;s length is given in: a count of threads</extracomment>
+        <translation>Fäden</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Centimetres</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>&amp;Floats Over The Limit:</source>
+        <translation>Flottungen &amp;über der Grenze:</translation>
+    </message>
+    <message>
+        <source>Cloth Cost</source>
+        <translation>Stoffkosten</translation>
+    </message>
+    <message>
+        <source>Please Enter A Whole Number Of 1 Or More</source>
+        <translation>Bitte eine ganze Zahl ab 1 eingeben</translation>
+    </message>
+    <message>
+        <source>Paint Yarn</source>
+        <translation>Garn zum Malen</translation>
+    </message>
+    <message>
+        <source>(Choose Threads, No Painting)</source>
+        <translation>(Fäden wählen, nicht malen)</translation>
+    </message>
+    <message>
+        <source>Longest warp float: %1 picks, at end %2.</source>
+        <translation>Längste Kettflottung: %1 Schüsse, bei Kettfaden %2.</translation>
+    </message>
+    <message>
+        <source>Longest weft float: %1 ends, at pick %2.</source>
+        <translation>Längste Schussflottung: %1 Kettfäden, bei Schuss %2.</translation>
+    </message>
+    <message>
+        <source>Longest warp float: %1 picks (%2 cm), at end %3.</source>
+        <translation>Längste Kettflottung: %1 Schüsse (%2 cm), bei Kettfaden %3.</translation>
+    </message>
+    <message>
+        <source>Longest weft float: %1 ends (%2 cm), at pick %3.</source>
+        <translation>Längste Schussflottung: %1 Kettfäden (%2 cm), bei Schuss %3.</translation>
+    </message>
+    <message>
+        <source>Longest warp float: %1 picks (%2 in), at end %3.</source>
+        <translation>Längste Kettflottung: %1 Schüsse (%2 Zoll), bei Kettfaden %3.</translation>
+    </message>
+    <message>
+        <source>Longest weft float: %1 ends (%2 in), at pick %3.</source>
+        <translation>Längste Schussflottung: %1 Kettfäden (%2 Zoll), bei Schuss %3.</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>No float is over the limit.</source>
+        <translation>Keine Flottung liegt über der Grenze.</translation>
+    </message>
+    <message>
+        <source>Cloth Costs %1 A Metre (Weft And Warp)</source>
+        <translation>Der Stoff kostet %1 pro Meter (Schuss und Kette)</translation>
+    </message>
+    <message>
+        <source>Cloth Costs %1 A Yard (Weft And Warp)</source>
+        <translation>Der Stoff kostet %1 pro Yard (Schuss und Kette)</translation>
+    </message>
+    <message>
+        <source>Start From A Straight Draw And A Plain Tie-Up?
+Yes: A Straight Draw, Each Treadle Tied To One Shaft, Treadled Straight.
+No: An Empty Draft: No End Threaded, Nothing Tied Up Or Treadled.</source>
+        <translation>Mit geradem Einzug und einfacher Anschnürung beginnen?
+Ja: gerader Einzug, jeder Tritt an einen Schaft geschnürt, gerade Trittfolge.
+Nein: eine leere Patrone – kein Kettfaden eingezogen, nichts angeschnürt oder getreten.</translation>
+    </message>
+    <message>
+        <source>New Draft</source>
+        <translation>Neue Patrone</translation>
+    </message>
+    <message>
+        <source>Please Enter A Whole Number From 1 To %1</source>
+        <translation>Bitte eine ganze Zahl von 1 bis %1 eingeben</translation>
+    </message>
+    <message>
+        <source>How Many Ends (1 To %1; Offered: %2)</source>
+        <translation>Wie viele Kettfäden (1 bis %1; vorgeschlagen: %2)</translation>
+    </message>
+    <message>
+        <source>How Many Picks (1 To %1; Offered: %2)</source>
+        <translation>Wie viele Schüsse (1 bis %1; vorgeschlagen: %2)</translation>
+    </message>
+    <message>
+        <source>How Many Shafts (1 To %1; Offered: %2)</source>
+        <translation>Wie viele Schäfte (1 bis %1; vorgeschlagen: %2)</translation>
+    </message>
+    <message>
+        <source>How Many Treadles (1 To %1; Offered: %2)</source>
+        <translation>Wie viele Tritte (1 bis %1; vorgeschlagen: %2)</translation>
+    </message>
+    <message>
+        <source>Save Draft As PDF</source>
+        <translation>Patrone als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>carvolin::DraftYarnsWindow</name>
+    <message>
+        <source>Yarns Of The Draft</source>
+        <translation>Garne der Patrone</translation>
+    </message>
+    <message>
+        <source>Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft (%1 Ends, %2 Picks). The Guess Is By Name, Else By The Nearest Colour.</source>
+        <translation>Wählen Sie für jedes Garn der Patrone (%1 Kettfäden, %2 Schüsse) das Garn aus der Garnbank. Vorgeschlagen wird nach dem Namen, sonst nach der ähnlichsten Farbe.</translation>
+    </message>
+    <message>
+        <source>Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft &quot;%1&quot; (%2 Ends, %3 Picks). The Guess Is By Name, Else By The Nearest Colour.</source>
+        <translation>Wählen Sie für jedes Garn der Patrone „%1“ (%2 Kettfäden, %3 Schüsse) das Garn aus der Garnbank. Vorgeschlagen wird nach dem Namen, sonst nach der ähnlichsten Farbe.</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Yarn In The Draft</source>
+        <translation>Garn der Patrone</translation>
+    </message>
+    <message>
+        <source>Ends Or Picks</source>
+        <translation>Kettfäden oder Schüsse</translation>
+    </message>
+    <message>
+        <source>Yarn From The Yarn Bank</source>
+        <translation>Garn aus der Garnbank</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Kette</translation>
+    </message>
+    <message>
+        <source>Weft</source>
+        <translation>Schuss</translation>
+    </message>
+    <message>
+        <source>%1 Ends</source>
+        <translation>%1 Kettfäden</translation>
+    </message>
+    <message>
+        <source>%1 Picks</source>
+        <translation>%1 Schüsse</translation>
+    </message>
+    <message>
+        <source>Yarn From The Yarn Bank For %1</source>
+        <translation>Garn aus der Garnbank für %1</translation>
+    </message>
+    <message>
+        <source>&amp;Add To Yarn Bank</source>
+        <translation>Zur Garnbank &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the chosen row&apos;s yarn of the draft to the yarn bank</source>
+        <translation>Das Garn der gewählten Zeile zur Garnbank hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Use These Yarns</source>
+        <translation>Diese Garne &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>(Choose A Yarn)</source>
+        <translation>(Garn wählen)</translation>
+    </message>
+    <message>
+        <source>Please Choose The Row Of The Yarn To Add To The Yarn Bank.</source>
+        <translation>Bitte die Zeile des Garns wählen, das zur Garnbank hinzukommen soll.</translation>
+    </message>
+    <message>
+        <source>The Draft Does Not Give The %2 Of %1.<byte value="xd"/>
+Please Enter Its %2:</source>
+        <translation>Die Patrone nennt für %1 keine Angabe „%2“.<byte value="xd"/>
+Bitte „%2“ eingeben:</translation>
+    </message>
+    <message>
+        <source>Add To Yarn Bank</source>
+        <translation>Zur Garnbank hinzufügen</translation>
+    </message>
+    <message>
+        <source>The %2 Must Be A Whole Number Above 0, Not &quot;%1&quot;.<byte value="xd"/>
+The Yarn Was Not Added.</source>
+        <translation>„%2“ muss eine ganze Zahl über 0 sein, nicht „%1“.<byte value="xd"/>
+Das Garn wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 Could Not Be Added To The Yarn Bank (%2).<byte value="xd"/>
+The Yarn Bank Is As It Was.</source>
+        <translation>%1 konnte nicht zur Garnbank hinzugefügt werden (%2).<byte value="xd"/>
+Die Garnbank ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Please Choose A Yarn From The Yarn Bank For %1, Or Add It To The Yarn Bank.</source>
+        <translation>Bitte für %1 ein Garn aus der Garnbank wählen oder es zur Garnbank hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Check The Construction Of The Draft And Click Next</source>
+        <translation>Aufbau der Patrone prüfen und auf Weiter klicken</translation>
+    </message>
+    <message>
+        <source>Enter The Length Of Warp And The Warp Waste For The Draft</source>
+        <translation>Kettlänge und Kettverlust für die Patrone eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>carvolin::FabricPreviewWindow</name>
+    <message>
+        <source>Fabric Preview</source>
+        <translation>Stoffvorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Weave:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weave</source>
+        <translation>Bindung</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole width of the warp in the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An inch of cloth an inch on this screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Closer (Ctrl++)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Further away (Ctrl+-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ruler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Centimetres</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>&amp;Colours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Of The Yarns Chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Of The Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the cloth to a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Draft Editor</source>
+        <translation>&amp;Patronen-Editor</translation>
+    </message>
+    <message>
+        <source>Draw and change the draft the cloth is woven from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yarns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yarns</source>
+        <translation>Garne</translation>
+    </message>
+    <message>
+        <source>The design&apos;s own draft is drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no colour</source>
+        <extracomment>stands where a yarn&apos;s colour name would</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp: %1 - %2 - %3 of the warp</source>
+        <extracomment>%1 is the yarn, %2 its colour, %3 its share, as &quot;12.5%&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weft: %1 - %2 - %3 of the weft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design&apos;s yarns are no longer the draft&apos;s: the draft is drawn in its own colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown at %1% of actual size, the whole width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown at %1% of actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size Of The Picture In Pixels, Width x Height (For Example 1200 x 800):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Size Of The Picture Must Be Two Whole Numbers From 16 To 10000, Such As 1200 x 800 - Please Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Picture Could Not Be Written To %1 - Please Choose Another Folder Or Name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2825,7 +4006,7 @@ All the others: ply / count (2/20).</source>
     <name>carvolin::InstructionsWindow</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
 </context>
 <context>
@@ -3213,7 +4394,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>carvolin::NavigatorBar</name>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -3225,7 +4406,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter</translation>
     </message>
 </context>
 <context>
@@ -3244,99 +4425,99 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>carvolin::PlannerPage</name>
     <message>
         <source>Number Of Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Stück:</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertiglänge eines Stücks – Zoll:</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertiglänge eines Stücks – Zentimeter:</translation>
     </message>
     <message>
         <source>Finished Width - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigbreite – Zoll:</translation>
     </message>
     <message>
         <source>Finished Width - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigbreite – Zentimeter:</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugabe für Saum oder Fransen – Zoll:</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugabe für Saum oder Fransen – Zentimeter:</translation>
     </message>
     <message>
         <source>Extra Length For Sampling - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugabe für Probeweben – Zoll:</translation>
     </message>
     <message>
         <source>Extra Length For Sampling - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugabe für Probeweben – Zentimeter:</translation>
     </message>
     <message>
         <source>Loom Waste - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Webverlust – Zoll:</translation>
     </message>
     <message>
         <source>Loom Waste - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Webverlust – Zentimeter:</translation>
     </message>
     <message>
         <source>Ends Per Inch (Sett):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfäden pro Zoll (Kettdichte):</translation>
     </message>
     <message>
         <source>Ends Per Centimetre (Sett):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfäden pro cm (Kettdichte):</translation>
     </message>
     <message>
         <source>Picks Per Inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüsse pro Zoll:</translation>
     </message>
     <message>
         <source>Picks Per Centimetre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüsse pro cm:</translation>
     </message>
     <message>
         <source>Take-Up In Length - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einarbeitung in der Länge – Prozent:</translation>
     </message>
     <message>
         <source>Shrinkage In Length - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfung längs – Prozent:</translation>
     </message>
     <message>
         <source>Draw-In In Width - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsprung in der Breite – Prozent:</translation>
     </message>
     <message>
         <source>Shrinkage In Width - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfung quer – Prozent:</translation>
     </message>
     <message>
         <source>Ends In One Warp Pattern Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfäden in einem Kettrapport:</translation>
     </message>
     <message>
         <source>Take-Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einarbeitung:</translation>
     </message>
     <message>
         <source>Shrinkage In Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfung längs:</translation>
     </message>
     <message>
         <source>Draw-In:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsprung:</translation>
     </message>
     <message>
         <source>Shrinkage In Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfung quer:</translation>
     </message>
     <message>
         <source>Plan From Finished Size</source>
@@ -3344,11 +4525,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The size of one finished piece; blank allowances and percentages count as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maße eines fertigen Stücks; leere Zugaben und Prozentwerte zählen als 0</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten:</translation>
     </message>
     <message>
         <source>Units</source>
@@ -3356,23 +4537,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Inches And Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll und Yards</translation>
     </message>
     <message>
         <source>Centimetres And Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter und Meter</translation>
     </message>
     <message>
         <source>Plan Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplante Werte</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Use These Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Werte übernehmen</translation>
     </message>
     <message>
         <source>Main</source>
@@ -3384,48 +4565,417 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Your Own Figures, From Finished Projects Like This Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre eigenen Werte aus fertigen Projekten wie diesem Stoff</translation>
     </message>
     <message>
         <source>Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindung:</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindung</translation>
     </message>
     <message>
         <source>Main Warp Yarn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptkettgarn:</translation>
     </message>
     <message>
         <source>Main Warp Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptkettgarn</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Any Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Garn</translation>
     </message>
     <message>
         <source>Not yet: no two finished projects like this one measured it</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht: Keine zwei fertigen Projekte wie dieses haben es gemessen</translation>
     </message>
     <message>
         <source>Use %1</source>
         <extracomment>the name a screen reader gives the button: &quot;Use&quot; and the figure it puts in the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 übernehmen</translation>
     </message>
     <message>
         <source>Using These Figures Starts A New Fabric, Which Clears The Weft And Warp Yarns Of The Design On Hand.
 Do You Want To Start A New Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesen Werten beginnt ein neuer Stoff; die Schuss- und Kettgarne des jetzigen Entwurfs werden dabei entfernt.
+Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>Start A New Fabric?</source>
+        <translation>Neuen Stoff beginnen?</translation>
+    </message>
+</context>
+<context>
+    <name>carvolin::ProjectRecordWindow</name>
+    <message>
+        <source>Planned</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Planned:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warped</source>
+        <translation>Geschärt</translation>
+    </message>
+    <message>
+        <source>Warped:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off The Loom</source>
+        <translation>Abgenommen</translation>
+    </message>
+    <message>
+        <source>Off The Loom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Finished:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Record - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weave:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-mm-dd</source>
+        <extracomment>how a date is typed in the box: year, month, day in digits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <extracomment>the name a screen reader gives the Today button beside a date box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>a measurement box&apos;s label: its caption and a colon</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>What Really Happened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Tatsächlich</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Yarns - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yarns</source>
+        <translation>Garne</translation>
+    </message>
+    <message>
+        <source>Yarn</source>
+        <translation>Garn</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill Asked</source>
+        <translation>Laut Materialliste</translation>
+    </message>
+    <message>
+        <source>Set Aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Übrig</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Verbraucht</translation>
+    </message>
+    <message>
+        <source>Used - Asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type what you set aside for the cloth (the bill&apos;s figure when blank) and what was left after weaving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click a photo (or press Enter) to see it full size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Photo…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print Project Sheet…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Sheet As P&amp;DF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Kette</translation>
+    </message>
+    <message>
+        <source>Weft</source>
+        <translation>Schuss</translation>
+    </message>
+    <message>
+        <source>Please Give The Project A Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Date %1 Must Be Written Like 2027-01-31 - &quot;%2&quot; Was Not Stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Project Record Could Not Be Saved In The Yarn Bank (%1) - Your Figures Are Still In The Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Photos Of This Project Cannot Be Read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A Photo Of The Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The File %1 Cannot Be Read (%2), So No Photo Was Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Photo Could Not Be Kept In The Yarn Bank (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Photo %1 From This Project?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Photo Could Not Be Removed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Photo %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project Sheet As PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Please Save The Design First: Its Project Record Is Kept With The Design&apos;s File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please Choose Yarn Bank Location In The File Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Project Records Cannot Be Read From The Yarn Bank (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>carvolin::ProjectsWindow</name>
+    <message>
+        <source>Projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Words of a name, a stage, a weave, a yarn or the notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Warped</source>
+        <translation>Geschärt</translation>
+    </message>
+    <message>
+        <source>Off The Loom</source>
+        <translation>Abgenommen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Main Yarns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;elete…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The Project Records Cannot Be Read From The Yarn Bank (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first photo of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Design Of %1 Can No Longer Be Found:
+%2
+Use Read File To Look For It Elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete The Project Record %1 With Its Measurements, Notes And Photos?
+Undo Delete Puts It Back Until This Window Is Closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Project?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Project Could Not Be Deleted (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Project Could Not Be Put Back (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please Choose Yarn Bank Location In The File Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro&amp;ject Record…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pr&amp;ojects…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3445,19 +4995,19 @@ Do You Want To Start A New Fabric?</source>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Fiber Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Color</source>
@@ -3505,7 +5055,7 @@ Do You Want To Start A New Fabric?</source>
     </message>
     <message>
         <source>The yarn database is not open, so no yarn can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank ist nicht geöffnet, daher kann kein Garn hinzugefügt werden.</translation>
     </message>
     <message>
         <source>The yarn database is not open, so no supplier can be added.</source>
@@ -3651,16 +5201,97 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     </message>
 </context>
 <context>
+    <name>carvolin::RecordPage</name>
+    <message>
+        <source>Add New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Save/UpDate</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Add New Yarn</source>
+        <translation>Neues Garn hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save/Update</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Edit Yarn</source>
+        <translation>Garn bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>carvolin::StashWindow</name>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As P&amp;DF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Save %1 As PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The %1</source>
+        <extracomment>the list&apos;s file in a message, as &quot;The Shopping List Could Not Be Written To...&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>carvolin::SupplierPage</name>
     <message>
         <source>Save Changes To This Supplier?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an diesem Lieferanten speichern?
+%1</translation>
     </message>
     <message>
         <source>Delete This Supplier?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Lieferanten löschen?
+%1</translation>
     </message>
     <message>
         <source>Supplier Information</source>
@@ -3668,31 +5299,72 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     </message>
     <message>
         <source>Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferanten</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant</translation>
     </message>
     <message>
         <source>Supplier number</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferantennummer</translation>
     </message>
     <message>
         <source>New Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Lieferant</translation>
     </message>
     <message>
         <source>Supplier %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant %1 von %2</translation>
     </message>
     <message>
         <source>No Supplier Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Lieferant angezeigt</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
         <translation>Hauptmenü – bitte eine Auswahl treffen</translation>
+    </message>
+    <message>
+        <source>Supplier:</source>
+        <translation>Lieferant:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Ansprechpartner:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <extracomment>of an address: the state or province</extracomment>
+        <translation>Bundesland:</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>Postleitzahl:</translation>
+    </message>
+    <message>
+        <source>Phone Number:</source>
+        <translation>Telefonnummer:</translation>
+    </message>
+    <message>
+        <source>Fax Number:</source>
+        <translation>Faxnummer:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Web Site http://www.</source>
+        <translation>Webseite http://www.</translation>
     </message>
 </context>
 <context>
@@ -3898,117 +5570,119 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     </message>
     <message>
         <source>Where do the yarns and suppliers live?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo sind die Garne und Lieferanten gespeichert?</translation>
     </message>
     <message>
         <source>This &amp;computer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dieser Computer</translation>
     </message>
     <message>
         <source>A &amp;shared server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein &amp;gemeinsamer Server</translation>
     </message>
     <message>
         <source>Shared server</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsamer Server</translation>
     </message>
     <message>
         <source>&amp;Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Host:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port:</translation>
     </message>
     <message>
         <source>&amp;Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten&amp;bank:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ben&amp;utzername:</translation>
     </message>
     <message>
         <source>&amp;TLS:</source>
         <extracomment>the encryption of the connection to the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TLS:</translation>
     </message>
     <message>
         <source>The password comes from ~/.pgpass, or is asked for once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort kommt aus ~/.pgpass oder wird einmal abgefragt.</translation>
     </message>
     <message>
         <source>Test Co&amp;nnection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbindung testen</translation>
     </message>
     <message>
         <source>Copy This Computer&apos;s Yarn Bank To The Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbank dieses Computers auf den Server kopieren</translation>
     </message>
     <message>
         <source>&amp;Use This Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Garnbank ver&amp;wenden</translation>
     </message>
     <message>
         <source>Please Fill In The Host Box With The Shared Server&apos;s Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte im Feld Host den Host des gemeinsamen Servers eintragen.</translation>
     </message>
     <message>
         <source>Please Fill In The Database Box With The Shared Server&apos;s Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte im Feld Datenbank die Datenbank des gemeinsamen Servers eintragen.</translation>
     </message>
     <message>
         <source>Please Fill In The User Name Box With The Shared Server&apos;s User Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte im Feld Benutzername den Benutzernamen für den gemeinsamen Server eintragen.</translation>
     </message>
     <message>
         <source>The Host, Database Or User Name Holds A Character A Server Address Cannot Carry; Please Check Them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host, Datenbank oder Benutzername enthalten ein Zeichen, das in einer Serveradresse nicht stehen kann; bitte prüfen.</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung testen</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Is Empty: The Yarn Bank&apos;s Tables Will Be Made When You Use It, And This Computer&apos;s Yarns Can Then Be Copied Into It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat geantwortet. Die Datenbank %1 ist leer: Die Tabellen der Garnbank werden angelegt, wenn Sie sie verwenden; dann lassen sich die Garne dieses Computers hineinkopieren.</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Holds A Yarn Bank Of %2 Yarns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat geantwortet. Die Datenbank %1 enthält eine Garnbank mit %2 Garnen.</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Holds A Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat geantwortet. Die Datenbank %1 enthält eine Garnbank.</translation>
     </message>
     <message>
         <source>Copy Every Yarn And Supplier Of This Computer&apos;s Yarn Bank
 %1
 To The Database %2 On %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Garne und Lieferanten der Garnbank dieses Computers
+%1
+in die Datenbank %2 auf %3 kopieren?</translation>
     </message>
     <message>
         <source>Copy Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbank kopieren</translation>
     </message>
     <message>
         <source>The Project Records Could Not Be Copied (%1); They Are Still In This Computer&apos;s Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektprotokolle konnten nicht kopiert werden (%1); sie sind weiterhin in der Garnbank dieses Computers.</translation>
     </message>
     <message>
         <source>%1 Project Records Were Copied With Their Photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Projektprotokolle wurden mit ihren Fotos kopiert.</translation>
     </message>
 </context>
 <context>
     <name>carvolin::YarnBankModel</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Color</source>
@@ -4016,40 +5690,40 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>Fiber Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>column heading: the yarn&apos;s count, such as 8/2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garnnummer</translation>
     </message>
     <message>
         <source>Yield - Yards/Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauflänge – Yards/Pfund</translation>
     </message>
     <message>
         <source>Cost Per Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis pro Pfund</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Press Enter To Store Yours Over Theirs, Or Esc To Keep Theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter drücken, um Ihre Fassung über die andere zu speichern, oder Esc, um die andere zu behalten.</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand anderes hat dieses Garn aus der Garnbank gelöscht, daher wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>This Yarn Could Not Be Found In The Yarn Bank Table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Garn wurde in der Garnbank-Tabelle nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -4057,12 +5731,14 @@ To The Database %2 On %3?</source>
     <message>
         <source>Save Changes To This Yarn?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an diesem Garn speichern?
+%1</translation>
     </message>
     <message>
         <source>Delete This Yarn?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Garn löschen?
+%1</translation>
     </message>
     <message>
         <source>Yarn Information</source>
@@ -4074,67 +5750,67 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
     <message>
         <source>Colour swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmuster</translation>
     </message>
     <message>
         <source>Fiber Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Material:</translation>
     </message>
     <message>
         <source>Yield - Yards/Pound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauflänge – yd/lb:</translation>
     </message>
     <message>
         <source>Cost Per Pound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis pro Pfund:</translation>
     </message>
     <message>
         <source>Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant:</translation>
     </message>
     <message>
         <source>Select Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant wählen:</translation>
     </message>
     <message>
         <source>Put-Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufmachung:</translation>
     </message>
     <message>
         <source>like 250 g cone</source>
-        <translation type="unfinished"></translation>
+        <translation>etwa 250 g cone</translation>
     </message>
     <message>
         <source>How the yarn is sold: the weight of one cone, skein or tube with its unit, like 250 g cone, 1 lb skein or 8 oz tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Garn verkauft wird: das Gewicht einer Kone, eines Strangs oder einer Hülse mit Einheit, eingegeben wie 250 g cone, 1 lb skein oder 8 oz tube</translation>
     </message>
     <message>
         <source>Yarn Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer:</translation>
     </message>
     <message>
         <source>New Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Garn</translation>
     </message>
     <message>
         <source>Yarn %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 von %2</translation>
     </message>
     <message>
         <source>No Yarn Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Garn angezeigt</translation>
     </message>
     <message>
         <source>Yarn Bank Table</source>
@@ -4146,24 +5822,24 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>Damaged File - Read Only: The Yarns That Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Datei – nur lesen: die Garne, die gelesen werden konnten</translation>
     </message>
     <message>
         <source>Yield - Metres/Kilogram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauflänge – m/kg:</translation>
     </message>
     <message>
         <source>Cost Per Kilogram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis pro Kilogramm:</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>a box&apos;s caption followed by the colon that ends every caption of the page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>The yarn database is not open, so no yarn can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank ist nicht geöffnet, daher kann kein Garn hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Check The Figure</source>
@@ -4171,40 +5847,40 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>The Yarn Was Saved But Its Colour Swatch Could Not Be Stored (%1) - Please Choose The Colour Again And Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Garn wurde gespeichert, sein Farbmuster aber nicht (%1) – bitte die Farbe noch einmal wählen und speichern</translation>
     </message>
     <message>
         <source>No swatch chosen; %1 is guessed from the colour&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Farbmuster gewählt; %1 ist aus dem Farbnamen geschätzt</translation>
     </message>
     <message>
         <source>Swatch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmuster %1</translation>
     </message>
     <message>
         <source>%1. Click, or press Enter or Space, to choose the yarn&apos;s colour (Alt+O).</source>
         <extracomment>%1 is what the swatch shows, a whole phrase such as &quot;Swatch #1f3a93&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Klicken oder Enter bzw. Leertaste drücken, um die Farbe des Garns zu wählen (Alt+O).</translation>
     </message>
     <message>
         <source>Counted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezählt am %1</translation>
     </message>
     <message>
         <source>The Put-Up Could Not Be Stored (%1) - Please Type It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufmachung konnte nicht gespeichert werden (%1) – bitte noch einmal eingeben</translation>
     </message>
     <message>
         <source>Please Add Or Choose A Yarn Before Choosing Its Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte erst ein Garn hinzufügen oder wählen, dann seine Farbe</translation>
     </message>
     <message>
         <source>Yarn Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnfarbe</translation>
     </message>
     <message>
         <source>This yarn is no longer in the yarn bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Garn ist nicht mehr in der Garnbank.</translation>
     </message>
 </context>
 <context>
@@ -4215,19 +5891,19 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen:</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Words of the yarn, such as navy cotton 5/2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter zum Garn, etwa marine Baumwolle 5/2</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Garne</translation>
     </message>
     <message>
         <source>Check The Figure</source>
@@ -4235,34 +5911,35 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>%1 yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Garne</translation>
     </message>
     <message>
         <source>%1 yarns so far</source>
-        <translation type="unfinished"></translation>
+        <translation>bisher %1 Garne</translation>
     </message>
     <message>
         <source>%1 of %2 yarns found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Garnen gefunden</translation>
     </message>
     <message>
         <source>%1 of %2 yarns found so far</source>
-        <translation type="unfinished"></translation>
+        <translation>bisher %1 von %2 Garnen gefunden</translation>
     </message>
     <message>
         <source>&amp;Sort By %1</source>
         <extracomment>%1 is a column heading of the yarn bank table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 &amp;sortieren</translation>
     </message>
     <message>
         <source>Sort By %1, &amp;Reversed</source>
         <extracomment>%1 is a column heading of the yarn bank table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 sortieren, &amp;umgekehrt</translation>
     </message>
     <message>
         <source>Save Changes To This Yarn?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an diesem Garn speichern?
+%1</translation>
     </message>
 </context>
 <context>
@@ -4276,23 +5953,45 @@ To The Database %2 On %3?</source>
     <name>carvolin::YarnUnitsProxy</name>
     <message>
         <source>Yield - Metres/Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauflänge – Meter/Kilogramm</translation>
     </message>
     <message>
         <source>Cost Per Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis pro Kilogramm</translation>
+    </message>
+    <message>
+        <source>The yield (metres per kilogram) must be a number, such as 6773; &quot;%1&quot; is not a number.</source>
+        <translation>Die Lauflänge (Meter pro Kilogramm) muss eine Zahl sein, etwa 6773; „%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The yield (metres per kilogram) %1 is too big; it can be at most %2.</source>
+        <translation>Die Lauflänge (Meter pro Kilogramm) %1 ist zu groß; sie kann höchstens %2 sein.</translation>
+    </message>
+    <message>
+        <source>The cost per kilogram %1 is too big to keep.</source>
+        <translation>Der Preis pro Kilogramm %1 ist zu groß zum Speichern.</translation>
+    </message>
+    <message>
+        <source>The cost per kilogram must be an amount of money, such as 18.50; &quot;%1&quot; is not a number.</source>
+        <translation>Der Preis pro Kilogramm muss ein Geldbetrag sein, etwa 18,50; „%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The Yield - Metres/Kilogram Box Is Empty.
+Every Figure Of A Yarn Needs Its Yield: Type The Metres Per Kilogram (Such As 6773), Or Double-Click The Box To Work It Out With The Converter, Then Save Again.</source>
+        <translation>Das Feld „Lauflänge – Meter/Kilogramm“ ist leer.
+Jeder Wert eines Garns braucht seine Lauflänge: Tippen Sie die Meter pro Kilogramm ein (etwa 6773) oder doppelklicken Sie auf das Feld, um sie mit dem Umrechner zu ermitteln, und speichern Sie dann noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Use the shared yarn bank at a server, as postgresql://user@host:5432/database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gemeinsame Garnbank auf einem Server verwenden, etwa postgresql://benutzer@host:5432/datenbank.</translation>
     </message>
     <message>
         <source>address</source>
         <extracomment>the value the --yarn-bank option takes, in the command-line help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
 </context>
 </TS>
