@@ -142,22 +142,18 @@ QString FieldPhrase(RecordField field, Section s, int entry)
 }
 
 // "The file ends inside weft yarn 2: line 5 announces 3 weft yarns of 8
-// lines each.", with %1 the yarn, %2 the line, %3 the count, %4 the lines.
-QString EndsInsideYarn(bool weft, bool one)
+// lines each.", with %1 the yarn, %2 the line, %n the count, %3 the lines.
+QString EndsInsideYarn(bool weft, int count)
 {
     if (weft)
-        return one ? QCoreApplication::translate("FabricFileReader",
-                                                 "The file ends inside weft yarn %1: line %2 announces %3 "
-                                                 "weft yarn of %4 lines each.") // plural
-                   : QCoreApplication::translate("FabricFileReader",
-                                                 "The file ends inside weft yarn %1: line %2 announces %3 "
-                                                 "weft yarns of %4 lines each.");
-    return one ? QCoreApplication::translate("FabricFileReader",
-                                             "The file ends inside warp yarn %1: line %2 announces %3 warp "
-                                             "yarn of %4 lines each.") // plural
-               : QCoreApplication::translate(
-                     "FabricFileReader",
-                     "The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.");
+        return QCoreApplication::translate(
+            "FabricFileReader",
+            "The file ends inside weft yarn %1: line %2 announces %n weft yarns of %3 lines each.", nullptr,
+            count);
+    return QCoreApplication::translate(
+        "FabricFileReader",
+        "The file ends inside warp yarn %1: line %2 announces %n warp yarns of %3 lines each.", nullptr,
+        count);
 }
 
 class Reader {
@@ -351,7 +347,7 @@ bool Reader::ReadSection(Section section, int markerLine)
     for (int n = 1; n <= count; ++n) {
         if (m_lines.size() - m_next < recordLines)
             return Fail(static_cast<int>(m_lines.size()),
-                        EndsInsideYarn(weft, count == 1).arg(n).arg(countLine).arg(count).arg(recordLines));
+                        EndsInsideYarn(weft, count).arg(n).arg(countLine).arg(recordLines));
         for (int k = 0; k < recordLines; ++k) {
             const Where where{section, n, static_cast<int>(m_next + 1)};
             if (!ReadRecordLine(m_lines[m_next++], where))

@@ -316,11 +316,8 @@ QString DescribePlan(const PlanFigures& f, PlanUnits units)
                      .arg(f.WarpEnds)
                      .arg(length(f.ReedWidthForEnds()));
     } else {
-        lines << (f.Repeats == 1 // plural
-                      ? QCoreApplication::translate("FinishedSizePlan", "Warp pattern: %1 repeat of %2 ends")
-                      : QCoreApplication::translate("FinishedSizePlan",
-                                                    "Warp pattern: %1 repeats of %2 ends"))
-                     .arg(f.Repeats)
+        lines << QCoreApplication::translate("FinishedSizePlan", "Warp pattern: %n repeats of %1 ends",
+                                             nullptr, f.Repeats)
                      .arg(f.PatternRepeat);
         lines << QCoreApplication::translate("FinishedSizePlan",
                                              "Width in the reed for %1 ends at the sett: %2")

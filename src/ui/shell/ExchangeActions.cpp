@@ -197,17 +197,11 @@ bool ImportYarns(MainFrame& frame)
 
     bool skipPresent = false;
     if (const int present = plan->PresentCount(); present > 0) {
-        const QString question =
-            present == 1 // plural
-                ? QCoreApplication::translate("ExchangeActions",
-                                              "1 Yarn In This File Is Already In The Yarn Bank (Same "
-                                              "Description, Color And Supplier).\r\nSkip It And Add Only "
-                                              "The Others?")
-                : QCoreApplication::translate("ExchangeActions",
-                                              "%1 Of The Yarns In This File Are Already In The Yarn Bank "
-                                              "(Same Description, Color And Supplier).\r\nSkip Them And "
-                                              "Add Only The Others?")
-                      .arg(present);
+        const QString question = QCoreApplication::translate(
+            "ExchangeActions",
+            "%n Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And "
+            "Supplier).\r\nSkip Them And Add Only The Others?",
+            nullptr, present);
         const MessageAnswer answer = ask.Message(
             question, MessageButtons::YesNo, QCoreApplication::translate("ExchangeActions", "Import Yarns"));
         if (answer == MessageAnswer::Cancel)
@@ -225,20 +219,13 @@ bool ImportYarns(MainFrame& frame)
     }
 
     QStringList text;
-    text << (toAdd == 1 // plural
-                 ? QCoreApplication::translate("ExchangeActions",
-                                               "%1 Yarn From %2 Will Be Added To The Yarn Bank.")
-                 : QCoreApplication::translate("ExchangeActions",
-                                               "%1 Yarns From %2 Will Be Added To The Yarn Bank."))
-                .arg(toAdd)
+    text << QCoreApplication::translate("ExchangeActions", "%n Yarns From %1 Will Be Added To The Yarn Bank.",
+                                        nullptr, toAdd)
                 .arg(QFileInfo(path).fileName());
     if (skipPresent)
-        text << (plan->PresentCount() == 1 // plural
-                     ? QCoreApplication::translate("ExchangeActions",
-                                                   "%1 Yarn Already In The Yarn Bank Will Be Skipped.")
-                     : QCoreApplication::translate("ExchangeActions",
-                                                   "%1 Yarns Already In The Yarn Bank Will Be Skipped."))
-                    .arg(plan->PresentCount());
+        text << QCoreApplication::translate("ExchangeActions",
+                                            "%n Yarns Already In The Yarn Bank Will Be Skipped.", nullptr,
+                                            plan->PresentCount());
     if (!plan->newSuppliers.isEmpty())
         text << QCoreApplication::translate("ExchangeActions",
                                             "Suppliers To Be Added To The Supplier List: %1.")
@@ -250,12 +237,9 @@ bool ImportYarns(MainFrame& frame)
         text << QCoreApplication::translate("ExchangeActions", "Columns Not Used: %1.")
                     .arg(plan->unusedColumns.join(QStringLiteral(", ")));
     if (!refused.isEmpty()) {
-        text << (refused.size() == 1 // plural
-                     ? QCoreApplication::translate("ExchangeActions",
-                                                   "%1 Row Is Refused And Will Not Be Stored:")
-                     : QCoreApplication::translate("ExchangeActions",
-                                                   "%1 Rows Are Refused And Will Not Be Stored:"))
-                    .arg(refused.size());
+        text << QCoreApplication::translate("ExchangeActions",
+                                            "%n Rows Are Refused And Will Not Be Stored:", nullptr,
+                                            static_cast<int>(refused.size()));
         text << refused.mid(0, RefusedRowsShown);
         if (refused.size() > RefusedRowsShown)
             text << QCoreApplication::translate("ExchangeActions",
@@ -278,12 +262,9 @@ bool ImportYarns(MainFrame& frame)
         return false;
     }
     ReloadYarnLists(frame);
-    ask.Message(
-        (result->yarnsAdded == 1 // plural
-             ? QCoreApplication::translate("ExchangeActions", "%1 Yarn Was Added To The Yarn Bank.")
-             : QCoreApplication::translate("ExchangeActions", "%1 Yarns Were Added To The Yarn Bank."))
-            .arg(result->yarnsAdded),
-        MessageButtons::Ok, QCoreApplication::translate("ExchangeActions", "Import Yarns"));
+    ask.Message(QCoreApplication::translate("ExchangeActions", "%n Yarns Were Added To The Yarn Bank.",
+                                            nullptr, result->yarnsAdded),
+                MessageButtons::Ok, QCoreApplication::translate("ExchangeActions", "Import Yarns"));
     return true;
 }
 

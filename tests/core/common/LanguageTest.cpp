@@ -75,6 +75,20 @@ TEST(LanguageListTest, EveryLanguageIsBuiltInAndNamedInItself)
     EXPECT_EQ(LocaleOfLanguage(QStringLiteral("de")).decimalPoint(), QStringLiteral(","));
 }
 
+// A count takes the form its language gives it: English says "1 yarn" and
+// "0 yarns", as the program always did.
+TEST(PluralTest, EnglishCountsOneAsOneAndEveryOtherAsMany)
+{
+    const auto added = [](int n) {
+        return QCoreApplication::translate("ExchangeActions", "%n Yarns Were Added To The Yarn Bank.",
+                                           nullptr, n);
+    };
+    EXPECT_EQ(added(0), QStringLiteral("0 Yarns Were Added To The Yarn Bank."));
+    EXPECT_EQ(added(1), QStringLiteral("1 Yarn Was Added To The Yarn Bank."));
+    EXPECT_EQ(added(2), QStringLiteral("2 Yarns Were Added To The Yarn Bank."));
+    EXPECT_EQ(added(21), QStringLiteral("21 Yarns Were Added To The Yarn Bank."));
+}
+
 TEST(GuideFileTest, EnglishHasTheGuideItselfEveryOtherItsOwn)
 {
     EXPECT_EQ(GuideFileOf(QStringLiteral("en")), QStringLiteral("instructions.htm"));
