@@ -197,6 +197,27 @@ libcsv %3, GNU LGPL version 2.1 eller senare (LGPL-2.1-or-later)</translation>
     </message>
 </context>
 <context>
+    <name>DesignDocument</name>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alla filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Files(*.txt)</source>
+        <translation>Textfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Batch Files (*.bat)</source>
+        <translation>Batch-filer (*.bat)</translation>
+    </message>
+    <message>
+        <source>The Design Was Saved, But The Plan It Was Made From Could Not Be Written To %1 (%2).<byte value="xd"/>
+Please Save The Design Again In Another Folder.</source>
+        <translation>Designen sparades, men planen den gjordes från kunde inte skrivas till %1 (%2).<byte value="xd"/>
+Spara designen igen i en annan mapp.</translation>
+    </message>
+</context>
+<context>
     <name>DesignGrids</name>
     <message>
         <source>g/Metre</source>
@@ -255,19 +276,19 @@ libcsv %3, GNU LGPL version 2.1 eller senare (LGPL-2.1-or-later)</translation>
     <name>DraftDesign</name>
     <message>
         <source>The Draft&apos;s Warp Has More Yarns Than The 30 A Design Can Hold</source>
-        <translation>Mönsterritningens varp har fler garner än de 30 som ett tyg kan rymma</translation>
+        <translation>Mönsterritningens varp har fler garner än de 30 som en design kan rymma</translation>
     </message>
     <message>
         <source>The Draft&apos;s Weft Has More Yarns Than The 30 A Design Can Hold</source>
-        <translation>Mönsterritningens inslag har fler garner än de 30 som ett tyg kan rymma</translation>
+        <translation>Mönsterritningens inslag har fler garner än de 30 som en design kan rymma</translation>
     </message>
     <message>
         <source>The Draft&apos;s Warp Has More Ends Than A Design Can Hold (32767)</source>
-        <translation>Mönsterritningens varp har fler varptrådar än ett tyg kan rymma (32767)</translation>
+        <translation>Mönsterritningens varp har fler varptrådar än en design kan rymma (32767)</translation>
     </message>
     <message>
         <source>The Draft&apos;s Weft Repeat Has More Picks Than A Design Can Hold (32767)</source>
-        <translation>Mönsterritningens inslagsrapport har fler inslag än ett tyg kan rymma (32767)</translation>
+        <translation>Mönsterritningens inslagsrapport har fler inslag än en design kan rymma (32767)</translation>
     </message>
     <message>
         <source>Closing End</source>
@@ -510,7 +531,7 @@ Ingenting importerades.</translation>
     </message>
     <message>
         <source>Im&amp;port WIF…</source>
-        <translation>Im&amp;portera WIF…</translation>
+        <translation>Importera WI&amp;F…</translation>
     </message>
     <message>
         <source>Export Yarn Bank</source>
@@ -666,7 +687,263 @@ Ingenting importerades; garnbanken är som den var.</translation>
         <source>A WIF File Needs Warp Ends And Weft Shots.<byte value="xd"/>
 Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</source>
         <translation>En WIF-fil behöver varptrådar och inslag.<byte value="xd"/>
-Lägg till tygets varp- och inslagsgarner och exportera sedan WIF-filen.</translation>
+Lägg till designens varp- och inslagsgarner och exportera sedan WIF-filen.</translation>
+    </message>
+</context>
+<context>
+    <name>FabricFileProblem</name>
+    <message>
+        <source>The Fabric Data Could Not Be Saved To:
+%1
+
+%2
+
+Any Earlier File Of That Name Is Left As It Was And The Design Is Still Here - Please Choose Another Folder Or File Name And Save Again</source>
+        <translation>Tygets data kunde inte sparas i:
+%1
+
+%2
+
+En tidigare fil med samma namn lämnas som den var och designen finns kvar här – välj en annan mapp eller ett annat filnamn och spara igen</translation>
+    </message>
+    <message>
+        <source>The Fabric Data File Could Not Be Read:
+%1
+
+Line %2: %3
+
+The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
+        <extracomment>%2 is the line&apos;s number, %3 what is wrong with it</extracomment>
+        <translation>Tygets datafil kunde inte läsas:
+%1
+
+Rad %2: %3
+
+Designen som visas har inte ändrats – välj en fil som sparats med ”Spara tygets uppbyggnad”</translation>
+    </message>
+    <message>
+        <source>The Fabric Data File Could Not Be Read:
+%1
+
+%2
+
+The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
+        <translation>Tygets datafil kunde inte läsas:
+%1
+
+%2
+
+Designen som visas har inte ändrats – välj en fil som sparats med ”Spara tygets uppbyggnad”</translation>
+    </message>
+</context>
+<context>
+    <name>FabricFileReader</name>
+    <message>
+        <source>the yarn ID of weft yarn %1</source>
+        <translation>garn-ID för inslagsgarn %1</translation>
+    </message>
+    <message>
+        <source>the yarn ID of warp yarn %1</source>
+        <translation>garn-ID för varpgarn %1</translation>
+    </message>
+    <message>
+        <source>the yield of weft yarn %1</source>
+        <translation>löplängden för inslagsgarn %1</translation>
+    </message>
+    <message>
+        <source>the yield of warp yarn %1</source>
+        <translation>löplängden för varpgarn %1</translation>
+    </message>
+    <message>
+        <source>the shots of weft yarn %1</source>
+        <translation>inslagen för inslagsgarn %1</translation>
+    </message>
+    <message>
+        <source>the shots of warp yarn %1</source>
+        <translation>inslagen för varpgarn %1</translation>
+    </message>
+    <message>
+        <source>the weight of weft yarn %1</source>
+        <translation>vikten för inslagsgarn %1</translation>
+    </message>
+    <message>
+        <source>the weight of warp yarn %1</source>
+        <translation>vikten för varpgarn %1</translation>
+    </message>
+    <message>
+        <source>the cost of weft yarn %1</source>
+        <translation>kostnaden för inslagsgarn %1</translation>
+    </message>
+    <message>
+        <source>the cost of warp yarn %1</source>
+        <translation>kostnaden för varpgarn %1</translation>
+    </message>
+    <message>
+        <source>the repeat ends of weft yarn %1</source>
+        <translation>trådarna i rapporten för inslagsgarn %1</translation>
+    </message>
+    <message>
+        <source>the repeat ends of warp yarn %1</source>
+        <translation>trådarna i rapporten för varpgarn %1</translation>
+    </message>
+    <message>
+        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarn of %4 lines each.</source>
+        <translation>Filen tar slut inne i inslagsgarn %1: rad %2 anger %3 inslagsgarn med %4 rader vart.</translation>
+    </message>
+    <message>
+        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarns of %4 lines each.</source>
+        <translation>Filen tar slut inne i inslagsgarn %1: rad %2 anger %3 inslagsgarner med %4 rader vart.</translation>
+    </message>
+    <message>
+        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarn of %4 lines each.</source>
+        <translation>Filen tar slut inne i varpgarn %1: rad %2 anger %3 varpgarn med %4 rader vart.</translation>
+    </message>
+    <message>
+        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.</source>
+        <translation>Filen tar slut inne i varpgarn %1: rad %2 anger %3 varpgarner med %4 rader vart.</translation>
+    </message>
+    <message>
+        <source>%1 Is A WIF Draft, Not A Fabric Design - Use File &gt; Import WIF To Read It</source>
+        <translation>%1 är en WIF-mönsterritning, inte en tygdesign – använd Arkiv &gt; Importera WIF för att läsa den</translation>
+    </message>
+    <message>
+        <source>%1 Is Not A Fabric Design</source>
+        <translation>%1 är inte en tygdesign</translation>
+    </message>
+    <message>
+        <source>%1 Is Not A Number</source>
+        <extracomment>%1 is the label the file gives the figure, as &quot;Reed Width&quot;</extracomment>
+        <translation>%1 är inte ett tal</translation>
+    </message>
+    <message>
+        <source>The value %1 given for %2 is out of the range this program can hold.</source>
+        <extracomment>%2 names the figure, as &quot;the reed width&quot;</extracomment>
+        <translation>Värdet %1 som anges för %2 ligger utanför det som programmet kan hantera.</translation>
+    </message>
+    <message>
+        <source>the reed width</source>
+        <translation>skedbredden</translation>
+    </message>
+    <message>
+        <source>the picks per inch</source>
+        <translation>inslagen per tum</translation>
+    </message>
+    <message>
+        <source>the weft pattern repeat</source>
+        <translation>inslagsrapporten</translation>
+    </message>
+    <message>
+        <source>the warp pattern repeat</source>
+        <translation>varprapporten</translation>
+    </message>
+    <message>
+        <source>the number of warp ends</source>
+        <translation>antalet varptrådar</translation>
+    </message>
+    <message>
+        <source>the warp length</source>
+        <translation>varplängden</translation>
+    </message>
+    <message>
+        <source>the warp waste</source>
+        <translation>varpspillet</translation>
+    </message>
+    <message>
+        <source>The value %1 given for the number of warp repeats is out of the range this program can hold (-32768 to 32767).</source>
+        <translation>Värdet %1 som anges för antalet varprapporter ligger utanför det som programmet kan hantera (-32768 till 32767).</translation>
+    </message>
+    <message>
+        <source>The file ends where the number of weft yarns should follow.</source>
+        <translation>Filen tar slut där antalet inslagsgarner skulle komma.</translation>
+    </message>
+    <message>
+        <source>The file ends where the number of warp yarns should follow.</source>
+        <translation>Filen tar slut där antalet varpgarner skulle komma.</translation>
+    </message>
+    <message>
+        <source>The file announces %1 weft yarns, but a fabric holds at most %2.</source>
+        <translation>Filen anger %1 inslagsgarner, men ett tyg rymmer högst %2.</translation>
+    </message>
+    <message>
+        <source>The file announces %1 warp yarns, but a fabric holds at most %2.</source>
+        <translation>Filen anger %1 varpgarner, men ett tyg rymmer högst %2.</translation>
+    </message>
+    <message>
+        <source>The value %1 given for %2 is not a number.</source>
+        <extracomment>%2 names the figure, as &quot;the yield of weft yarn 3&quot;</extracomment>
+        <translation>Värdet %1 som anges för %2 är inte ett tal.</translation>
+    </message>
+    <message>
+        <source>The value %1 given for %2 is out of the range this program can hold (%3 to %4).</source>
+        <translation>Värdet %1 som anges för %2 ligger utanför det som programmet kan hantera (%3 till %4).</translation>
+    </message>
+    <message>
+        <source>The weights or costs of the weft yarns add up to more than this program can hold.</source>
+        <translation>Inslagsgarnernas vikter eller kostnader blir sammanlagt mer än programmet kan hantera.</translation>
+    </message>
+    <message>
+        <source>The weights or costs of the warp yarns add up to more than this program can hold.</source>
+        <translation>Varpgarnernas vikter eller kostnader blir sammanlagt mer än programmet kan hantera.</translation>
+    </message>
+    <message>
+        <source>The repeat ends of the warp yarns add up to %1, more than this program can hold (32767).</source>
+        <translation>Varpgarnernas trådar i rapporten blir sammanlagt %1, mer än programmet kan hantera (32767).</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file.</source>
+        <translation>Det är inte en vanlig fil (kanske en enhet eller ett rör), så det kan inte vara en datafil för tyg.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Det är en mapp, inte en fil.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened (%1).</source>
+        <translation>Filen kunde inte öppnas (%1).</translation>
+    </message>
+    <message>
+        <source>At %1 bytes it is far too large to be a fabric data file.</source>
+        <translation>Med %1 byte är den alldeles för stor för att vara en datafil för tyg.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1).</source>
+        <translation>Filen kunde inte läsas (%1).</translation>
+    </message>
+    <message>
+        <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
+        <translation>Med mer än %1 byte är den alldeles för stor för att vara en datafil för tyg.</translation>
+    </message>
+</context>
+<context>
+    <name>FabricFileWriter</name>
+    <message>
+        <source>%1: there is no folder %2</source>
+        <extracomment>%1 is the system&apos;s own reason, %2 the folder</extracomment>
+        <translation>%1: mappen %2 finns inte</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 takes no new files and the file itself is read-only</source>
+        <translation>%1: mappen %2 tar inte emot nya filer och själva filen är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 takes no new files</source>
+        <translation>%1: mappen %2 tar inte emot nya filer</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only</source>
+        <translation>%1: filen är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>The file could not be created (%1).</source>
+        <translation>Filen kunde inte skapas (%1).</translation>
+    </message>
+    <message>
+        <source>Writing the file failed (%1).</source>
+        <translation>Det gick inte att skriva filen (%1).</translation>
+    </message>
+    <message>
+        <source>The file could not be completed (%1).</source>
+        <translation>Filen kunde inte slutföras (%1).</translation>
     </message>
 </context>
 <context>
@@ -1143,7 +1420,7 @@ Välj en annan mapp eller ett annat filnamn och spara igen</translation>
     </message>
     <message>
         <source>The Design&apos;s Draft</source>
-        <translation>Tygets mönsterritning</translation>
+        <translation>Designens mönsterritning</translation>
     </message>
     <message>
         <source>Fabric Preview - %1 - Actual Size</source>
@@ -1207,7 +1484,7 @@ Välj en annan mapp eller ett annat filnamn och spara igen</translation>
     <name>ProjectLink</name>
     <message>
         <source>The File %1 That Links The Design To Its Project Could Not Be Written (%2)</source>
-        <translation>Filen %1 som kopplar tyget till sitt projekt kunde inte skrivas (%2)</translation>
+        <translation>Filen %1 som kopplar designen till sitt projekt kunde inte skrivas (%2)</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1928,22 @@ Stäng journalen, öppna den igen för att se deras tal och ange dina igen om de
     </message>
 </context>
 <context>
+    <name>RecoveryFile</name>
+    <message>
+        <source>Untitled</source>
+        <extracomment>the name of a design not yet saved</extracomment>
+        <translation>Namnlös</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Mappen %1 kunde inte skapas.</translation>
+    </message>
+    <message>
+        <source>The recovery file in %1 could not be locked.</source>
+        <translation>Återställningsfilen i %1 kunde inte låsas.</translation>
+    </message>
+</context>
+<context>
     <name>ServerLocation</name>
     <message>
         <source>A Yarn Bank Server Is Given As postgresql://user@host:5432/database; &quot;%1&quot; Does Not Start With postgresql://.</source>
@@ -1865,7 +2158,7 @@ Stäng journalen, öppna den igen för att se deras tal och ange dina igen om de
     </message>
     <message>
         <source>S&amp;hopping List…</source>
-        <translation>&amp;Inköpslista…</translation>
+        <translation>In&amp;köpslista…</translation>
     </message>
     <message>
         <source>S&amp;tash Report…</source>
@@ -1902,14 +2195,20 @@ Det finns inte tillräckligt av de här, så de stannar vid 0:
 
 No Quantity Is Recorded For These, So Nothing Is Taken:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Ingen mängd är registrerad för de här, så ingenting tas:
+%1</translation>
     </message>
     <message>
         <source>Taken From The Stash. These Stopped At 0, So You Will Need More:
 %1
 
 Edit &gt; Undo Puts The Quantities Back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taget från garnlagret. De här stannade vid 0, så du behöver mer:
+%1
+
+Redigera &gt; Ångra lägger tillbaka mängderna.</translation>
     </message>
 </context>
 <context>
@@ -1917,108 +2216,108 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     <message>
         <source>%1 - %2</source>
         <extracomment>column heading: %1 is what the column holds, %2 its unit, as &quot;Needed - lb&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>To Buy +%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Att köpa +%1%</translation>
     </message>
     <message>
         <source>To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Att köpa</translation>
     </message>
     <message>
         <source>Too Large To Compute - Please Enter Fewer &quot;Metres Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>För stort att räkna ut – ange färre ”Vävda meter”</translation>
     </message>
     <message>
         <source>Too Large To Compute - Please Enter Fewer &quot;Yards Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>För stort att räkna ut – ange färre ”Vävda yards”</translation>
     </message>
     <message>
         <source>Yarn Needed For %1</source>
         <extracomment>%1 is a length of cloth with its unit, as &quot;10 Yards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garn som behövs till %1</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Färg</translation>
+        <translation>Färg</translation>
     </message>
     <message>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Behövs</translation>
     </message>
     <message>
         <source>On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>I lager</translation>
     </message>
     <message>
         <source>Put-Ups To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Förpackningar att köpa</translation>
     </message>
     <message>
         <source>Cost To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad att köpa</translation>
     </message>
     <message>
         <source>Total To Buy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt att köpa:</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished">Inköpslista</translation>
+        <translation>Inköpslista</translation>
     </message>
     <message>
         <source>Put-Ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Förpackningar</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad</translation>
     </message>
     <message>
         <source>Phone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post: %1</translation>
     </message>
     <message>
         <source>Total For %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt för %1:</translation>
     </message>
     <message>
         <source>Stash Report</source>
-        <translation type="unfinished">Garnlagerrapport</translation>
+        <translation>Garnlagerrapport</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Värde</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantör</translation>
     </message>
     <message>
         <source>Counted</source>
         <extracomment>column heading: the day the yarn on hand was last counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Räknat</translation>
     </message>
     <message>
         <source>Total Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt värde:</translation>
     </message>
 </context>
 <context>
     <name>StashPrint</name>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished">Datum: %1</translation>
+        <translation>Datum: %1</translation>
     </message>
 </context>
 <context>
@@ -2029,560 +2328,626 @@ Edit &gt; Undo Puts The Quantities Back.</source>
 Their Quantity Now: %2
 
 Please Look At It And Enter Yours Again If It Is Still Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon annan har ändrat mängden i lager av %1 sedan du läste den, så ingenting sparades.
+
+Deras mängd nu: %2
+
+Titta på den och ange din igen om den fortfarande stämmer.</translation>
     </message>
     <message>
         <source>None Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget registrerat</translation>
     </message>
     <message>
         <source>On Hand - Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>I lager – gram</translation>
     </message>
     <message>
         <source>On Hand - Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>I lager – uns</translation>
     </message>
     <message>
         <source>On Hand - Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>I lager – kilogram</translation>
     </message>
     <message>
         <source>On Hand - Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>I lager – pund</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Grams You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutan ”I lager” tar de gram du har av det här garnet, från 0 till %1, till exempel %2 – ”%3” sparades inte</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Ounces You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutan ”I lager” tar de uns du har av det här garnet, från 0 till %1, till exempel %2 – ”%3” sparades inte</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Kilograms You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutan ”I lager” tar de kilogram du har av det här garnet, från 0 till %1, till exempel %2 – ”%3” sparades inte</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Pounds You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutan ”I lager” tar de pund du har av det här garnet, från 0 till %1, till exempel %2 – ”%3” sparades inte</translation>
     </message>
     <message>
         <source>The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mängden i lager kunde inte sparas (%1) – skriv den igen</translation>
     </message>
 </context>
 <context>
     <name>StoredRows</name>
     <message>
         <source>No yarn database has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen garndatabas har valts.</translation>
     </message>
     <message>
         <source>The yarn database %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 saknas.</translation>
     </message>
     <message>
         <source>No Supplier Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen leverantör kunde läsas</translation>
     </message>
     <message>
         <source>No Yarn Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget garn kunde läsas</translation>
     </message>
     <message>
         <source>The yarn database %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kan inte öppnas: %2</translation>
     </message>
     <message>
         <source>The Table %1 Could Not Be Read.</source>
         <extracomment>%1 is the table&apos;s stored name, Yarns or Suppliers</extracomment>
-        <translation type="unfinished">Tabellen %1 kunde inte läsas.</translation>
+        <translation>Tabellen %1 kunde inte läsas.</translation>
     </message>
     <message>
         <source>The file %1 is not a yarn database: its table Yarns has too few columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 är inte en garndatabas: tabellen Yarns har för få kolumner.</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>gram</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>uns</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>oz</source>
-        <translation type="unfinished"></translation>
+        <translation>oz</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>kilogram</translation>
     </message>
     <message>
         <source>Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>pund</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>lb</source>
-        <translation type="unfinished"></translation>
+        <translation>lb</translation>
     </message>
     <message>
         <source>Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>meter</translation>
     </message>
     <message>
         <source>Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>yards</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>yd</source>
-        <translation type="unfinished"></translation>
+        <translation>yd</translation>
     </message>
     <message>
         <source>m/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>m/kg</translation>
     </message>
     <message>
         <source>yd/lb</source>
-        <translation type="unfinished"></translation>
+        <translation>yd/lb</translation>
     </message>
 </context>
 <context>
     <name>WarpOperations</name>
     <message>
         <source>The Warp Already Holds 30 Yarns - Please Remove One Before Adding Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Varpen har redan 30 garner – ta bort ett innan du lägger till ett till</translation>
     </message>
     <message>
         <source>This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn Information First</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här garnet har löplängden 0 %1 – rätta först löplängden i garninformationen</translation>
     </message>
     <message>
         <source>The Length Of Warp Is 0 - Please Enter The &quot;%1 Woven&quot; On The List Of Materials Page, Or Start Again With Make New Fabric (Which Clears Every Yarn Of This Design)</source>
-        <translation type="unfinished"></translation>
+        <translation>Varplängden är 0 – ange ”Vävda %1” på sidan Materialförteckning, eller börja om med Nytt tyg (som tar bort alla garner i den här designen)</translation>
     </message>
     <message>
         <source>The Ends Of The Pattern Repeat Would Come To More Than A Whole Number From -32768 To 32767 Can Hold - Please Enter Fewer Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptrådarna i rapporten skulle bli fler än ett heltal från -32768 till 32767 kan rymma – ange färre trådar</translation>
     </message>
     <message>
         <source>The Ends Times The Number Of Repeats Come To More Than A Whole Number From -32768 To 32767 Can Hold - Please Enter Fewer Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Trådarna gånger antalet rapporter blir fler än ett heltal från -32768 till 32767 kan rymma – ange färre trådar</translation>
     </message>
     <message>
         <source>The Figures Of This Yarn Are Too Large To Compute - Please Check The Construction Of The Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här garnets tal blir för stora att räkna ut – kontrollera tygets uppbyggnad</translation>
     </message>
     <message>
         <source>Removing This Yarn Would Leave More Ends In The Pattern Repeat Than A Whole Number From -32768 To 32767 Can Hold - Please Remove Another Yarn First</source>
-        <translation type="unfinished"></translation>
+        <translation>Om garnet tas bort blir det fler trådar i rapporten än ett heltal från -32768 till 32767 kan rymma – ta bort ett annat garn först</translation>
     </message>
     <message>
         <source>Please Enter Number Of Ends In Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange antal trådar i rutan</translation>
     </message>
     <message>
         <source>Need To Enter Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett tal</translation>
     </message>
     <message>
         <source>Please Select A Yarn From The List Before Adding It</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett garn i listan innan du lägger till det</translation>
     </message>
     <message>
         <source>Please Enter A Number Of Ends From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett antal trådar från -32768 till 32767</translation>
     </message>
 </context>
 <context>
     <name>WeftOperations</name>
     <message>
         <source>The Weft Already Holds 30 Yarns - Please Remove One Before Adding Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslaget har redan 30 garner – ta bort ett innan du lägger till ett till</translation>
     </message>
     <message>
         <source>The Weft Pattern Repeat Is 0 - Please Enter The Shots Of One Weft Repeat With &quot;Change Weft Repeat&quot; First</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagsrapporten är 0 – ange först inslagen i en inslagsrapport med ”Ändra inslagsrapport”</translation>
     </message>
     <message>
         <source>This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn Information First</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här garnet har löplängden 0 %1 – rätta först löplängden i garninformationen</translation>
     </message>
     <message>
         <source>The Figures Of This Yarn Are Too Large To Compute - Please Check The Construction Of The Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här garnets tal blir för stora att räkna ut – kontrollera tygets uppbyggnad</translation>
     </message>
     <message>
         <source>Please Enter Number Of Weft Shots In Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange antal inslag i rutan</translation>
     </message>
     <message>
         <source>Need To Enter Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett tal</translation>
     </message>
     <message>
         <source>Please Select A Yarn From The List Before Adding It</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett garn i listan innan du lägger till det</translation>
     </message>
     <message>
         <source>Please Enter A Number Of Weft Shots From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett antal inslag från -32768 till 32767</translation>
     </message>
     <message>
         <source>Enter New Reed Width In Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ny skedbredd i centimeter</translation>
     </message>
     <message>
         <source>Current Reed Width = %1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvarande skedbredd = %1 cm</translation>
     </message>
     <message>
         <source>Enter New Shots / Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange nya inslag per cm</translation>
     </message>
     <message>
         <source>Current Weft Shots / Centimetre = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvarande inslag per cm = %1</translation>
     </message>
     <message>
         <source>Enter New Reed Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ny skedbredd</translation>
     </message>
     <message>
         <source>Current Reed Width = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvarande skedbredd = %1</translation>
     </message>
     <message>
         <source>Enter New Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ny rapport</translation>
     </message>
     <message>
         <source>Current Pattern Repeat = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvarande rapport = %1</translation>
     </message>
     <message>
         <source>Enter New Shots / Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange nya inslag per tum</translation>
     </message>
     <message>
         <source>Current Weft Shots / Inch = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvarande inslag per tum = %1</translation>
     </message>
     <message>
         <source>The Reed Width Is 0, So The Weft Yarns Cannot Be Rescaled To A New One - Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Reed Width And Add Them Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedbredden är 0, så inslagsgarnerna kan inte räknas om till en ny – ta bort inslagsgarnerna (dubbelklicka på varje rad), ändra sedan skedbredden och lägg till dem igen</translation>
     </message>
     <message>
         <source>The Weft Pattern Repeat Is 0, So The Weft Yarns Cannot Be Rescaled To A New One - Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Repeat And Add Them Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagsrapporten är 0, så inslagsgarnerna kan inte räknas om till en ny – ta bort inslagsgarnerna (dubbelklicka på varje rad), ändra sedan inslagsrapporten och lägg till dem igen</translation>
     </message>
     <message>
         <source>The Weft Shots / %1 Are 0, So The Weft Yarns Cannot Be Rescaled To A New Value - Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Shots / %1 And Add Them Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag per %1 är 0, så inslagsgarnerna kan inte räknas om till ett nytt värde – ta bort inslagsgarnerna (dubbelklicka på varje rad), ändra sedan inslag per %1 och lägg till dem igen</translation>
     </message>
     <message>
         <source>That Value Makes The Weft Figures Too Large To Compute - Please Enter Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Det värdet gör inslagets tal för stora att räkna ut – ange ett annat</translation>
     </message>
     <message>
         <source>Total Weft Shots (%1 ) Has To Equal Pattern Repeat (%2 )<byte value="xd"/>
 Adjust Pattern Repeat Or Add Weft Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa inslag (%1 ) måste vara lika med rapporten (%2 )<byte value="xd"/>
+Ändra rapporten eller lägg till inslagsgarner</translation>
     </message>
     <message>
         <source>Total Weft Shots (%1 ) Has To Equal Pattern Repeat (%2 )<byte value="xd"/>
 Adjust Pattern Repeat Or Subtract Weft Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa inslag (%1 ) måste vara lika med rapporten (%2 )<byte value="xd"/>
+Ändra rapporten eller ta bort inslagsgarner</translation>
     </message>
 </context>
 <context>
     <name>WifReader</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a end number.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” i [%2] är inte ett varptrådsnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a pick number.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” i [%2] är inte ett inslagsnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a treadle number.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” i [%2] är inte ett trampnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a colour number.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” i [%2] är inte ett färgnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a yarn number.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” i [%2] är inte numret på ett garn.</translation>
     </message>
     <message>
         <source>End %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptråd %1 ligger bortom de %2 som mönsterritningen har.</translation>
     </message>
     <message>
         <source>Pick %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 ligger bortom de %2 som mönsterritningen har.</translation>
     </message>
     <message>
         <source>Treadle %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampa %1 ligger bortom de %2 som mönsterritningen har.</translation>
     </message>
     <message>
         <source>Colour %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg %1 ligger bortom de %2 som mönsterritningen har.</translation>
     </message>
     <message>
         <source>Yarn %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 ligger bortom de %2 som mönsterritningen har.</translation>
     </message>
     <message>
         <source>End %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptråd %1 anges två gånger i [%2].</translation>
     </message>
     <message>
         <source>Pick %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 anges två gånger i [%2].</translation>
     </message>
     <message>
         <source>Treadle %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampa %1 anges två gånger i [%2].</translation>
     </message>
     <message>
         <source>Colour %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg %1 anges två gånger i [%2].</translation>
     </message>
     <message>
         <source>Yarn %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 anges två gånger i [%2].</translation>
     </message>
     <message>
         <source>End %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptråd %1 har ”%2”, som inte är en lista med skaftnummer.</translation>
     </message>
     <message>
         <source>Pick %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 har ”%2”, som inte är en lista med skaftnummer.</translation>
     </message>
     <message>
         <source>Treadle %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampa %1 har ”%2”, som inte är en lista med skaftnummer.</translation>
     </message>
     <message>
         <source>Pick %1 has &quot;%2&quot;, which is not a list of treadle numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 har ”%2”, som inte är en lista med trampnummer.</translation>
     </message>
     <message>
         <source>End %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptråd %1 anger skaft %2, men mönsterritningen har %3 skaft.</translation>
     </message>
     <message>
         <source>Pick %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 anger skaft %2, men mönsterritningen har %3 skaft.</translation>
     </message>
     <message>
         <source>Treadle %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampa %1 anger skaft %2, men mönsterritningen har %3 skaft.</translation>
     </message>
     <message>
         <source>Pick %1 names treadle %2, but the draft has %3 treadles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 anger trampa %2, men mönsterritningen har %3 trampor.</translation>
     </message>
     <message>
         <source>The section name &quot;%1&quot; has no closing &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsnittsnamnet ”%1” saknar avslutande ”]”.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; stands before any section.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” står före alla avsnitt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a key=value line.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” i [%2] är inte en rad med nyckel=värde.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” måste vara true eller false.</translation>
     </message>
     <message>
         <source>The number of ends must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antalet varptrådar måste vara ett heltal från %1 till %2, inte ”%3”.</translation>
     </message>
     <message>
         <source>The number of picks must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antalet inslag måste vara ett heltal från %1 till %2, inte ”%3”.</translation>
     </message>
     <message>
         <source>End %1 is more than the %2 Ends Carvolin can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptråd %1 är fler än de %2 varptrådar som Carvolin kan ta.</translation>
     </message>
     <message>
         <source>Pick %1 is more than the %2 Picks Carvolin can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 är fler än de %2 inslag som Carvolin kan ta.</translation>
     </message>
     <message>
         <source>Only RGB colours can be read, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bara RGB-färger kan läsas, inte ”%1”.</translation>
     </message>
     <message>
         <source>The colour range must be two numbers such as 0,255, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgområdet måste vara två tal, till exempel 0,255, inte ”%1”.</translation>
     </message>
     <message>
         <source>The number of colours must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antalet färger måste vara ett heltal från %1 till %2, inte ”%3”.</translation>
     </message>
     <message>
         <source>Colour %1 must be three numbers, red, green and blue, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg %1 måste vara tre tal, rött, grönt och blått, inte ”%2”.</translation>
     </message>
     <message>
         <source>Colour %1 has %2, outside the colour range %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg %1 har %2, utanför färgområdet %3 till %4.</translation>
     </message>
     <message>
         <source>Color=%1 names a colour, but the file has no colour table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color=%1 anger en färg, men filen har ingen färgtabell.</translation>
     </message>
     <message>
         <source>The colour of [%1] must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgen för [%1] måste vara ett heltal från %2 till %3, inte ”%4”.</translation>
     </message>
     <message>
         <source>[%1] names colours, but the file has no colour table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] anger färger, men filen har ingen färgtabell.</translation>
     </message>
     <message>
         <source>The colour of end %1 is &quot;%2&quot;, but the colour table has colours 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgen för varptråd %1 är ”%2”, men färgtabellen har färgerna 1 till %3.</translation>
     </message>
     <message>
         <source>The colour of pick %1 is &quot;%2&quot;, but the colour table has colours 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgen för inslag %1 är ”%2”, men färgtabellen har färgerna 1 till %3.</translation>
     </message>
     <message>
         <source>Yarn %1 has %2 yards per pound, which cannot be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 har %2 yards per pund, vilket inte är möjligt.</translation>
     </message>
     <message>
         <source>The yarn of [%1] must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet för [%1] måste vara ett heltal från %2 till %3, inte ”%4”.</translation>
     </message>
     <message>
         <source>The yarn of end %1 is &quot;%2&quot;, but the yarn table has yarns 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet för varptråd %1 är ”%2”, men garntabellen har garnerna 1 till %3.</translation>
     </message>
     <message>
         <source>The yarn of pick %1 is &quot;%2&quot;, but the yarn table has yarns 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet för inslag %1 är ”%2”, men garntabellen har garnerna 1 till %3.</translation>
     </message>
     <message>
         <source>[%1] names yarns, but the file has no yarn table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] anger garner, men filen har ingen garntabell.</translation>
     </message>
     <message>
         <source>The thickness of [%1] must be a number above 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjockleken för [%1] måste vara ett tal över 0, inte ”%2”.</translation>
     </message>
     <message>
         <source>Units must be Decipoints, Inches or Centimeters, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Units måste vara Decipoints, Inches eller Centimeters, inte ”%1”.</translation>
     </message>
     <message>
         <source>The spacing of [%1] must be a number above 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avståndet för [%1] måste vara ett tal över 0, inte ”%2”.</translation>
     </message>
     <message>
         <source>The spacing of [%1] is too small: &quot;%2&quot; makes more than %3 threads an inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avståndet för [%1] är för litet: ”%2” ger fler än %3 trådar per tum.</translation>
     </message>
     <message>
         <source>This is not a WIF file: it has no [WIF] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här är inte en WIF-fil: den har inget [WIF]-avsnitt.</translation>
     </message>
     <message>
         <source>The file has no [WEAVING] section, so the loom&apos;s shafts are not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har inget [WEAVING]-avsnitt, så vävstolens skaft är inte kända.</translation>
     </message>
     <message>
         <source>[WEAVING] does not say how many shafts the loom has.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WEAVING] anger inte hur många skaft vävstolen har.</translation>
     </message>
     <message>
         <source>The number of shafts must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antalet skaft måste vara ett heltal från %1 till %2, inte ”%3”.</translation>
     </message>
     <message>
         <source>The file has no [THREADING] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har inget [THREADING]-avsnitt.</translation>
     </message>
     <message>
         <source>The file has neither a [TREADLING] nor a [LIFTPLAN] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har varken ett [TREADLING]- eller ett [LIFTPLAN]-avsnitt.</translation>
     </message>
     <message>
         <source>[WEAVING] does not say how many treadles the loom has.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WEAVING] anger inte hur många trampor vävstolen har.</translation>
     </message>
     <message>
         <source>The number of treadles must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antalet trampor måste vara ett heltal från %1 till %2, inte ”%3”.</translation>
     </message>
     <message>
         <source>The draft has no warp ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönsterritningen har inga varptrådar.</translation>
     </message>
     <message>
         <source>The draft has no weft picks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönsterritningen har inga inslag.</translation>
+    </message>
+</context>
+<context>
+    <name>YarnCsv</name>
+    <message>
+        <source>The File Could Not Be Read As CSV. %1</source>
+        <translation>Filen kunde inte läsas som CSV. %1</translation>
+    </message>
+    <message>
+        <source>The File Is Empty. It Needs A First Row Naming The Columns, Then One Row Per Yarn.</source>
+        <translation>Filen är tom. Den behöver en första rad som namnger kolumnerna och sedan en rad per garn.</translation>
+    </message>
+    <message>
+        <source>The First Row Of The File Names No &quot;Yarn Description&quot; Column. The First Row Must Name The Columns, For Example Yarn Description, Yield, Cost, Color.</source>
+        <extracomment>the column names in quotes are the file&apos;s own, in English</extracomment>
+        <translation>Filens första rad namnger ingen kolumn ”Yarn Description”. Den första raden måste namnge kolumnerna, till exempel Yarn Description, Yield, Cost, Color.</translation>
+    </message>
+    <message>
+        <source>The First Row Of The File Names No &quot;Yield&quot; Column. Every Yarn Needs Its Yield In Yards Per Pound.</source>
+        <translation>Filens första rad namnger ingen kolumn ”Yield”. Varje garn behöver sin löplängd i yards per pund.</translation>
+    </message>
+    <message>
+        <source>It Has %1 Fields, But The First Row Names %2 Columns.</source>
+        <translation>Den har %1 fält, men den första raden namnger %2 kolumner.</translation>
+    </message>
+    <message>
+        <source>It Has No Yarn Description.</source>
+        <translation>Den har ingen garnbeskrivning.</translation>
+    </message>
+    <message>
+        <source>It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound.</source>
+        <translation>Den har ingen löplängd. Varje garn behöver sin löplängd i yards per pund.</translation>
+    </message>
+    <message>
+        <source>The Yield &quot;%1&quot; Is Not A Number.</source>
+        <translation>Löplängden ”%1” är inte ett tal.</translation>
+    </message>
+    <message>
+        <source>The Yield %1 Is Not A Number Of Yards Per Pound From 0 To 2147483647.</source>
+        <translation>Löplängden %1 är inte ett antal yards per pund från 0 till 2147483647.</translation>
+    </message>
+    <message>
+        <source>The Cost %1 Does Not Fit A Cost Per Pound.</source>
+        <translation>Kostnaden %1 passar inte som pris per pund.</translation>
+    </message>
+    <message>
+        <source>The Cost &quot;%1&quot; Is Not A Number.</source>
+        <translation>Kostnaden ”%1” är inte ett tal.</translation>
+    </message>
+    <message>
+        <source>The Cost %1 Is Below Zero.</source>
+        <translation>Kostnaden %1 är under noll.</translation>
+    </message>
+    <message>
+        <source>The Swatch &quot;%1&quot; Is Not A Colour Written Like #1F4E79.</source>
+        <translation>Färgprovet ”%1” är inte en färg skriven som #1F4E79.</translation>
+    </message>
+    <message>
+        <source>The On Hand &quot;%1&quot; Is Not A Weight In Pounds From 0 To %2.</source>
+        <translation>I lager ”%1” är inte en vikt i pund från 0 till %2.</translation>
     </message>
 </context>
 <context>
     <name>YarnDatabase</name>
     <message>
         <source>The file is not a yarn database (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är inte en garndatabas (%1).</translation>
     </message>
     <message>
         <source>The table %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 saknas.</translation>
     </message>
     <message>
         <source>The table %1 has no column &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 har ingen kolumn ”%2”.</translation>
     </message>
     <message>
         <source>The table Yarns has its columns in another order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen Yarns har sina kolumner i en annan ordning.</translation>
     </message>
     <message>
         <source>The table Suppliers does not have &quot;SupplierName&quot; as its second column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen Suppliers har inte ”SupplierName” som andra kolumn.</translation>
     </message>
     <message>
         <source>Suppliers has no column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppliers har ingen kolumn ”%1”.</translation>
     </message>
 </context>
 <context>
@@ -2592,1014 +2957,1095 @@ Adjust Pattern Repeat Or Subtract Weft Yarns</source>
 
 Detail: %2</source>
         <extracomment>%1 is the message, %2 the database engine&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Detaljer: %2</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged.
 Carvolin Shows The Yarns And Suppliers It Could Read, Marked As Read Only, And Will Not Change The File.
 To Get Your Whole Yarn Bank Back, Close Carvolin, Put A Copy Of The File From Your Backup In Its Place, And Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 är skadad.
+Carvolin visar de garner och leverantörer som gick att läsa, markerade som skrivskyddade, och ändrar inte filen.
+För att få tillbaka hela garnbanken: stäng Carvolin, lägg en kopia av filen från din säkerhetskopia på dess plats och starta Carvolin igen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is In Use By Another Program.
 Close That Program Or Wait Until It Has Finished, Then Open The Yarn Bank, Supplier, Weft Or Warp Page Again: Carvolin Tries Again Each Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 används av ett annat program.
+Stäng det programmet eller vänta tills det är klart, och öppna sedan sidan Garnbank, Leverantör, Inslag eller Varp igen: Carvolin försöker igen varje gång.</translation>
     </message>
     <message>
         <source>The File %1 Is Not A Yarn Database.
 Carvolin Has Not Changed It; The Yarn Bank And The Supplier List Stay Empty. Move The File Away And Start Carvolin Again To Get A New Yarn Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 är inte en garndatabas.
+Carvolin har inte ändrat den; garnbanken och leverantörslistan förblir tomma. Flytta bort filen och starta Carvolin igen för att få en ny garndatabas.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged, So Carvolin Will Not Change It: Nothing Can Be Added, Edited Or Deleted.
 Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again To Make Changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 är skadad, så Carvolin ändrar den inte: ingenting kan läggas till, redigeras eller tas bort.
+Lägg en kopia av filen från din säkerhetskopia på dess plats och starta Carvolin igen för att göra ändringar.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Refused It. Try Again; If It Keeps Failing, Ask Whoever Looks After The Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbanksservern %1 avvisade det. Försök igen; om det fortsätter att misslyckas, fråga den som sköter servern.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Read Only. Make The File Writable For Your User (In Its Properties, Or With chmod u+w), Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 är skrivskyddad. Gör filen skrivbar för din användare (i dess egenskaper eller med chmod u+w) och försök sedan igen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is In Use By Another Program. Close That Program Or Wait Until It Has Finished, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 används av ett annat program. Stäng det programmet eller vänta tills det är klart och försök sedan igen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged. Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 är skadad. Lägg en kopia av filen från din säkerhetskopia på dess plats och starta Carvolin igen.</translation>
     </message>
     <message>
         <source>The Disk That Holds The Yarn Database %1 Is Full. Make Room On It, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken som rymmer garndatabasen %1 är full. Gör plats på den och försök sedan igen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Cannot Be Reached. Check That The File And Its Folder Are There And That You May Write To Both, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kan inte nås. Kontrollera att filen och dess mapp finns och att du får skriva i båda, och försök sedan igen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Reported An Error. Try Again; If It Keeps Failing, Close Carvolin And Put A Copy Of The File From Your Backup In Its Place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 rapporterade ett fel. Försök igen; om det fortsätter att misslyckas, stäng Carvolin och lägg en kopia av filen från din säkerhetskopia på dess plats.</translation>
     </message>
 </context>
 <context>
     <name>YarnDatabaseLocation</name>
     <message>
         <source>There is no line of column names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen rad med kolumnnamn.</translation>
     </message>
     <message>
         <source>A line has %1 fields for %2 columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>En rad har %1 fält för %2 kolumner.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte läsas.</translation>
     </message>
     <message>
         <source>The starter yield &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startlöplängden ”%1” är inte ett tal.</translation>
     </message>
     <message>
         <source>The starter cost &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startkostnaden ”%1” är inte ett tal.</translation>
     </message>
     <message>
         <source>The starter yarns have an unknown column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startgarnerna har en okänd kolumn ”%1”.</translation>
     </message>
     <message>
         <source>The yarn database %1 cannot be used.
 %2
 The yarn bank and the supplier list stay empty; the file has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kan inte användas.
+%2
+Garnbanken och leverantörslistan förblir tomma; filen har inte ändrats.</translation>
     </message>
     <message>
         <source>No folder could be made to keep the yarn database in (%1).
 The yarn bank and the supplier list stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen mapp kunde skapas för garndatabasen (%1).
+Garnbanken och leverantörslistan förblir tomma.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Is In The Build Folder, Where Cleaning Or Removing The Build Would Take It, So It Has Been Copied To %2.
 Carvolin Uses The Copy From Now On; The File In The Build Folder Is Left As It Was. Keep Your Backups Of The Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din garndatabas %1 ligger i byggmappen, där den skulle försvinna om bygget rensas eller tas bort, så den har kopierats till %2.
+Carvolin använder kopian från och med nu; filen i byggmappen lämnas som den var. Säkerhetskopiera kopian.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Is In A Folder Where Carvolin May Not Make Changes, So It Has Been Copied To %2.
 Carvolin Uses The Copy From Now On; The File Beside The Program Is Left As It Was. Keep Your Backups Of The Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din garndatabas %1 ligger i en mapp där Carvolin inte får göra ändringar, så den har kopierats till %2.
+Carvolin använder kopian från och med nu; filen bredvid programmet lämnas som den var. Säkerhetskopiera kopian.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Uses It Where It Is, In The Build Folder, Where Cleaning Or Removing The Build Would Take It.
 Make Room In %3, Then Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din garndatabas %1 kunde inte kopieras till %2, så Carvolin använder den där den är, i byggmappen, där den skulle försvinna om bygget rensas eller tas bort.
+Gör plats i %3 och starta sedan Carvolin igen.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Reads It Where It Is And Cannot Save Changes To It.
 Make Room In %3 Or Make The Program&apos;s Folder Writable, Then Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din garndatabas %1 kunde inte kopieras till %2, så Carvolin läser den där den är och kan inte spara ändringar i den.
+Gör plats i %3 eller gör programmets mapp skrivbar och starta sedan Carvolin igen.</translation>
     </message>
     <message>
         <source>The yarn database %1 could not be made.
 %2
 The yarn bank and the supplier list stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kunde inte skapas.
+%2
+Garnbanken och leverantörslistan förblir tomma.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det är inte en fil.</translation>
     </message>
     <message>
         <source>It cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den kan inte öppnas: %1</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ClothCanvas</name>
     <message>
         <source>Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyg</translation>
     </message>
     <message>
         <source>The cloth as woven; arrow keys and Page Up and Page Down move along it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyget som det vävs; piltangenterna och Page Up och Page Down flyttar längs det</translation>
     </message>
     <message>
         <source>in</source>
         <extracomment>the ruler&apos;s unit: inches or centimetres, abbreviated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tum</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ConstructionPage</name>
     <message>
         <source>Enter Basic Construction Of Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange tygets grunduppbyggnad</translation>
     </message>
     <message>
         <source>Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppbyggnad</translation>
     </message>
     <message>
         <source>Note: See Instructions for clarification of each item - Click on Instructions above</source>
-        <translation type="unfinished"></translation>
+        <translation>Obs! Se Handledning för en förklaring av varje rad – klicka på Handledning ovan</translation>
     </message>
     <message>
         <source>Warp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varp:</translation>
     </message>
     <message>
         <source>Weft:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag:</translation>
     </message>
     <message>
         <source>Warp Pattern Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varprapport:</translation>
     </message>
     <message>
         <source>Number of Repeats of Warp Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal varprapporter:</translation>
     </message>
     <message>
         <source>Estimate of Warp Waste -  Yarn That Cannot Be Woven - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräknat varpspill – garn som inte kan vävas – tum</translation>
     </message>
     <message>
         <source>Length of Warp - Yards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varplängd – yards:</translation>
     </message>
     <message>
         <source>Reed Width - Width of Yarn In Reed - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedbredd – garnets bredd i skeden – tum:</translation>
     </message>
     <message>
         <source>Weft Pattern Repeat - Number of Weft Shots in 1 Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagsrapport – antal inslag i 1 rapport:</translation>
     </message>
     <message>
         <source>Number Of Weft Shots / Inch - Picks / Inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal inslag per tum – inslag/tum:</translation>
     </message>
     <message>
         <source>File Read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppnad fil:</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny – gör ett val för att fortsätta</translation>
     </message>
     <message>
         <source>Estimate of Warp Waste -  Yarn That Cannot Be Woven - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräknat varpspill – garn som inte kan vävas – %1</translation>
     </message>
     <message>
         <source>Length of Warp - %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varplängd – %1:</translation>
     </message>
     <message>
         <source>Reed Width - Width of Yarn In Reed - %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedbredd – garnets bredd i skeden – %1:</translation>
     </message>
     <message>
         <source>Number Of Weft Shots / %1 - Picks / %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal inslag per %1 – inslag/%1:</translation>
     </message>
     <message>
         <source>Check The Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera uppbyggnaden</translation>
     </message>
     <message>
         <source>Enter Weft Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange inslaget</translation>
     </message>
     <message>
         <source>The Yarns Of The Draft Could Not Be Added - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönsterritningens garner kunde inte läggas till – %1</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ConverterPage</name>
     <message>
         <source>Cotton Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomullsnummer (Ne):</translation>
     </message>
     <message>
         <source>Worsted Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamgarnsnummer:</translation>
     </message>
     <message>
         <source>Wool Run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ullnummer (run):</translation>
     </message>
     <message>
         <source>Lea and Cut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linnummer (lea):</translation>
     </message>
     <message>
         <source>Ply / Grains:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trådar / grain:</translation>
     </message>
     <message>
         <source>Yards / Pound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yards / pund:</translation>
     </message>
     <message>
         <source>Grains / 50 yards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain / 50 yards:</translation>
     </message>
     <message>
         <source>Grains / 120 yards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain / 120 yards:</translation>
     </message>
     <message>
         <source>Metric Count: </source>
-        <translation type="unfinished"></translation>
+        <translation>Metriskt nummer (Nm): </translation>
     </message>
     <message>
         <source>Denier Grams / 9000 M: </source>
         <extracomment>Denier, Dtex and Tex are the count systems&apos; own names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Denier gram / 9000 m: </translation>
     </message>
     <message>
         <source>Dtex Grams / 10000 M: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dtex gram / 10000 m: </translation>
     </message>
     <message>
         <source>Tex Grams / 1000 M: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tex gram / 1000 m: </translation>
     </message>
     <message>
         <source>Meters / Kilogram: </source>
-        <translation type="unfinished"></translation>
+        <translation>Meter / kilo: </translation>
     </message>
     <message>
         <source>Yarn Size Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Omräkning av garnnummer</translation>
     </message>
     <message>
         <source>Convert Yarn Size </source>
-        <translation type="unfinished"></translation>
+        <translation>Räkna om garnnummer </translation>
     </message>
     <message>
         <source>Use Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd löplängden</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny</translation>
     </message>
     <message>
         <source>Type a size in any box and press Enter.
 Cotton, Lea, Metric: count / ply (20/2).
 All the others: ply / count (2/20).</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ett garnnummer i valfri ruta och tryck Enter.
+Bomull, lin, metriskt: nummer / trådighet (20/2).
+Alla andra: trådighet / nummer (2/20).</translation>
+    </message>
+</context>
+<context>
+    <name>carvolin::DesignDocument</name>
+    <message>
+        <source>The Design Was Saved, But Its Draft Could Not Be Written To %1 (%2).<byte value="xd"/>
+Please Save The Design Again In Another Folder.</source>
+        <translation>Designen sparades, men dess mönsterritning kunde inte skrivas till %1 (%2).<byte value="xd"/>
+Spara designen igen i en annan mapp.</translation>
+    </message>
+    <message>
+        <source>The Draft Kept Beside The Design, %1, Cannot Be Read.<byte value="xd"/>
+%2<byte value="xd"/>
+The Design Is Shown Without Its Draft.</source>
+        <translation>Mönsterritningen som sparas bredvid designen, %1, kan inte läsas.<byte value="xd"/>
+%2<byte value="xd"/>
+Designen visas utan sin mönsterritning.</translation>
+    </message>
+    <message>
+        <source>Save Fabric Data</source>
+        <translation>Spara tygets data</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation>%1 finns redan.<byte value="xd"/>
+Vill du ersätta den?</translation>
+    </message>
+    <message>
+        <source>Read Fabric Data</source>
+        <translation>Öppna tygets data</translation>
+    </message>
+    <message>
+        <source>This Fabric File Can No Longer Be Found:
+%1
+It Has Been Taken Off The List Of Recent Designs. Use Read File To Look For It Elsewhere.</source>
+        <translation>Den här tygfilen finns inte längre:
+%1
+Den har tagits bort från listan över senaste designer. Använd Öppna fil för att leta efter den på ett annat ställe.</translation>
+    </message>
+    <message>
+        <source>Recover The Fabric You Were Working On?
+%1, Last Changed %2</source>
+        <translation>Vill du återställa tyget du arbetade med?
+%1, senast ändrat %2</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Save Changes To This Fabric?</source>
+        <translation>Spara ändringarna i det här tyget?</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <extracomment>the name of a design not yet saved</extracomment>
+        <translation>Namnlös</translation>
     </message>
 </context>
 <context>
     <name>carvolin::DraftCanvas</name>
     <message>
         <source>Threading</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvning</translation>
     </message>
     <message>
         <source>Tie-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppknytning</translation>
     </message>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished">Lyftplan</translation>
+        <translation>Lyftplan</translation>
     </message>
     <message>
         <source>Treadling</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampning</translation>
     </message>
     <message>
         <source>End %1, shaft %2, threaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptråd %1, skaft %2, solvad</translation>
     </message>
     <message>
         <source>End %1, shaft %2, not threaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptråd %1, skaft %2, inte solvad</translation>
     </message>
     <message>
         <source>Treadle %1, shaft %2, tied</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampa %1, skaft %2, uppknuten</translation>
     </message>
     <message>
         <source>Treadle %1, shaft %2, not tied</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampa %1, skaft %2, inte uppknuten</translation>
     </message>
     <message>
         <source>Pick %1, shaft %2, lifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1, skaft %2, lyft</translation>
     </message>
     <message>
         <source>Pick %1, shaft %2, not lifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1, skaft %2, inte lyft</translation>
     </message>
     <message>
         <source>Pick %1, treadle %2, pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1, trampa %2, nedtrampad</translation>
     </message>
     <message>
         <source>Pick %1, treadle %2, not pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1, trampa %2, inte nedtrampad</translation>
     </message>
     <message>
         <source>End %1, yarn %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptråd %1, garn %2</translation>
     </message>
     <message>
         <source>End %1, yarn no yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptråd %1, inget garn</translation>
     </message>
     <message>
         <source>Pick %1, yarn %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1, garn %2</translation>
     </message>
     <message>
         <source>Pick %1, yarn no yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1, inget garn</translation>
     </message>
 </context>
 <context>
     <name>carvolin::DraftEditorWindow</name>
     <message>
         <source>Draft Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönsterritning</translation>
     </message>
     <message>
         <source>&amp;Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mönsterritning</translation>
     </message>
     <message>
         <source>&amp;New Draft…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ny mönsterritning…</translation>
     </message>
     <message>
         <source>&amp;Export WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportera WIF…</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished">Mönsterritning</translation>
+        <translation>Mönsterritning</translation>
     </message>
     <message>
         <source>&amp;Print Draft…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv &amp;ut mönsterritningen…</translation>
     </message>
     <message>
         <source>Save Draft As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara mönsterritningen som P&amp;DF…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
     <message>
         <source>&amp;Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trådar</translation>
     </message>
     <message>
         <source>Insert Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga varptrådar</translation>
     </message>
     <message>
         <source>Insert Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga inslag</translation>
     </message>
     <message>
         <source>How Many Ends To Insert Before The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur många varptrådar ska infogas före markören?</translation>
     </message>
     <message>
         <source>How Many Picks To Insert Before The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur många inslag ska infogas före markören?</translation>
     </message>
     <message>
         <source>Delete Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort varptrådar</translation>
     </message>
     <message>
         <source>Delete Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort inslag</translation>
     </message>
     <message>
         <source>How Many Ends To Delete From The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur många varptrådar ska tas bort från markören?</translation>
     </message>
     <message>
         <source>How Many Picks To Delete From The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur många inslag ska tas bort från markören?</translation>
     </message>
     <message>
         <source>Insert &amp;Ends…</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga &amp;varptrådar…</translation>
     </message>
     <message>
         <source>&amp;Delete Ends…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort varptrådar…</translation>
     </message>
     <message>
         <source>Insert &amp;Picks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga &amp;inslag…</translation>
     </message>
     <message>
         <source>De&amp;lete Picks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta b&amp;ort inslag…</translation>
     </message>
     <message>
         <source>&amp;Repeat Selection…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upprepa markeringen…</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Upprepa</translation>
     </message>
     <message>
         <source>How Many Times In All Should The Selection Be Laid?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur många gånger sammanlagt ska markeringen läggas?</translation>
     </message>
     <message>
         <source>Re&amp;verse Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;änd markeringen</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänd</translation>
     </message>
     <message>
         <source>&amp;Mirror Selection Into A Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spegla markeringen till en spets</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegla</translation>
     </message>
     <message>
         <source>&amp;Straight Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rak solvning</translation>
     </message>
     <message>
         <source>P&amp;oint Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;petssolvning</translation>
     </message>
     <message>
         <source>Rose&amp;path</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose&amp;ngång</translation>
     </message>
     <message>
         <source>&amp;Treadle As Drawn In</source>
-        <translation type="unfinished"></translation>
+        <translation>Tr&amp;ampa som solvat</translation>
     </message>
     <message>
         <source>Treadle As Drawn In</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampa som solvat</translation>
     </message>
     <message>
         <source>&amp;Copy Warp Yarns To Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera varpgarnerna till inslaget</translation>
     </message>
     <message>
         <source>Copy Warp Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera varpgarnerna</translation>
     </message>
     <message>
         <source>Thread &amp;As Treadled</source>
-        <translation type="unfinished"></translation>
+        <translation>Solva som tra&amp;mpat</translation>
     </message>
     <message>
         <source>Thread As Treadled</source>
-        <translation type="unfinished"></translation>
+        <translation>Solva som trampat</translation>
     </message>
     <message>
         <source>&amp;Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vävstol</translation>
     </message>
     <message>
         <source>Use A &amp;Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd &amp;lyftplan</translation>
     </message>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished">Lyftplan</translation>
+        <translation>Lyftplan</translation>
     </message>
     <message>
         <source>Tie-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppknytning</translation>
     </message>
     <message>
         <source>&amp;Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sjunkande skäl</translation>
     </message>
     <message>
         <source>Shed</source>
         <extracomment>the name of the step that turns the shed rising or sinking, in its messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skäl</translation>
     </message>
     <message>
         <source>Se&amp;veral Treadles A Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flera trampor per inslag</translation>
     </message>
     <message>
         <source>S&amp;hafts:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kaft:</translation>
     </message>
     <message>
         <source>T&amp;readles:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;rampor:</translation>
     </message>
     <message>
         <source>Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaft</translation>
     </message>
     <message>
         <source>Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampor</translation>
     </message>
     <message>
         <source>&amp;Yarn:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garn:</translation>
     </message>
     <message>
         <source>&amp;Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numrering:</translation>
     </message>
     <message>
         <source>Every 4</source>
         <extracomment>the threads are numbered every 4 threads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Var 4:e</translation>
     </message>
     <message>
         <source>Every 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Var 10:e</translation>
     </message>
     <message>
         <source>End 1 At The Ri&amp;ght</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptråd 1 till &amp;höger</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma &amp;in</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma &amp;ut</translation>
     </message>
     <message>
         <source>&amp;Check Floats Longer Than</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kontrollera flotteringar längre än</translation>
     </message>
     <message>
         <source>Float Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsta flottering</translation>
     </message>
     <message>
         <source>Float Limit Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet för längsta flottering</translation>
     </message>
     <message>
         <source>Threads</source>
         <extracomment>the unit a float&apos;s length is given in: a count of threads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trådar</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished">tum</translation>
+        <translation>Tum</translation>
     </message>
     <message>
         <source>Centimetres</source>
-        <translation type="unfinished">centimeter</translation>
+        <translation>Centimeter</translation>
     </message>
     <message>
         <source>&amp;Floats Over The Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flotteringar över gränsen:</translation>
     </message>
     <message>
         <source>Cloth Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Tygets kostnad</translation>
     </message>
     <message>
         <source>Please Enter A Whole Number Of 1 Or More</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett heltal, 1 eller mer</translation>
     </message>
     <message>
         <source>Paint Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Måla med garn</translation>
     </message>
     <message>
         <source>(Choose Threads, No Painting)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Välj trådar, ingen målning)</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks, at end %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsta varpflottering: %1 inslag, vid varptråd %2.</translation>
     </message>
     <message>
         <source>Longest weft float: %1 ends, at pick %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsta inslagsflottering: %1 varptrådar, vid inslag %2.</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks (%2 cm), at end %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsta varpflottering: %1 inslag (%2 cm), vid varptråd %3.</translation>
     </message>
     <message>
         <source>Longest weft float: %1 ends (%2 cm), at pick %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsta inslagsflottering: %1 varptrådar (%2 cm), vid inslag %3.</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks (%2 in), at end %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsta varpflottering: %1 inslag (%2 tum), vid varptråd %3.</translation>
     </message>
     <message>
         <source>Longest weft float: %1 ends (%2 in), at pick %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsta inslagsflottering: %1 varptrådar (%2 tum), vid inslag %3.</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… och %1 till</translation>
     </message>
     <message>
         <source>No float is over the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen flottering är över gränsen.</translation>
     </message>
     <message>
         <source>Cloth Costs %1 A Metre (Weft And Warp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyget kostar %1 per meter (inslag och varp)</translation>
     </message>
     <message>
         <source>Cloth Costs %1 A Yard (Weft And Warp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyget kostar %1 per yard (inslag och varp)</translation>
     </message>
     <message>
         <source>Start From A Straight Draw And A Plain Tie-Up?
 Yes: A Straight Draw, Each Treadle Tied To One Shaft, Treadled Straight.
 No: An Empty Draft: No End Threaded, Nothing Tied Up Or Treadled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Börja med rak solvning och enkel uppknytning?
+Ja: rak solvning, varje trampa knuten till ett skaft, rak trampning.
+Nej: en tom mönsterritning: ingen varptråd solvad, ingenting uppknutet eller trampat.</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny mönsterritning</translation>
     </message>
     <message>
         <source>Please Enter A Whole Number From 1 To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett heltal från 1 till %1</translation>
     </message>
     <message>
         <source>How Many Ends (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur många varptrådar (1 till %1; förslag: %2)</translation>
     </message>
     <message>
         <source>How Many Picks (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur många inslag (1 till %1; förslag: %2)</translation>
     </message>
     <message>
         <source>How Many Shafts (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur många skaft (1 till %1; förslag: %2)</translation>
     </message>
     <message>
         <source>How Many Treadles (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur många trampor (1 till %1; förslag: %2)</translation>
     </message>
     <message>
         <source>Save Draft As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara mönsterritningen som PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>carvolin::DraftYarnsWindow</name>
     <message>
         <source>Yarns Of The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönsterritningens garner</translation>
     </message>
     <message>
         <source>Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft (%1 Ends, %2 Picks). The Guess Is By Name, Else By The Nearest Colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj garnet i garnbanken för varje garn i mönsterritningen (%1 varptrådar, %2 inslag). Förslaget bygger på namnet, annars på den närmaste färgen.</translation>
     </message>
     <message>
         <source>Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft &quot;%1&quot; (%2 Ends, %3 Picks). The Guess Is By Name, Else By The Nearest Colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj garnet i garnbanken för varje garn i mönsterritningen ”%1” (%2 varptrådar, %3 inslag). Förslaget bygger på namnet, annars på den närmaste färgen.</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Sida</translation>
     </message>
     <message>
         <source>Yarn In The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn i mönsterritningen</translation>
     </message>
     <message>
         <source>Ends Or Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptrådar eller inslag</translation>
     </message>
     <message>
         <source>Yarn From The Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn från garnbanken</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished">Varp</translation>
+        <translation>Varp</translation>
     </message>
     <message>
         <source>Weft</source>
-        <translation type="unfinished">Inslag</translation>
+        <translation>Inslag</translation>
     </message>
     <message>
         <source>%1 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 varptrådar</translation>
     </message>
     <message>
         <source>%1 Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inslag</translation>
     </message>
     <message>
         <source>Yarn From The Yarn Bank For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn från garnbanken för %1</translation>
     </message>
     <message>
         <source>&amp;Add To Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till i garnbanken</translation>
     </message>
     <message>
         <source>Add the chosen row&apos;s yarn of the draft to the yarn bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till den valda radens garn från mönsterritningen i garnbanken</translation>
     </message>
     <message>
         <source>&amp;Use These Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Använd de här garnerna</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>(Choose A Yarn)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Välj ett garn)</translation>
     </message>
     <message>
         <source>Please Choose The Row Of The Yarn To Add To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj raden med garnet som ska läggas till i garnbanken.</translation>
     </message>
     <message>
         <source>The Draft Does Not Give The %2 Of %1.<byte value="xd"/>
 Please Enter Its %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönsterritningen anger inte %2 för %1.<byte value="xd"/>
+Ange %2:</translation>
     </message>
     <message>
         <source>Add To Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till i garnbanken</translation>
     </message>
     <message>
         <source>The %2 Must Be A Whole Number Above 0, Not &quot;%1&quot;.<byte value="xd"/>
 The Yarn Was Not Added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 måste vara ett heltal över 0, inte ”%1”.<byte value="xd"/>
+Garnet lades inte till.</translation>
     </message>
     <message>
         <source>%1 Could Not Be Added To The Yarn Bank (%2).<byte value="xd"/>
 The Yarn Bank Is As It Was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunde inte läggas till i garnbanken (%2).<byte value="xd"/>
+Garnbanken är som den var.</translation>
     </message>
     <message>
         <source>Please Choose A Yarn From The Yarn Bank For %1, Or Add It To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett garn från garnbanken för %1, eller lägg till det i garnbanken.</translation>
     </message>
     <message>
         <source>Check The Construction Of The Draft And Click Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera mönsterritningens uppbyggnad och klicka på Nästa</translation>
     </message>
     <message>
         <source>Enter The Length Of Warp And The Warp Waste For The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange varplängd och varpspill för mönsterritningen</translation>
     </message>
 </context>
 <context>
     <name>carvolin::FabricPreviewWindow</name>
     <message>
         <source>Fabric Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisning av tyget</translation>
     </message>
     <message>
         <source>&amp;Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bindning:</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished">Bindning</translation>
+        <translation>Bindning</translation>
     </message>
     <message>
         <source>&amp;Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anpassa till bredden</translation>
     </message>
     <message>
         <source>The whole width of the warp in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Varpens hela bredd i fönstret</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verklig storlek</translation>
     </message>
     <message>
         <source>An inch of cloth an inch on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>En tum tyg blir en tum på skärmen</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma &amp;in</translation>
     </message>
     <message>
         <source>Closer (Ctrl++)</source>
-        <translation type="unfinished"></translation>
+        <translation>Närmare (Ctrl++)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma &amp;ut</translation>
     </message>
     <message>
         <source>Further away (Ctrl+-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Längre bort (Ctrl+-)</translation>
     </message>
     <message>
         <source>&amp;Ruler:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linjal:</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjal</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished">tum</translation>
+        <translation>Tum</translation>
     </message>
     <message>
         <source>Centimetres</source>
-        <translation type="unfinished">centimeter</translation>
+        <translation>Centimeter</translation>
     </message>
     <message>
         <source>&amp;Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Färger:</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Färger</translation>
     </message>
     <message>
         <source>Of The Yarns Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Från de valda garnerna</translation>
     </message>
     <message>
         <source>Of The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Från mönsterritningen</translation>
     </message>
     <message>
         <source>&amp;Save Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara bild…</translation>
     </message>
     <message>
         <source>Write the cloth to a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara tyget som en PNG-bild</translation>
     </message>
     <message>
         <source>&amp;Draft Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mönsterritning</translation>
     </message>
     <message>
         <source>Draw and change the draft the cloth is woven from</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita och ändra mönsterritningen som tyget vävs efter</translation>
     </message>
     <message>
         <source>&amp;Yarns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garner:</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished">Garner</translation>
+        <translation>Garner</translation>
     </message>
     <message>
         <source>The design&apos;s own draft is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Designens egen mönsterritning visas</translation>
     </message>
     <message>
         <source>no colour</source>
         <extracomment>stands where a yarn&apos;s colour name would</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ingen färg</translation>
     </message>
     <message>
         <source>Warp: %1 - %2 - %3 of the warp</source>
         <extracomment>%1 is the yarn, %2 its colour, %3 its share, as &quot;12.5%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varp: %1 – %2 – %3 av varpen</translation>
     </message>
     <message>
         <source>Weft: %1 - %2 - %3 of the weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag: %1 – %2 – %3 av inslaget</translation>
     </message>
     <message>
         <source>The design&apos;s yarns are no longer the draft&apos;s: the draft is drawn in its own colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Designens garner är inte längre mönsterritningens: mönsterritningen visas i sina egna färger</translation>
     </message>
     <message>
         <source>Shown at %1% of actual size, the whole width</source>
-        <translation type="unfinished"></translation>
+        <translation>Visas i %1% av verklig storlek, hela bredden</translation>
     </message>
     <message>
         <source>Shown at %1% of actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Visas i %1% av verklig storlek</translation>
     </message>
     <message>
         <source>Size Of The Picture In Pixels, Width x Height (For Example 1200 x 800):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildens storlek i bildpunkter, bredd x höjd (till exempel 1200 x 800):</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara bild</translation>
     </message>
     <message>
         <source>The Size Of The Picture Must Be Two Whole Numbers From 16 To 10000, Such As 1200 x 800 - Please Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildens storlek måste vara två heltal från 16 till 10000, till exempel 1200 x 800 – försök igen</translation>
     </message>
     <message>
         <source>PNG Pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-bilder (*.png)</translation>
     </message>
     <message>
         <source>The Picture Could Not Be Written To %1 - Please Choose Another Folder Or Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden kunde inte sparas i %1 – välj en annan mapp eller ett annat namn</translation>
     </message>
 </context>
 <context>
     <name>carvolin::InstructionsWindow</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Handledning</translation>
     </message>
 </context>
 <context>
@@ -3609,1078 +4055,1092 @@ The Yarn Bank Is As It Was.</source>
 %1
 
 Copy This File To Keep A Backup Of Your Yarns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din garnbank har skapats, med några startgarner, här:
+%1
+
+Kopiera den här filen för att ha en säkerhetskopia av dina garner.</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparade %1</translation>
     </message>
     <message>
         <source>The Recovery File Could Not Be Written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningsfilen kunde inte skrivas: %1</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handledning</translation>
     </message>
     <message>
         <source>Fa&amp;bric Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Förhandsvisning av tyget</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <source>&amp;About Carvolin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om Carvolin</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Yarn Bank &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankens &amp;tabell</translation>
     </message>
     <message>
         <source>&amp;Draft Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mönsterritning</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enheter</translation>
     </message>
     <message>
         <source>&amp;Imperial - Inches, Yards And Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brittiska – tum, yards och pund</translation>
     </message>
     <message>
         <source>&amp;Metric - Centimetres, Metres And Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Metriska – centimeter, meter och kilogram</translation>
     </message>
     <message>
         <source>&amp;On Hand Counts In</source>
-        <translation type="unfinished"></translation>
+        <translation>I &amp;lager räknas i</translation>
     </message>
     <message>
         <source>&amp;Pounds Or Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pund eller kilogram</translation>
     </message>
     <message>
         <source>&amp;Ounces Or Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uns eller gram</translation>
     </message>
     <message>
         <source>About Carvolin</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Carvolin</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>Make &amp;New Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nytt tyg</translation>
     </message>
     <message>
         <source>&amp;Read File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öppna fil</translation>
     </message>
     <message>
         <source>&amp;Plan From Finished Size...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planera från färdigt mått...</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara s&amp;om…</translation>
     </message>
     <message>
         <source>Yarn Bank &amp;Location…</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankens pla&amp;ts…</translation>
     </message>
     <message>
         <source>&amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avsluta</translation>
     </message>
     <message>
         <source>Written To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparad i %1</translation>
     </message>
     <message>
         <source>Enter Basic Construction Of Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange tygets grunduppbyggnad</translation>
     </message>
     <message>
         <source>Do You Want To Save Fabric Construction ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du spara tygets uppbyggnad?</translation>
     </message>
     <message>
         <source>Save Data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara data?</translation>
     </message>
     <message>
         <source>%1
 
 The Yarn Bank Chosen Before Is Used Instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Garnbanken som valdes tidigare används i stället.</translation>
     </message>
     <message>
         <source>%1
 
 The Yarn Bank Shows No Yarns Until The Server Answers; File &gt; Yarn Bank Location… Chooses Another Place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Garnbanken visar inga garner förrän servern svarar; Arkiv &gt; Garnbankens plats… väljer ett annat ställe.</translation>
     </message>
 </context>
 <context>
     <name>carvolin::MainMenuPage</name>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny – gör ett val för att fortsätta</translation>
     </message>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny</translation>
     </message>
     <message>
         <source>Yarn weight and cost planning for hand weavers
 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Planering av garnvikt och kostnad för handvävare
+Version %1</translation>
     </message>
     <message>
         <source>New Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt arbete</translation>
     </message>
     <message>
         <source> Read Saved Fabric </source>
-        <translation type="unfinished"></translation>
+        <translation> Öppna sparat tyg </translation>
     </message>
     <message>
         <source>  Make New         Fabric</source>
         <extracomment>the run of blanks sets where the caption breaks into two lines on its button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Nytt tyg</translation>
     </message>
     <message>
         <source>Convert Yarn        Size</source>
         <extracomment>the run of blanks sets where the caption breaks into two lines on its button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Räkna om        garnnummer</translation>
     </message>
     <message>
         <source>    Yarn Information</source>
-        <translation type="unfinished"></translation>
+        <translation>    Garninformation</translation>
     </message>
     <message>
         <source>  Supplier Information</source>
-        <translation type="unfinished"></translation>
+        <translation>  Leverantörsinformation</translation>
     </message>
     <message>
         <source>Read File</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna fil</translation>
     </message>
     <message>
         <source>Show Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa inslag</translation>
     </message>
     <message>
         <source>Show Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa varp</translation>
     </message>
     <message>
         <source> List Of Materials</source>
-        <translation type="unfinished"></translation>
+        <translation> Materialförteckning</translation>
     </message>
     <message>
         <source>Plan From Finished Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Planera från färdigt mått</translation>
     </message>
     <message>
         <source>Show Weft Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa inslagsgarner</translation>
     </message>
     <message>
         <source>Show Warp Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa varpgarner</translation>
     </message>
 </context>
 <context>
     <name>carvolin::MaterialBillPage</name>
     <message>
         <source>Bill Of Material Form - Make Selection To Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialförteckning – gör ett val för att fortsätta</translation>
     </message>
     <message>
         <source>List Of Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialförteckning</translation>
     </message>
     <message>
         <source>Yards Woven:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vävda yards:</translation>
     </message>
     <message>
         <source>Reed Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedbredd:</translation>
     </message>
     <message>
         <source>Weft Shots / Inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag per tum:</translation>
     </message>
     <message>
         <source>Warp Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varpspill:</translation>
     </message>
     <message>
         <source>Weft Pattern Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagsrapport:</translation>
     </message>
     <message>
         <source>Warp To Wind - Yards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varplängd att varpa – yards:</translation>
     </message>
     <message>
         <source>Total Ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal varptrådar:</translation>
     </message>
     <message>
         <source>Sett - Ends Per Inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptäthet – trådar per tum:</translation>
     </message>
     <message>
         <source>Calculate New Woven Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Räkna ut ny vävd längd</translation>
     </message>
     <message>
         <source>Print Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut vävnotan</translation>
     </message>
     <message>
         <source>Save As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som PDF</translation>
     </message>
     <message>
         <source>Export Materials…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera materialförteckningen…</translation>
     </message>
     <message>
         <source>Project Record…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektjournal…</translation>
     </message>
     <message>
         <source>Yarn To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn att köpa</translation>
     </message>
     <message>
         <source>Total To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt att köpa</translation>
     </message>
     <message>
         <source>Shopping List…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inköpslista…</translation>
     </message>
     <message>
         <source>Take From Stash</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta från garnlagret</translation>
     </message>
     <message>
         <source>Safety Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetsmarginal:</translation>
     </message>
     <message>
         <source>Safety Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetsmarginal</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Added to what each yarn needs before the yarn to buy is rounded up to whole put-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Läggs till det varje garn behöver innan garnet att köpa avrundas uppåt till hela förpackningar</translation>
     </message>
     <message>
         <source>Other Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Andra sidor</translation>
     </message>
     <message>
         <source>Weft</source>
-        <translation type="unfinished">Inslag</translation>
+        <translation>Inslag</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished">Varp</translation>
+        <translation>Varp</translation>
     </message>
     <message>
         <source> Main</source>
-        <translation type="unfinished"></translation>
+        <translation> Huvudmeny</translation>
     </message>
     <message>
         <source>Print Specifications (Alt+P, %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut vävnotan (Alt+P, %1)</translation>
     </message>
     <message>
         <source>%1 Woven:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vävda %1:</translation>
     </message>
     <message>
         <source>Reed Width - cm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedbredd – cm:</translation>
     </message>
     <message>
         <source>Weft Shots / cm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag per cm:</translation>
     </message>
     <message>
         <source>Warp Waste - cm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varpspill – cm:</translation>
     </message>
     <message>
         <source>Warp To Wind - %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varplängd att varpa – %1:</translation>
     </message>
     <message>
         <source>Sett - Ends Per cm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptäthet – trådar per cm:</translation>
     </message>
     <message>
         <source>Specification Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vävnota</translation>
     </message>
     <message>
         <source>Save Specifications As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara vävnotan som PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
     <message>
         <source>%1 Already Exists.<byte value="xd"/>
 Do You Want To Replace It ?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 finns redan.<byte value="xd"/>
+Vill du ersätta den?</translation>
     </message>
 </context>
 <context>
     <name>carvolin::NavigatorBar</name>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Första</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Sista</translation>
     </message>
 </context>
 <context>
     <name>carvolin::Page</name>
     <message>
         <source>Check The Figure</source>
-        <translation type="unfinished">Kontrollera talet</translation>
+        <translation>Kontrollera talet</translation>
     </message>
     <message>
         <source>%1 (Alt+%2)</source>
         <extracomment>a button&apos;s tool tip: its caption, then the key that presses it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Alt+%2)</translation>
     </message>
 </context>
 <context>
     <name>carvolin::PlannerPage</name>
     <message>
         <source>Number Of Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal stycken:</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Färdig längd för ett stycke – tum:</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Färdig längd för ett stycke – centimeter:</translation>
     </message>
     <message>
         <source>Finished Width - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Färdig bredd – tum:</translation>
     </message>
     <message>
         <source>Finished Width - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Färdig bredd – centimeter:</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fåll- eller fransmån – tum:</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fåll- eller fransmån – centimeter:</translation>
     </message>
     <message>
         <source>Extra Length For Sampling - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra längd för provvävning – tum:</translation>
     </message>
     <message>
         <source>Extra Length For Sampling - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra längd för provvävning – centimeter:</translation>
     </message>
     <message>
         <source>Loom Waste - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill – tum:</translation>
     </message>
     <message>
         <source>Loom Waste - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill – centimeter:</translation>
     </message>
     <message>
         <source>Ends Per Inch (Sett):</source>
-        <translation type="unfinished"></translation>
+        <translation>Trådar per tum (varptäthet):</translation>
     </message>
     <message>
         <source>Ends Per Centimetre (Sett):</source>
-        <translation type="unfinished"></translation>
+        <translation>Trådar per cm (varptäthet):</translation>
     </message>
     <message>
         <source>Picks Per Inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag per tum:</translation>
     </message>
     <message>
         <source>Picks Per Centimetre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag per cm:</translation>
     </message>
     <message>
         <source>Take-Up In Length - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Invävning i längd – procent:</translation>
     </message>
     <message>
         <source>Shrinkage In Length - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krympning i längd – procent:</translation>
     </message>
     <message>
         <source>Draw-In In Width - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indragning i bredd – procent:</translation>
     </message>
     <message>
         <source>Shrinkage In Width - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krympning i bredd – procent:</translation>
     </message>
     <message>
         <source>Ends In One Warp Pattern Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trådar i en varprapport:</translation>
     </message>
     <message>
         <source>Take-Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Invävning:</translation>
     </message>
     <message>
         <source>Shrinkage In Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krympning i längd:</translation>
     </message>
     <message>
         <source>Draw-In:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indragning:</translation>
     </message>
     <message>
         <source>Shrinkage In Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krympning i bredd:</translation>
     </message>
     <message>
         <source>Plan From Finished Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Planera från färdigt mått</translation>
     </message>
     <message>
         <source>The size of one finished piece; blank allowances and percentages count as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Måtten för ett färdigt stycke; tomma tillägg och procenttal räknas som 0</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheter:</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheter</translation>
     </message>
     <message>
         <source>Inches And Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tum och yards</translation>
     </message>
     <message>
         <source>Centimetres And Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimeter och meter</translation>
     </message>
     <message>
         <source>Plan Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Planerade tal</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Räkna ut</translation>
     </message>
     <message>
         <source>Use These Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd de här talen</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny – gör ett val för att fortsätta</translation>
     </message>
     <message>
         <source>Your Own Figures, From Finished Projects Like This Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina egna tal, från färdiga projekt som liknar det här tyget</translation>
     </message>
     <message>
         <source>Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindning:</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished">Bindning</translation>
+        <translation>Bindning</translation>
     </message>
     <message>
         <source>Main Warp Yarn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudvarpgarn:</translation>
     </message>
     <message>
         <source>Main Warp Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudvarpgarn</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd</translation>
     </message>
     <message>
         <source>Any Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla garner</translation>
     </message>
     <message>
         <source>Not yet: no two finished projects like this one measured it</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte än: inga två färdiga projekt som liknar det här har mätt det</translation>
     </message>
     <message>
         <source>Use %1</source>
         <extracomment>the name a screen reader gives the button: &quot;Use&quot; and the figure it puts in the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Använd %1</translation>
     </message>
     <message>
         <source>Using These Figures Starts A New Fabric, Which Clears The Weft And Warp Yarns Of The Design On Hand.
 Do You Want To Start A New Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Om du använder de här talen börjar du på ett nytt tyg, och det tar bort inslags- och varpgarnerna i den design du har nu.
+Vill du börja på ett nytt tyg?</translation>
     </message>
     <message>
         <source>Start A New Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Börja på ett nytt tyg?</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ProjectRecordWindow</name>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Planerad</translation>
     </message>
     <message>
         <source>Planned:</source>
-        <translation type="unfinished"></translation>
+        <translation>Planerad:</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished">Varpad</translation>
+        <translation>Varpad</translation>
     </message>
     <message>
         <source>Warped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varpad:</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished">Nedklippt</translation>
+        <translation>Nedklippt</translation>
     </message>
     <message>
         <source>Off The Loom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedklippt:</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished">Färdig</translation>
+        <translation>Färdig</translation>
     </message>
     <message>
         <source>Finished:</source>
-        <translation type="unfinished"></translation>
+        <translation>Färdig:</translation>
     </message>
     <message>
         <source>Project Record - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektjournal – %1</translation>
     </message>
     <message>
         <source>The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyget</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Namn:</translation>
     </message>
     <message>
         <source>&amp;Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bindning:</translation>
     </message>
     <message>
         <source>yyyy-mm-dd</source>
         <extracomment>how a date is typed in the box: year, month, day in digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>åååå-mm-dd</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>Today: %1</source>
         <extracomment>the name a screen reader gives the Today button beside a date box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I dag: %1</translation>
     </message>
     <message>
         <source>The Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planen</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished">Uppmätt</translation>
+        <translation>Uppmätt</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>a measurement box&apos;s label: its caption and a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>What Really Happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur det blev</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Förlust</translation>
     </message>
     <message>
         <source>Real</source>
-        <translation type="unfinished">Verkligt</translation>
+        <translation>Verkligt</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished">Skillnad</translation>
+        <translation>Skillnad</translation>
     </message>
     <message>
         <source>Yarns - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garner – %1</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished">Garner</translation>
+        <translation>Garner</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Bill Asked</source>
-        <translation type="unfinished">Beräknat</translation>
+        <translation>Beräknat</translation>
     </message>
     <message>
         <source>Set Aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Undanlagt</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished">Kvar</translation>
+        <translation>Kvar</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished">Använt</translation>
+        <translation>Använt</translation>
     </message>
     <message>
         <source>Used - Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Använt – beräknat</translation>
     </message>
     <message>
         <source>Type what you set aside for the cloth (the bill&apos;s figure when blank) and what was left after weaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv vad du lade undan till tyget (förteckningens tal om rutan är tom) och vad som blev kvar efter vävningen</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Anteckningar</translation>
+        <translation>Anteckningar</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Foton</translation>
     </message>
     <message>
         <source>Double-click a photo (or press Enter) to see it full size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklicka på ett foto (eller tryck Enter) för att se det i full storlek</translation>
     </message>
     <message>
         <source>&amp;Add Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till foto…</translation>
     </message>
     <message>
         <source>Remove Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort foto</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <source>&amp;Print Project Sheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv &amp;ut projektbladet…</translation>
     </message>
     <message>
         <source>Save Sheet As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara bladet som P&amp;DF…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished">Varp</translation>
+        <translation>Varp</translation>
     </message>
     <message>
         <source>Weft</source>
-        <translation type="unfinished">Inslag</translation>
+        <translation>Inslag</translation>
     </message>
     <message>
         <source>Please Give The Project A Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge projektet ett namn</translation>
     </message>
     <message>
         <source>The Date %1 Must Be Written Like 2027-01-31 - &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumet %1 måste skrivas som 2027-01-31 – ”%2” sparades inte</translation>
     </message>
     <message>
         <source>The Project Record Could Not Be Saved In The Yarn Bank (%1) - Your Figures Are Still In The Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektjournalen kunde inte sparas i garnbanken (%1) – dina tal finns kvar i fönstret</translation>
     </message>
     <message>
         <source>The Photos Of This Project Cannot Be Read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här projektets foton kan inte läsas (%1)</translation>
     </message>
     <message>
         <source>Photo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto %1</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 bildpunkter</translation>
     </message>
     <message>
         <source>Add A Photo Of The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till ett foto av tyget</translation>
     </message>
     <message>
         <source>Photos (*.jpg *.jpeg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foton (*.jpg *.jpeg *.png)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished">Alla filer (*)</translation>
+        <translation>Alla filer (*)</translation>
     </message>
     <message>
         <source>The File %1 Cannot Be Read (%2), So No Photo Was Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kan inte läsas (%2), så inget foto lades till</translation>
     </message>
     <message>
         <source>The Photo Could Not Be Kept In The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotot kunde inte sparas i garnbanken (%1)</translation>
     </message>
     <message>
         <source>Remove Photo %1 From This Project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort foto %1 från det här projektet?</translation>
     </message>
     <message>
         <source>The Photo Could Not Be Removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotot kunde inte tas bort (%1)</translation>
     </message>
     <message>
         <source>%1 - Photo %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – foto %2</translation>
     </message>
     <message>
         <source>Project Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektblad</translation>
     </message>
     <message>
         <source>Save Project Sheet As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara projektbladet som PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
     <message>
         <source>Please Save The Design First: Its Project Record Is Kept With The Design&apos;s File</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara designen först: dess projektjournal sparas tillsammans med designens fil</translation>
     </message>
     <message>
         <source>Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please Choose Yarn Bank Location In The File Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektjournalerna sparas i garnbanken, som inte är öppen – välj Garnbankens plats i Arkiv-menyn</translation>
     </message>
     <message>
         <source>The Project Records Cannot Be Read From The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektjournalerna kan inte läsas från garnbanken (%1)</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ProjectsWindow</name>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sök:</translation>
     </message>
     <message>
         <source>Words of a name, a stage, a weave, a yarn or the notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ord ur ett namn, ett skede, en bindning, ett garn eller anteckningarna</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished">Skede</translation>
+        <translation>Skede</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Planerad</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished">Varpad</translation>
+        <translation>Varpad</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished">Nedklippt</translation>
+        <translation>Nedklippt</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished">Färdig</translation>
+        <translation>Färdig</translation>
     </message>
     <message>
         <source>Main Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudgarner</translation>
     </message>
     <message>
         <source>&amp;Open Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öppna journal</translation>
     </message>
     <message>
         <source>Open &amp;Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna &amp;design</translation>
     </message>
     <message>
         <source>D&amp;elete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta &amp;bort…</translation>
     </message>
     <message>
         <source>&amp;Undo Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra borttagning</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>The Project Records Cannot Be Read From The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektjournalerna kan inte läsas från garnbanken (%1)</translation>
     </message>
     <message>
         <source>The first photo of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Första fotot av %1</translation>
     </message>
     <message>
         <source>The Design Of %1 Can No Longer Be Found:
 %2
 Use Read File To Look For It Elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Designen för %1 finns inte längre:
+%2
+Använd Öppna fil för att leta efter den på ett annat ställe.</translation>
     </message>
     <message>
         <source>Delete The Project Record %1 With Its Measurements, Notes And Photos?
 Undo Delete Puts It Back Until This Window Is Closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort projektjournalen %1 med dess mått, anteckningar och foton?
+Ångra borttagning lägger tillbaka den tills fönstret stängs.</translation>
     </message>
     <message>
         <source>Delete Project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort projektet?</translation>
     </message>
     <message>
         <source>The Project Could Not Be Deleted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektet kunde inte tas bort (%1)</translation>
     </message>
     <message>
         <source>The Project Could Not Be Put Back (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektet kunde inte läggas tillbaka (%1)</translation>
     </message>
     <message>
         <source>Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please Choose Yarn Bank Location In The File Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektjournalerna sparas i garnbanken, som inte är öppen – välj Garnbankens plats i Arkiv-menyn</translation>
     </message>
     <message>
         <source>Pro&amp;ject Record…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;jektjournal…</translation>
     </message>
     <message>
         <source>Pr&amp;ojects…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;ojekt…</translation>
     </message>
 </context>
 <context>
     <name>carvolin::RecordNavigator</name>
     <message>
         <source>No yarn database has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen garndatabas har valts.</translation>
     </message>
     <message>
         <source>Yarn Description</source>
-        <translation type="unfinished">Garnbeskrivning</translation>
+        <translation>Garnbeskrivning</translation>
     </message>
     <message>
         <source>Yield</source>
-        <translation type="unfinished">Löplängd</translation>
+        <translation>Löplängd</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad</translation>
     </message>
     <message>
         <source>Fiber Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantör</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Anteckningar</translation>
+        <translation>Anteckningar</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Färg</translation>
+        <translation>Färg</translation>
     </message>
     <message>
         <source>SupplierName</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantörsnamn</translation>
     </message>
     <message>
         <source>ContactName</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktperson</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adress</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>StateOrProvince</source>
-        <translation type="unfinished"></translation>
+        <translation>Delstat eller provins</translation>
     </message>
     <message>
         <source>PostalCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Postnummer</translation>
     </message>
     <message>
         <source>PhoneNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>FaxNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxnummer</translation>
     </message>
     <message>
         <source>EmailAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>E-postadress</translation>
     </message>
     <message>
         <source>Web URL  www</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbadress  www</translation>
     </message>
     <message>
         <source>The yarn database is not open, so no yarn can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen är inte öppen, så inget garn kan läggas till.</translation>
     </message>
     <message>
         <source>The yarn database is not open, so no supplier can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen är inte öppen, så ingen leverantör kan läggas till.</translation>
     </message>
     <message>
         <source>The %1 is too long: at most %2 characters fit, and it has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är för lång: högst %2 tecken får plats, och den har %3.</translation>
     </message>
     <message>
         <source>The yield (yards per pound) must be a number, such as 3360; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löplängden (yards per pund) måste vara ett tal, till exempel 3360; ”%1” är inte ett tal.</translation>
     </message>
     <message>
         <source>The yield (yards per pound) %1 is too big; it can be at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löplängden (yards per pund) %1 är för stor; den kan vara högst %2.</translation>
     </message>
     <message>
         <source>The cost per pound %1 is too big to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priset per pund %1 är för stort för att sparas.</translation>
     </message>
     <message>
         <source>The cost per pound must be an amount of money, such as 18.50; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priset per pund måste vara ett belopp, till exempel 18,50; ”%1” är inte ett tal.</translation>
     </message>
     <message>
         <source>The Yield - Yards/Pound Box Is Empty.
 Every Figure Of A Yarn Needs Its Yield: Type The Yards Per Pound (Such As 3360), Or Double-Click The Box To Work It Out With The Converter, Then Save Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutan Löplängd – yards/pund är tom.
+Varje tal för ett garn behöver dess löplängd: skriv yards per pund (till exempel 3360), eller dubbelklicka på rutan för att räkna ut den med omräkningen, och spara sedan igen.</translation>
     </message>
     <message>
         <source>The yarn bank is full: yarn numbers cannot go past %1, so the yarn has not been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbanken är full: garnernas nummer kan inte gå över %1, så garnet har inte sparats.</translation>
     </message>
     <message>
         <source>Press Save/Update Again To Store Yours Over Theirs, Or Cancel To Keep Theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på Spara/uppdatera igen för att spara dina uppgifter över deras, eller Avbryt för att behålla deras.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>a stored column&apos;s name and its value, one of the lines of a row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Yarn Since You Read It, So Nothing Was Deleted.
@@ -4689,7 +5149,12 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon annan har ändrat det här garnet sedan du läste det, så ingenting togs bort.
+
+Deras uppgifter nu:
+%1
+
+Det du skrev finns kvar på skärmen. %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Yarn Since You Read It, So Nothing Was Saved.
@@ -4698,7 +5163,12 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon annan har ändrat det här garnet sedan du läste det, så ingenting sparades.
+
+Deras uppgifter nu:
+%1
+
+Det du skrev finns kvar på skärmen. %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Supplier Since You Read It, So Nothing Was Deleted.
@@ -4707,7 +5177,12 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon annan har ändrat den här leverantören sedan du läste den, så ingenting togs bort.
+
+Deras uppgifter nu:
+%1
+
+Det du skrev finns kvar på skärmen. %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Supplier Since You Read It, So Nothing Was Saved.
@@ -4716,150 +5191,159 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon annan har ändrat den här leverantören sedan du läste den, så ingenting sparades.
+
+Deras uppgifter nu:
+%1
+
+Det du skrev finns kvar på skärmen. %2</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved.
 
 What You Typed Is Still On Screen: Press Save/Update To Store It As A New Yarn, Or Cancel To Let It Go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon annan har tagit bort det här garnet från garnbanken, så ingenting sparades.
+
+Det du skrev finns kvar på skärmen: tryck på Spara/uppdatera för att spara det som ett nytt garn, eller Avbryt för att släppa det.</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Supplier From The Yarn Bank, So Nothing Was Saved.
 
 What You Typed Is Still On Screen: Press Save/Update To Store It As A New Supplier, Or Cancel To Let It Go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon annan har tagit bort den här leverantören från garnbanken, så ingenting sparades.
+
+Det du skrev finns kvar på skärmen: tryck på Spara/uppdatera för att spara det som en ny leverantör, eller Avbryt för att släppa det.</translation>
     </message>
     <message>
         <source>The Yarn Was Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet sparades inte</translation>
     </message>
     <message>
         <source>The Supplier Was Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantören sparades inte</translation>
     </message>
     <message>
         <source>The Yarn Could Not Be Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet kunde inte sparas.</translation>
     </message>
     <message>
         <source>The Supplier Could Not Be Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantören kunde inte sparas.</translation>
     </message>
     <message>
         <source>The yarn database is not open, so the yarn cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen är inte öppen, så garnet kan inte sparas.</translation>
     </message>
     <message>
         <source>The yarn database is not open, so the supplier cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen är inte öppen, så leverantören kan inte sparas.</translation>
     </message>
     <message>
         <source>The Yarn Was Not Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet togs inte bort</translation>
     </message>
     <message>
         <source>The Supplier Was Not Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantören togs inte bort</translation>
     </message>
     <message>
         <source>The Yarn Could Not Be Deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet kunde inte tas bort.</translation>
     </message>
     <message>
         <source>The Supplier Could Not Be Deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantören kunde inte tas bort.</translation>
     </message>
     <message>
         <source>Someone Else Had Already Deleted This Yarn From The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon annan hade redan tagit bort det här garnet från garnbanken.</translation>
     </message>
     <message>
         <source>Someone Else Had Already Deleted This Supplier From The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon annan hade redan tagit bort den här leverantören från garnbanken.</translation>
     </message>
     <message>
         <source>Press Delete Again To Delete It As It Is Now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på Ta bort igen för att ta bort det som det är nu.</translation>
     </message>
 </context>
 <context>
     <name>carvolin::RecordPage</name>
     <message>
         <source>Add New</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>Save/UpDate</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara/uppdatera</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny</translation>
     </message>
     <message>
         <source>Add New Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till nytt garn</translation>
     </message>
     <message>
         <source>Save/Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara/uppdatera</translation>
     </message>
     <message>
         <source>Edit Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera garn</translation>
     </message>
 </context>
 <context>
     <name>carvolin::StashWindow</name>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv &amp;ut…</translation>
     </message>
     <message>
         <source>Save As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som P&amp;DF…</translation>
     </message>
     <message>
         <source>E&amp;xport CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportera CSV…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Save %1 As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara %1 som PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
     <message>
         <source>Export %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished">CSV-filer (*.csv)</translation>
+        <translation>CSV-filer (*.csv)</translation>
     </message>
     <message>
         <source>The %1</source>
         <extracomment>the list&apos;s file in a message, as &quot;The Shopping List Could Not Be Written To...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -4867,442 +5351,446 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     <message>
         <source>Save Changes To This Supplier?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändringarna i den här leverantören?
+%1</translation>
     </message>
     <message>
         <source>Delete This Supplier?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort den här leverantören?
+%1</translation>
     </message>
     <message>
         <source>Supplier Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantörsinformation</translation>
     </message>
     <message>
         <source>Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantörer</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantör</translation>
     </message>
     <message>
         <source>Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantör:</translation>
     </message>
     <message>
         <source>Contact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktperson:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adress:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>State:</source>
         <extracomment>of an address: the state or province</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Delstat/provins:</translation>
     </message>
     <message>
         <source>Zip Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Postnummer:</translation>
     </message>
     <message>
         <source>Phone Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer:</translation>
     </message>
     <message>
         <source>Fax Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxnummer:</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post:</translation>
     </message>
     <message>
         <source>Web Site http://www.</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplats http://www.</translation>
     </message>
     <message>
         <source>Supplier number</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantörsnummer</translation>
     </message>
     <message>
         <source>New Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny leverantör</translation>
     </message>
     <message>
         <source>Supplier %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantör %1 av %2</translation>
     </message>
     <message>
         <source>No Supplier Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen leverantör visas</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny – gör ett val för att fortsätta</translation>
     </message>
 </context>
 <context>
     <name>carvolin::WarpPage</name>
     <message>
         <source>Warp Form - Make Selection To Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Varp – gör ett val för att fortsätta</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished">Varp</translation>
+        <translation>Varp</translation>
     </message>
     <message>
         <source>Warp yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Varpgarner</translation>
     </message>
     <message>
         <source>YID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Warp Pattern Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varprapport:</translation>
     </message>
     <message>
         <source>Balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans:</translation>
     </message>
     <message>
         <source>Warp Ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptrådar:</translation>
     </message>
     <message>
         <source>Select Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj garn</translation>
     </message>
     <message>
         <source> Number Of      Warp Ends</source>
-        <translation type="unfinished"></translation>
+        <translation> Antal      varptrådar</translation>
     </message>
     <message>
         <source>X</source>
         <extracomment>the multiplication sign between the ends and the number of repeats</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Number Of Repeats:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal rapporter:</translation>
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation type="unfinished">Extra varptrådar</translation>
+        <translation>Extra varptrådar</translation>
     </message>
     <message>
         <source>Add Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till garn</translation>
     </message>
     <message>
         <source>Weft</source>
-        <translation type="unfinished">Inslag</translation>
+        <translation>Inslag</translation>
     </message>
     <message>
         <source> Main</source>
-        <translation type="unfinished"></translation>
+        <translation> Huvudmeny</translation>
     </message>
     <message>
         <source>Save Fabric Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara tygets uppbyggnad</translation>
     </message>
     <message>
         <source> List Of Materials</source>
-        <translation type="unfinished"></translation>
+        <translation> Materialförteckning</translation>
     </message>
     <message>
         <source>Fabric Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisning av tyget</translation>
     </message>
     <message>
         <source>Warp To Wind - Yards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varplängd att varpa – yards:</translation>
     </message>
     <message>
         <source>Total Ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal varptrådar:</translation>
     </message>
     <message>
         <source>Sett - Ends Per Inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptäthet – trådar per tum:</translation>
     </message>
     <message>
         <source>Enter Weft Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange inslaget</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny – gör ett val för att fortsätta</translation>
     </message>
     <message>
         <source>Warp To Wind - %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varplängd att varpa – %1:</translation>
     </message>
     <message>
         <source>Sett - Ends Per cm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varptäthet – trådar per cm:</translation>
     </message>
 </context>
 <context>
     <name>carvolin::WeftPage</name>
     <message>
         <source>Enter Weft Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange inslaget</translation>
     </message>
     <message>
         <source>Weft</source>
-        <translation type="unfinished">Inslag</translation>
+        <translation>Inslag</translation>
     </message>
     <message>
         <source>Weft yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagsgarner</translation>
     </message>
     <message>
         <source>Reed Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedbredd:</translation>
     </message>
     <message>
         <source>Weft Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagsrapport:</translation>
     </message>
     <message>
         <source>Shots/inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag/tum:</translation>
     </message>
     <message>
         <source>Change Reed Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra skedbredd</translation>
     </message>
     <message>
         <source>Change Weft Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra inslagsrapport</translation>
     </message>
     <message>
         <source>Change Weft Shots/Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra inslag/tum</translation>
     </message>
     <message>
         <source>Select Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj garn</translation>
     </message>
     <message>
         <source> Shots/Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation> Inslag/rapport</translation>
     </message>
     <message>
         <source>Add Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till garn</translation>
     </message>
     <message>
         <source> List Of Materials</source>
-        <translation type="unfinished"></translation>
+        <translation> Materialförteckning</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished">Varp</translation>
+        <translation>Varp</translation>
     </message>
     <message>
         <source> Main</source>
-        <translation type="unfinished"></translation>
+        <translation> Huvudmeny</translation>
     </message>
     <message>
         <source>Fabric Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisning av tyget</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny – gör ett val för att fortsätta</translation>
     </message>
     <message>
         <source>Bill Of Material Form - Make Selection To Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialförteckning – gör ett val för att fortsätta</translation>
     </message>
     <message>
         <source>Reed Width - cm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedbredd – cm:</translation>
     </message>
     <message>
         <source>Shots/cm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag/cm:</translation>
     </message>
     <message>
         <source>Change Weft Shots/cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra inslag/cm</translation>
     </message>
     <message>
         <source>Warp Form - Make Selection To Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Varp – gör ett val för att fortsätta</translation>
     </message>
 </context>
 <context>
     <name>carvolin::YarnBankLocationDialog</name>
     <message>
         <source>Yarn Bank Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankens plats</translation>
     </message>
     <message>
         <source>Where do the yarns and suppliers live?</source>
-        <translation type="unfinished"></translation>
+        <translation>Var finns garnerna och leverantörerna?</translation>
     </message>
     <message>
         <source>This &amp;computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här &amp;datorn</translation>
     </message>
     <message>
         <source>A &amp;shared server</source>
-        <translation type="unfinished"></translation>
+        <translation>En delad &amp;server</translation>
     </message>
     <message>
         <source>Shared server</source>
-        <translation type="unfinished"></translation>
+        <translation>Delad server</translation>
     </message>
     <message>
         <source>&amp;Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Värd:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port:</translation>
     </message>
     <message>
         <source>&amp;Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data&amp;bas:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Användarnamn:</translation>
     </message>
     <message>
         <source>&amp;TLS:</source>
         <extracomment>the encryption of the connection to the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TLS:</translation>
     </message>
     <message>
         <source>The password comes from ~/.pgpass, or is asked for once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenordet hämtas från ~/.pgpass, eller så frågar programmet efter det en gång.</translation>
     </message>
     <message>
         <source>Test Co&amp;nnection</source>
-        <translation type="unfinished"></translation>
+        <translation>Testa a&amp;nslutningen</translation>
     </message>
     <message>
         <source>Copy This Computer&apos;s Yarn Bank To The Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera den här datorns garnbank till servern</translation>
     </message>
     <message>
         <source>&amp;Use This Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd den här &amp;garnbanken</translation>
     </message>
     <message>
         <source>Please Fill In The Host Box With The Shared Server&apos;s Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll i rutan Värd med den delade serverns värd.</translation>
     </message>
     <message>
         <source>Please Fill In The Database Box With The Shared Server&apos;s Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll i rutan Databas med den delade serverns databas.</translation>
     </message>
     <message>
         <source>Please Fill In The User Name Box With The Shared Server&apos;s User Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll i rutan Användarnamn med ditt användarnamn på den delade servern.</translation>
     </message>
     <message>
         <source>The Host, Database Or User Name Holds A Character A Server Address Cannot Carry; Please Check Them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värd, databas eller användarnamn innehåller ett tecken som en serveradress inte kan bära; kontrollera dem.</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Testa anslutningen</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Is Empty: The Yarn Bank&apos;s Tables Will Be Made When You Use It, And This Computer&apos;s Yarns Can Then Be Copied Into It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern svarade. Databasen %1 är tom: garnbankens tabeller skapas när du använder den, och sedan kan den här datorns garner kopieras in i den.</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Holds A Yarn Bank Of %2 Yarns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern svarade. Databasen %1 innehåller en garnbank med %2 garner.</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Holds A Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern svarade. Databasen %1 innehåller en garnbank.</translation>
     </message>
     <message>
         <source>Copy Every Yarn And Supplier Of This Computer&apos;s Yarn Bank
 %1
 To The Database %2 On %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera alla garner och leverantörer i den här datorns garnbank
+%1
+till databasen %2 på %3?</translation>
     </message>
     <message>
         <source>Copy Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera garnbanken</translation>
     </message>
     <message>
         <source>The Project Records Could Not Be Copied (%1); They Are Still In This Computer&apos;s Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektjournalerna kunde inte kopieras (%1); de finns kvar i den här datorns garnbank.</translation>
     </message>
     <message>
         <source>%1 Project Records Were Copied With Their Photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 projektjournaler kopierades med sina foton.</translation>
     </message>
 </context>
 <context>
     <name>carvolin::YarnBankModel</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Färg</translation>
+        <translation>Färg</translation>
     </message>
     <message>
         <source>Fiber Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>column heading: the yarn&apos;s count, such as 8/2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garnnummer</translation>
     </message>
     <message>
         <source>Yield - Yards/Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Löplängd – yards/pund</translation>
     </message>
     <message>
         <source>Cost Per Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris per pund</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantör</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Anteckningar</translation>
+        <translation>Anteckningar</translation>
     </message>
     <message>
         <source>Press Enter To Store Yours Over Theirs, Or Esc To Keep Theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck Enter för att spara dina uppgifter över deras, eller Esc för att behålla deras.</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon annan har tagit bort det här garnet från garnbanken, så ingenting sparades.</translation>
     </message>
     <message>
         <source>This Yarn Could Not Be Found In The Yarn Bank Table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här garnet finns inte i garnbankens tabell.</translation>
     </message>
 </context>
 <context>
@@ -5310,263 +5798,267 @@ To The Database %2 On %3?</source>
     <message>
         <source>Save Changes To This Yarn?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändringarna i det här garnet?
+%1</translation>
     </message>
     <message>
         <source>Delete This Yarn?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort det här garnet?
+%1</translation>
     </message>
     <message>
         <source>Yarn Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Garninformation</translation>
     </message>
     <message>
         <source>Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbank</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg:</translation>
     </message>
     <message>
         <source>Colour swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgprov</translation>
     </message>
     <message>
         <source>Fiber Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Material:</translation>
     </message>
     <message>
         <source>Yield - Yards/Pound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Löplängd – yards/pund:</translation>
     </message>
     <message>
         <source>Cost Per Pound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris per pund:</translation>
     </message>
     <message>
         <source>Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantör:</translation>
     </message>
     <message>
         <source>Select Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj leverantör:</translation>
     </message>
     <message>
         <source>Put-Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förpackning:</translation>
     </message>
     <message>
         <source>like 250 g cone</source>
-        <translation type="unfinished"></translation>
+        <translation>som 250 g cone</translation>
     </message>
     <message>
         <source>How the yarn is sold: the weight of one cone, skein or tube with its unit, like 250 g cone, 1 lb skein or 8 oz tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur garnet säljs: vikten av en kon, härva eller rulle med enhet, som 250 g cone, 1 lb skein eller 8 oz tube</translation>
     </message>
     <message>
         <source>Yarn Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnets nummer:</translation>
     </message>
     <message>
         <source>New Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt garn</translation>
     </message>
     <message>
         <source>Yarn %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 av %2</translation>
     </message>
     <message>
         <source>No Yarn Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget garn visas</translation>
     </message>
     <message>
         <source>Yarn Bank Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankens tabell</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny – gör ett val för att fortsätta</translation>
     </message>
     <message>
         <source>Damaged File - Read Only: The Yarns That Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Skadad fil – skrivskyddad: de garner som gick att läsa</translation>
     </message>
     <message>
         <source>Yield - Metres/Kilogram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Löplängd – meter/kilo:</translation>
     </message>
     <message>
         <source>Cost Per Kilogram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris per kilo:</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>a box&apos;s caption followed by the colon that ends every caption of the page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>The yarn database is not open, so no yarn can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen är inte öppen, så inget garn kan läggas till.</translation>
     </message>
     <message>
         <source>Check The Figure</source>
-        <translation type="unfinished">Kontrollera talet</translation>
+        <translation>Kontrollera talet</translation>
     </message>
     <message>
         <source>The Yarn Was Saved But Its Colour Swatch Could Not Be Stored (%1) - Please Choose The Colour Again And Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet sparades, men dess färgprov kunde inte sparas (%1) – välj färgen igen och spara</translation>
     </message>
     <message>
         <source>No swatch chosen; %1 is guessed from the colour&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget färgprov valt; %1 är gissat från färgens namn</translation>
     </message>
     <message>
         <source>Swatch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgprov %1</translation>
     </message>
     <message>
         <source>%1. Click, or press Enter or Space, to choose the yarn&apos;s colour (Alt+O).</source>
         <extracomment>%1 is what the swatch shows, a whole phrase such as &quot;Swatch #1f3a93&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Klicka, eller tryck Enter eller blanksteg, för att välja garnets färg (Alt+O).</translation>
     </message>
     <message>
         <source>Counted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Räknat %1</translation>
     </message>
     <message>
         <source>The Put-Up Could Not Be Stored (%1) - Please Type It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Förpackningen kunde inte sparas (%1) – skriv den igen</translation>
     </message>
     <message>
         <source>Please Add Or Choose A Yarn Before Choosing Its Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till eller välj ett garn innan du väljer dess färg</translation>
     </message>
     <message>
         <source>Yarn Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnets färg</translation>
     </message>
     <message>
         <source>This yarn is no longer in the yarn bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här garnet finns inte längre i garnbanken.</translation>
     </message>
 </context>
 <context>
     <name>carvolin::YarnBankTableWindow</name>
     <message>
         <source>Yarn Bank Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankens tabell</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sök:</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>Words of the yarn, such as navy cotton 5/2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ord ur garnet, till exempel marinblå bomull 5/2</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished">Garner</translation>
+        <translation>Garner</translation>
     </message>
     <message>
         <source>Check The Figure</source>
-        <translation type="unfinished">Kontrollera talet</translation>
+        <translation>Kontrollera talet</translation>
     </message>
     <message>
         <source>%1 yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 garner</translation>
     </message>
     <message>
         <source>%1 yarns so far</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 garner hittills</translation>
     </message>
     <message>
         <source>%1 of %2 yarns found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2 garner hittade</translation>
     </message>
     <message>
         <source>%1 of %2 yarns found so far</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2 garner hittade hittills</translation>
     </message>
     <message>
         <source>&amp;Sort By %1</source>
         <extracomment>%1 is a column heading of the yarn bank table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortera efter %1</translation>
     </message>
     <message>
         <source>Sort By %1, &amp;Reversed</source>
         <extracomment>%1 is a column heading of the yarn bank table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sortera efter %1, &amp;omvänt</translation>
     </message>
     <message>
         <source>Save Changes To This Yarn?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändringarna i det här garnet?
+%1</translation>
     </message>
 </context>
 <context>
     <name>carvolin::YarnListPage</name>
     <message>
         <source>Other Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Andra sidor</translation>
     </message>
 </context>
 <context>
     <name>carvolin::YarnUnitsProxy</name>
     <message>
         <source>The yield (metres per kilogram) must be a number, such as 6773; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löplängden (meter per kilo) måste vara ett tal, till exempel 6773; ”%1” är inte ett tal.</translation>
     </message>
     <message>
         <source>The yield (metres per kilogram) %1 is too big; it can be at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löplängden (meter per kilo) %1 är för stor; den kan vara högst %2.</translation>
     </message>
     <message>
         <source>The cost per kilogram %1 is too big to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priset per kilo %1 är för stort för att sparas.</translation>
     </message>
     <message>
         <source>The cost per kilogram must be an amount of money, such as 18.50; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priset per kilo måste vara ett belopp, till exempel 18,50; ”%1” är inte ett tal.</translation>
     </message>
     <message>
         <source>The Yield - Metres/Kilogram Box Is Empty.
 Every Figure Of A Yarn Needs Its Yield: Type The Metres Per Kilogram (Such As 6773), Or Double-Click The Box To Work It Out With The Converter, Then Save Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutan Löplängd – meter/kilo är tom.
+Varje tal för ett garn behöver dess löplängd: skriv meter per kilo (till exempel 6773), eller dubbelklicka på rutan för att räkna ut den med omräkningen, och spara sedan igen.</translation>
     </message>
     <message>
         <source>Yield - Metres/Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Löplängd – meter/kilo</translation>
     </message>
     <message>
         <source>Cost Per Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris per kilo</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Use the shared yarn bank at a server, as postgresql://user@host:5432/database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd den delade garnbanken på en server, som postgresql://user@host:5432/database.</translation>
     </message>
     <message>
         <source>address</source>
         <extracomment>the value the --yarn-bank option takes, in the command-line help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>adress</translation>
     </message>
 </context>
 </TS>
