@@ -1456,7 +1456,7 @@ Välj en annan mapp eller ett annat filnamn och spara igen</translation>
     </message>
     <message>
         <source>Warp To Wind - %1: </source>
-        <translation>Varplängd att varpa – %1: </translation>
+        <translation>Att varpa – %1: </translation>
     </message>
     <message>
         <source>Total Warp Ends: </source>
@@ -1464,7 +1464,7 @@ Välj en annan mapp eller ett annat filnamn och spara igen</translation>
     </message>
     <message>
         <source>Sett - Ends Per %1: </source>
-        <translation>Varptäthet – trådar per %1: </translation>
+        <translation>Täthet, trådar per %1: </translation>
     </message>
     <message>
         <source>Wt &amp; Cost For %1 %2</source>
@@ -1924,7 +1924,7 @@ Stäng journalen, öppna den igen för att se deras tal och ange dina igen om de
     <message>
         <source>The Yarn Bank Server Cannot Be Reached, So %1. Anything You Typed Is Still On Screen; Try Again When The Server Is Back, And The Program Will Connect Again.</source>
         <extracomment>%1 is what did not happen, such as &quot;The Yarn Was Not Saved&quot;</extracomment>
-        <translation>Garnbankens server kan inte nås: %1. Det du skrev finns kvar på skärmen; försök igen när servern är tillbaka, så ansluter programmet igen.</translation>
+        <translation>Garnbanksservern kan inte nås: %1. Det du skrev finns kvar på skärmen; försök igen när servern är tillbaka, så ansluter programmet igen.</translation>
     </message>
 </context>
 <context>
@@ -2036,7 +2036,7 @@ Stäng journalen, öppna den igen för att se deras tal och ange dina igen om de
     </message>
     <message>
         <source>The Yarn Swatches In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation>Garnproverna i den här datorns garnbank %1 kan inte läsas, så ingenting kopierades: %2</translation>
+        <translation>Färgproverna i den här datorns garnbank %1 kan inte läsas, så ingenting kopierades: %2</translation>
     </message>
     <message>
         <source>The Quantities On Hand In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
@@ -2048,7 +2048,7 @@ Stäng journalen, öppna den igen för att se deras tal och ange dina igen om de
     </message>
     <message>
         <source>The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again When It Is Back.</source>
-        <translation>Garnbankens server kan inte nås, så ingenting kopierades. Försök igen när den är tillbaka.</translation>
+        <translation>Garnbanksservern kan inte nås, så ingenting kopierades. Försök igen när den är tillbaka.</translation>
     </message>
     <message>
         <source>The Server&apos;s Database Is Not A Yarn Bank, So Nothing Was Copied: %1</source>
@@ -2076,7 +2076,7 @@ Stäng journalen, öppna den igen för att se deras tal och ange dina igen om de
     </message>
     <message>
         <source>%1 Yarns, %2 Suppliers And %3 Swatches Were Copied To The Shared Yarn Bank.</source>
-        <translation>%1 garner, %2 leverantörer och %3 garnprov kopierades till den delade garnbanken.</translation>
+        <translation>%1 garner, %2 leverantörer och %3 färgprov kopierades till den delade garnbanken.</translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2311,10 @@ Redigera &gt; Ångra lägger tillbaka mängderna.</translation>
     <message>
         <source>Total Value:</source>
         <translation>Totalt värde:</translation>
+    </message>
+    <message>
+        <source>No Supplier Recorded</source>
+        <translation>Ingen leverantör registrerad</translation>
     </message>
 </context>
 <context>
@@ -4304,7 +4308,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Warp To Wind - Yards:</source>
-        <translation>Varplängd att varpa – yards:</translation>
+        <translation>Att varpa – yards:</translation>
     </message>
     <message>
         <source>Total Ends:</source>
@@ -4312,7 +4316,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Sett - Ends Per Inch:</source>
-        <translation>Varptäthet – trådar per tum:</translation>
+        <translation>Täthet, trådar per tum:</translation>
     </message>
     <message>
         <source>Calculate New Woven Length</source>
@@ -4352,7 +4356,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Safety Margin:</source>
-        <translation>Säkerhetsmarginal:</translation>
+        <translation>Marginal:</translation>
     </message>
     <message>
         <source>Safety Margin</source>
@@ -4404,11 +4408,11 @@ Version %1</translation>
     </message>
     <message>
         <source>Warp To Wind - %1:</source>
-        <translation>Varplängd att varpa – %1:</translation>
+        <translation>Att varpa – %1:</translation>
     </message>
     <message>
         <source>Sett - Ends Per cm:</source>
-        <translation>Varptäthet – trådar per cm:</translation>
+        <translation>Täthet, trådar per cm:</translation>
     </message>
     <message>
         <source>Specification Sheet</source>
@@ -5511,7 +5515,7 @@ Det du skrev finns kvar på skärmen: tryck på Spara/uppdatera för att spara d
     </message>
     <message>
         <source>Warp To Wind - Yards:</source>
-        <translation>Varplängd att varpa – yards:</translation>
+        <translation>Att varpa – yards:</translation>
     </message>
     <message>
         <source>Total Ends:</source>
@@ -5519,7 +5523,7 @@ Det du skrev finns kvar på skärmen: tryck på Spara/uppdatera för att spara d
     </message>
     <message>
         <source>Sett - Ends Per Inch:</source>
-        <translation>Varptäthet – trådar per tum:</translation>
+        <translation>Täthet, trådar per tum:</translation>
     </message>
     <message>
         <source>Enter Weft Information</source>
@@ -5531,11 +5535,11 @@ Det du skrev finns kvar på skärmen: tryck på Spara/uppdatera för att spara d
     </message>
     <message>
         <source>Warp To Wind - %1:</source>
-        <translation>Varplängd att varpa – %1:</translation>
+        <translation>Att varpa – %1:</translation>
     </message>
     <message>
         <source>Sett - Ends Per cm:</source>
-        <translation>Varptäthet – trådar per cm:</translation>
+        <translation>Täthet, trådar per cm:</translation>
     </message>
 </context>
 <context>
@@ -5857,10 +5861,12 @@ till databasen %2 på %3?</translation>
     </message>
     <message>
         <source>like 250 g cone</source>
+        <extracomment>&quot;250 g cone&quot; is typed as shown: the box takes the words cone, skein and tube</extracomment>
         <translation>som 250 g cone</translation>
     </message>
     <message>
         <source>How the yarn is sold: the weight of one cone, skein or tube with its unit, like 250 g cone, 1 lb skein or 8 oz tube</source>
+        <extracomment>the examples 250 g cone, 1 lb skein and 8 oz tube are typed as shown: the box takes these words</extracomment>
         <translation>Hur garnet säljs: vikten av en kon, härva eller rulle med enhet, som 250 g cone, 1 lb skein eller 8 oz tube</translation>
     </message>
     <message>
