@@ -28,46 +28,46 @@ libcsv %3, GNU LGPL Version 2.1 oder später (LGPL-2.1-or-later)</translation>
     <name>ClothPicture</name>
     <message>
         <source>(guessed from its name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aus dem Namen geschätzt)</translation>
     </message>
     <message>
         <source>(the draft&apos;s own colour)</source>
-        <translation type="unfinished"></translation>
+        <translation>(die Farbe der Patrone)</translation>
     </message>
     <message>
         <source>(no colour known)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Farbe bekannt)</translation>
     </message>
     <message>
         <source>There Are No Warp Or Weft Yarns Yet - Add Yarns On The Weft And Warp Pages To See The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Kett- oder Schussgarne – fügen Sie auf den Seiten Schuss und Kette Garne hinzu, um den Stoff zu sehen</translation>
     </message>
     <message>
         <source>There Are No Warp Yarns Yet - Add Yarns On The Warp Page To See The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Kettgarne – fügen Sie auf der Seite Kette Garne hinzu, um den Stoff zu sehen</translation>
     </message>
     <message>
         <source>There Are No Weft Yarns Yet - Add Yarns On The Weft Page To See The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Schussgarne – fügen Sie auf der Seite Schuss Garne hinzu, um den Stoff zu sehen</translation>
     </message>
 </context>
 <context>
     <name>ClothThreads</name>
     <message>
         <source>Plain Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Leinwandbindung</translation>
     </message>
     <message>
         <source>2/2 Twill</source>
-        <translation type="unfinished"></translation>
+        <translation>Köper 2/2</translation>
     </message>
     <message>
         <source>3/1 Twill</source>
-        <translation type="unfinished"></translation>
+        <translation>Köper 3/1</translation>
     </message>
     <message>
         <source>2/2 Basket</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama 2/2</translation>
     </message>
 </context>
 <context>
@@ -200,20 +200,21 @@ libcsv %3, GNU LGPL Version 2.1 oder später (LGPL-2.1-or-later)</translation>
     <name>DesignDocument</name>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Text Files(*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Batch Files (*.bat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch-Dateien (*.bat)</translation>
     </message>
     <message>
         <source>The Design Was Saved, But The Plan It Was Made From Could Not Be Written To %1 (%2).<byte value="xd"/>
 Please Save The Design Again In Another Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf wurde gespeichert, der Plan, aus dem er entstand, konnte aber nicht nach %1 geschrieben werden (%2).<byte value="xd"/>
+Bitte den Entwurf noch einmal in einem anderen Ordner speichern.</translation>
     </message>
 </context>
 <context>
@@ -698,7 +699,12 @@ Bitte die Kett- und Schussgarne des Entwurfs hinzufügen und dann die WIF-Datei 
 %2
 
 Any Earlier File Of That Name Is Left As It Was And The Design Is Still Here - Please Choose Another Folder Or File Name And Save Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stoffdaten konnten nicht gespeichert werden unter:
+%1
+
+%2
+
+Eine frühere Datei dieses Namens bleibt unverändert, und der Entwurf ist noch da – bitte einen anderen Ordner oder Dateinamen wählen und noch einmal speichern</translation>
     </message>
     <message>
         <source>The Fabric Data File Could Not Be Read:
@@ -708,7 +714,12 @@ Line %2: %3
 
 The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
         <extracomment>%2 is the line&apos;s number, %3 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Stoffdatei konnte nicht gelesen werden:
+%1
+
+Zeile %2: %3
+
+Der angezeigte Entwurf wurde nicht verändert – bitte eine Datei wählen, die mit „Stoffaufbau speichern“ gespeichert wurde</translation>
     </message>
     <message>
         <source>The Fabric Data File Could Not Be Read:
@@ -717,185 +728,190 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
 %2
 
 The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stoffdatei konnte nicht gelesen werden:
+%1
+
+%2
+
+Der angezeigte Entwurf wurde nicht verändert – bitte eine Datei wählen, die mit „Stoffaufbau speichern“ gespeichert wurde</translation>
     </message>
 </context>
 <context>
     <name>FabricFileReader</name>
     <message>
         <source>the yarn ID of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nummer von Schussgarn %1</translation>
     </message>
     <message>
         <source>the yarn ID of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nummer von Kettgarn %1</translation>
     </message>
     <message>
         <source>the yield of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lauflänge von Schussgarn %1</translation>
     </message>
     <message>
         <source>the yield of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lauflänge von Kettgarn %1</translation>
     </message>
     <message>
         <source>the shots of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Schüsse von Schussgarn %1</translation>
     </message>
     <message>
         <source>the shots of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Schüsse von Kettgarn %1</translation>
     </message>
     <message>
         <source>the weight of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gewicht von Schussgarn %1</translation>
     </message>
     <message>
         <source>the weight of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gewicht von Kettgarn %1</translation>
     </message>
     <message>
         <source>the cost of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kosten von Schussgarn %1</translation>
     </message>
     <message>
         <source>the cost of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kosten von Kettgarn %1</translation>
     </message>
     <message>
         <source>the repeat ends of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Rapportfäden von Schussgarn %1</translation>
     </message>
     <message>
         <source>the repeat ends of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Rapportfäden von Kettgarn %1</translation>
     </message>
     <message>
         <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarn of %4 lines each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet mitten in Schussgarn %1: Zeile %2 kündigt %3 Schussgarn mit je %4 Zeilen an.</translation>
     </message>
     <message>
         <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarns of %4 lines each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet mitten in Schussgarn %1: Zeile %2 kündigt %3 Schussgarne mit je %4 Zeilen an.</translation>
     </message>
     <message>
         <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarn of %4 lines each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet mitten in Kettgarn %1: Zeile %2 kündigt %3 Kettgarn mit je %4 Zeilen an.</translation>
     </message>
     <message>
         <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet mitten in Kettgarn %1: Zeile %2 kündigt %3 Kettgarne mit je %4 Zeilen an.</translation>
     </message>
     <message>
         <source>%1 Is A WIF Draft, Not A Fabric Design - Use File &gt; Import WIF To Read It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine WIF-Patrone, kein Stoffentwurf – zum Lesen Datei &gt; WIF importieren verwenden</translation>
     </message>
     <message>
         <source>%1 Is Not A Fabric Design</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Stoffentwurf</translation>
     </message>
     <message>
         <source>%1 Is Not A Number</source>
         <extracomment>%1 is the label the file gives the figure, as &quot;Reed Width&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Zahl</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is out of the range this program can hold.</source>
         <extracomment>%2 names the figure, as &quot;the reed width&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %1 für %2 liegt außerhalb dessen, was dieses Programm fassen kann.</translation>
     </message>
     <message>
         <source>the reed width</source>
-        <translation type="unfinished"></translation>
+        <translation>die Blattbreite</translation>
     </message>
     <message>
         <source>the picks per inch</source>
-        <translation type="unfinished"></translation>
+        <translation>die Schüsse pro Zoll</translation>
     </message>
     <message>
         <source>the weft pattern repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>den Schussrapport</translation>
     </message>
     <message>
         <source>the warp pattern repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>den Kettrapport</translation>
     </message>
     <message>
         <source>the number of warp ends</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl Kettfäden</translation>
     </message>
     <message>
         <source>the warp length</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kettlänge</translation>
     </message>
     <message>
         <source>the warp waste</source>
-        <translation type="unfinished"></translation>
+        <translation>den Kettverlust</translation>
     </message>
     <message>
         <source>The value %1 given for the number of warp repeats is out of the range this program can hold (-32768 to 32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %1 für die Anzahl Kettrapporte liegt außerhalb dessen, was dieses Programm fassen kann (-32768 bis 32767).</translation>
     </message>
     <message>
         <source>The file ends where the number of weft yarns should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet dort, wo die Anzahl der Schussgarne folgen sollte.</translation>
     </message>
     <message>
         <source>The file ends where the number of warp yarns should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet dort, wo die Anzahl der Kettgarne folgen sollte.</translation>
     </message>
     <message>
         <source>The file announces %1 weft yarns, but a fabric holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kündigt %1 Schussgarne an, ein Stoff fasst aber höchstens %2.</translation>
     </message>
     <message>
         <source>The file announces %1 warp yarns, but a fabric holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kündigt %1 Kettgarne an, ein Stoff fasst aber höchstens %2.</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is not a number.</source>
         <extracomment>%2 names the figure, as &quot;the yield of weft yarn 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %1 für %2 ist keine Zahl.</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is out of the range this program can hold (%3 to %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %1 für %2 liegt außerhalb dessen, was dieses Programm fassen kann (%3 bis %4).</translation>
     </message>
     <message>
         <source>The weights or costs of the weft yarns add up to more than this program can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewichte oder Kosten der Schussgarne ergeben zusammen mehr, als dieses Programm fassen kann.</translation>
     </message>
     <message>
         <source>The weights or costs of the warp yarns add up to more than this program can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewichte oder Kosten der Kettgarne ergeben zusammen mehr, als dieses Programm fassen kann.</translation>
     </message>
     <message>
         <source>The repeat ends of the warp yarns add up to %1, more than this program can hold (32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rapportfäden der Kettgarne ergeben zusammen %1, mehr als dieses Programm fassen kann (32767).</translation>
     </message>
     <message>
         <source>It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine gewöhnliche Datei (vielleicht ein Gerät oder eine Pipe) und kann daher keine Stoffdatei sein.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>The file could not be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden (%1).</translation>
     </message>
     <message>
         <source>At %1 bytes it is far too large to be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 Bytes ist sie viel zu groß für eine Stoffdatei.</translation>
     </message>
     <message>
         <source>The file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden (%1).</translation>
     </message>
     <message>
         <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit mehr als %1 Bytes ist sie viel zu groß für eine Stoffdatei.</translation>
     </message>
 </context>
 <context>
@@ -903,31 +919,31 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
     <message>
         <source>%1: there is no folder %2</source>
         <extracomment>%1 is the system&apos;s own reason, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Es gibt keinen Ordner %2</translation>
     </message>
     <message>
         <source>%1: the folder %2 takes no new files and the file itself is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Ordner %2 nimmt keine neuen Dateien an, und die Datei selbst ist schreibgeschützt</translation>
     </message>
     <message>
         <source>%1: the folder %2 takes no new files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Ordner %2 nimmt keine neuen Dateien an</translation>
     </message>
     <message>
         <source>%1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>The file could not be created (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht angelegt werden (%1).</translation>
     </message>
     <message>
         <source>Writing the file failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben der Datei ist fehlgeschlagen (%1).</translation>
     </message>
     <message>
         <source>The file could not be completed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht fertig geschrieben werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -1802,32 +1818,32 @@ Bitte das Protokoll schließen und wieder öffnen, um die anderen Werte zu sehen
     <name>PutUpStore</name>
     <message>
         <source>%1 cone of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kone zu %2</translation>
     </message>
     <message>
         <source>%1 cones of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Konen zu %2</translation>
     </message>
     <message>
         <source>%1 skein of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Strang zu %2</translation>
     </message>
     <message>
         <source>%1 skeins of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stränge zu %2</translation>
     </message>
     <message>
         <source>%1 tube of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hülse zu %2</translation>
     </message>
     <message>
         <source>%1 tubes of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hülsen zu %2</translation>
     </message>
     <message>
         <source>The &quot;Put-Up&quot; Box Takes The Weight Of One Cone, Skein Or Tube As The Yarn Is Sold, With Its Unit, Like 250 g cone, 1 lb skein Or 8 oz tube, From 1 g To 100 lb - &quot;%1&quot; Was Not Stored</source>
         <extracomment>the examples 250 g cone, 1 lb skein and 8 oz tube are typed as shown: the box takes these words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „Aufmachung“ nimmt das Gewicht einer Kone, eines Strangs oder einer Hülse, wie das Garn verkauft wird, mit Einheit, eingegeben wie 250 g cone, 1 lb skein oder 8 oz tube, von 1 g bis 100 lb – „%1“ wurde nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1916,151 +1932,151 @@ Bitte das Protokoll schließen und wieder öffnen, um die anderen Werte zu sehen
     <message>
         <source>Untitled</source>
         <extracomment>the name of a design not yet saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The recovery file in %1 could not be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei in %1 konnte nicht gesperrt werden.</translation>
     </message>
 </context>
 <context>
     <name>ServerLocation</name>
     <message>
         <source>A Yarn Bank Server Is Given As postgresql://user@host:5432/database; &quot;%1&quot; Does Not Start With postgresql://.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Garnbank-Server wird als postgresql://benutzer@host:5432/datenbank angegeben; „%1“ beginnt nicht mit postgresql://.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; Is Not A Connection Address The Program Can Read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Verbindungsadresse, die das Programm lesen kann: %2</translation>
     </message>
     <message>
         <source>The Address Holds A Password, Which Is Refused: A Password On The Command Line Can Be Read By Others And Stays In The Shell&apos;s History. Leave It Out; The Program Takes It From ~/.pgpass Or Asks For It Once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse enthält ein Passwort, und das wird abgelehnt: Ein Passwort in der Befehlszeile können andere lesen, und es bleibt im Verlauf der Shell. Lassen Sie es weg; das Programm nimmt es aus ~/.pgpass oder fragt einmal danach.</translation>
     </message>
     <message>
         <source>The Address &quot;%1&quot; Needs A User, A Host And A Database, As In postgresql://weaver@studio:5432/yarnbank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse „%1“ braucht einen Benutzer, einen Host und eine Datenbank, wie in postgresql://weber@atelier:5432/garnbank.</translation>
     </message>
     <message>
         <source>The Address Has A Setting &quot;%1&quot; The Program Does Not Use; Only sslmode Can Be Given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse hat eine Einstellung „%1“, die das Programm nicht verwendet; nur sslmode kann angegeben werden.</translation>
     </message>
     <message>
         <source>The TLS Choice &quot;%1&quot; Is Not One Of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die TLS-Wahl „%1“ ist keine von %2.</translation>
     </message>
     <message>
         <source>%1 (port %2)</source>
         <extracomment>a server: its host name and its port</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Port %2)</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Answered: Everything Is In Order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Garnbank-Server %1 hat geantwortet: Alles ist in Ordnung.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Cannot Be Reached. Check That The Server Is Running And That The Host Name And Port Are Right, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Garnbank-Server %1 ist nicht erreichbar. Prüfen Sie, ob der Server läuft und Hostname und Port stimmen, und versuchen Sie es dann noch einmal.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Needs A Password For %2, And None Was Given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Garnbank-Server %1 braucht ein Passwort für %2, und es wurde keines angegeben.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Did Not Accept The User Name %2 With That Password. Check Both And Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Garnbank-Server %1 hat den Benutzernamen %2 mit diesem Passwort nicht angenommen. Prüfen Sie beides und versuchen Sie es noch einmal.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Has No Database Named %2. Check The Name, Or Ask The Studio&apos;s Administrator To Create It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Garnbank-Server %1 hat keine Datenbank namens %2. Prüfen Sie den Namen oder bitten Sie die Verwaltung des Ateliers, sie anzulegen.</translation>
     </message>
     <message>
         <source>The Database %1 On %2 Is Not A Yarn Bank: %3 It Has Been Left Exactly As It Is; Choose Another Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank %1 auf %2 ist keine Garnbank: %3 Sie bleibt genau so, wie sie ist; wählen Sie eine andere Datenbank.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Does Not Offer TLS, But The Connection Requires It. Ask The Administrator To Turn On TLS, Or Choose &quot;prefer&quot; Or &quot;disable&quot; On A Trusted Network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Garnbank-Server %1 bietet kein TLS an, die Verbindung verlangt es aber. Bitten Sie die Verwaltung, TLS einzuschalten, oder wählen Sie in einem vertrauenswürdigen Netz „prefer“ oder „disable“.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Refused The Connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Garnbank-Server %1 hat die Verbindung abgelehnt: %2</translation>
     </message>
     <message>
         <source>The database holds no yarn bank yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank enthält noch keine Garnbank.</translation>
     </message>
     <message>
         <source>It holds tables that are not a yarn bank&apos;s: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie enthält Tabellen, die nicht zu einer Garnbank gehören: %1.</translation>
     </message>
     <message>
         <source>It holds the tables %1, but not Yarns and Suppliers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie enthält die Tabellen %1, aber nicht Yarns und Suppliers.</translation>
     </message>
     <message>
         <source>The table %1 does not have the column &quot;%2&quot; in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 hat die Spalte „%2“ nicht an ihrer Stelle.</translation>
     </message>
     <message>
         <source>Password For %1 On The Yarn Bank Server %2 (Database %3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für %1 auf dem Garnbank-Server %2 (Datenbank %3):</translation>
     </message>
     <message>
         <source>Yarn Bank Server Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort des Garnbank-Servers</translation>
     </message>
     <message>
         <source>This Computer&apos;s Yarn Bank %1 Cannot Be Read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank dieses Computers, %1, kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The Yarn Swatches In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbmuster in der Garnbank dieses Computers, %1, können nicht gelesen werden, daher wurde nichts kopiert: %2</translation>
     </message>
     <message>
         <source>The Quantities On Hand In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorratsmengen in der Garnbank dieses Computers, %1, können nicht gelesen werden, daher wurde nichts kopiert: %2</translation>
     </message>
     <message>
         <source>The Put-Ups Of The Yarns In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufmachungen der Garne in der Garnbank dieses Computers, %1, können nicht gelesen werden, daher wurde nichts kopiert: %2</translation>
     </message>
     <message>
         <source>The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again When It Is Back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Garnbank-Server ist nicht erreichbar, daher wurde nichts kopiert. Versuchen Sie es noch einmal, wenn er wieder da ist.</translation>
     </message>
     <message>
         <source>The Server&apos;s Database Is Not A Yarn Bank, So Nothing Was Copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank des Servers ist keine Garnbank, daher wurde nichts kopiert: %1</translation>
     </message>
     <message>
         <source>Nothing Was Copied: The Server Refused The Copy (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts kopiert: Der Server hat die Kopie abgelehnt (%1).</translation>
     </message>
     <message>
         <source>Nothing Was Copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts kopiert: %1</translation>
     </message>
     <message>
         <source>The Shared Yarn Bank Already Holds %1 Yarns And %2 Suppliers, So Nothing Was Copied: A Copy Goes Only Into An Empty Yarn Bank, So That No One&apos;s Yarns Are Mixed Or Overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gemeinsame Garnbank enthält schon %1 Garne und %2 Lieferanten, daher wurde nichts kopiert: Kopiert wird nur in eine leere Garnbank, damit niemandes Garne vermischt oder überschrieben werden.</translation>
     </message>
     <message>
         <source>a quantity on hand was already there</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Vorratsmenge war schon vorhanden</translation>
     </message>
     <message>
         <source>%1 Yarns And %2 Suppliers Were Copied To The Shared Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Garne und %2 Lieferanten wurden in die gemeinsame Garnbank kopiert.</translation>
     </message>
     <message>
         <source>%1 Yarns, %2 Suppliers And %3 Swatches Were Copied To The Shared Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Garne, %2 Lieferanten und %3 Farbmuster wurden in die gemeinsame Garnbank kopiert.</translation>
     </message>
 </context>
 <context>
@@ -2296,6 +2312,10 @@ Bearbeiten &gt; Rückgängig stellt die Mengen wieder her.</translation>
         <source>Total Value:</source>
         <translation>Gesamtwert:</translation>
     </message>
+    <message>
+        <source>No Supplier Recorded</source>
+        <translation>Kein Lieferant eingetragen</translation>
+    </message>
 </context>
 <context>
     <name>StashPrint</name>
@@ -2363,23 +2383,23 @@ Bitte prüfen und Ihre Menge noch einmal eingeben, wenn sie noch stimmt.</transl
     <name>StoredRows</name>
     <message>
         <source>No yarn database has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Garnbank gewählt.</translation>
     </message>
     <message>
         <source>The yarn database %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 fehlt.</translation>
     </message>
     <message>
         <source>No Supplier Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Lieferant konnte gelesen werden</translation>
     </message>
     <message>
         <source>No Yarn Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Garn konnte gelesen werden</translation>
     </message>
     <message>
         <source>The yarn database %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The Table %1 Could Not Be Read.</source>
@@ -2388,7 +2408,7 @@ Bitte prüfen und Ihre Menge noch einmal eingeben, wenn sie noch stimmt.</transl
     </message>
     <message>
         <source>The file %1 is not a yarn database: its table Yarns has too few columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine Garnbank: Ihre Tabelle Yarns hat zu wenige Spalten.</translation>
     </message>
 </context>
 <context>
@@ -2604,334 +2624,334 @@ Rapport anpassen oder Schussgarne entfernen</translation>
     <name>WifReader</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a end number.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in [%2] ist keine Kettfadennummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a pick number.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in [%2] ist keine Schussnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a treadle number.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in [%2] ist keine Trittnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a colour number.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in [%2] ist keine Farbnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a yarn number.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in [%2] ist keine Nummer eines Garns.</translation>
     </message>
     <message>
         <source>End %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfaden %1 gibt es nicht: Die Patrone hat nur %2.</translation>
     </message>
     <message>
         <source>Pick %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss %1 gibt es nicht: Die Patrone hat nur %2.</translation>
     </message>
     <message>
         <source>Treadle %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritt %1 gibt es nicht: Die Patrone hat nur %2.</translation>
     </message>
     <message>
         <source>Colour %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1 gibt es nicht: Die Patrone hat nur %2.</translation>
     </message>
     <message>
         <source>Yarn %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 gibt es nicht: Die Patrone hat nur %2.</translation>
     </message>
     <message>
         <source>End %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfaden %1 steht zweimal in [%2].</translation>
     </message>
     <message>
         <source>Pick %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss %1 steht zweimal in [%2].</translation>
     </message>
     <message>
         <source>Treadle %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritt %1 steht zweimal in [%2].</translation>
     </message>
     <message>
         <source>Colour %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1 steht zweimal in [%2].</translation>
     </message>
     <message>
         <source>Yarn %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 steht zweimal in [%2].</translation>
     </message>
     <message>
         <source>End %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfaden %1 hat „%2“, das ist keine Liste von Schaftnummern.</translation>
     </message>
     <message>
         <source>Pick %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss %1 hat „%2“, das ist keine Liste von Schaftnummern.</translation>
     </message>
     <message>
         <source>Treadle %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritt %1 hat „%2“, das ist keine Liste von Schaftnummern.</translation>
     </message>
     <message>
         <source>Pick %1 has &quot;%2&quot;, which is not a list of treadle numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss %1 hat „%2“, das ist keine Liste von Trittnummern.</translation>
     </message>
     <message>
         <source>End %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfaden %1 nennt Schaft %2, die Patrone hat aber %3 Schäfte.</translation>
     </message>
     <message>
         <source>Pick %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss %1 nennt Schaft %2, die Patrone hat aber %3 Schäfte.</translation>
     </message>
     <message>
         <source>Treadle %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritt %1 nennt Schaft %2, die Patrone hat aber %3 Schäfte.</translation>
     </message>
     <message>
         <source>Pick %1 names treadle %2, but the draft has %3 treadles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss %1 nennt Tritt %2, die Patrone hat aber %3 Tritte.</translation>
     </message>
     <message>
         <source>The section name &quot;%1&quot; has no closing &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Abschnittsnamen „%1“ fehlt die schließende „]“.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; stands before any section.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht vor jedem Abschnitt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a key=value line.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in [%2] ist keine Zeile der Form Schlüssel=Wert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ muss true oder false sein.</translation>
     </message>
     <message>
         <source>The number of ends must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Kettfäden muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“.</translation>
     </message>
     <message>
         <source>The number of picks must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Schüsse muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“.</translation>
     </message>
     <message>
         <source>End %1 is more than the %2 Ends Carvolin can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettfaden %1 ist mehr als die %2 Kettfäden, die Carvolin aufnehmen kann.</translation>
     </message>
     <message>
         <source>Pick %1 is more than the %2 Picks Carvolin can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss %1 ist mehr als die %2 Schüsse, die Carvolin aufnehmen kann.</translation>
     </message>
     <message>
         <source>Only RGB colours can be read, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur RGB-Farben können gelesen werden, nicht „%1“.</translation>
     </message>
     <message>
         <source>The colour range must be two numbers such as 0,255, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Farbbereich muss aus zwei Zahlen bestehen, etwa 0,255, nicht „%1“.</translation>
     </message>
     <message>
         <source>The number of colours must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Farben muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“.</translation>
     </message>
     <message>
         <source>Colour %1 must be three numbers, red, green and blue, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1 muss aus drei Zahlen bestehen – Rot, Grün und Blau –, nicht „%2“.</translation>
     </message>
     <message>
         <source>Colour %1 has %2, outside the colour range %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1 hat %2, außerhalb des Farbbereichs %3 bis %4.</translation>
     </message>
     <message>
         <source>Color=%1 names a colour, but the file has no colour table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color=%1 nennt eine Farbe, aber die Datei hat keine Farbtabelle.</translation>
     </message>
     <message>
         <source>The colour of [%1] must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe von [%1] muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“.</translation>
     </message>
     <message>
         <source>[%1] names colours, but the file has no colour table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] nennt Farben, aber die Datei hat keine Farbtabelle.</translation>
     </message>
     <message>
         <source>The colour of end %1 is &quot;%2&quot;, but the colour table has colours 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe von Kettfaden %1 ist „%2“, die Farbtabelle hat aber die Farben 1 bis %3.</translation>
     </message>
     <message>
         <source>The colour of pick %1 is &quot;%2&quot;, but the colour table has colours 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe von Schuss %1 ist „%2“, die Farbtabelle hat aber die Farben 1 bis %3.</translation>
     </message>
     <message>
         <source>Yarn %1 has %2 yards per pound, which cannot be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 hat %2 Yards pro Pfund, das kann nicht sein.</translation>
     </message>
     <message>
         <source>The yarn of [%1] must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Garn von [%1] muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“.</translation>
     </message>
     <message>
         <source>The yarn of end %1 is &quot;%2&quot;, but the yarn table has yarns 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Garn von Kettfaden %1 ist „%2“, die Garntabelle hat aber die Garne 1 bis %3.</translation>
     </message>
     <message>
         <source>The yarn of pick %1 is &quot;%2&quot;, but the yarn table has yarns 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Garn von Schuss %1 ist „%2“, die Garntabelle hat aber die Garne 1 bis %3.</translation>
     </message>
     <message>
         <source>[%1] names yarns, but the file has no yarn table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] nennt Garne, aber die Datei hat keine Garntabelle.</translation>
     </message>
     <message>
         <source>The thickness of [%1] must be a number above 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fadenstärke von [%1] muss eine Zahl über 0 sein, nicht „%2“.</translation>
     </message>
     <message>
         <source>Units must be Decipoints, Inches or Centimeters, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Units muss Decipoints, Inches oder Centimeters sein, nicht „%1“.</translation>
     </message>
     <message>
         <source>The spacing of [%1] must be a number above 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fadenabstand von [%1] muss eine Zahl über 0 sein, nicht „%2“.</translation>
     </message>
     <message>
         <source>The spacing of [%1] is too small: &quot;%2&quot; makes more than %3 threads an inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fadenabstand von [%1] ist zu klein: „%2“ ergibt mehr als %3 Fäden pro Zoll.</translation>
     </message>
     <message>
         <source>This is not a WIF file: it has no [WIF] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine WIF-Datei: Sie hat keinen Abschnitt [WIF].</translation>
     </message>
     <message>
         <source>The file has no [WEAVING] section, so the loom&apos;s shafts are not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat keinen Abschnitt [WEAVING], daher sind die Schäfte des Webstuhls nicht bekannt.</translation>
     </message>
     <message>
         <source>[WEAVING] does not say how many shafts the loom has.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WEAVING] sagt nicht, wie viele Schäfte der Webstuhl hat.</translation>
     </message>
     <message>
         <source>The number of shafts must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Schäfte muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“.</translation>
     </message>
     <message>
         <source>The file has no [THREADING] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat keinen Abschnitt [THREADING].</translation>
     </message>
     <message>
         <source>The file has neither a [TREADLING] nor a [LIFTPLAN] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat weder einen Abschnitt [TREADLING] noch einen Abschnitt [LIFTPLAN].</translation>
     </message>
     <message>
         <source>[WEAVING] does not say how many treadles the loom has.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WEAVING] sagt nicht, wie viele Tritte der Webstuhl hat.</translation>
     </message>
     <message>
         <source>The number of treadles must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Tritte muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“.</translation>
     </message>
     <message>
         <source>The draft has no warp ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patrone hat keine Kettfäden.</translation>
     </message>
     <message>
         <source>The draft has no weft picks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patrone hat keine Schüsse.</translation>
     </message>
 </context>
 <context>
     <name>YarnCsv</name>
     <message>
         <source>The File Could Not Be Read As CSV. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht als CSV gelesen werden. %1</translation>
     </message>
     <message>
         <source>The File Is Empty. It Needs A First Row Naming The Columns, Then One Row Per Yarn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer. Sie braucht eine erste Zeile mit den Spaltennamen und dann eine Zeile pro Garn.</translation>
     </message>
     <message>
         <source>The First Row Of The File Names No &quot;Yarn Description&quot; Column. The First Row Must Name The Columns, For Example Yarn Description, Yield, Cost, Color.</source>
         <extracomment>the column names in quotes are the file&apos;s own, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile der Datei nennt keine Spalte „Yarn Description“. Die erste Zeile muss die Spalten benennen, zum Beispiel Yarn Description, Yield, Cost, Color.</translation>
     </message>
     <message>
         <source>The First Row Of The File Names No &quot;Yield&quot; Column. Every Yarn Needs Its Yield In Yards Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile der Datei nennt keine Spalte „Yield“. Jedes Garn braucht seine Lauflänge in Yards pro Pfund.</translation>
     </message>
     <message>
         <source>It Has %1 Fields, But The First Row Names %2 Columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie hat %1 Felder, die erste Zeile nennt aber %2 Spalten.</translation>
     </message>
     <message>
         <source>It Has No Yarn Description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie hat keine Garnbeschreibung.</translation>
     </message>
     <message>
         <source>It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie hat keine Lauflänge. Jedes Garn braucht seine Lauflänge in Yards pro Pfund.</translation>
     </message>
     <message>
         <source>The Yield &quot;%1&quot; Is Not A Number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lauflänge „%1“ ist keine Zahl.</translation>
     </message>
     <message>
         <source>The Yield %1 Is Not A Number Of Yards Per Pound From 0 To 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lauflänge %1 liegt nicht zwischen 0 und 2147483647 Yards pro Pfund.</translation>
     </message>
     <message>
         <source>The Cost %1 Does Not Fit A Cost Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis %1 passt nicht als Preis pro Pfund.</translation>
     </message>
     <message>
         <source>The Cost &quot;%1&quot; Is Not A Number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis „%1“ ist keine Zahl.</translation>
     </message>
     <message>
         <source>The Cost %1 Is Below Zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis %1 ist kleiner als null.</translation>
     </message>
     <message>
         <source>The Swatch &quot;%1&quot; Is Not A Colour Written Like #1F4E79.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Farbmuster „%1“ ist keine Farbe in der Schreibweise #1F4E79.</translation>
     </message>
     <message>
         <source>The On Hand &quot;%1&quot; Is Not A Weight In Pounds From 0 To %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorrat „%1“ ist kein Gewicht in Pfund von 0 bis %2.</translation>
     </message>
 </context>
 <context>
     <name>YarnDatabase</name>
     <message>
         <source>The file is not a yarn database (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Garnbank (%1).</translation>
     </message>
     <message>
         <source>The table %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 fehlt.</translation>
     </message>
     <message>
         <source>The table %1 has no column &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 hat keine Spalte „%2“.</translation>
     </message>
     <message>
         <source>The table Yarns has its columns in another order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle Yarns hat ihre Spalten in einer anderen Reihenfolge.</translation>
     </message>
     <message>
         <source>The table Suppliers does not have &quot;SupplierName&quot; as its second column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle Suppliers hat „SupplierName“ nicht als zweite Spalte.</translation>
     </message>
     <message>
         <source>Suppliers has no column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppliers hat keine Spalte „%1“.</translation>
     </message>
 </context>
 <context>
@@ -2941,148 +2961,164 @@ Rapport anpassen oder Schussgarne entfernen</translation>
 
 Detail: %2</source>
         <extracomment>%1 is the message, %2 the database engine&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Einzelheiten: %2</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged.
 Carvolin Shows The Yarns And Suppliers It Could Read, Marked As Read Only, And Will Not Change The File.
 To Get Your Whole Yarn Bank Back, Close Carvolin, Put A Copy Of The File From Your Backup In Its Place, And Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 ist beschädigt.
+Carvolin zeigt die Garne und Lieferanten, die es lesen konnte, als schreibgeschützt und verändert die Datei nicht.
+Um Ihre ganze Garnbank zurückzubekommen, schließen Sie Carvolin, legen Sie eine Kopie der Datei aus Ihrer Sicherung an ihre Stelle und starten Sie Carvolin neu.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is In Use By Another Program.
 Close That Program Or Wait Until It Has Finished, Then Open The Yarn Bank, Supplier, Weft Or Warp Page Again: Carvolin Tries Again Each Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 wird von einem anderen Programm benutzt.
+Schließen Sie dieses Programm oder warten Sie, bis es fertig ist, und öffnen Sie dann die Seite Garnbank, Lieferant, Schuss oder Kette noch einmal: Carvolin versucht es jedes Mal neu.</translation>
     </message>
     <message>
         <source>The File %1 Is Not A Yarn Database.
 Carvolin Has Not Changed It; The Yarn Bank And The Supplier List Stay Empty. Move The File Away And Start Carvolin Again To Get A New Yarn Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine Garnbank.
+Carvolin hat sie nicht verändert; Garnbank und Lieferantenliste bleiben leer. Verschieben Sie die Datei und starten Sie Carvolin neu, um eine neue Garnbank zu bekommen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged, So Carvolin Will Not Change It: Nothing Can Be Added, Edited Or Deleted.
 Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again To Make Changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 ist beschädigt, daher verändert Carvolin sie nicht: Nichts kann hinzugefügt, bearbeitet oder gelöscht werden.
+Legen Sie eine Kopie der Datei aus Ihrer Sicherung an ihre Stelle und starten Sie Carvolin neu, um Änderungen zu machen.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Refused It. Try Again; If It Keeps Failing, Ask Whoever Looks After The Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Garnbank-Server %1 hat es abgelehnt. Versuchen Sie es noch einmal; wenn es weiter fehlschlägt, fragen Sie, wer den Server betreut.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Read Only. Make The File Writable For Your User (In Its Properties, Or With chmod u+w), Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 ist schreibgeschützt. Machen Sie die Datei für Ihren Benutzer beschreibbar (in ihren Eigenschaften oder mit chmod u+w) und versuchen Sie es dann noch einmal.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is In Use By Another Program. Close That Program Or Wait Until It Has Finished, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 wird von einem anderen Programm benutzt. Schließen Sie dieses Programm oder warten Sie, bis es fertig ist, und versuchen Sie es dann noch einmal.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged. Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 ist beschädigt. Legen Sie eine Kopie der Datei aus Ihrer Sicherung an ihre Stelle und starten Sie Carvolin neu.</translation>
     </message>
     <message>
         <source>The Disk That Holds The Yarn Database %1 Is Full. Make Room On It, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger mit der Garnbank %1 ist voll. Schaffen Sie Platz darauf und versuchen Sie es dann noch einmal.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Cannot Be Reached. Check That The File And Its Folder Are There And That You May Write To Both, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 ist nicht erreichbar. Prüfen Sie, ob die Datei und ihr Ordner vorhanden sind und Sie in beide schreiben dürfen, und versuchen Sie es dann noch einmal.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Reported An Error. Try Again; If It Keeps Failing, Close Carvolin And Put A Copy Of The File From Your Backup In Its Place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 hat einen Fehler gemeldet. Versuchen Sie es noch einmal; wenn es weiter fehlschlägt, schließen Sie Carvolin und legen Sie eine Kopie der Datei aus Ihrer Sicherung an ihre Stelle.</translation>
     </message>
 </context>
 <context>
     <name>YarnDatabaseLocation</name>
     <message>
         <source>There is no line of column names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Zeile mit Spaltennamen.</translation>
     </message>
     <message>
         <source>A line has %1 fields for %2 columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile hat %1 Felder für %2 Spalten.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The starter yield &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lauflänge „%1“ der Startgarne ist keine Zahl.</translation>
     </message>
     <message>
         <source>The starter cost &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis „%1“ der Startgarne ist keine Zahl.</translation>
     </message>
     <message>
         <source>The starter yarns have an unknown column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Startgarne haben eine unbekannte Spalte „%1“.</translation>
     </message>
     <message>
         <source>The yarn database %1 cannot be used.
 %2
 The yarn bank and the supplier list stay empty; the file has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 kann nicht verwendet werden.
+%2
+Garnbank und Lieferantenliste bleiben leer; die Datei wurde nicht verändert.</translation>
     </message>
     <message>
         <source>No folder could be made to keep the yarn database in (%1).
 The yarn bank and the supplier list stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Ordner für die Garnbank angelegt werden (%1).
+Garnbank und Lieferantenliste bleiben leer.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Is In The Build Folder, Where Cleaning Or Removing The Build Would Take It, So It Has Been Copied To %2.
 Carvolin Uses The Copy From Now On; The File In The Build Folder Is Left As It Was. Keep Your Backups Of The Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Garnbank %1 liegt im Build-Ordner, wo Aufräumen oder Löschen des Builds sie mitnehmen würde, daher wurde sie nach %2 kopiert.
+Carvolin verwendet ab jetzt die Kopie; die Datei im Build-Ordner bleibt unverändert. Sichern Sie künftig die Kopie.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Is In A Folder Where Carvolin May Not Make Changes, So It Has Been Copied To %2.
 Carvolin Uses The Copy From Now On; The File Beside The Program Is Left As It Was. Keep Your Backups Of The Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Garnbank %1 liegt in einem Ordner, in dem Carvolin nichts ändern darf, daher wurde sie nach %2 kopiert.
+Carvolin verwendet ab jetzt die Kopie; die Datei neben dem Programm bleibt unverändert. Sichern Sie künftig die Kopie.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Uses It Where It Is, In The Build Folder, Where Cleaning Or Removing The Build Would Take It.
 Make Room In %3, Then Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Garnbank %1 konnte nicht nach %2 kopiert werden, daher verwendet Carvolin sie, wo sie ist: im Build-Ordner, wo Aufräumen oder Löschen des Builds sie mitnehmen würde.
+Schaffen Sie Platz in %3 und starten Sie Carvolin neu.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Reads It Where It Is And Cannot Save Changes To It.
 Make Room In %3 Or Make The Program&apos;s Folder Writable, Then Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Garnbank %1 konnte nicht nach %2 kopiert werden, daher liest Carvolin sie, wo sie ist, und kann keine Änderungen speichern.
+Schaffen Sie Platz in %3 oder machen Sie den Ordner des Programms beschreibbar und starten Sie Carvolin neu.</translation>
     </message>
     <message>
         <source>The yarn database %1 could not be made.
 %2
 The yarn bank and the supplier list stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank %1 konnte nicht angelegt werden.
+%2
+Garnbank und Lieferantenliste bleiben leer.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Datei.</translation>
     </message>
     <message>
         <source>It cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie kann nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ClothCanvas</name>
     <message>
         <source>Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoff</translation>
     </message>
     <message>
         <source>The cloth as woven; arrow keys and Page Up and Page Down move along it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stoff, wie er gewebt wird; Pfeiltasten sowie Bild auf und Bild ab bewegen ihn</translation>
     </message>
     <message>
         <source>in</source>
         <extracomment>the ruler&apos;s unit: inches or centimetres, abbreviated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
 </context>
 <context>
@@ -3265,50 +3301,57 @@ Alle anderen: Fachung / Nummer (2/20).</translation>
     <message>
         <source>The Design Was Saved, But Its Draft Could Not Be Written To %1 (%2).<byte value="xd"/>
 Please Save The Design Again In Another Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf wurde gespeichert, seine Patrone konnte aber nicht nach %1 geschrieben werden (%2).<byte value="xd"/>
+Bitte den Entwurf noch einmal in einem anderen Ordner speichern.</translation>
     </message>
     <message>
         <source>The Draft Kept Beside The Design, %1, Cannot Be Read.<byte value="xd"/>
 %2<byte value="xd"/>
 The Design Is Shown Without Its Draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patrone neben dem Entwurf, %1, kann nicht gelesen werden.<byte value="xd"/>
+%2<byte value="xd"/>
+Der Entwurf wird ohne seine Patrone gezeigt.</translation>
     </message>
     <message>
         <source>Save Fabric Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffdaten speichern</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es schon.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Read Fabric Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffdaten öffnen</translation>
     </message>
     <message>
         <source>This Fabric File Can No Longer Be Found:
 %1
 It Has Been Taken Off The List Of Recent Designs. Use Read File To Look For It Elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Stoffdatei ist nicht mehr zu finden:
+%1
+Sie wurde aus der Liste der letzten Entwürfe genommen. Mit „Datei öffnen“ können Sie an anderer Stelle danach suchen.</translation>
     </message>
     <message>
         <source>Recover The Fabric You Were Working On?
 %1, Last Changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Stoff wiederherstellen, an dem Sie gearbeitet haben?
+%1, zuletzt geändert %2</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Save Changes To This Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an diesem Stoff speichern?</translation>
     </message>
     <message>
         <source>Untitled</source>
         <extracomment>the name of a design not yet saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
@@ -3857,7 +3900,7 @@ Die Garnbank ist unverändert.</translation>
     </message>
     <message>
         <source>&amp;Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bindung:</translation>
     </message>
     <message>
         <source>Weave</source>
@@ -3865,19 +3908,19 @@ Die Garnbank ist unverändert.</translation>
     </message>
     <message>
         <source>&amp;Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>An B&amp;reite anpassen</translation>
     </message>
     <message>
         <source>The whole width of the warp in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Breite der Kette im Fenster</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
         <source>An inch of cloth an inch on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zoll Stoff ist ein Zoll auf dem Bildschirm</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -3885,7 +3928,7 @@ Die Garnbank ist unverändert.</translation>
     </message>
     <message>
         <source>Closer (Ctrl++)</source>
-        <translation type="unfinished"></translation>
+        <translation>Näher (Strg++)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
@@ -3893,15 +3936,15 @@ Die Garnbank ist unverändert.</translation>
     </message>
     <message>
         <source>Further away (Ctrl+-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter weg (Strg+-)</translation>
     </message>
     <message>
         <source>&amp;Ruler:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lineal:</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Inches</source>
@@ -3913,27 +3956,27 @@ Die Garnbank ist unverändert.</translation>
     </message>
     <message>
         <source>&amp;Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farben:</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Of The Yarns Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählten Garne</translation>
     </message>
     <message>
         <source>Of The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Patrone</translation>
     </message>
     <message>
         <source>&amp;Save Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild &amp;speichern…</translation>
     </message>
     <message>
         <source>Write the cloth to a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Stoff als PNG-Bild speichern</translation>
     </message>
     <message>
         <source>&amp;Draft Editor</source>
@@ -3941,11 +3984,11 @@ Die Garnbank ist unverändert.</translation>
     </message>
     <message>
         <source>Draw and change the draft the cloth is woven from</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patrone zeichnen und ändern, nach der der Stoff gewebt wird</translation>
     </message>
     <message>
         <source>&amp;Yarns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garne:</translation>
     </message>
     <message>
         <source>Yarns</source>
@@ -3953,53 +3996,53 @@ Die Garnbank ist unverändert.</translation>
     </message>
     <message>
         <source>The design&apos;s own draft is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigene Patrone des Entwurfs wird gezeigt</translation>
     </message>
     <message>
         <source>no colour</source>
         <extracomment>stands where a yarn&apos;s colour name would</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Farbe</translation>
     </message>
     <message>
         <source>Warp: %1 - %2 - %3 of the warp</source>
         <extracomment>%1 is the yarn, %2 its colour, %3 its share, as &quot;12.5%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kette: %1 – %2 – %3 der Kette</translation>
     </message>
     <message>
         <source>Weft: %1 - %2 - %3 of the weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss: %1 – %2 – %3 des Schusses</translation>
     </message>
     <message>
         <source>The design&apos;s yarns are no longer the draft&apos;s: the draft is drawn in its own colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garne des Entwurfs sind nicht mehr die der Patrone: Die Patrone wird in ihren eigenen Farben gezeigt</translation>
     </message>
     <message>
         <source>Shown at %1% of actual size, the whole width</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeigt in %1 % der Originalgröße, die ganze Breite</translation>
     </message>
     <message>
         <source>Shown at %1% of actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeigt in %1 % der Originalgröße</translation>
     </message>
     <message>
         <source>Size Of The Picture In Pixels, Width x Height (For Example 1200 x 800):</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Bildes in Pixeln, Breite x Höhe (zum Beispiel 1200 x 800):</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>The Size Of The Picture Must Be Two Whole Numbers From 16 To 10000, Such As 1200 x 800 - Please Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe des Bildes muss aus zwei ganzen Zahlen von 16 bis 10000 bestehen, etwa 1200 x 800 – bitte noch einmal versuchen</translation>
     </message>
     <message>
         <source>PNG Pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>The Picture Could Not Be Written To %1 - Please Choose Another Folder Or Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht nach %1 geschrieben werden – bitte einen anderen Ordner oder Namen wählen</translation>
     </message>
 </context>
 <context>
@@ -4619,7 +4662,7 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>Planned:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplant:</translation>
     </message>
     <message>
         <source>Warped</source>
@@ -4627,7 +4670,7 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>Warped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschärt:</translation>
     </message>
     <message>
         <source>Off The Loom</source>
@@ -4635,7 +4678,7 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>Off The Loom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgenommen:</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -4643,41 +4686,41 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>Finished:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig:</translation>
     </message>
     <message>
         <source>Project Record - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektprotokoll – %1</translation>
     </message>
     <message>
         <source>The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stoff</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>&amp;Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bindung:</translation>
     </message>
     <message>
         <source>yyyy-mm-dd</source>
         <extracomment>how a date is typed in the box: year, month, day in digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jjjj-mm-tt</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Today: %1</source>
         <extracomment>the name a screen reader gives the Today button beside a date box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heute: %1</translation>
     </message>
     <message>
         <source>The Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan</translation>
     </message>
     <message>
         <source>Measured</source>
@@ -4690,11 +4733,11 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>What Really Happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie es wirklich kam</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlust</translation>
     </message>
     <message>
         <source>Real</source>
@@ -4706,7 +4749,7 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>Yarns - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garne – %1</translation>
     </message>
     <message>
         <source>Yarns</source>
@@ -4718,7 +4761,7 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>In</translation>
     </message>
     <message>
         <source>Bill Asked</source>
@@ -4726,7 +4769,7 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>Set Aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgelegt</translation>
     </message>
     <message>
         <source>Left</source>
@@ -4738,11 +4781,11 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>Used - Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung</translation>
     </message>
     <message>
         <source>Type what you set aside for the cloth (the bill&apos;s figure when blank) and what was left after weaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragen Sie ein, was Sie für den Stoff zurückgelegt haben (leer: der Wert der Materialliste) und was nach dem Weben übrig blieb</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -4750,19 +4793,19 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Double-click a photo (or press Enter) to see it full size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Foto doppelklicken (oder Enter drücken), um es in voller Größe zu sehen</translation>
     </message>
     <message>
         <source>&amp;Add Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto &amp;hinzufügen…</translation>
     </message>
     <message>
         <source>Remove Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto entfernen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -4770,15 +4813,15 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>&amp;Print Project Sheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektblatt &amp;drucken…</translation>
     </message>
     <message>
         <source>Save Sheet As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt als &amp;PDF speichern…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>Schl&amp;ießen</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -4790,35 +4833,35 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>Please Give The Project A Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte dem Projekt einen Namen geben</translation>
     </message>
     <message>
         <source>The Date %1 Must Be Written Like 2027-01-31 - &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum %1 muss wie 2027-01-31 geschrieben werden – „%2“ wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>The Project Record Could Not Be Saved In The Yarn Bank (%1) - Your Figures Are Still In The Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projektprotokoll konnte nicht in der Garnbank gespeichert werden (%1) – Ihre Werte stehen noch im Fenster</translation>
     </message>
     <message>
         <source>The Photos Of This Project Cannot Be Read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fotos dieses Projekts können nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <source>Photo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto %1</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 Pixel</translation>
     </message>
     <message>
         <source>Add A Photo Of The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto des Stoffes hinzufügen</translation>
     </message>
     <message>
         <source>Photos (*.jpg *.jpeg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos (*.jpg *.jpeg *.png)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -4826,31 +4869,31 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>The File %1 Cannot Be Read (%2), So No Photo Was Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden (%2), daher wurde kein Foto hinzugefügt</translation>
     </message>
     <message>
         <source>The Photo Could Not Be Kept In The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Foto konnte nicht in der Garnbank gespeichert werden (%1)</translation>
     </message>
     <message>
         <source>Remove Photo %1 From This Project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto %1 aus diesem Projekt entfernen?</translation>
     </message>
     <message>
         <source>The Photo Could Not Be Removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Foto konnte nicht entfernt werden (%1)</translation>
     </message>
     <message>
         <source>%1 - Photo %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Foto %2</translation>
     </message>
     <message>
         <source>Project Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektblatt</translation>
     </message>
     <message>
         <source>Save Project Sheet As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektblatt als PDF speichern</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
@@ -4858,38 +4901,38 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>Please Save The Design First: Its Project Record Is Kept With The Design&apos;s File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst den Entwurf speichern: Sein Projektprotokoll gehört zur Datei des Entwurfs</translation>
     </message>
     <message>
         <source>Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please Choose Yarn Bank Location In The File Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektprotokolle werden in der Garnbank aufbewahrt, die nicht geöffnet ist – bitte im Menü Datei „Speicherort der Garnbank“ wählen</translation>
     </message>
     <message>
         <source>The Project Records Cannot Be Read From The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektprotokolle können nicht aus der Garnbank gelesen werden (%1)</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ProjectsWindow</name>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation>&amp;Suchen:</translation>
+        <translation>Su&amp;chen:</translation>
     </message>
     <message>
         <source>Words of a name, a stage, a weave, a yarn or the notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter aus Name, Stand, Bindung, Garn oder Notizen</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Stage</source>
@@ -4913,23 +4956,23 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>Main Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptgarne</translation>
     </message>
     <message>
         <source>&amp;Open Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open &amp;Design</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entwurf öffnen</translation>
     </message>
     <message>
         <source>D&amp;elete…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen…</translation>
     </message>
     <message>
         <source>&amp;Undo Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen &amp;rückgängig</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -4937,53 +4980,56 @@ Möchten Sie einen neuen Stoff beginnen?</translation>
     </message>
     <message>
         <source>The Project Records Cannot Be Read From The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektprotokolle können nicht aus der Garnbank gelesen werden (%1)</translation>
     </message>
     <message>
         <source>The first photo of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste Foto von %1</translation>
     </message>
     <message>
         <source>The Design Of %1 Can No Longer Be Found:
 %2
 Use Read File To Look For It Elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf von %1 ist nicht mehr zu finden:
+%2
+Mit „Datei öffnen“ können Sie an anderer Stelle danach suchen.</translation>
     </message>
     <message>
         <source>Delete The Project Record %1 With Its Measurements, Notes And Photos?
 Undo Delete Puts It Back Until This Window Is Closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projektprotokoll %1 mit seinen Messwerten, Notizen und Fotos löschen?
+„Löschen rückgängig“ holt es zurück, solange dieses Fenster offen ist.</translation>
     </message>
     <message>
         <source>Delete Project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt löschen?</translation>
     </message>
     <message>
         <source>The Project Could Not Be Deleted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt konnte nicht gelöscht werden (%1)</translation>
     </message>
     <message>
         <source>The Project Could Not Be Put Back (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt konnte nicht zurückgeholt werden (%1)</translation>
     </message>
     <message>
         <source>Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please Choose Yarn Bank Location In The File Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektprotokolle werden in der Garnbank aufbewahrt, die nicht geöffnet ist – bitte im Menü Datei „Speicherort der Garnbank“ wählen</translation>
     </message>
     <message>
         <source>Pro&amp;ject Record…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;jektprotokoll…</translation>
     </message>
     <message>
         <source>Pr&amp;ojects…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projek&amp;te…</translation>
     </message>
 </context>
 <context>
     <name>carvolin::RecordNavigator</name>
     <message>
         <source>No yarn database has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Garnbank gewählt.</translation>
     </message>
     <message>
         <source>Yarn Description</source>
@@ -4995,7 +5041,7 @@ Undo Delete Puts It Back Until This Window Is Closed.</source>
     </message>
     <message>
         <source>Cost</source>
-        <translation>Kosten</translation>
+        <translation>Preis</translation>
     </message>
     <message>
         <source>Fiber Contents</source>
@@ -5015,43 +5061,43 @@ Undo Delete Puts It Back Until This Window Is Closed.</source>
     </message>
     <message>
         <source>SupplierName</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferantenname</translation>
     </message>
     <message>
         <source>ContactName</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansprechpartner</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>StateOrProvince</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundesland</translation>
     </message>
     <message>
         <source>PostalCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Postleitzahl</translation>
     </message>
     <message>
         <source>PhoneNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>FaxNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxnummer</translation>
     </message>
     <message>
         <source>EmailAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Web URL  www</source>
-        <translation type="unfinished"></translation>
+        <translation>Webadresse</translation>
     </message>
     <message>
         <source>The yarn database is not open, so no yarn can be added.</source>
@@ -5059,45 +5105,46 @@ Undo Delete Puts It Back Until This Window Is Closed.</source>
     </message>
     <message>
         <source>The yarn database is not open, so no supplier can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank ist nicht geöffnet, daher kann kein Lieferant hinzugefügt werden.</translation>
     </message>
     <message>
         <source>The %1 is too long: at most %2 characters fit, and it has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist zu lang: Höchstens %2 Zeichen passen, es sind %3.</translation>
     </message>
     <message>
         <source>The yield (yards per pound) must be a number, such as 3360; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lauflänge (Yards pro Pfund) muss eine Zahl sein, etwa 3360; „%1“ ist keine Zahl.</translation>
     </message>
     <message>
         <source>The yield (yards per pound) %1 is too big; it can be at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lauflänge (Yards pro Pfund) %1 ist zu groß; sie kann höchstens %2 sein.</translation>
     </message>
     <message>
         <source>The cost per pound %1 is too big to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis pro Pfund %1 ist zu groß zum Speichern.</translation>
     </message>
     <message>
         <source>The cost per pound must be an amount of money, such as 18.50; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis pro Pfund muss ein Geldbetrag sein, etwa 18,50; „%1“ ist keine Zahl.</translation>
     </message>
     <message>
         <source>The Yield - Yards/Pound Box Is Empty.
 Every Figure Of A Yarn Needs Its Yield: Type The Yards Per Pound (Such As 3360), Or Double-Click The Box To Work It Out With The Converter, Then Save Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „Lauflänge – yd/lb“ ist leer.
+Jeder Wert eines Garns braucht seine Lauflänge: Tippen Sie die Yards pro Pfund ein (etwa 3360) oder doppelklicken Sie auf das Feld, um sie mit dem Umrechner zu ermitteln, und speichern Sie dann noch einmal.</translation>
     </message>
     <message>
         <source>The yarn bank is full: yarn numbers cannot go past %1, so the yarn has not been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank ist voll: Die Nummern der Garne können nicht über %1 hinausgehen, daher wurde das Garn nicht gespeichert.</translation>
     </message>
     <message>
         <source>Press Save/Update Again To Store Yours Over Theirs, Or Cancel To Keep Theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie noch einmal „Speichern“, um Ihre Fassung über die andere zu speichern, oder „Abbrechen“, um die andere zu behalten.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>a stored column&apos;s name and its value, one of the lines of a row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Yarn Since You Read It, So Nothing Was Deleted.
@@ -5106,7 +5153,12 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand anderes hat dieses Garn geändert, seit Sie es gelesen haben, daher wurde nichts gelöscht.
+
+Die Werte jetzt:
+%1
+
+Was Sie getippt haben, steht noch auf dem Bildschirm. %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Yarn Since You Read It, So Nothing Was Saved.
@@ -5115,7 +5167,12 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand anderes hat dieses Garn geändert, seit Sie es gelesen haben, daher wurde nichts gespeichert.
+
+Die Werte jetzt:
+%1
+
+Was Sie getippt haben, steht noch auf dem Bildschirm. %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Supplier Since You Read It, So Nothing Was Deleted.
@@ -5124,7 +5181,12 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand anderes hat diesen Lieferanten geändert, seit Sie ihn gelesen haben, daher wurde nichts gelöscht.
+
+Die Werte jetzt:
+%1
+
+Was Sie getippt haben, steht noch auf dem Bildschirm. %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Supplier Since You Read It, So Nothing Was Saved.
@@ -5133,71 +5195,80 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand anderes hat diesen Lieferanten geändert, seit Sie ihn gelesen haben, daher wurde nichts gespeichert.
+
+Die Werte jetzt:
+%1
+
+Was Sie getippt haben, steht noch auf dem Bildschirm. %2</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved.
 
 What You Typed Is Still On Screen: Press Save/Update To Store It As A New Yarn, Or Cancel To Let It Go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand anderes hat dieses Garn aus der Garnbank gelöscht, daher wurde nichts gespeichert.
+
+Was Sie getippt haben, steht noch auf dem Bildschirm: „Speichern“ legt es als neues Garn an, „Abbrechen“ verwirft es.</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Supplier From The Yarn Bank, So Nothing Was Saved.
 
 What You Typed Is Still On Screen: Press Save/Update To Store It As A New Supplier, Or Cancel To Let It Go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand anderes hat diesen Lieferanten aus der Garnbank gelöscht, daher wurde nichts gespeichert.
+
+Was Sie getippt haben, steht noch auf dem Bildschirm: „Speichern“ legt ihn als neuen Lieferanten an, „Abbrechen“ verwirft ihn.</translation>
     </message>
     <message>
         <source>The Yarn Was Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Garn wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>The Supplier Was Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lieferant wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>The Yarn Could Not Be Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Garn konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The Supplier Could Not Be Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lieferant konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The yarn database is not open, so the yarn cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank ist nicht geöffnet, daher kann das Garn nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The yarn database is not open, so the supplier cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garnbank ist nicht geöffnet, daher kann der Lieferant nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The Yarn Was Not Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Garn wurde nicht gelöscht</translation>
     </message>
     <message>
         <source>The Supplier Was Not Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lieferant wurde nicht gelöscht</translation>
     </message>
     <message>
         <source>The Yarn Could Not Be Deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Garn konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>The Supplier Could Not Be Deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lieferant konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Someone Else Had Already Deleted This Yarn From The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand anderes hatte dieses Garn schon aus der Garnbank gelöscht.</translation>
     </message>
     <message>
         <source>Someone Else Had Already Deleted This Supplier From The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand anderes hatte diesen Lieferanten schon aus der Garnbank gelöscht.</translation>
     </message>
     <message>
         <source>Press Delete Again To Delete It As It Is Now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie noch einmal „Löschen“, um es so zu löschen, wie es jetzt ist.</translation>
     </message>
 </context>
 <context>
@@ -5243,15 +5314,15 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     <name>carvolin::StashWindow</name>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>Save As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF speichern…</translation>
     </message>
     <message>
         <source>E&amp;xport CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV e&amp;xportieren…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -5259,7 +5330,7 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     </message>
     <message>
         <source>Save %1 As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als PDF speichern</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
@@ -5267,7 +5338,7 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     </message>
     <message>
         <source>Export %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportieren</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
@@ -5276,7 +5347,7 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     <message>
         <source>The %1</source>
         <extracomment>the list&apos;s file in a message, as &quot;The Shopping List Could Not Be Written To...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -5699,7 +5770,7 @@ in die Datenbank %2 auf %3 kopieren?</translation>
     </message>
     <message>
         <source>Yield - Yards/Pound</source>
-        <translation>Lauflänge – Yards/Pfund</translation>
+        <translation>Lauflänge – yd/lb</translation>
     </message>
     <message>
         <source>Cost Per Pound</source>
@@ -5790,10 +5861,12 @@ in die Datenbank %2 auf %3 kopieren?</translation>
     </message>
     <message>
         <source>like 250 g cone</source>
+        <extracomment>&quot;250 g cone&quot; is typed as shown: the box takes the words cone, skein and tube</extracomment>
         <translation>etwa 250 g cone</translation>
     </message>
     <message>
         <source>How the yarn is sold: the weight of one cone, skein or tube with its unit, like 250 g cone, 1 lb skein or 8 oz tube</source>
+        <extracomment>the examples 250 g cone, 1 lb skein and 8 oz tube are typed as shown: the box takes these words</extracomment>
         <translation>Wie das Garn verkauft wird: das Gewicht einer Kone, eines Strangs oder einer Hülse mit Einheit, eingegeben wie 250 g cone, 1 lb skein oder 8 oz tube</translation>
     </message>
     <message>
@@ -5953,7 +6026,7 @@ in die Datenbank %2 auf %3 kopieren?</translation>
     <name>carvolin::YarnUnitsProxy</name>
     <message>
         <source>Yield - Metres/Kilogram</source>
-        <translation>Lauflänge – Meter/Kilogramm</translation>
+        <translation>Lauflänge – m/kg</translation>
     </message>
     <message>
         <source>Cost Per Kilogram</source>
@@ -5978,7 +6051,7 @@ in die Datenbank %2 auf %3 kopieren?</translation>
     <message>
         <source>The Yield - Metres/Kilogram Box Is Empty.
 Every Figure Of A Yarn Needs Its Yield: Type The Metres Per Kilogram (Such As 6773), Or Double-Click The Box To Work It Out With The Converter, Then Save Again.</source>
-        <translation>Das Feld „Lauflänge – Meter/Kilogramm“ ist leer.
+        <translation>Das Feld „Lauflänge – m/kg“ ist leer.
 Jeder Wert eines Garns braucht seine Lauflänge: Tippen Sie die Meter pro Kilogramm ein (etwa 6773) oder doppelklicken Sie auf das Feld, um sie mit dem Umrechner zu ermitteln, und speichern Sie dann noch einmal.</translation>
     </message>
 </context>
