@@ -1729,7 +1729,7 @@ Please Choose Another Folder Or File Name And Save Again</source>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Garn</translation>
     </message>
     <message>
         <source>Bill Asked</source>
@@ -1754,7 +1754,7 @@ Please Choose Another Folder Or File Name And Save Again</source>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notater</translation>
     </message>
 </context>
 <context>
@@ -1780,32 +1780,32 @@ Please Close The Record, Open It Again To See Their Figures, And Enter Yours Aga
     <name>PutUpStore</name>
     <message>
         <source>%1 cone of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 snelle à %2</translation>
     </message>
     <message>
         <source>%1 cones of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sneller à %2</translation>
     </message>
     <message>
         <source>%1 skein of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fedd à %2</translation>
     </message>
     <message>
         <source>%1 skeins of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fedd à %2</translation>
     </message>
     <message>
         <source>%1 tube of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hylse à %2</translation>
     </message>
     <message>
         <source>%1 tubes of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hylser à %2</translation>
     </message>
     <message>
         <source>The &quot;Put-Up&quot; Box Takes The Weight Of One Cone, Skein Or Tube As The Yarn Is Sold, With Its Unit, Like 250 g cone, 1 lb skein Or 8 oz tube, From 1 g To 100 lb - &quot;%1&quot; Was Not Stored</source>
         <extracomment>the examples 250 g cone, 1 lb skein and 8 oz tube are typed as shown: the box takes these words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boksen «Forpakning» tar vekten av én snelle, ett fedd eller én hylse slik garnet selges, med enheten, skrevet som 250 g cone, 1 lb skein eller 8 oz tube, fra 1 g til 100 lb – «%1» ble ikke lagret</translation>
     </message>
 </context>
 <context>
@@ -1876,17 +1876,17 @@ Please Close The Record, Open It Again To See Their Figures, And Enter Yours Aga
     <name>RecordSet</name>
     <message>
         <source>The file %1 is not a yarn database: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 er ikke en garndatabase: %2</translation>
     </message>
     <message>
         <source>The Table %1 Could Not Be Read.</source>
         <extracomment>%1 is the table&apos;s stored name, Yarns or Suppliers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 kunne ikke leses.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server Cannot Be Reached, So %1. Anything You Typed Is Still On Screen; Try Again When The Server Is Back, And The Program Will Connect Again.</source>
         <extracomment>%1 is what did not happen, such as &quot;The Yarn Was Not Saved&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankens server kan ikke nås, så %1. Det du skrev, står fortsatt på skjermen; prøv igjen når serveren er tilbake, så kobler programmet seg til på nytt.</translation>
     </message>
 </context>
 <context>
@@ -2192,7 +2192,7 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Garn</translation>
     </message>
     <message>
         <source>Color</source>
@@ -2228,7 +2228,7 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pris</translation>
     </message>
     <message>
         <source>Phone: %1</source>
@@ -2252,7 +2252,7 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Leverandør</translation>
     </message>
     <message>
         <source>Counted</source>
@@ -2261,6 +2261,10 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     </message>
     <message>
         <source>Total Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Supplier Recorded</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2326,32 +2330,32 @@ Please Look At It And Enter Yours Again If It Is Still Right.</source>
     <name>StoredRows</name>
     <message>
         <source>No yarn database has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen garndatabase er valgt.</translation>
     </message>
     <message>
         <source>The yarn database %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 mangler.</translation>
     </message>
     <message>
         <source>No Supplier Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen leverandør kunne leses</translation>
     </message>
     <message>
         <source>No Yarn Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke noe garn kunne leses</translation>
     </message>
     <message>
         <source>The yarn database %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kan ikke åpnes: %2</translation>
     </message>
     <message>
         <source>The Table %1 Could Not Be Read.</source>
         <extracomment>%1 is the table&apos;s stored name, Yarns or Suppliers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 kunne ikke leses.</translation>
     </message>
     <message>
         <source>The file %1 is not a yarn database: its table Yarns has too few columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 er ikke en garndatabase: tabellen Yarns har for få kolonner.</translation>
     </message>
 </context>
 <context>
@@ -2874,27 +2878,27 @@ Juster rapporten eller trekk fra innslagsgarn</translation>
     <name>YarnDatabase</name>
     <message>
         <source>The file is not a yarn database (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er ikke en garndatabase (%1).</translation>
     </message>
     <message>
         <source>The table %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 mangler.</translation>
     </message>
     <message>
         <source>The table %1 has no column &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 har ingen kolonne «%2».</translation>
     </message>
     <message>
         <source>The table Yarns has its columns in another order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen Yarns har kolonnene i en annen rekkefølge.</translation>
     </message>
     <message>
         <source>The table Suppliers does not have &quot;SupplierName&quot; as its second column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen Suppliers har ikke «SupplierName» som andre kolonne.</translation>
     </message>
     <message>
         <source>Suppliers has no column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppliers har ingen kolonne «%1».</translation>
     </message>
 </context>
 <context>
@@ -2904,128 +2908,144 @@ Juster rapporten eller trekk fra innslagsgarn</translation>
 
 Detail: %2</source>
         <extracomment>%1 is the message, %2 the database engine&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Detaljer: %2</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged.
 Carvolin Shows The Yarns And Suppliers It Could Read, Marked As Read Only, And Will Not Change The File.
 To Get Your Whole Yarn Bank Back, Close Carvolin, Put A Copy Of The File From Your Backup In Its Place, And Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 er skadet.
+Carvolin viser garnet og leverandørene som kunne leses, merket som bare lesing, og endrer ikke filen.
+For å få hele garnbanken tilbake: lukk Carvolin, legg en kopi av filen fra sikkerhetskopien din på plassen dens, og start Carvolin igjen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is In Use By Another Program.
 Close That Program Or Wait Until It Has Finished, Then Open The Yarn Bank, Supplier, Weft Or Warp Page Again: Carvolin Tries Again Each Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 brukes av et annet program.
+Lukk det programmet eller vent til det er ferdig, og åpne så garnbanken, leverandørsiden, innslagssiden eller renningssiden igjen: Carvolin prøver på nytt hver gang.</translation>
     </message>
     <message>
         <source>The File %1 Is Not A Yarn Database.
 Carvolin Has Not Changed It; The Yarn Bank And The Supplier List Stay Empty. Move The File Away And Start Carvolin Again To Get A New Yarn Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 er ikke en garndatabase.
+Carvolin har ikke endret den; garnbanken og leverandørlisten forblir tomme. Flytt filen bort og start Carvolin igjen for å få en ny garndatabase.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged, So Carvolin Will Not Change It: Nothing Can Be Added, Edited Or Deleted.
 Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again To Make Changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 er skadet, så Carvolin endrer den ikke: ingenting kan legges til, redigeres eller slettes.
+Legg en kopi av filen fra sikkerhetskopien din på plassen dens og start Carvolin igjen for å gjøre endringer.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Refused It. Try Again; If It Keeps Failing, Ask Whoever Looks After The Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankens server %1 avviste det. Prøv igjen; hvis det fortsetter å mislykkes, spør den som har ansvaret for serveren.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Read Only. Make The File Writable For Your User (In Its Properties, Or With chmod u+w), Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 er skrivebeskyttet. Gi brukeren din skrivetilgang til filen (i egenskapene, eller med chmod u+w), og prøv igjen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is In Use By Another Program. Close That Program Or Wait Until It Has Finished, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 brukes av et annet program. Lukk det programmet eller vent til det er ferdig, og prøv igjen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged. Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 er skadet. Legg en kopi av filen fra sikkerhetskopien din på plassen dens og start Carvolin igjen.</translation>
     </message>
     <message>
         <source>The Disk That Holds The Yarn Database %1 Is Full. Make Room On It, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken med garndatabasen %1 er full. Gjør plass på den og prøv igjen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Cannot Be Reached. Check That The File And Its Folder Are There And That You May Write To Both, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kan ikke nås. Kontroller at filen og mappen finnes og at du kan skrive til begge, og prøv igjen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Reported An Error. Try Again; If It Keeps Failing, Close Carvolin And Put A Copy Of The File From Your Backup In Its Place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 meldte en feil. Prøv igjen; hvis det fortsetter å mislykkes, lukk Carvolin og legg en kopi av filen fra sikkerhetskopien din på plassen dens.</translation>
     </message>
 </context>
 <context>
     <name>YarnDatabaseLocation</name>
     <message>
         <source>There is no line of column names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ingen linje med kolonnenavn.</translation>
     </message>
     <message>
         <source>A line has %1 fields for %2 columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>En linje har %1 felt for %2 kolonner.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke leses.</translation>
     </message>
     <message>
         <source>The starter yield &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startgarnets løpelengde «%1» er ikke et tall.</translation>
     </message>
     <message>
         <source>The starter cost &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startgarnets pris «%1» er ikke et tall.</translation>
     </message>
     <message>
         <source>The starter yarns have an unknown column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startgarnet har en ukjent kolonne «%1».</translation>
     </message>
     <message>
         <source>The yarn database %1 cannot be used.
 %2
 The yarn bank and the supplier list stay empty; the file has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kan ikke brukes.
+%2
+Garnbanken og leverandørlisten forblir tomme; filen er ikke endret.</translation>
     </message>
     <message>
         <source>No folder could be made to keep the yarn database in (%1).
 The yarn bank and the supplier list stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det kunne ikke lages noen mappe til garndatabasen (%1).
+Garnbanken og leverandørlisten forblir tomme.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Is In The Build Folder, Where Cleaning Or Removing The Build Would Take It, So It Has Been Copied To %2.
 Carvolin Uses The Copy From Now On; The File In The Build Folder Is Left As It Was. Keep Your Backups Of The Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen din %1 ligger i byggemappen, der en opprydding eller sletting av bygget ville ta den med, så den er kopiert til %2.
+Carvolin bruker kopien fra nå av; filen i byggemappen er som den var. Ta vare på sikkerhetskopiene av kopien.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Is In A Folder Where Carvolin May Not Make Changes, So It Has Been Copied To %2.
 Carvolin Uses The Copy From Now On; The File Beside The Program Is Left As It Was. Keep Your Backups Of The Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen din %1 ligger i en mappe der Carvolin ikke kan gjøre endringer, så den er kopiert til %2.
+Carvolin bruker kopien fra nå av; filen ved siden av programmet er som den var. Ta vare på sikkerhetskopiene av kopien.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Uses It Where It Is, In The Build Folder, Where Cleaning Or Removing The Build Would Take It.
 Make Room In %3, Then Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen din %1 kunne ikke kopieres til %2, så Carvolin bruker den der den er, i byggemappen, der en opprydding eller sletting av bygget ville ta den med.
+Gjør plass i %3, og start Carvolin igjen.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Reads It Where It Is And Cannot Save Changes To It.
 Make Room In %3 Or Make The Program&apos;s Folder Writable, Then Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen din %1 kunne ikke kopieres til %2, så Carvolin leser den der den er og kan ikke lagre endringer i den.
+Gjør plass i %3 eller gi skrivetilgang til programmets mappe, og start Carvolin igjen.</translation>
     </message>
     <message>
         <source>The yarn database %1 could not be made.
 %2
 The yarn bank and the supplier list stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kunne ikke lages.
+%2
+Garnbanken og leverandørlisten forblir tomme.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikke en fil.</translation>
     </message>
     <message>
         <source>It cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den kan ikke åpnes: %1</translation>
     </message>
 </context>
 <context>
@@ -3147,78 +3167,80 @@ The yarn bank and the supplier list stay empty.</source>
     <name>carvolin::ConverterPage</name>
     <message>
         <source>Cotton Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomullsnummer (Ne):</translation>
     </message>
     <message>
         <source>Worsted Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamgarnsnummer:</translation>
     </message>
     <message>
         <source>Wool Run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ullnummer (run):</translation>
     </message>
     <message>
         <source>Lea and Cut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linnummer (lea):</translation>
     </message>
     <message>
         <source>Ply / Grains:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråder / grain:</translation>
     </message>
     <message>
         <source>Yards / Pound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yards / pund:</translation>
     </message>
     <message>
         <source>Grains / 50 yards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain / 50 yards:</translation>
     </message>
     <message>
         <source>Grains / 120 yards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain / 120 yards:</translation>
     </message>
     <message>
         <source>Metric Count: </source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisk nummer (Nm): </translation>
     </message>
     <message>
         <source>Denier Grams / 9000 M: </source>
         <extracomment>Denier, Dtex and Tex are the count systems&apos; own names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Denier gram / 9000 m: </translation>
     </message>
     <message>
         <source>Dtex Grams / 10000 M: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dtex gram / 10000 m: </translation>
     </message>
     <message>
         <source>Tex Grams / 1000 M: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tex gram / 1000 m: </translation>
     </message>
     <message>
         <source>Meters / Kilogram: </source>
-        <translation type="unfinished"></translation>
+        <translation>Meter / kilo: </translation>
     </message>
     <message>
         <source>Yarn Size Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Omregning av garnnummer</translation>
     </message>
     <message>
         <source>Convert Yarn Size </source>
-        <translation type="unfinished"></translation>
+        <translation>Regn om garnnummer </translation>
     </message>
     <message>
         <source>Use Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk løpelengden</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished">Hovedmeny</translation>
+        <translation>Hovedmeny</translation>
     </message>
     <message>
         <source>Type a size in any box and press Enter.
 Cotton, Lea, Metric: count / ply (20/2).
 All the others: ply / count (2/20).</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv et garnnummer i en hvilken som helst boks og trykk Enter.
+Bomull, lin, metrisk: nummer / tråder (20/2).
+Alle de andre: tråder / nummer (2/20).</translation>
     </message>
 </context>
 <context>
@@ -3905,7 +3927,7 @@ The Yarn Bank Is As It Was.</source>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Garn</translation>
     </message>
     <message>
         <source>The design&apos;s own draft is drawn</source>
@@ -4350,19 +4372,19 @@ Vil du erstatte den?</translation>
     <name>carvolin::NavigatorBar</name>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Første</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Neste</translation>
+        <translation>Neste</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Siste</translation>
     </message>
 </context>
 <context>
@@ -4641,7 +4663,7 @@ Do You Want To Start A New Fabric?</source>
     <message>
         <source>%1:</source>
         <extracomment>a measurement box&apos;s label: its caption and a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1:</translation>
     </message>
     <message>
         <source>What Really Happened</source>
@@ -4665,11 +4687,11 @@ Do You Want To Start A New Fabric?</source>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Garn</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Garn</translation>
     </message>
     <message>
         <source>In</source>
@@ -4701,7 +4723,7 @@ Do You Want To Start A New Fabric?</source>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notater</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -4832,7 +4854,7 @@ Do You Want To Start A New Fabric?</source>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Søk:</translation>
     </message>
     <message>
         <source>Words of a name, a stage, a weave, a yarn or the notes</source>
@@ -4938,121 +4960,122 @@ Undo Delete Puts It Back Until This Window Is Closed.</source>
     <name>carvolin::RecordNavigator</name>
     <message>
         <source>No yarn database has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen garndatabase er valgt.</translation>
     </message>
     <message>
         <source>Yarn Description</source>
-        <translation type="unfinished">Garnbeskrivelse</translation>
+        <translation>Garnbeskrivelse</translation>
     </message>
     <message>
         <source>Yield</source>
-        <translation type="unfinished">Løpelengde</translation>
+        <translation>Løpelengde</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris</translation>
     </message>
     <message>
         <source>Fiber Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiberinnhold</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandør</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notater</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Farge</translation>
+        <translation>Farge</translation>
     </message>
     <message>
         <source>SupplierName</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandørnavn</translation>
     </message>
     <message>
         <source>ContactName</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktperson</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Poststed</translation>
     </message>
     <message>
         <source>StateOrProvince</source>
-        <translation type="unfinished"></translation>
+        <translation>Fylke/delstat</translation>
     </message>
     <message>
         <source>PostalCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Postnummer</translation>
     </message>
     <message>
         <source>PhoneNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>FaxNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Faksnummer</translation>
     </message>
     <message>
         <source>EmailAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>E-postadresse</translation>
     </message>
     <message>
         <source>Web URL  www</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettadresse  www</translation>
     </message>
     <message>
         <source>The yarn database is not open, so no yarn can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen er ikke åpen, så ikke noe garn kan legges til.</translation>
     </message>
     <message>
         <source>The yarn database is not open, so no supplier can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen er ikke åpen, så ingen leverandør kan legges til.</translation>
     </message>
     <message>
         <source>The %1 is too long: at most %2 characters fit, and it has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltet %1 er for langt: høyst %2 tegn får plass, og det har %3.</translation>
     </message>
     <message>
         <source>The yield (yards per pound) must be a number, such as 3360; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Løpelengden (yards per pund) må være et tall, som 3360; «%1» er ikke et tall.</translation>
     </message>
     <message>
         <source>The yield (yards per pound) %1 is too big; it can be at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Løpelengden (yards per pund) %1 er for stor; den kan være høyst %2.</translation>
     </message>
     <message>
         <source>The cost per pound %1 is too big to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisen per pund %1 er for stor til å lagres.</translation>
     </message>
     <message>
         <source>The cost per pound must be an amount of money, such as 18.50; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisen per pund må være et pengebeløp, som 18.50; «%1» er ikke et tall.</translation>
     </message>
     <message>
         <source>The Yield - Yards/Pound Box Is Empty.
 Every Figure Of A Yarn Needs Its Yield: Type The Yards Per Pound (Such As 3360), Or Double-Click The Box To Work It Out With The Converter, Then Save Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boksen Løpelengde – yards/pund er tom.
+Alle tallene for et garn trenger løpelengden: skriv inn yards per pund (som 3360), eller dobbeltklikk boksen for å regne den ut med omregningen av garnnummer, og lagre så igjen.</translation>
     </message>
     <message>
         <source>The yarn bank is full: yarn numbers cannot go past %1, so the yarn has not been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbanken er full: garnnumrene kan ikke gå forbi %1, så garnet er ikke lagret.</translation>
     </message>
     <message>
         <source>Press Save/Update Again To Store Yours Over Theirs, Or Cancel To Keep Theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykk Lagre/oppdater igjen for å lagre dine verdier over deres, eller Avbryt for å beholde deres.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>a stored column&apos;s name and its value, one of the lines of a row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Yarn Since You Read It, So Nothing Was Deleted.
@@ -5061,7 +5084,12 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen andre har endret dette garnet siden du leste det, så ingenting ble slettet.
+
+Deres verdier nå:
+%1
+
+Det du skrev, står fortsatt på skjermen. %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Yarn Since You Read It, So Nothing Was Saved.
@@ -5070,7 +5098,12 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen andre har endret dette garnet siden du leste det, så ingenting ble lagret.
+
+Deres verdier nå:
+%1
+
+Det du skrev, står fortsatt på skjermen. %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Supplier Since You Read It, So Nothing Was Deleted.
@@ -5079,7 +5112,12 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen andre har endret denne leverandøren siden du leste den, så ingenting ble slettet.
+
+Deres verdier nå:
+%1
+
+Det du skrev, står fortsatt på skjermen. %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Supplier Since You Read It, So Nothing Was Saved.
@@ -5088,110 +5126,119 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen andre har endret denne leverandøren siden du leste den, så ingenting ble lagret.
+
+Deres verdier nå:
+%1
+
+Det du skrev, står fortsatt på skjermen. %2</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved.
 
 What You Typed Is Still On Screen: Press Save/Update To Store It As A New Yarn, Or Cancel To Let It Go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen andre har slettet dette garnet fra garnbanken, så ingenting ble lagret.
+
+Det du skrev, står fortsatt på skjermen: trykk Lagre/oppdater for å lagre det som et nytt garn, eller Avbryt for å forkaste det.</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Supplier From The Yarn Bank, So Nothing Was Saved.
 
 What You Typed Is Still On Screen: Press Save/Update To Store It As A New Supplier, Or Cancel To Let It Go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen andre har slettet denne leverandøren fra garnbanken, så ingenting ble lagret.
+
+Det du skrev, står fortsatt på skjermen: trykk Lagre/oppdater for å lagre det som en ny leverandør, eller Avbryt for å forkaste det.</translation>
     </message>
     <message>
         <source>The Yarn Was Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>garnet ble ikke lagret</translation>
     </message>
     <message>
         <source>The Supplier Was Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>leverandøren ble ikke lagret</translation>
     </message>
     <message>
         <source>The Yarn Could Not Be Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet kunne ikke lagres.</translation>
     </message>
     <message>
         <source>The Supplier Could Not Be Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandøren kunne ikke lagres.</translation>
     </message>
     <message>
         <source>The yarn database is not open, so the yarn cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen er ikke åpen, så garnet kan ikke lagres.</translation>
     </message>
     <message>
         <source>The yarn database is not open, so the supplier cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen er ikke åpen, så leverandøren kan ikke lagres.</translation>
     </message>
     <message>
         <source>The Yarn Was Not Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>garnet ble ikke slettet</translation>
     </message>
     <message>
         <source>The Supplier Was Not Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>leverandøren ble ikke slettet</translation>
     </message>
     <message>
         <source>The Yarn Could Not Be Deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet kunne ikke slettes.</translation>
     </message>
     <message>
         <source>The Supplier Could Not Be Deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandøren kunne ikke slettes.</translation>
     </message>
     <message>
         <source>Someone Else Had Already Deleted This Yarn From The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen andre hadde allerede slettet dette garnet fra garnbanken.</translation>
     </message>
     <message>
         <source>Someone Else Had Already Deleted This Supplier From The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen andre hadde allerede slettet denne leverandøren fra garnbanken.</translation>
     </message>
     <message>
         <source>Press Delete Again To Delete It As It Is Now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykk Slett igjen for å slette det slik det er nå.</translation>
     </message>
 </context>
 <context>
     <name>carvolin::RecordPage</name>
     <message>
         <source>Add New</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til ny</translation>
     </message>
     <message>
         <source>Save/UpDate</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre/oppdater</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished">Hovedmeny</translation>
+        <translation>Hovedmeny</translation>
     </message>
     <message>
         <source>Add New Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til nytt garn</translation>
     </message>
     <message>
         <source>Save/Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre/oppdater</translation>
     </message>
     <message>
         <source>Edit Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger garn</translation>
     </message>
 </context>
 <context>
@@ -5239,85 +5286,87 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     <message>
         <source>Save Changes To This Supplier?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre endringene av denne leverandøren?
+%1</translation>
     </message>
     <message>
         <source>Delete This Supplier?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette denne leverandøren?
+%1</translation>
     </message>
     <message>
         <source>Supplier Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandørinformasjon</translation>
     </message>
     <message>
         <source>Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandører</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandør</translation>
     </message>
     <message>
         <source>Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandør:</translation>
     </message>
     <message>
         <source>Contact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktperson:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poststed:</translation>
     </message>
     <message>
         <source>State:</source>
         <extracomment>of an address: the state or province</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fylke/delstat:</translation>
     </message>
     <message>
         <source>Zip Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Postnummer:</translation>
     </message>
     <message>
         <source>Phone Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer:</translation>
     </message>
     <message>
         <source>Fax Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faksnummer:</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post:</translation>
     </message>
     <message>
         <source>Web Site http://www.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettsted http://www.</translation>
     </message>
     <message>
         <source>Supplier number</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandørnummer</translation>
     </message>
     <message>
         <source>New Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny leverandør</translation>
     </message>
     <message>
         <source>Supplier %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandør %1 av %2</translation>
     </message>
     <message>
         <source>No Supplier Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen leverandør vises</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
-        <translation type="unfinished">Hovedmeny – velg for å gå videre</translation>
+        <translation>Hovedmeny – velg for å gå videre</translation>
     </message>
 </context>
 <context>
@@ -5519,162 +5568,164 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     <name>carvolin::YarnBankLocationDialog</name>
     <message>
         <source>Yarn Bank Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankens plassering</translation>
     </message>
     <message>
         <source>Where do the yarns and suppliers live?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor skal garnet og leverandørene ligge?</translation>
     </message>
     <message>
         <source>This &amp;computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne &amp;datamaskinen</translation>
     </message>
     <message>
         <source>A &amp;shared server</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;delt server</translation>
     </message>
     <message>
         <source>Shared server</source>
-        <translation type="unfinished"></translation>
+        <translation>Delt server</translation>
     </message>
     <message>
         <source>&amp;Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vert:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port:</translation>
     </message>
     <message>
         <source>&amp;Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data&amp;base:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brukernavn:</translation>
     </message>
     <message>
         <source>&amp;TLS:</source>
         <extracomment>the encryption of the connection to the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TLS:</translation>
     </message>
     <message>
         <source>The password comes from ~/.pgpass, or is asked for once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passordet hentes fra ~/.pgpass, eller du blir spurt om det én gang.</translation>
     </message>
     <message>
         <source>Test Co&amp;nnection</source>
-        <translation type="unfinished"></translation>
+        <translation>Test til&amp;koblingen</translation>
     </message>
     <message>
         <source>Copy This Computer&apos;s Yarn Bank To The Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier garnbanken på denne datamaskinen til serveren</translation>
     </message>
     <message>
         <source>&amp;Use This Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Br&amp;uk denne garnbanken</translation>
     </message>
     <message>
         <source>Please Fill In The Host Box With The Shared Server&apos;s Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll ut vertsboksen med vertsnavnet til den delte serveren.</translation>
     </message>
     <message>
         <source>Please Fill In The Database Box With The Shared Server&apos;s Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll ut databaseboksen med databasen på den delte serveren.</translation>
     </message>
     <message>
         <source>Please Fill In The User Name Box With The Shared Server&apos;s User Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll ut brukernavnboksen med brukernavnet ditt på den delte serveren.</translation>
     </message>
     <message>
         <source>The Host, Database Or User Name Holds A Character A Server Address Cannot Carry; Please Check Them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert, database eller brukernavn inneholder et tegn som en serveradresse ikke kan ha; kontroller dem.</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Test tilkoblingen</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Is Empty: The Yarn Bank&apos;s Tables Will Be Made When You Use It, And This Computer&apos;s Yarns Can Then Be Copied Into It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren svarte. Databasen %1 er tom: garnbankens tabeller lages når du tar den i bruk, og garnet på denne datamaskinen kan da kopieres inn.</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Holds A Yarn Bank Of %2 Yarns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren svarte. Databasen %1 har en garnbank med %2 garn.</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Holds A Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren svarte. Databasen %1 har en garnbank.</translation>
     </message>
     <message>
         <source>Copy Every Yarn And Supplier Of This Computer&apos;s Yarn Bank
 %1
 To The Database %2 On %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiere alt garn og alle leverandører fra garnbanken på denne datamaskinen
+%1
+til databasen %2 på %3?</translation>
     </message>
     <message>
         <source>Copy Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier garnbanken</translation>
     </message>
     <message>
         <source>The Project Records Could Not Be Copied (%1); They Are Still In This Computer&apos;s Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektloggene kunne ikke kopieres (%1); de er fortsatt i garnbanken på denne datamaskinen.</translation>
     </message>
     <message>
         <source>%1 Project Records Were Copied With Their Photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prosjektlogger ble kopiert med bildene sine.</translation>
     </message>
 </context>
 <context>
     <name>carvolin::YarnBankModel</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Farge</translation>
+        <translation>Farge</translation>
     </message>
     <message>
         <source>Fiber Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiberinnhold</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>column heading: the yarn&apos;s count, such as 8/2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garnnummer</translation>
     </message>
     <message>
         <source>Yield - Yards/Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Løpelengde – yards/pund</translation>
     </message>
     <message>
         <source>Cost Per Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris per pund</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandør</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notater</translation>
     </message>
     <message>
         <source>Press Enter To Store Yours Over Theirs, Or Esc To Keep Theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykk Enter for å lagre dine verdier over deres, eller Esc for å beholde deres.</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen andre har slettet dette garnet fra garnbanken, så ingenting ble lagret.</translation>
     </message>
     <message>
         <source>This Yarn Could Not Be Found In The Yarn Bank Table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette garnet finnes ikke i garnbankens tabell.</translation>
     </message>
 </context>
 <context>
@@ -5682,212 +5733,217 @@ To The Database %2 On %3?</source>
     <message>
         <source>Save Changes To This Yarn?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre endringene av dette garnet?
+%1</translation>
     </message>
     <message>
         <source>Delete This Yarn?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette dette garnet?
+%1</translation>
     </message>
     <message>
         <source>Yarn Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Garninformasjon</translation>
     </message>
     <message>
         <source>Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbank</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farge:</translation>
     </message>
     <message>
         <source>Colour swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fargeprøve</translation>
     </message>
     <message>
         <source>Fiber Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiberinnhold:</translation>
     </message>
     <message>
         <source>Yield - Yards/Pound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Løpelengde – yards/pund:</translation>
     </message>
     <message>
         <source>Cost Per Pound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris per pund:</translation>
     </message>
     <message>
         <source>Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandør:</translation>
     </message>
     <message>
         <source>Select Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg leverandør:</translation>
     </message>
     <message>
         <source>Put-Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Forpakning:</translation>
     </message>
     <message>
         <source>like 250 g cone</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;250 g cone&quot; is typed as shown: the box takes the words cone, skein and tube</extracomment>
+        <translation>som 250 g cone</translation>
     </message>
     <message>
         <source>How the yarn is sold: the weight of one cone, skein or tube with its unit, like 250 g cone, 1 lb skein or 8 oz tube</source>
-        <translation type="unfinished"></translation>
+        <extracomment>the examples 250 g cone, 1 lb skein and 8 oz tube are typed as shown: the box takes these words</extracomment>
+        <translation>Slik garnet selges: vekten av én snelle, ett fedd eller én hylse med enheten, skrevet som 250 g cone, 1 lb skein eller 8 oz tube</translation>
     </message>
     <message>
         <source>Yarn Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnnummer:</translation>
     </message>
     <message>
         <source>New Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt garn</translation>
     </message>
     <message>
         <source>Yarn %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 av %2</translation>
     </message>
     <message>
         <source>No Yarn Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke noe garn vises</translation>
     </message>
     <message>
         <source>Yarn Bank Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankens tabell</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
-        <translation type="unfinished">Hovedmeny – velg for å gå videre</translation>
+        <translation>Hovedmeny – velg for å gå videre</translation>
     </message>
     <message>
         <source>Damaged File - Read Only: The Yarns That Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Skadet fil – bare lesing: garnet som kunne leses</translation>
     </message>
     <message>
         <source>Yield - Metres/Kilogram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Løpelengde – meter/kilo:</translation>
     </message>
     <message>
         <source>Cost Per Kilogram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris per kilo:</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>a box&apos;s caption followed by the colon that ends every caption of the page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>The yarn database is not open, so no yarn can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen er ikke åpen, så ikke noe garn kan legges til.</translation>
     </message>
     <message>
         <source>Check The Figure</source>
-        <translation type="unfinished">Kontroller tallet</translation>
+        <translation>Kontroller tallet</translation>
     </message>
     <message>
         <source>The Yarn Was Saved But Its Colour Swatch Could Not Be Stored (%1) - Please Choose The Colour Again And Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet ble lagret, men fargeprøven kunne ikke lagres (%1) – velg fargen på nytt og lagre</translation>
     </message>
     <message>
         <source>No swatch chosen; %1 is guessed from the colour&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen fargeprøve valgt; %1 er gjettet ut fra navnet på fargen</translation>
     </message>
     <message>
         <source>Swatch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fargeprøve %1</translation>
     </message>
     <message>
         <source>%1. Click, or press Enter or Space, to choose the yarn&apos;s colour (Alt+O).</source>
         <extracomment>%1 is what the swatch shows, a whole phrase such as &quot;Swatch #1f3a93&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Klikk, eller trykk Enter eller mellomrom, for å velge garnets farge (Alt+O).</translation>
     </message>
     <message>
         <source>Counted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telt %1</translation>
     </message>
     <message>
         <source>The Put-Up Could Not Be Stored (%1) - Please Type It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Forpakningen kunne ikke lagres (%1) – skriv den inn igjen</translation>
     </message>
     <message>
         <source>Please Add Or Choose A Yarn Before Choosing Its Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til eller velg et garn før du velger fargen</translation>
     </message>
     <message>
         <source>Yarn Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnfarge</translation>
     </message>
     <message>
         <source>This yarn is no longer in the yarn bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette garnet er ikke lenger i garnbanken.</translation>
     </message>
 </context>
 <context>
     <name>carvolin::YarnBankTableWindow</name>
     <message>
         <source>Yarn Bank Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankens tabell</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Søk:</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk</translation>
     </message>
     <message>
         <source>Words of the yarn, such as navy cotton 5/2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ord fra garnet, som marineblå bomull 5/2</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>Check The Figure</source>
-        <translation type="unfinished">Kontroller tallet</translation>
+        <translation>Kontroller tallet</translation>
     </message>
     <message>
         <source>%1 yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 garn</translation>
     </message>
     <message>
         <source>%1 yarns so far</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 garn så langt</translation>
     </message>
     <message>
         <source>%1 of %2 yarns found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2 garn funnet</translation>
     </message>
     <message>
         <source>%1 of %2 yarns found so far</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2 garn funnet så langt</translation>
     </message>
     <message>
         <source>&amp;Sort By %1</source>
         <extracomment>%1 is a column heading of the yarn bank table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sorter etter %1</translation>
     </message>
     <message>
         <source>Sort By %1, &amp;Reversed</source>
         <extracomment>%1 is a column heading of the yarn bank table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sorter etter %1, &amp;omvendt</translation>
     </message>
     <message>
         <source>Save Changes To This Yarn?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre endringene av dette garnet?
+%1</translation>
     </message>
 </context>
 <context>
@@ -5901,32 +5957,33 @@ To The Database %2 On %3?</source>
     <name>carvolin::YarnUnitsProxy</name>
     <message>
         <source>The yield (metres per kilogram) must be a number, such as 6773; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Løpelengden (meter per kilo) må være et tall, som 6773; «%1» er ikke et tall.</translation>
     </message>
     <message>
         <source>The yield (metres per kilogram) %1 is too big; it can be at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Løpelengden (meter per kilo) %1 er for stor; den kan være høyst %2.</translation>
     </message>
     <message>
         <source>The cost per kilogram %1 is too big to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisen per kilo %1 er for stor til å lagres.</translation>
     </message>
     <message>
         <source>The cost per kilogram must be an amount of money, such as 18.50; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisen per kilo må være et pengebeløp, som 18.50; «%1» er ikke et tall.</translation>
     </message>
     <message>
         <source>The Yield - Metres/Kilogram Box Is Empty.
 Every Figure Of A Yarn Needs Its Yield: Type The Metres Per Kilogram (Such As 6773), Or Double-Click The Box To Work It Out With The Converter, Then Save Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boksen Løpelengde – meter/kilo er tom.
+Alle tallene for et garn trenger løpelengden: skriv inn meter per kilo (som 6773), eller dobbeltklikk boksen for å regne den ut med omregningen av garnnummer, og lagre så igjen.</translation>
     </message>
     <message>
         <source>Yield - Metres/Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Løpelengde – meter/kilo</translation>
     </message>
     <message>
         <source>Cost Per Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris per kilo</translation>
     </message>
 </context>
 <context>
