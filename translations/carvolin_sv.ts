@@ -591,38 +591,10 @@ Ingenting importerades.</translation>
 %2</translation>
     </message>
     <message>
-        <source>1 Yarn In This File Is Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
-Skip It And Add Only The Others?</source>
-        <translation>1 garn i den här filen finns redan i garnbanken (samma beskrivning, färg och leverantör).<byte value="xd"/>
-Hoppa över det och lägga till bara de andra?</translation>
-    </message>
-    <message>
-        <source>%1 Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
-Skip Them And Add Only The Others?</source>
-        <translation>%1 av garnerna i den här filen finns redan i garnbanken (samma beskrivning, färg och leverantör).<byte value="xd"/>
-Hoppa över dem och lägga till bara de andra?</translation>
-    </message>
-    <message>
         <source>Every Yarn In %1 Is Already In The Yarn Bank.<byte value="xd"/>
 Nothing Was Imported.</source>
         <translation>Alla garner i %1 finns redan i garnbanken.<byte value="xd"/>
 Ingenting importerades.</translation>
-    </message>
-    <message>
-        <source>%1 Yarn From %2 Will Be Added To The Yarn Bank.</source>
-        <translation>%1 garn från %2 läggs till i garnbanken.</translation>
-    </message>
-    <message>
-        <source>%1 Yarns From %2 Will Be Added To The Yarn Bank.</source>
-        <translation>%1 garner från %2 läggs till i garnbanken.</translation>
-    </message>
-    <message>
-        <source>%1 Yarn Already In The Yarn Bank Will Be Skipped.</source>
-        <translation>%1 garn som redan finns i garnbanken hoppas över.</translation>
-    </message>
-    <message>
-        <source>%1 Yarns Already In The Yarn Bank Will Be Skipped.</source>
-        <translation>%1 garner som redan finns i garnbanken hoppas över.</translation>
     </message>
     <message>
         <source>Suppliers To Be Added To The Supplier List: %1.</source>
@@ -635,14 +607,6 @@ Ingenting importerades.</translation>
     <message>
         <source>Columns Not Used: %1.</source>
         <translation>Kolumner som inte används: %1.</translation>
-    </message>
-    <message>
-        <source>%1 Row Is Refused And Will Not Be Stored:</source>
-        <translation>%1 rad avvisas och sparas inte:</translation>
-    </message>
-    <message>
-        <source>%1 Rows Are Refused And Will Not Be Stored:</source>
-        <translation>%1 rader avvisas och sparas inte:</translation>
     </message>
     <message>
         <source>… And %1 More, Listed Under Show Details.</source>
@@ -663,14 +627,6 @@ Nothing Was Imported; The Yarn Bank Is As It Was.</source>
 Ingenting importerades; garnbanken är som den var.</translation>
     </message>
     <message>
-        <source>%1 Yarn Was Added To The Yarn Bank.</source>
-        <translation>%1 garn lades till i garnbanken.</translation>
-    </message>
-    <message>
-        <source>%1 Yarns Were Added To The Yarn Bank.</source>
-        <translation>%1 garner lades till i garnbanken.</translation>
-    </message>
-    <message>
         <source>Export WIF</source>
         <translation>Exportera WIF</translation>
     </message>
@@ -688,6 +644,37 @@ Ingenting importerades; garnbanken är som den var.</translation>
 Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</source>
         <translation>En WIF-fil behöver varptrådar och inslag.<byte value="xd"/>
 Lägg till designens varp- och inslagsgarner och exportera sedan WIF-filen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
+Skip Them And Add Only The Others?</source>
+        <translation>
+            <numerusform>%n garn i den här filen finns redan i garnbanken (samma beskrivning, färg och leverantör).<byte value="xd"/>
+Hoppa över det och lägga till bara de andra?</numerusform>
+            <numerusform>%n av garnerna i den här filen finns redan i garnbanken (samma beskrivning, färg och leverantör).<byte value="xd"/>
+Hoppa över dem och lägga till bara de andra?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns From %1 Will Be Added To The Yarn Bank.</source>
+        <translation>
+            <numerusform>%n garn från %1 läggs till i garnbanken.</numerusform>
+            <numerusform>%n garner från %1 läggs till i garnbanken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns Already In The Yarn Bank Will Be Skipped.</source>
+        <translation>
+            <numerusform>%n garn som redan finns i garnbanken hoppas över.</numerusform>
+            <numerusform>%n garner som redan finns i garnbanken hoppas över.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns Were Added To The Yarn Bank.</source>
+        <translation>
+            <numerusform>%n garn lades till i garnbanken.</numerusform>
+            <numerusform>%n garner lades till i garnbanken.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -785,22 +772,6 @@ Designen som visas har inte ändrats – välj en fil som sparats med ”Spara t
     <message>
         <source>the repeat ends of warp yarn %1</source>
         <translation>trådarna i rapporten för varpgarn %1</translation>
-    </message>
-    <message>
-        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarn of %4 lines each.</source>
-        <translation>Filen tar slut inne i inslagsgarn %1: rad %2 anger %3 inslagsgarn med %4 rader vart.</translation>
-    </message>
-    <message>
-        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarns of %4 lines each.</source>
-        <translation>Filen tar slut inne i inslagsgarn %1: rad %2 anger %3 inslagsgarner med %4 rader vart.</translation>
-    </message>
-    <message>
-        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarn of %4 lines each.</source>
-        <translation>Filen tar slut inne i varpgarn %1: rad %2 anger %3 varpgarn med %4 rader vart.</translation>
-    </message>
-    <message>
-        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.</source>
-        <translation>Filen tar slut inne i varpgarn %1: rad %2 anger %3 varpgarner med %4 rader vart.</translation>
     </message>
     <message>
         <source>%1 Is A WIF Draft, Not A Fabric Design - Use File &gt; Import WIF To Read It</source>
@@ -912,6 +883,20 @@ Designen som visas har inte ändrats – välj en fil som sparats med ”Spara t
     <message>
         <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
         <translation>Med mer än %1 byte är den alldeles för stor för att vara en datafil för tyg.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file ends inside weft yarn %1: line %2 announces %n weft yarns of %3 lines each.</source>
+        <translation>
+            <numerusform>Filen tar slut inne i inslagsgarn %1: rad %2 anger %n inslagsgarn med %3 rader vart.</numerusform>
+            <numerusform>Filen tar slut inne i inslagsgarn %1: rad %2 anger %n inslagsgarner med %3 rader vart.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file ends inside warp yarn %1: line %2 announces %n warp yarns of %3 lines each.</source>
+        <translation>
+            <numerusform>Filen tar slut inne i varpgarn %1: rad %2 anger %n varpgarn med %3 rader vart.</numerusform>
+            <numerusform>Filen tar slut inne i varpgarn %1: rad %2 anger %n varpgarner med %3 rader vart.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1083,14 +1068,6 @@ Välj en annan mapp eller ett annat filnamn.</translation>
         <translation>%1 rapporter på %2 trådar ger %3 trådar, inte %4: bredden i skeden blir då %5</translation>
     </message>
     <message>
-        <source>Warp pattern: %1 repeat of %2 ends</source>
-        <translation>Varpmönster: %1 rapport på %2 trådar</translation>
-    </message>
-    <message>
-        <source>Warp pattern: %1 repeats of %2 ends</source>
-        <translation>Varpmönster: %1 rapporter på %2 trådar</translation>
-    </message>
-    <message>
         <source>Width in the reed for %1 ends at the sett: %2</source>
         <translation>Bredd i skeden för %1 trådar vid varptätheten: %2</translation>
     </message>
@@ -1125,6 +1102,13 @@ Välj en annan mapp eller ett annat filnamn.</translation>
     <message>
         <source>Woven Length Of A Piece %1 %2, Warp Length With Loom Waste %3 %2, Width In The Reed %4 %2, %5 Ends</source>
         <translation>Vävd längd för ett stycke %1 %2, varplängd med spill %3 %2, bredd i skeden %4 %2, %5 varptrådar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warp pattern: %n repeats of %1 ends</source>
+        <translation>
+            <numerusform>Varpmönster: %n rapport på %1 trådar</numerusform>
+            <numerusform>Varpmönster: %n rapporter på %1 trådar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
