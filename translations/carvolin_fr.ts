@@ -591,38 +591,10 @@ Rien n&apos;a été importé.</translation>
 %2</translation>
     </message>
     <message>
-        <source>1 Yarn In This File Is Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
-Skip It And Add Only The Others?</source>
-        <translation>1 fil de ce fichier est déjà dans la banque de fils (même description, couleur et fournisseur).<byte value="xd"/>
-Le passer et n&apos;ajouter que les autres&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1 Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
-Skip Them And Add Only The Others?</source>
-        <translation>%1 des fils de ce fichier sont déjà dans la banque de fils (même description, couleur et fournisseur).<byte value="xd"/>
-Les passer et n&apos;ajouter que les autres&#xa0;?</translation>
-    </message>
-    <message>
         <source>Every Yarn In %1 Is Already In The Yarn Bank.<byte value="xd"/>
 Nothing Was Imported.</source>
         <translation>Tous les fils de %1 sont déjà dans la banque de fils.<byte value="xd"/>
 Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>%1 Yarn From %2 Will Be Added To The Yarn Bank.</source>
-        <translation>%1 fil de %2 sera ajouté à la banque de fils.</translation>
-    </message>
-    <message>
-        <source>%1 Yarns From %2 Will Be Added To The Yarn Bank.</source>
-        <translation>%1 fils de %2 seront ajoutés à la banque de fils.</translation>
-    </message>
-    <message>
-        <source>%1 Yarn Already In The Yarn Bank Will Be Skipped.</source>
-        <translation>%1 fil déjà dans la banque de fils sera passé.</translation>
-    </message>
-    <message>
-        <source>%1 Yarns Already In The Yarn Bank Will Be Skipped.</source>
-        <translation>%1 fils déjà dans la banque de fils seront passés.</translation>
     </message>
     <message>
         <source>Suppliers To Be Added To The Supplier List: %1.</source>
@@ -635,14 +607,6 @@ Rien n&apos;a été importé.</translation>
     <message>
         <source>Columns Not Used: %1.</source>
         <translation>Colonnes non utilisées&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>%1 Row Is Refused And Will Not Be Stored:</source>
-        <translation>%1 rangée est refusée et ne sera pas enregistrée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>%1 Rows Are Refused And Will Not Be Stored:</source>
-        <translation>%1 rangées sont refusées et ne seront pas enregistrées&#xa0;:</translation>
     </message>
     <message>
         <source>… And %1 More, Listed Under Show Details.</source>
@@ -663,14 +627,6 @@ Nothing Was Imported; The Yarn Bank Is As It Was.</source>
 Rien n&apos;a été importé&#xa0;; la banque de fils est restée telle quelle.</translation>
     </message>
     <message>
-        <source>%1 Yarn Was Added To The Yarn Bank.</source>
-        <translation>%1 fil a été ajouté à la banque de fils.</translation>
-    </message>
-    <message>
-        <source>%1 Yarns Were Added To The Yarn Bank.</source>
-        <translation>%1 fils ont été ajoutés à la banque de fils.</translation>
-    </message>
-    <message>
         <source>Export WIF</source>
         <translation>Exporter en WIF</translation>
     </message>
@@ -688,6 +644,37 @@ Rien n&apos;a été importé&#xa0;; la banque de fils est restée telle quelle.<
 Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</source>
         <translation>Un fichier WIF demande des fils de chaîne et des duites.<byte value="xd"/>
 Veuillez ajouter les fils de chaîne et de trame du modèle, puis exporter le fichier WIF.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
+Skip Them And Add Only The Others?</source>
+        <translation>
+            <numerusform>%n fil de ce fichier est déjà dans la banque de fils (même description, couleur et fournisseur).<byte value="xd"/>
+Le passer et n&apos;ajouter que les autres&#xa0;?</numerusform>
+            <numerusform>%n des fils de ce fichier sont déjà dans la banque de fils (même description, couleur et fournisseur).<byte value="xd"/>
+Les passer et n&apos;ajouter que les autres&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns From %1 Will Be Added To The Yarn Bank.</source>
+        <translation>
+            <numerusform>%n fil de %1 sera ajouté à la banque de fils.</numerusform>
+            <numerusform>%n fils de %1 seront ajoutés à la banque de fils.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns Already In The Yarn Bank Will Be Skipped.</source>
+        <translation>
+            <numerusform>%n fil déjà dans la banque de fils sera passé.</numerusform>
+            <numerusform>%n fils déjà dans la banque de fils seront passés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns Were Added To The Yarn Bank.</source>
+        <translation>
+            <numerusform>%n fil a été ajouté à la banque de fils.</numerusform>
+            <numerusform>%n fils ont été ajoutés à la banque de fils.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -785,22 +772,6 @@ Le modèle affiché n&apos;a pas été modifié - veuillez choisir un fichier en
     <message>
         <source>the repeat ends of warp yarn %1</source>
         <translation>les fils par rapport du fil de chaîne %1</translation>
-    </message>
-    <message>
-        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarn of %4 lines each.</source>
-        <translation>Le fichier se termine dans le fil de trame %1&#xa0;: la ligne %2 annonce %3 fil de trame de %4 lignes chacun.</translation>
-    </message>
-    <message>
-        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarns of %4 lines each.</source>
-        <translation>Le fichier se termine dans le fil de trame %1&#xa0;: la ligne %2 annonce %3 fils de trame de %4 lignes chacun.</translation>
-    </message>
-    <message>
-        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarn of %4 lines each.</source>
-        <translation>Le fichier se termine dans le fil de chaîne %1&#xa0;: la ligne %2 annonce %3 fil de chaîne de %4 lignes chacun.</translation>
-    </message>
-    <message>
-        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.</source>
-        <translation>Le fichier se termine dans le fil de chaîne %1&#xa0;: la ligne %2 annonce %3 fils de chaîne de %4 lignes chacun.</translation>
     </message>
     <message>
         <source>%1 Is A WIF Draft, Not A Fabric Design - Use File &gt; Import WIF To Read It</source>
@@ -912,6 +883,20 @@ Le modèle affiché n&apos;a pas été modifié - veuillez choisir un fichier en
     <message>
         <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
         <translation>Avec plus de %1 octets, il est bien trop grand pour être un fichier de données du tissu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file ends inside weft yarn %1: line %2 announces %n weft yarns of %3 lines each.</source>
+        <translation>
+            <numerusform>Le fichier se termine dans le fil de trame %1&#xa0;: la ligne %2 annonce %n fil de trame de %3 lignes.</numerusform>
+            <numerusform>Le fichier se termine dans le fil de trame %1&#xa0;: la ligne %2 annonce %n fils de trame de %3 lignes chacun.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file ends inside warp yarn %1: line %2 announces %n warp yarns of %3 lines each.</source>
+        <translation>
+            <numerusform>Le fichier se termine dans le fil de chaîne %1&#xa0;: la ligne %2 annonce %n fil de chaîne de %3 lignes.</numerusform>
+            <numerusform>Le fichier se termine dans le fil de chaîne %1&#xa0;: la ligne %2 annonce %n fils de chaîne de %3 lignes chacun.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1083,14 +1068,6 @@ Veuillez choisir un autre dossier ou nom de fichier.</translation>
         <translation>%1 rapports de %2 fils font %3 fils, et non %4&#xa0;: la largeur au peigne est alors de %5</translation>
     </message>
     <message>
-        <source>Warp pattern: %1 repeat of %2 ends</source>
-        <translation>Rapport de chaîne&#xa0;: %1 rapport de %2 fils</translation>
-    </message>
-    <message>
-        <source>Warp pattern: %1 repeats of %2 ends</source>
-        <translation>Rapport de chaîne&#xa0;: %1 rapports de %2 fils</translation>
-    </message>
-    <message>
         <source>Width in the reed for %1 ends at the sett: %2</source>
         <translation>Largeur au peigne pour %1 fils à cette réduction chaîne&#xa0;: %2</translation>
     </message>
@@ -1125,6 +1102,13 @@ Veuillez choisir un autre dossier ou nom de fichier.</translation>
     <message>
         <source>Woven Length Of A Piece %1 %2, Warp Length With Loom Waste %3 %2, Width In The Reed %4 %2, %5 Ends</source>
         <translation>Longueur tissée d&apos;une pièce %1 %2, longueur de chaîne avec la perte au tissage %3 %2, largeur au peigne %4 %2, %5 fils de chaîne</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warp pattern: %n repeats of %1 ends</source>
+        <translation>
+            <numerusform>Rapport de chaîne&#xa0;: %n rapport de %1 fils</numerusform>
+            <numerusform>Rapport de chaîne&#xa0;: %n rapports de %1 fils</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1456,7 +1440,7 @@ Veuillez choisir un autre dossier ou nom de fichier et enregistrer de nouveau</t
     </message>
     <message>
         <source>Warp To Wind - %1: </source>
-        <translation>Chaîne à ourdir - %1&#xa0;: </translation>
+        <translation>Ourdissage - %1&#xa0;: </translation>
     </message>
     <message>
         <source>Total Warp Ends: </source>
@@ -2261,7 +2245,7 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     </message>
     <message>
         <source>Cost To Buy</source>
-        <translation>Coût d&apos;achat</translation>
+        <translation>À payer</translation>
     </message>
     <message>
         <source>Total To Buy:</source>
@@ -4308,7 +4292,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Warp To Wind - Yards:</source>
-        <translation>Chaîne à ourdir - yards&#xa0;:</translation>
+        <translation>Ourdissage - yards&#xa0;:</translation>
     </message>
     <message>
         <source>Total Ends:</source>
@@ -4316,7 +4300,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Sett - Ends Per Inch:</source>
-        <translation>Réduction chaîne - fils au pouce&#xa0;:</translation>
+        <translation>Fils au pouce&#xa0;:</translation>
     </message>
     <message>
         <source>Calculate New Woven Length</source>
@@ -4356,7 +4340,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Safety Margin:</source>
-        <translation>Marge de sécurité&#xa0;:</translation>
+        <translation>Marge&#xa0;:</translation>
     </message>
     <message>
         <source>Safety Margin</source>
@@ -4408,11 +4392,11 @@ Version %1</translation>
     </message>
     <message>
         <source>Warp To Wind - %1:</source>
-        <translation>Chaîne à ourdir - %1&#xa0;:</translation>
+        <translation>Ourdissage - %1&#xa0;:</translation>
     </message>
     <message>
         <source>Sett - Ends Per cm:</source>
-        <translation>Réduction chaîne - fils au cm&#xa0;:</translation>
+        <translation>Fils au cm&#xa0;:</translation>
     </message>
     <message>
         <source>Specification Sheet</source>
@@ -4556,7 +4540,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Draw-In:</source>
-        <translation>Rétrécissement au tissage&#xa0;:</translation>
+        <translation>Rétrécissement&#xa0;:</translation>
     </message>
     <message>
         <source>Shrinkage In Width:</source>
@@ -5515,7 +5499,7 @@ Ce que vous avez tapé est toujours à l&apos;écran&#xa0;: appuyez sur Enregist
     </message>
     <message>
         <source>Warp To Wind - Yards:</source>
-        <translation>Chaîne à ourdir - yards&#xa0;:</translation>
+        <translation>Ourdissage - yards&#xa0;:</translation>
     </message>
     <message>
         <source>Total Ends:</source>
@@ -5523,7 +5507,7 @@ Ce que vous avez tapé est toujours à l&apos;écran&#xa0;: appuyez sur Enregist
     </message>
     <message>
         <source>Sett - Ends Per Inch:</source>
-        <translation>Réduction chaîne - fils au pouce&#xa0;:</translation>
+        <translation>Fils au pouce&#xa0;:</translation>
     </message>
     <message>
         <source>Enter Weft Information</source>
@@ -5535,11 +5519,11 @@ Ce que vous avez tapé est toujours à l&apos;écran&#xa0;: appuyez sur Enregist
     </message>
     <message>
         <source>Warp To Wind - %1:</source>
-        <translation>Chaîne à ourdir - %1&#xa0;:</translation>
+        <translation>Ourdissage - %1&#xa0;:</translation>
     </message>
     <message>
         <source>Sett - Ends Per cm:</source>
-        <translation>Réduction chaîne - fils au cm&#xa0;:</translation>
+        <translation>Fils au cm&#xa0;:</translation>
     </message>
 </context>
 <context>
