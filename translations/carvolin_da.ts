@@ -13,658 +13,668 @@ Built with:
 Qt %2, GNU LGPL version 3 (LGPL-3.0-only)
 SQLite, through Qt&apos;s SQL driver, public domain
 libcsv %3, GNU LGPL version 2.1 or later (LGPL-2.1-or-later)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carvolin %1
+Planlægning af garnets vægt og pris for håndvævere.
+
+Carvolin er fri software: du kan videregive og/eller ændre det på de vilkår, der står i GNU General Public License, version 3 eller (efter dit valg) enhver senere version (GPL-3.0-or-later). Det leveres uden nogen garanti. Den fulde licens står i filen LICENSE, som følger med programmet, og på https://www.gnu.org/licenses/gpl-3.0.html.
+
+Bygget med:
+Qt %2, GNU LGPL version 3 (LGPL-3.0-only)
+SQLite, gennem Qt&apos;s SQL-driver, public domain
+libcsv %3, GNU LGPL version 2.1 eller senere (LGPL-2.1-or-later)</translation>
     </message>
 </context>
 <context>
     <name>ClothPicture</name>
     <message>
         <source>(guessed from its name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(gættet ud fra navnet)</translation>
     </message>
     <message>
         <source>(the draft&apos;s own colour)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bindingstegningens egen farve)</translation>
     </message>
     <message>
         <source>(no colour known)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ingen kendt farve)</translation>
     </message>
     <message>
         <source>There Are No Warp Or Weft Yarns Yet - Add Yarns On The Weft And Warp Pages To See The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er endnu intet trend- eller islætgarn - tilføj garn på siderne Islæt og Trend for at se stoffet</translation>
     </message>
     <message>
         <source>There Are No Warp Yarns Yet - Add Yarns On The Warp Page To See The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er endnu intet trendgarn - tilføj garn på siden Trend for at se stoffet</translation>
     </message>
     <message>
         <source>There Are No Weft Yarns Yet - Add Yarns On The Weft Page To See The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er endnu intet islætgarn - tilføj garn på siden Islæt for at se stoffet</translation>
     </message>
 </context>
 <context>
     <name>ClothThreads</name>
     <message>
         <source>Plain Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Lærred</translation>
     </message>
     <message>
         <source>2/2 Twill</source>
-        <translation type="unfinished"></translation>
+        <translation>2/2 kiper</translation>
     </message>
     <message>
         <source>3/1 Twill</source>
-        <translation type="unfinished"></translation>
+        <translation>3/1 kiper</translation>
     </message>
     <message>
         <source>2/2 Basket</source>
-        <translation type="unfinished"></translation>
+        <translation>2/2 panama</translation>
     </message>
 </context>
 <context>
     <name>Construction</name>
     <message>
         <source>Please Enter Warp Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast trendrapporten</translation>
     </message>
     <message>
         <source>Please Enter Length Of Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast trendlængden</translation>
     </message>
     <message>
         <source>Please Enter Warp Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast trendspildet</translation>
     </message>
     <message>
         <source>Please Enter Width of Yarn In Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast bredden i kammen</translation>
     </message>
     <message>
         <source>Please Enter Weft Yarns / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast islætskud / %1</translation>
     </message>
     <message>
         <source>Please Enter Pattern Repeat Of Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast islætrapporten</translation>
     </message>
     <message>
         <source>Please Enter A Number Of Repeats Of Warp Pattern From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast et antal trendrapporter fra -32768 til 32767</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Length Of Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast en mindre trendlængde</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Warp Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast et mindre trendspild</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Width of Yarn In Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast en mindre bredde i kammen</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Number Of Weft Yarns / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast et mindre antal islætskud / %1</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Pattern Repeat Of Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast en mindre islætrapport</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Warp Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast en mindre trendrapport</translation>
     </message>
     <message>
         <source>Please Enter A Length Of Warp Other Than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast en anden trendlængde end 0</translation>
     </message>
     <message>
         <source>Please Enter A Pattern Repeat Of Weft Other Than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast en anden islætrapport end 0</translation>
     </message>
     <message>
         <source>Ends Per %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tråde pr. %1</translation>
     </message>
     <message>
         <source>Picks Per %1</source>
-        <translation type="unfinished"></translation>
+        <translation>skud pr. %1</translation>
     </message>
     <message>
         <source>%1 In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i kammen</translation>
     </message>
     <message>
         <source>%1 Of Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trend</translation>
     </message>
     <message>
         <source>%1 %2: Is That Right?</source>
         <extracomment>%1 a figure, %2 what it measures (&quot;Picks Per Inch&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: er det rigtigt?</translation>
     </message>
 </context>
 <context>
     <name>CsvFormat</name>
     <message>
         <source>The CSV reader could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-læseren kunne ikke starte.</translation>
     </message>
     <message>
         <source>Line %1 Has A Quote Out Of Place. A Field With A Quote In It Must Be Wholly In Quotes, With Each Quote Inside Written Twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje %1 har et anførselstegn et forkert sted. Et felt med et anførselstegn skal stå helt i anførselstegn, og hvert anførselstegn inden i skal skrives to gange.</translation>
     </message>
     <message>
         <source>The Quote Opened On Line %1 Is Never Closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anførselstegnet, der blev åbnet på linje %1, lukkes aldrig.</translation>
     </message>
 </context>
 <context>
     <name>CurrencyMenu</name>
     <message>
         <source>&amp;Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valuta</translation>
     </message>
     <message>
         <source>&amp;Other Sign…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Andet tegn…</translation>
     </message>
     <message>
         <source>The Sign Of Your Money, Up To 4 Characters (For Example zł, R$, NZ$):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegnet for dine penge, op til 4 tegn (for eksempel zł, R$, NZ$):</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>&quot;%1&quot; Is Too Long For A Currency Sign - Please Use Up To 4 Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; er for langt til et valutategn - brug højst 4 tegn</translation>
     </message>
     <message>
         <source>&amp;As The System Sets It (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Som systemet angiver (%1)</translation>
     </message>
 </context>
 <context>
     <name>DesignDocument</name>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*.*)</translation>
     </message>
     <message>
         <source>Text Files(*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstfiler(*.txt)</translation>
     </message>
     <message>
         <source>Batch Files (*.bat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchfiler (*.bat)</translation>
     </message>
     <message>
         <source>The Design Was Saved, But The Plan It Was Made From Could Not Be Written To %1 (%2).<byte value="xd"/>
 Please Save The Design Again In Another Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Designet blev gemt, men planen, det blev lavet ud fra, kunne ikke skrives til %1 (%2).<byte value="xd"/>
+Gem designet igen i en anden mappe.</translation>
     </message>
 </context>
 <context>
     <name>DesignGrids</name>
     <message>
         <source>g/Metre</source>
-        <translation type="unfinished"></translation>
+        <translation>g/meter</translation>
     </message>
     <message>
         <source>Lbs/Yard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pund/yard</translation>
     </message>
     <message>
         <source>Yield m/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Løbelængde m/kg</translation>
     </message>
     <message>
         <source>Yield</source>
-        <translation type="unfinished">Løbelængde</translation>
+        <translation>Løbelængde</translation>
     </message>
     <message>
         <source>Yarn Description</source>
-        <translation type="unfinished">Garnbeskrivelse</translation>
+        <translation>Garnbeskrivelse</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Farve</translation>
+        <translation>Farve</translation>
     </message>
     <message>
         <source>Shots/Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Skud/rapport</translation>
     </message>
     <message>
         <source>YID</source>
         <extracomment>column heading: the yarn&apos;s number in the yarn bank</extracomment>
-        <translation type="unfinished">GID</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Ends/Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråde/rapport</translation>
     </message>
     <message>
         <source>Warp Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendtråde</translation>
     </message>
     <message>
         <source>Totals = </source>
-        <translation type="unfinished"></translation>
+        <translation>I alt = </translation>
     </message>
 </context>
 <context>
     <name>DesignStyle</name>
     <message>
         <source>No yarn in the list holds every word typed. Esc brings the whole list back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet garn på listen indeholder alle de skrevne ord. Esc henter hele listen tilbage.</translation>
     </message>
 </context>
 <context>
     <name>DraftDesign</name>
     <message>
         <source>The Draft&apos;s Warp Has More Yarns Than The 30 A Design Can Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningens trend har flere garner end de 30, et design kan rumme</translation>
     </message>
     <message>
         <source>The Draft&apos;s Weft Has More Yarns Than The 30 A Design Can Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningens islæt har flere garner end de 30, et design kan rumme</translation>
     </message>
     <message>
         <source>The Draft&apos;s Warp Has More Ends Than A Design Can Hold (32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningens trend har flere trendtråde, end et design kan rumme (32767)</translation>
     </message>
     <message>
         <source>The Draft&apos;s Weft Repeat Has More Picks Than A Design Can Hold (32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningens islætrapport har flere skud, end et design kan rumme (32767)</translation>
     </message>
     <message>
         <source>Closing End</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluttende trendtråd</translation>
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation type="unfinished">Ekstra trendtråde</translation>
+        <translation>Ekstra trendtråde</translation>
     </message>
 </context>
 <context>
     <name>DraftEditing</name>
     <message>
         <source>Choose The Ends To Work On First</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg først de trendtråde, der skal arbejdes med</translation>
     </message>
     <message>
         <source>Choose The Picks To Work On First</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg først de skud, der skal arbejdes med</translation>
     </message>
     <message>
         <source>A Draft Can Have At Most 100,000 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>En bindingstegning kan højst have 100.000 trendtråde</translation>
     </message>
     <message>
         <source>A Draft Can Have At Most 100,000 Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>En bindingstegning kan højst have 100.000 skud</translation>
     </message>
     <message>
         <source>Put The Cursor Where The New Threads Go First</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt først markøren, hvor de nye tråde skal ind</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Thread To Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt markøren på den første tråd, der skal slettes</translation>
     </message>
     <message>
         <source>A Draft Keeps At Least One End</source>
-        <translation type="unfinished"></translation>
+        <translation>En bindingstegning beholder mindst én trendtråd</translation>
     </message>
     <message>
         <source>A Draft Keeps At Least One Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>En bindingstegning beholder mindst ét skud</translation>
     </message>
     <message>
         <source>Repeat A Run At Least Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentag et forløb mindst én gang</translation>
     </message>
     <message>
         <source>A Point Needs A Run Of At Least Three Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>En spids kræver et forløb på mindst tre tråde</translation>
     </message>
     <message>
         <source>The Draft Has No Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningen har ingen skafter</translation>
     </message>
     <message>
         <source>The Draft Has No Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningen har ingen pedaler</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Pick To Treadle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt markøren på det første skud, der skal trædes</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Pick To Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt markøren på det første skud, der skal farves</translation>
     </message>
     <message>
         <source>Put The Cursor On The First End To Draw In</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt markøren på den første trendtråd, der skal søles</translation>
     </message>
     <message>
         <source>The Liftplan Has More Than 64 Different Lifts: No Tie-Up Holds It</source>
-        <translation type="unfinished"></translation>
+        <translation>Løfteplanen har mere end 64 forskellige løft: ingen opbinding kan rumme den</translation>
     </message>
     <message>
         <source>A Draft Has 1 To 64 Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>En bindingstegning har 1 til 64 skafter</translation>
     </message>
     <message>
         <source>A Draft Has 1 To 64 Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>En bindingstegning har 1 til 64 pedaler</translation>
     </message>
     <message>
         <source>A Liftplan Has No Treadles: Change It To A Tie-Up First</source>
-        <translation type="unfinished"></translation>
+        <translation>En løfteplan har ingen pedaler: lav den først om til en opbinding</translation>
     </message>
     <message>
         <source>Choose A Yarn To Paint With First</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg først et garn at male med</translation>
     </message>
 </context>
 <context>
     <name>DraftImport</name>
     <message>
         <source>Check The Figure</source>
-        <translation type="unfinished">Kontrollér tallet</translation>
+        <translation>Kontrollér tallet</translation>
     </message>
     <message>
         <source>Ends Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråde pr. centimeter</translation>
     </message>
     <message>
         <source>Ends Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråde pr. tomme</translation>
     </message>
     <message>
         <source>Picks Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Skud pr. centimeter</translation>
     </message>
     <message>
         <source>Picks Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Skud pr. tomme</translation>
     </message>
     <message>
         <source>The WIF File Does Not Give The %1 Of The Draft.<byte value="xd"/>
 Please Enter The %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF-filen angiver ikke bindingstegningens %1.<byte value="xd"/>
+Indtast %1:</translation>
     </message>
     <message>
         <source>Import WIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér WIF</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number Above 0 And Up To 1000, Not &quot;%2&quot;.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skal være et tal over 0 og op til 1000, ikke &quot;%2&quot;.<byte value="xd"/>
+Intet blev importeret.</translation>
     </message>
     <message>
         <source>WIF Files (*.wif)</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF-filer (*.wif)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished">Alle filer (*)</translation>
+        <translation>Alle filer (*)</translation>
     </message>
     <message>
         <source>The File %1 Could Not Be Read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunne ikke læses (%2).</translation>
     </message>
     <message>
         <source>%1 Cannot Be Imported.<byte value="xd"/>
 %2<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke importeres.<byte value="xd"/>
+%2<byte value="xd"/>
+Intet blev importeret.</translation>
     </message>
     <message>
         <source>%1 Cannot Be Imported.<byte value="xd"/>
 %2.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke importeres.<byte value="xd"/>
+%2.<byte value="xd"/>
+Intet blev importeret.</translation>
     </message>
 </context>
 <context>
     <name>DraftPrint</name>
     <message>
         <source>%1 Shafts, Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skafter, løfteplan</translation>
     </message>
     <message>
         <source>%1 Shafts, %2 Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skafter, %2 pedaler</translation>
     </message>
     <message>
         <source>Rising Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stigende skel</translation>
     </message>
     <message>
         <source>Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkende skel</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished">Bindingstegning</translation>
+        <translation>Bindingstegning</translation>
     </message>
     <message>
         <source> - %1 Ends, %2 Picks In The Repeat; %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 trendtråde, %2 skud i rapporten; %3; %4</translation>
     </message>
     <message>
         <source>Ends %1–%2, Picks %3–%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendtråd %1–%2, skud %3–%4</translation>
     </message>
 </context>
 <context>
     <name>DraftYarns</name>
     <message>
         <source>Warp colour %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendfarve %1 (%2)</translation>
     </message>
     <message>
         <source>Weft colour %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Islætfarve %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ExchangeActions</name>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished">CSV-filer (*.csv)</translation>
+        <translation>CSV-filer (*.csv)</translation>
     </message>
     <message>
         <source>%1 Could Not Be Read From The Yarn Database (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke læses fra garndatabasen (%2).</translation>
     </message>
     <message>
         <source>Row %1 (Line %2 Of The File): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Række %1 (linje %2 i filen): %3</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Række %1: %2</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Cannot Be Used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kan ikke bruges: %2</translation>
     </message>
     <message>
         <source>&amp;Import Yarns…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importér garn…</translation>
     </message>
     <message>
         <source>Export &amp;Yarn Bank…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportér garnbanken…</translation>
     </message>
     <message>
         <source>Export &amp;Suppliers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér &amp;leverandører…</translation>
     </message>
     <message>
         <source>Export &amp;WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér &amp;WIF…</translation>
     </message>
     <message>
         <source>Im&amp;port WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportér WIF…</translation>
     </message>
     <message>
         <source>Export Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér garnbanken</translation>
     </message>
     <message>
         <source>The Yarn Bank</source>
         <extracomment>what could not be read or written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garnbanken</translation>
     </message>
     <message>
         <source>Export Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér leverandører</translation>
     </message>
     <message>
         <source>The Supplier List</source>
         <extracomment>what could not be read or written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leverandørlisten</translation>
     </message>
     <message>
         <source>Export Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér materialelisten</translation>
     </message>
     <message>
         <source>The List Of Materials</source>
         <extracomment>what could not be written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Materialelisten</translation>
     </message>
     <message>
         <source>Please Save Or Cancel The Yarn Or Supplier Being Edited Before Importing Yarns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem eller annuller det garn eller den leverandør, du er ved at redigere, før du importerer garn.</translation>
     </message>
     <message>
         <source>Import Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér garn</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished">Alle filer (*)</translation>
+        <translation>Alle filer (*)</translation>
     </message>
     <message>
         <source>The File %1 Could Not Be Read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunne ikke læses (%2).</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 %2<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+%2<byte value="xd"/>
+Intet blev importeret.</translation>
     </message>
     <message>
         <source>%1 Holds No Yarn That Can Be Imported.<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 Yarn In This File Is Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
-Skip It And Add Only The Others?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
-Skip Them And Add Only The Others?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indeholder intet garn, der kan importeres.<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Every Yarn In %1 Is Already In The Yarn Bank.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Yarn From %2 Will Be Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Yarns From %2 Will Be Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Yarn Already In The Yarn Bank Will Be Skipped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Yarns Already In The Yarn Bank Will Be Skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt garnet i %1 er allerede i garnbanken.<byte value="xd"/>
+Intet blev importeret.</translation>
     </message>
     <message>
         <source>Suppliers To Be Added To The Supplier List: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandører, der føjes til leverandørlisten: %1.</translation>
     </message>
     <message>
         <source>The File Is Not UTF-8 Text, So It Was Read As Windows-1252.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er ikke UTF-8-tekst, så den blev læst som Windows-1252.</translation>
     </message>
     <message>
         <source>Columns Not Used: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Row Is Refused And Will Not Be Stored:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Rows Are Refused And Will Not Be Stored:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolonner, der ikke bruges: %1.</translation>
     </message>
     <message>
         <source>… And %1 More, Listed Under Show Details.</source>
-        <translation type="unfinished"></translation>
+        <translation>… og %1 mere, vist under Vis detaljer.</translation>
     </message>
     <message>
         <source>Choose Import To Store Them, Or Cancel To Store Nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg Importér for at gemme dem, eller Annuller for ikke at gemme noget.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér</translation>
     </message>
     <message>
         <source>The Yarns Could Not Be Stored (%1).<byte value="xd"/>
 Nothing Was Imported; The Yarn Bank Is As It Was.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Yarn Was Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Yarns Were Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet kunne ikke gemmes (%1).<byte value="xd"/>
+Intet blev importeret; garnbanken er som før.</translation>
     </message>
     <message>
         <source>Export WIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér WIF</translation>
     </message>
     <message>
         <source>WIF Files (*.wif)</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF-filer (*.wif)</translation>
     </message>
     <message>
         <source>The WIF File</source>
         <extracomment>what could not be written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WIF-filen</translation>
     </message>
     <message>
         <source>A WIF File Needs Warp Ends And Weft Shots.<byte value="xd"/>
 Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</source>
-        <translation type="unfinished"></translation>
+        <translation>En WIF-fil kræver trendtråde og islætskud.<byte value="xd"/>
+Tilføj designets trend- og islætgarn, og eksportér så WIF-filen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
+Skip Them And Add Only The Others?</source>
+        <translation>
+            <numerusform>%n af garnerne i denne fil er allerede i garnbanken (samme beskrivelse, farve og leverandør).<byte value="xd"/>
+Spring det over, og tilføj kun de andre?</numerusform>
+            <numerusform>%n af garnerne i denne fil er allerede i garnbanken (samme beskrivelse, farve og leverandør).<byte value="xd"/>
+Spring dem over, og tilføj kun de andre?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns From %1 Will Be Added To The Yarn Bank.</source>
+        <translation>
+            <numerusform>%n garn fra %1 bliver føjet til garnbanken.</numerusform>
+            <numerusform>%n garner fra %1 bliver føjet til garnbanken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns Already In The Yarn Bank Will Be Skipped.</source>
+        <translation>
+            <numerusform>%n garn, der allerede er i garnbanken, springes over.</numerusform>
+            <numerusform>%n garner, der allerede er i garnbanken, springes over.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns Were Added To The Yarn Bank.</source>
+        <translation>
+            <numerusform>%n garn blev føjet til garnbanken.</numerusform>
+            <numerusform>%n garner blev føjet til garnbanken.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -676,7 +686,12 @@ Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</sou
 %2
 
 Any Earlier File Of That Name Is Left As It Was And The Design Is Still Here - Please Choose Another Folder Or File Name And Save Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Stofdata kunne ikke gemmes i:
+%1
+
+%2
+
+En tidligere fil med det navn er ikke rørt, og designet er her stadig - vælg en anden mappe eller et andet filnavn, og gem igen</translation>
     </message>
     <message>
         <source>The Fabric Data File Could Not Be Read:
@@ -686,7 +701,12 @@ Line %2: %3
 
 The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
         <extracomment>%2 is the line&apos;s number, %3 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stofdatafilen kunne ikke læses:
+%1
+
+Linje %2: %3
+
+Det viste design er ikke ændret - vælg en fil, der er gemt med &quot;Gem stoffets opbygning&quot;</translation>
     </message>
     <message>
         <source>The Fabric Data File Could Not Be Read:
@@ -695,185 +715,188 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
 %2
 
 The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stofdatafilen kunne ikke læses:
+%1
+
+%2
+
+Det viste design er ikke ændret - vælg en fil, der er gemt med &quot;Gem stoffets opbygning&quot;</translation>
     </message>
 </context>
 <context>
     <name>FabricFileReader</name>
     <message>
         <source>the yarn ID of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>garn-id&apos;et for islætgarn %1</translation>
     </message>
     <message>
         <source>the yarn ID of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>garn-id&apos;et for trendgarn %1</translation>
     </message>
     <message>
         <source>the yield of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>løbelængden for islætgarn %1</translation>
     </message>
     <message>
         <source>the yield of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>løbelængden for trendgarn %1</translation>
     </message>
     <message>
         <source>the shots of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>skuddene for islætgarn %1</translation>
     </message>
     <message>
         <source>the shots of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>skuddene for trendgarn %1</translation>
     </message>
     <message>
         <source>the weight of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vægten af islætgarn %1</translation>
     </message>
     <message>
         <source>the weight of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vægten af trendgarn %1</translation>
     </message>
     <message>
         <source>the cost of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>prisen for islætgarn %1</translation>
     </message>
     <message>
         <source>the cost of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>prisen for trendgarn %1</translation>
     </message>
     <message>
         <source>the repeat ends of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rapportens tråde for islætgarn %1</translation>
     </message>
     <message>
         <source>the repeat ends of warp yarn %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarn of %4 lines each.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarns of %4 lines each.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarn of %4 lines each.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.</source>
-        <translation type="unfinished"></translation>
+        <translation>rapportens tråde for trendgarn %1</translation>
     </message>
     <message>
         <source>%1 Is A WIF Draft, Not A Fabric Design - Use File &gt; Import WIF To Read It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er en WIF-bindingstegning, ikke et stofdesign - brug Filer &gt; Importér WIF for at læse den</translation>
     </message>
     <message>
         <source>%1 Is Not A Fabric Design</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke et stofdesign</translation>
     </message>
     <message>
         <source>%1 Is Not A Number</source>
         <extracomment>%1 is the label the file gives the figure, as &quot;Reed Width&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke et tal</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is out of the range this program can hold.</source>
         <extracomment>%2 names the figure, as &quot;the reed width&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Værdien %1 for %2 ligger uden for det, dette program kan rumme.</translation>
     </message>
     <message>
         <source>the reed width</source>
-        <translation type="unfinished"></translation>
+        <translation>vævebredden</translation>
     </message>
     <message>
         <source>the picks per inch</source>
-        <translation type="unfinished"></translation>
+        <translation>skud pr. tomme</translation>
     </message>
     <message>
         <source>the weft pattern repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>islætrapporten</translation>
     </message>
     <message>
         <source>the warp pattern repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>trendrapporten</translation>
     </message>
     <message>
         <source>the number of warp ends</source>
-        <translation type="unfinished"></translation>
+        <translation>antallet af trendtråde</translation>
     </message>
     <message>
         <source>the warp length</source>
-        <translation type="unfinished"></translation>
+        <translation>trendlængden</translation>
     </message>
     <message>
         <source>the warp waste</source>
-        <translation type="unfinished"></translation>
+        <translation>trendspildet</translation>
     </message>
     <message>
         <source>The value %1 given for the number of warp repeats is out of the range this program can hold (-32768 to 32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdien %1 for antallet af trendrapporter ligger uden for det, dette program kan rumme (-32768 til 32767).</translation>
     </message>
     <message>
         <source>The file ends where the number of weft yarns should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen slutter, hvor antallet af islætgarner skulle følge.</translation>
     </message>
     <message>
         <source>The file ends where the number of warp yarns should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen slutter, hvor antallet af trendgarner skulle følge.</translation>
     </message>
     <message>
         <source>The file announces %1 weft yarns, but a fabric holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen melder %1 islætgarner, men et stof rummer højst %2.</translation>
     </message>
     <message>
         <source>The file announces %1 warp yarns, but a fabric holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen melder %1 trendgarner, men et stof rummer højst %2.</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is not a number.</source>
         <extracomment>%2 names the figure, as &quot;the yield of weft yarn 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Værdien %1 for %2 er ikke et tal.</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is out of the range this program can hold (%3 to %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdien %1 for %2 ligger uden for det, dette program kan rumme (%3 til %4).</translation>
     </message>
     <message>
         <source>The weights or costs of the weft yarns add up to more than this program can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Islætgarnernes vægt eller pris bliver tilsammen mere, end dette program kan rumme.</translation>
     </message>
     <message>
         <source>The weights or costs of the warp yarns add up to more than this program can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendgarnernes vægt eller pris bliver tilsammen mere, end dette program kan rumme.</translation>
     </message>
     <message>
         <source>The repeat ends of the warp yarns add up to %1, more than this program can hold (32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendgarnernes rapporttråde bliver tilsammen %1, mere end dette program kan rumme (32767).</translation>
     </message>
     <message>
         <source>It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikke en almindelig fil (måske en enhed eller en pipe), så det kan ikke være en stofdatafil.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er en mappe, ikke en fil.</translation>
     </message>
     <message>
         <source>The file could not be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke åbnes (%1).</translation>
     </message>
     <message>
         <source>At %1 bytes it is far too large to be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Med %1 byte er den alt for stor til at være en stofdatafil.</translation>
     </message>
     <message>
         <source>The file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke læses (%1).</translation>
     </message>
     <message>
         <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Med mere end %1 byte er den alt for stor til at være en stofdatafil.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file ends inside weft yarn %1: line %2 announces %n weft yarns of %3 lines each.</source>
+        <translation>
+            <numerusform>Filen slutter inde i islætgarn %1: linje %2 melder %n islætgarn på %3 linjer hver.</numerusform>
+            <numerusform>Filen slutter inde i islætgarn %1: linje %2 melder %n islætgarner på %3 linjer hver.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file ends inside warp yarn %1: line %2 announces %n warp yarns of %3 lines each.</source>
+        <translation>
+            <numerusform>Filen slutter inde i trendgarn %1: linje %2 melder %n trendgarn på %3 linjer hver.</numerusform>
+            <numerusform>Filen slutter inde i trendgarn %1: linje %2 melder %n trendgarner på %3 linjer hver.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -881,31 +904,31 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
     <message>
         <source>%1: there is no folder %2</source>
         <extracomment>%1 is the system&apos;s own reason, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: mappen %2 findes ikke</translation>
     </message>
     <message>
         <source>%1: the folder %2 takes no new files and the file itself is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mappen %2 tager ikke imod nye filer, og selve filen er skrivebeskyttet</translation>
     </message>
     <message>
         <source>%1: the folder %2 takes no new files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mappen %2 tager ikke imod nye filer</translation>
     </message>
     <message>
         <source>%1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: filen er skrivebeskyttet</translation>
     </message>
     <message>
         <source>The file could not be created (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke oprettes (%1).</translation>
     </message>
     <message>
         <source>Writing the file failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke skrives (%1).</translation>
     </message>
     <message>
         <source>The file could not be completed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke gøres færdig (%1).</translation>
     </message>
 </context>
 <context>
@@ -913,427 +936,427 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
     <message>
         <source>%1 Could Not Be Written To %2 (%3).<byte value="xd"/>
 Please Choose Another Folder Or File Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke skrives til %2 (%3).<byte value="xd"/>
+Vælg en anden mappe eller et andet filnavn.</translation>
     </message>
 </context>
 <context>
     <name>FinishedSizePlan</name>
     <message>
         <source>Please Enter The %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast %1</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skal være et tal - ret det</translation>
     </message>
     <message>
         <source>The %1 Must Be Greater Than 0 - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skal være større end 0 - ret det</translation>
     </message>
     <message>
         <source>The %1 Cannot Be Negative - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke være negativ - ret det</translation>
     </message>
     <message>
         <source>The %1 Must Be A Percentage From 0 To Less Than 100 - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skal være en procentsats fra 0 til under 100 - ret det</translation>
     </message>
     <message>
         <source>Number Of Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal stykker</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Færdig længde af ét stykke</translation>
     </message>
     <message>
         <source>Finished Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Færdig bredde</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillæg til søm eller frynser</translation>
     </message>
     <message>
         <source>Extra Length For Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra længde til prøvevævning</translation>
     </message>
     <message>
         <source>Loom Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Spild</translation>
     </message>
     <message>
         <source>Ends Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråde pr. tomme</translation>
     </message>
     <message>
         <source>Ends Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråde pr. centimeter</translation>
     </message>
     <message>
         <source>Picks Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Skud pr. tomme</translation>
     </message>
     <message>
         <source>Picks Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Skud pr. centimeter</translation>
     </message>
     <message>
         <source>Take-Up In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Indvævning i længden</translation>
     </message>
     <message>
         <source>Shrinkage In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Svind i længden</translation>
     </message>
     <message>
         <source>Draw-In In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsnævring i bredden</translation>
     </message>
     <message>
         <source>Shrinkage In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Svind i bredden</translation>
     </message>
     <message>
         <source>Ends In One Warp Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråde i en trendrapport</translation>
     </message>
     <message>
         <source>The Number Of Pieces Must Be A Whole Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal stykker skal være et helt tal - ret det</translation>
     </message>
     <message>
         <source>The Ends In One Warp Pattern Repeat Must Be A Whole Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråde i en trendrapport skal være et helt tal - ret det</translation>
     </message>
     <message>
         <source>This Plan Needs More Than %1 Warp Ends - Please Check The Finished Width And The Sett</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne plan kræver mere end %1 trendtråde - kontrollér den færdige bredde og trådtætheden</translation>
     </message>
     <message>
         <source>The Warp Pattern Repeat Is Wider Than The Warp (%1 Ends) - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendrapporten er bredere end trenden (%1 trendtråde) - ret det</translation>
     </message>
     <message>
         <source>      adding the percentages: %1</source>
         <extracomment>the same figure worked out the shortcut way, by adding the loss percentages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>      ved at lægge procenterne sammen: %1</translation>
     </message>
     <message>
         <source>Woven length of one piece: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vævet længde af ét stykke: %1</translation>
     </message>
     <message>
         <source>Length to weave: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde der skal væves: %1</translation>
     </message>
     <message>
         <source>Warp length with loom waste: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendlængde med spild: %1</translation>
     </message>
     <message>
         <source>Width in the reed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde i kammen: %1</translation>
     </message>
     <message>
         <source>Warp ends (rounded up to a whole end): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendtråde (rundet op til en hel tråd): %1</translation>
     </message>
     <message>
         <source>%1 repeats of %2 ends make %3 ends, not %4: the width in the reed is then %5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp pattern: %1 repeat of %2 ends</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp pattern: %1 repeats of %2 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rapporter på %2 trendtråde giver %3 trendtråde, ikke %4: bredden i kammen bliver så %5</translation>
     </message>
     <message>
         <source>Width in the reed for %1 ends at the sett: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde i kammen for %1 trendtråde ved trådtætheden: %2</translation>
     </message>
     <message>
         <source>Planned With The Finished-Size Planner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlagt med planlæggeren ud fra færdigt mål:</translation>
     </message>
     <message>
         <source>%1 Piece, Each %2 Long And %3 Wide When Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stykke, hvert %2 langt og %3 bredt, når det er færdigt</translation>
     </message>
     <message>
         <source>%1 Pieces, Each %2 Long And %3 Wide When Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stykker, hvert %2 langt og %3 bredt, når de er færdige</translation>
     </message>
     <message>
         <source>Hems %1 A Piece, Sampling %2, Loom Waste %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Søm %1 pr. stykke, prøvevævning %2, spild %3</translation>
     </message>
     <message>
         <source>Take-Up %1, Shrinkage In Length %2, Draw-In %3, Shrinkage In Width %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Indvævning %1, svind i længden %2, indsnævring %3, svind i bredden %4</translation>
     </message>
     <message>
         <source>Sett %1 Ends Per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trådtæthed %1 tråde pr. %2</translation>
     </message>
     <message>
         <source>Sett %1 Ends And %2 Picks Per %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Trådtæthed %1 tråde og %2 skud pr. %3</translation>
     </message>
     <message>
         <source>Woven Length Of A Piece %1 %2, Warp Length With Loom Waste %3 %2, Width In The Reed %4 %2, %5 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Vævet længde af et stykke %1 %2, trendlængde med spild %3 %2, bredde i kammen %4 %2, %5 trendtråde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warp pattern: %n repeats of %1 ends</source>
+        <translation>
+            <numerusform>Trendmønster: %n rapport på %1 trendtråde</numerusform>
+            <numerusform>Trendmønster: %n rapporter på %1 trendtråde</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>FloatCheck</name>
     <message>
         <source>Warp float of %1 ends over picks %2–%3 at end %4 on the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendflotering på %1 skud over skud %2–%3 ved trendtråd %4 på bagsiden</translation>
     </message>
     <message>
         <source>Warp float of %1 ends over picks %2–%3 at end %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendflotering på %1 skud over skud %2–%3 ved trendtråd %4</translation>
     </message>
     <message>
         <source>Weft float of %1 picks over ends %2–%3 at pick %4 on the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Islætflotering på %1 trendtråde over trendtråd %2–%3 ved skud %4 på bagsiden</translation>
     </message>
     <message>
         <source>Weft float of %1 picks over ends %2–%3 at pick %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Islætflotering på %1 trendtråde over trendtråd %2–%3 ved skud %4</translation>
     </message>
 </context>
 <context>
     <name>GridAccessible</name>
     <message>
         <source>Open the list of yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn listen over garn</translation>
     </message>
 </context>
 <context>
     <name>InstructionsWindow</name>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Instructions&lt;/h2&gt;&lt;p&gt;The guide file, %1, was not found.&lt;/p&gt;&lt;p&gt;Carvolin looked for it in:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Put %1 into one of these places, or install Carvolin again, and choose Instructions once more.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Vejledning&lt;/h2&gt;&lt;p&gt;Vejledningens fil, %1, blev ikke fundet.&lt;/p&gt;&lt;p&gt;Carvolin ledte efter den i:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Læg %1 et af disse steder, eller installer Carvolin igen, og vælg Vejledning en gang til.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Carvolin stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carvolin forbliver på %1.</translation>
     </message>
     <message>
         <source>Carvolin will be in %1 from its next start. Close Carvolin and start it again to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carvolin er på %1 fra næste start. Luk Carvolin, og start det igen for at se det.</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprog</translation>
     </message>
     <message>
         <source>As The System (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Som systemet (%1)</translation>
     </message>
 </context>
 <context>
     <name>MaterialBill</name>
     <message>
         <source>Yarn Description</source>
-        <translation type="unfinished">Garnbeskrivelse</translation>
+        <translation>Garnbeskrivelse</translation>
     </message>
     <message>
         <source>Color </source>
-        <translation type="unfinished"></translation>
+        <translation>Farve </translation>
     </message>
     <message>
         <source>m/kg </source>
-        <translation type="unfinished"></translation>
+        <translation>m/kg </translation>
     </message>
     <message>
         <source>Yield </source>
-        <translation type="unfinished"></translation>
+        <translation>Løbelængde </translation>
     </message>
     <message>
         <source>Shots/Ends </source>
-        <translation type="unfinished"></translation>
+        <translation>Skud/tråde </translation>
     </message>
     <message>
         <source>g/Metre </source>
-        <translation type="unfinished"></translation>
+        <translation>g/meter </translation>
     </message>
     <message>
         <source>Lbs/Yard </source>
-        <translation type="unfinished"></translation>
+        <translation>Pund/yard </translation>
     </message>
     <message>
         <source>Total kg </source>
-        <translation type="unfinished"></translation>
+        <translation>kg i alt </translation>
     </message>
     <message>
         <source>Total Lbs. </source>
-        <translation type="unfinished"></translation>
+        <translation>Pund i alt </translation>
     </message>
     <message>
         <source>Total Cost </source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet pris </translation>
     </message>
     <message>
         <source>Weft Yarns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Islætgarn:</translation>
     </message>
     <message>
         <source>Weft Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Islæt i alt:</translation>
     </message>
     <message>
         <source>Warp Yarns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendgarn:</translation>
     </message>
     <message>
         <source>Warp Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend i alt:</translation>
     </message>
     <message>
         <source>  Fabric Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>  Stoffet i alt:</translation>
     </message>
     <message>
         <source>The Weights And Costs Of So Many %1 Are Too Large To Compute - Please Enter Fewer &quot;%1 Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vægten og prisen for så mange %1 er for store til at beregne - indtast færre &quot;vævede %1&quot;</translation>
     </message>
 </context>
 <context>
     <name>Money</name>
     <message>
         <source>Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollar</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>Pound</source>
         <extracomment>the money of Britain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pund</translation>
     </message>
     <message>
         <source>Krona, Krone</source>
-        <translation type="unfinished"></translation>
+        <translation>Krona, krone</translation>
     </message>
     <message>
         <source>Swiss Franc</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweizerfranc</translation>
     </message>
     <message>
         <source>Yen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yen</translation>
     </message>
 </context>
 <context>
     <name>NumberBoxes</name>
     <message>
         <source>%1 Grams On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gram på lager</translation>
     </message>
     <message>
         <source>%1 Ounces On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unser på lager</translation>
     </message>
     <message>
         <source>%1 Kilograms On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kilogram på lager</translation>
     </message>
     <message>
         <source>%1 Pounds On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pund på lager</translation>
     </message>
     <message>
         <source>%1 Picks Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skud pr. centimeter</translation>
     </message>
     <message>
         <source>%1 Picks Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skud pr. tomme</translation>
     </message>
     <message>
         <source>%1 Ends Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tråde pr. centimeter</translation>
     </message>
     <message>
         <source>%1 Ends Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tråde pr. tomme</translation>
     </message>
     <message>
         <source>%1 Metres Per Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meter pr. kilogram</translation>
     </message>
     <message>
         <source>%1 Yards Per Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yards pr. pund</translation>
     </message>
     <message>
         <source>%1 Per Kilogram</source>
         <extracomment>%1 is a price with its currency sign, as &quot;$12.50&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pr. kilogram</translation>
     </message>
     <message>
         <source>%1 Per Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pr. pund</translation>
     </message>
 </context>
 <context>
     <name>NumberEntry</name>
     <message>
         <source>%1: &quot;%2&quot; Is Not A Number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; er ikke et tal</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; - Please Type The Number Without Separating Its Thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; - skriv tallet uden tusindtalsskilletegn</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; Could Be %3 Or %4 - Please Write A Decimal Point (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; kan være %3 eller %4 - skriv et decimaltegn (%3)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; Is Not A Number - Please Type The Number Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; er ikke et tal - skriv tallet alene</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; Is Not A Number - Please Type The Number Alone Or Followed By &quot;%3&quot;</source>
         <extracomment>%3 is a unit word the box also takes after its figure, as &quot;yds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; er ikke et tal - skriv tallet alene eller efterfulgt af &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; Is Too Large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; er for stort</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; - Please Enter A Number Greater Than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; - indtast et tal større end 0</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; - Please Enter 0 Or More</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; - indtast 0 eller mere</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; - Please Enter No More Than %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; - indtast højst %3</translation>
     </message>
     <message>
         <source>%1: Is That Right?</source>
         <extracomment>%1 is the figure with its unit, as &quot;250 Ends Per Inch&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: er det rigtigt?</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; Is Too Large - Please Enter No More Than %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; er for stort - indtast højst %3</translation>
     </message>
 </context>
 <context>
@@ -1341,12 +1364,12 @@ Please Choose Another Folder Or File Name.</source>
     <message>
         <source>No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, Or Use &quot;Save As PDF&quot; To Keep The %1 As A File</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der er ingen printer, så intet blev udskrevet - opsæt en printer, eller brug &quot;Gem som PDF&quot; for at gemme %1 som en fil</translation>
     </message>
     <message>
         <source>The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, Then Print Again, Or Use &quot;Save As PDF&quot;</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke udskrives - kontrollér, at printeren er tændt og klar, og udskriv igen, eller brug &quot;Gem som PDF&quot;</translation>
     </message>
     <message>
         <source>The %1 Could Not Be Written To:
@@ -1354,80 +1377,83 @@ Please Choose Another Folder Or File Name.</source>
 
 Please Choose Another Folder Or File Name And Save Again</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke skrives til:
+%2
+
+Vælg en anden mappe eller et andet filnavn, og gem igen</translation>
     </message>
 </context>
 <context>
     <name>PrintoutLayout</name>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished">Løfteplan</translation>
+        <translation>Løfteplan</translation>
     </message>
     <message>
         <source>%1 Treadles, Tie-Up In The Top Right Corner, Treadling Down The Right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pedaler, opbinding i øverste højre hjørne, trædning ned langs højre side</translation>
     </message>
     <message>
         <source>Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; Rising Shed</source>
         <extracomment>%3 is &quot;Liftplan&quot; or the treadles and where the tie-up and treadling are drawn</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sølning langs toppen: %1 skafter, %2 trendtråde; %3: %4 skud; stigende skel</translation>
     </message>
     <message>
         <source>Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sølning langs toppen: %1 skafter, %2 trendtråde; %3: %4 skud; synkende skel</translation>
     </message>
     <message>
         <source>The Design&apos;s Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Designets bindingstegning</translation>
     </message>
     <message>
         <source>Fabric Preview - %1 - Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisning af stoffet - %1 - faktisk størrelse</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished">Trend</translation>
+        <translation>Trend</translation>
     </message>
     <message>
         <source>Weft</source>
-        <translation type="unfinished">Islæt</translation>
+        <translation>Islæt</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato: %1</translation>
     </message>
     <message>
         <source>Reed Width - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vævebredde - %1</translation>
     </message>
     <message>
         <source>Weft Repeat: </source>
-        <translation type="unfinished"></translation>
+        <translation>Islætrapport: </translation>
     </message>
     <message>
         <source>Weft Shots / %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Islætskud / %1: </translation>
     </message>
     <message>
         <source>Warp Waste - %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendspild - %1:</translation>
     </message>
     <message>
         <source>Warp To Wind - %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Trend at skære - %1: </translation>
     </message>
     <message>
         <source>Total Warp Ends: </source>
-        <translation type="unfinished"></translation>
+        <translation>Antal trendtråde: </translation>
     </message>
     <message>
         <source>Sett - Ends Per %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tråde pr. %1: </translation>
     </message>
     <message>
         <source>Wt &amp; Cost For %1 %2</source>
         <extracomment>the weight and cost of the yarns for the woven length: %1 the figure, %2 &quot;Yards&quot; or &quot;Metres&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vægt &amp; pris for %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1435,184 +1461,184 @@ Please Choose Another Folder Or File Name And Save Again</source>
     <message>
         <source>your %1: %2 over %3 projects</source>
         <extracomment>&quot;your linen, plain weave: 11.5 % over 4 projects&quot;; %1 names the yarn, fibre or weave alike</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dit %1: %2 over %3 projekter</translation>
     </message>
 </context>
 <context>
     <name>ProjectLink</name>
     <message>
         <source>The File %1 That Links The Design To Its Project Could Not Be Written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1, der knytter designet til dets projekt, kunne ikke skrives (%2)</translation>
     </message>
 </context>
 <context>
     <name>ProjectPhoto</name>
     <message>
         <source>The File %1 Is Not A PNG Or JPEG Picture, So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 er ikke et PNG- eller JPEG-billede, så den blev ikke tilføjet</translation>
     </message>
     <message>
         <source>The Picture %1 Cannot Be Read (%2), So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet %1 kan ikke læses (%2), så det blev ikke tilføjet</translation>
     </message>
     <message>
         <source>The Picture %1 Could Not Be Made Ready To Keep (%2), So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet %1 kunne ikke gøres klar til at gemme (%2), så det blev ikke tilføjet</translation>
     </message>
 </context>
 <context>
     <name>ProjectRecord</name>
     <message>
         <source>Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde i kammen</translation>
     </message>
     <message>
         <source>Width In The Reed - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde i kammen - tommer</translation>
     </message>
     <message>
         <source>Width In The Reed - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde i kammen - centimeter</translation>
     </message>
     <message>
         <source>Picks Per Inch Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Målte skud pr. tomme</translation>
     </message>
     <message>
         <source>Picks Per Centimetre Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Målte skud pr. centimeter</translation>
     </message>
     <message>
         <source>Length Woven Under Tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Vævet længde under spænding</translation>
     </message>
     <message>
         <source>Length Woven Under Tension - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Vævet længde under spænding - tommer</translation>
     </message>
     <message>
         <source>Length Woven Under Tension - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Vævet længde under spænding - centimeter</translation>
     </message>
     <message>
         <source>Width Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde skåret ned</translation>
     </message>
     <message>
         <source>Width Off The Loom - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde skåret ned - tommer</translation>
     </message>
     <message>
         <source>Width Off The Loom - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde skåret ned - centimeter</translation>
     </message>
     <message>
         <source>Length Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde skåret ned</translation>
     </message>
     <message>
         <source>Length Off The Loom - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde skåret ned - tommer</translation>
     </message>
     <message>
         <source>Length Off The Loom - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde skåret ned - centimeter</translation>
     </message>
     <message>
         <source>Width After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde efter vådbehandling</translation>
     </message>
     <message>
         <source>Width After Wet Finishing - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde efter vådbehandling - tommer</translation>
     </message>
     <message>
         <source>Width After Wet Finishing - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde efter vådbehandling - centimeter</translation>
     </message>
     <message>
         <source>Length After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde efter vådbehandling</translation>
     </message>
     <message>
         <source>Length After Wet Finishing - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde efter vådbehandling - tommer</translation>
     </message>
     <message>
         <source>Length After Wet Finishing - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde efter vådbehandling - centimeter</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished">Færdig</translation>
+        <translation>Færdig</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished">Skåret ned</translation>
+        <translation>Skåret ned</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished">Opsat</translation>
+        <translation>Opsat</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished">Planlagt</translation>
+        <translation>Planlagt</translation>
     </message>
     <message>
         <source>Take-Up In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Indvævning i længden</translation>
     </message>
     <message>
         <source>Shrinkage In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Svind i længden</translation>
     </message>
     <message>
         <source>Draw-In In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsnævring i bredden</translation>
     </message>
     <message>
         <source>Shrinkage In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Svind i bredden</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skal være et tal - &quot;%2&quot; blev ikke gemt</translation>
     </message>
     <message>
         <source>The %1 Cannot Be Negative - Please Measure It Again; &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke være negativ - mål igen; &quot;%2&quot; blev ikke gemt</translation>
     </message>
     <message>
         <source>The %1 Must Be Greater Than 0 - Leave The Box Blank When It Was Not Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skal være større end 0 - lad feltet stå tomt, når det ikke blev målt</translation>
     </message>
     <message>
         <source>The %1 (%2 %3) Is Larger Than The %4 (%5 %3). %6 Please Check Both; Nothing Was Stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 %3) er større end %4 (%5 %3). %6 Kontrollér begge; intet blev gemt.</translation>
     </message>
     <message>
         <source>Planned Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlagt bredde i kammen</translation>
     </message>
     <message>
         <source>A Cloth Cannot Come Out Wider Than It Was Sleyed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et stof kan ikke blive bredere, end det var i kammen.</translation>
     </message>
     <message>
         <source>A Cloth Cannot Come Out Longer Than It Was Woven.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et stof kan ikke blive længere, end det blev vævet.</translation>
     </message>
     <message>
         <source>The Set Aside Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagt til side af %1 angives i %2, fra 0 og op, fx 0,25 - &quot;%3&quot; blev ikke gemt</translation>
     </message>
     <message>
         <source>The Left Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbage af %1 angives i %2, fra 0 og op, fx 0,25 - &quot;%3&quot; blev ikke gemt</translation>
     </message>
     <message>
         <source>More Of %1 Is Left (%2 %4) Than Was Set Aside For The Cloth (%3 %4) - Please Check Both; Nothing Was Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er mere tilbage af %1 (%2 %4), end der blev lagt til side til stoffet (%3 %4) - kontrollér begge; intet blev gemt</translation>
     </message>
 </context>
 <context>
@@ -1620,265 +1646,269 @@ Please Choose Another Folder Or File Name And Save Again</source>
     <message>
         <source>%1 per %2</source>
         <extracomment>a figure per length unit on the project sheet: &quot;12 per in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pr. %2</translation>
     </message>
     <message>
         <source>The Plan (From The Planner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planen (fra planlæggeren)</translation>
     </message>
     <message>
         <source>The Plan (From The Construction)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planen (fra opbygningen)</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Stykker</translation>
     </message>
     <message>
         <source>Finished Size Of One Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Færdigt mål for ét stykke</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>Hem Or Fringe / Sampling / Loom Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Søm eller frynser / prøvevævning / spild</translation>
     </message>
     <message>
         <source>Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde i kammen</translation>
     </message>
     <message>
         <source>Length To Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde der skal væves</translation>
     </message>
     <message>
         <source>Sett / Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Trådtæthed / skud</translation>
     </message>
     <message>
         <source>Project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt: %1</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished">Fase</translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished">Binding</translation>
+        <translation>Binding</translation>
     </message>
     <message>
         <source>Planned / Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlagt / opsat</translation>
     </message>
     <message>
         <source>Off The Loom / Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Skåret ned / færdig</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished">Målt</translation>
+        <translation>Målt</translation>
     </message>
     <message>
         <source>Picks Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Målte skud</translation>
     </message>
     <message>
         <source>Length Woven Under Tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Vævet længde under spænding</translation>
     </message>
     <message>
         <source>Off The Loom, Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Skåret ned, afslappet</translation>
     </message>
     <message>
         <source>%1 wide, %2 long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bredt, %2 langt</translation>
     </message>
     <message>
         <source>After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter vådbehandling</translation>
     </message>
     <message>
         <source>Real Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktiske tal</translation>
     </message>
     <message>
         <source>Planned</source>
         <extracomment>column headings of the real figures</extracomment>
-        <translation type="unfinished">Planlagt</translation>
+        <translation>Planlagt</translation>
     </message>
     <message>
         <source>Real</source>
-        <translation type="unfinished">Faktisk</translation>
+        <translation>Faktisk</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished">Forskel</translation>
+        <translation>Forskel</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished">Garn</translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>Bill Asked</source>
         <extracomment>column headings of the yarns&apos; weights</extracomment>
-        <translation type="unfinished">Ifølge listen</translation>
+        <translation>Ifølge listen</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished">Brugt</translation>
+        <translation>Brugt</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished">Tilbage</translation>
+        <translation>Tilbage</translation>
     </message>
     <message>
         <source>Warp: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend: %1</translation>
     </message>
     <message>
         <source>Weft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Islæt: %1</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Noter</translation>
+        <translation>Noter</translation>
     </message>
 </context>
 <context>
     <name>ProjectStore</name>
     <message>
         <source>The yarn bank copied to holds project records of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Den garnbank, der blev kopieret til, har sine egne projektlogge</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Project Since You Read It, So Nothing Was Saved.
 
 Your Figures Are Still In The Window: Save Again To Keep Them As A New Record.</source>
-        <translation type="unfinished"></translation>
+        <translation>En anden har slettet dette projekt, siden du hentede det, så intet blev gemt.
+
+Dine tal er stadig i vinduet: gem igen for at beholde dem som en ny log.</translation>
     </message>
     <message>
         <source>Someone Else Changed The Project &quot;%1&quot; Since You Read It, So Nothing Was Saved.
 
 Please Close The Record, Open It Again To See Their Figures, And Enter Yours Again If They Are Still Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>En anden har ændret projektet &quot;%1&quot;, siden du hentede det, så intet blev gemt.
+
+Luk loggen, åbn den igen for at se deres tal, og indtast dine igen, hvis de stadig er rigtige.</translation>
     </message>
 </context>
 <context>
     <name>PutUpStore</name>
     <message>
         <source>%1 cone of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kone à %2</translation>
     </message>
     <message>
         <source>%1 cones of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 koner à %2</translation>
     </message>
     <message>
         <source>%1 skein of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fed à %2</translation>
     </message>
     <message>
         <source>%1 skeins of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fed à %2</translation>
     </message>
     <message>
         <source>%1 tube of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rulle à %2</translation>
     </message>
     <message>
         <source>%1 tubes of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ruller à %2</translation>
     </message>
     <message>
         <source>The &quot;Put-Up&quot; Box Takes The Weight Of One Cone, Skein Or Tube As The Yarn Is Sold, With Its Unit, Like 250 g cone, 1 lb skein Or 8 oz tube, From 1 g To 100 lb - &quot;%1&quot; Was Not Stored</source>
         <extracomment>the examples 250 g cone, 1 lb skein and 8 oz tube are typed as shown: the box takes these words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feltet &quot;Pakning&quot; tager vægten af én kone, ét fed eller én rulle, som garnet sælges, med enhed, skrevet som 250 g cone, 1 lb skein eller 8 oz tube, fra 1 g til 100 lb - &quot;%1&quot; blev ikke gemt</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser hjælp til kommandolinjens tilvalg.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser hjælp med Qt&apos;s egne tilvalg.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[tilvalg]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilvalg:</translation>
     </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
         <source>Show Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis detaljer...</translation>
     </message>
     <message>
         <source>Hide Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul detaljer...</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuller</translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nej</translation>
     </message>
 </context>
 <context>
     <name>RecordSet</name>
     <message>
         <source>The file %1 is not a yarn database: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 er ikke en garndatabase: %2</translation>
     </message>
     <message>
         <source>The Table %1 Could Not Be Read.</source>
         <extracomment>%1 is the table&apos;s stored name, Yarns or Suppliers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 kunne ikke læses.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server Cannot Be Reached, So %1. Anything You Typed Is Still On Screen; Try Again When The Server Is Back, And The Program Will Connect Again.</source>
         <extracomment>%1 is what did not happen, such as &quot;The Yarn Was Not Saved&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankens server kan ikke nås: %1. Det, du skrev, står stadig på skærmen; prøv igen, når serveren er tilbage, så forbinder programmet igen.</translation>
     </message>
 </context>
 <context>
@@ -1886,272 +1916,283 @@ Please Close The Record, Open It Again To See Their Figures, And Enter Yours Aga
     <message>
         <source>Untitled</source>
         <extracomment>the name of a design not yet saved</extracomment>
-        <translation type="unfinished">Unavngivet</translation>
+        <translation>Unavngivet</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 kunne ikke oprettes.</translation>
     </message>
     <message>
         <source>The recovery file in %1 could not be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelsesfilen i %1 kunne ikke låses.</translation>
     </message>
 </context>
 <context>
     <name>ServerLocation</name>
     <message>
         <source>A Yarn Bank Server Is Given As postgresql://user@host:5432/database; &quot;%1&quot; Does Not Start With postgresql://.</source>
-        <translation type="unfinished"></translation>
+        <translation>En garnbankserver angives som postgresql://bruger@vært:5432/database; &quot;%1&quot; begynder ikke med postgresql://.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; Is Not A Connection Address The Program Can Read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; er ikke en forbindelsesadresse, programmet kan læse: %2</translation>
     </message>
     <message>
         <source>The Address Holds A Password, Which Is Refused: A Password On The Command Line Can Be Read By Others And Stays In The Shell&apos;s History. Leave It Out; The Program Takes It From ~/.pgpass Or Asks For It Once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen indeholder en adgangskode, og det afvises: en adgangskode på kommandolinjen kan læses af andre og bliver i skallens historik. Udelad den; programmet henter den fra ~/.pgpass eller spørger om den én gang.</translation>
     </message>
     <message>
         <source>The Address &quot;%1&quot; Needs A User, A Host And A Database, As In postgresql://weaver@studio:5432/yarnbank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen &quot;%1&quot; skal have en bruger, en vært og en database, som i postgresql://væver@atelier:5432/garnbank.</translation>
     </message>
     <message>
         <source>The Address Has A Setting &quot;%1&quot; The Program Does Not Use; Only sslmode Can Be Given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen har en indstilling &quot;%1&quot;, som programmet ikke bruger; kun sslmode kan angives.</translation>
     </message>
     <message>
         <source>The TLS Choice &quot;%1&quot; Is Not One Of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS-valget &quot;%1&quot; er ikke et af %2.</translation>
     </message>
     <message>
         <source>%1 (port %2)</source>
         <extracomment>a server: its host name and its port</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (port %2)</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Answered: Everything Is In Order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 svarede: alt er i orden.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Cannot Be Reached. Check That The Server Is Running And That The Host Name And Port Are Right, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 kan ikke nås. Kontrollér, at serveren kører, og at værtsnavn og port er rigtige, og prøv igen.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Needs A Password For %2, And None Was Given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 kræver en adgangskode for %2, og der blev ikke givet nogen.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Did Not Accept The User Name %2 With That Password. Check Both And Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 godtog ikke brugernavnet %2 med den adgangskode. Kontrollér begge, og prøv igen.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Has No Database Named %2. Check The Name, Or Ask The Studio&apos;s Administrator To Create It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 har ingen database ved navn %2. Kontrollér navnet, eller bed atelierets administrator om at oprette den.</translation>
     </message>
     <message>
         <source>The Database %1 On %2 Is Not A Yarn Bank: %3 It Has Been Left Exactly As It Is; Choose Another Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen %1 på %2 er ikke en garnbank: %3 Den er ikke rørt; vælg en anden database.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Does Not Offer TLS, But The Connection Requires It. Ask The Administrator To Turn On TLS, Or Choose &quot;prefer&quot; Or &quot;disable&quot; On A Trusted Network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 tilbyder ikke TLS, men forbindelsen kræver det. Bed administratoren om at slå TLS til, eller vælg &quot;prefer&quot; eller &quot;disable&quot; på et netværk, du stoler på.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Refused The Connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 afviste forbindelsen: %2</translation>
     </message>
     <message>
         <source>The database holds no yarn bank yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen rummer endnu ingen garnbank.</translation>
     </message>
     <message>
         <source>It holds tables that are not a yarn bank&apos;s: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den rummer tabeller, der ikke hører til en garnbank: %1.</translation>
     </message>
     <message>
         <source>It holds the tables %1, but not Yarns and Suppliers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den rummer tabellerne %1, men ikke Yarns og Suppliers.</translation>
     </message>
     <message>
         <source>The table %1 does not have the column &quot;%2&quot; in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 har ikke kolonnen &quot;%2&quot; på sin plads.</translation>
     </message>
     <message>
         <source>Password For %1 On The Yarn Bank Server %2 (Database %3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode for %1 på garnbankserveren %2 (database %3):</translation>
     </message>
     <message>
         <source>Yarn Bank Server Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode til garnbankserveren</translation>
     </message>
     <message>
         <source>This Computer&apos;s Yarn Bank %1 Cannot Be Read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne computers garnbank %1 kan ikke læses: %2</translation>
     </message>
     <message>
         <source>The Yarn Swatches In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farveprøverne i denne computers garnbank %1 kan ikke læses, så intet blev kopieret: %2</translation>
     </message>
     <message>
         <source>The Quantities On Hand In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mængderne på lager i denne computers garnbank %1 kan ikke læses, så intet blev kopieret: %2</translation>
     </message>
     <message>
         <source>The Put-Ups Of The Yarns In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnets pakninger i denne computers garnbank %1 kan ikke læses, så intet blev kopieret: %2</translation>
     </message>
     <message>
         <source>The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again When It Is Back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankens server kan ikke nås, så intet blev kopieret. Prøv igen, når den er tilbage.</translation>
     </message>
     <message>
         <source>The Server&apos;s Database Is Not A Yarn Bank, So Nothing Was Copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverens database er ikke en garnbank, så intet blev kopieret: %1</translation>
     </message>
     <message>
         <source>Nothing Was Copied: The Server Refused The Copy (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev kopieret: serveren afviste kopien (%1).</translation>
     </message>
     <message>
         <source>Nothing Was Copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev kopieret: %1</translation>
     </message>
     <message>
         <source>The Shared Yarn Bank Already Holds %1 Yarns And %2 Suppliers, So Nothing Was Copied: A Copy Goes Only Into An Empty Yarn Bank, So That No One&apos;s Yarns Are Mixed Or Overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den delte garnbank rummer allerede %1 garner og %2 leverandører, så intet blev kopieret: en kopi går kun ind i en tom garnbank, så ingens garn blandes eller overskrives.</translation>
     </message>
     <message>
         <source>a quantity on hand was already there</source>
-        <translation type="unfinished"></translation>
+        <translation>der var allerede en mængde på lager</translation>
     </message>
     <message>
         <source>%1 Yarns And %2 Suppliers Were Copied To The Shared Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 garner og %2 leverandører blev kopieret til den delte garnbank.</translation>
     </message>
     <message>
         <source>%1 Yarns, %2 Suppliers And %3 Swatches Were Copied To The Shared Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 garner, %2 leverandører og %3 farveprøver blev kopieret til den delte garnbank.</translation>
     </message>
 </context>
 <context>
     <name>ShownFigures</name>
     <message>
         <source>Centimetres</source>
-        <translation type="unfinished">Centimeter</translation>
+        <translation>centimeter</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished">Tommer</translation>
+        <translation>tommer</translation>
     </message>
     <message>
         <source>Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>centimeter</translation>
     </message>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>tomme</translation>
     </message>
     <message>
         <source>Metre</source>
-        <translation type="unfinished"></translation>
+        <translation>meter</translation>
     </message>
     <message>
         <source>Yard</source>
-        <translation type="unfinished"></translation>
+        <translation>yard</translation>
     </message>
     <message>
         <source>Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>kilogram</translation>
     </message>
     <message>
         <source>Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>pund</translation>
     </message>
     <message>
         <source>Metres Per Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>meter pr. kilogram</translation>
     </message>
     <message>
         <source>Yards Per Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>yards pr. pund</translation>
     </message>
 </context>
 <context>
     <name>StashActions</name>
     <message>
         <source>Yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1</translation>
     </message>
     <message>
         <source>The Quantities On Hand Could Not Be Stored (%1), So Nothing Was Changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mængderne på lager kunne ikke gemmes (%1), så intet blev ændret.</translation>
     </message>
     <message>
         <source>The Quantities On Hand Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mængderne på lager kunne ikke læses fra garnbanken (%1).</translation>
     </message>
     <message>
         <source>The Put-Ups Of The Yarns Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnets pakninger kunne ikke læses fra garnbanken (%1).</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Indkøbsliste</translation>
     </message>
     <message>
         <source>The Suppliers Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandørerne kunne ikke læses fra garnbanken (%1).</translation>
     </message>
     <message>
         <source>Stash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnlagerrapport</translation>
     </message>
     <message>
         <source>The Stash Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnlageret kunne ikke læses fra garnbanken (%1).</translation>
     </message>
     <message>
         <source>S&amp;hopping List…</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dkøbsliste…</translation>
     </message>
     <message>
         <source>S&amp;tash Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnlager&amp;rapport…</translation>
     </message>
     <message>
         <source>Nothing Was Taken From The Stash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev taget fra garnlageret: %1</translation>
     </message>
     <message>
         <source>Nothing Was Taken From The Stash: No Quantity On Hand Is Recorded For The Yarns Of This Cloth. Enter What You Have On The Yarn Bank Page, In &quot;On Hand&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev taget fra garnlageret: der er ikke registreret nogen mængde på lager for dette stofs garn. Skriv, hvad du har, på siden Garninformation under &quot;På lager&quot;.</translation>
     </message>
     <message>
         <source>Take These From The Stash For %1?
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag dette fra garnlageret til %1?
+
+%2</translation>
     </message>
     <message>
         <source>
 
 There Is Not Enough Of These, So They Will Stop At 0:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Der er ikke nok af disse, så de stopper ved 0:
+%1</translation>
     </message>
     <message>
         <source>
 
 No Quantity Is Recorded For These, So Nothing Is Taken:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Der er ikke registreret nogen mængde for disse, så intet tages:
+%1</translation>
     </message>
     <message>
         <source>Taken From The Stash. These Stopped At 0, So You Will Need More:
 %1
 
 Edit &gt; Undo Puts The Quantities Back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taget fra garnlageret. Disse stoppede ved 0, så du skal bruge mere:
+%1
+
+Rediger &gt; Fortryd lægger mængderne tilbage.</translation>
     </message>
 </context>
 <context>
@@ -2159,108 +2200,112 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     <message>
         <source>%1 - %2</source>
         <extracomment>column heading: %1 is what the column holds, %2 its unit, as &quot;Needed - lb&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>To Buy +%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>At købe +%1%</translation>
     </message>
     <message>
         <source>To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>At købe</translation>
     </message>
     <message>
         <source>Too Large To Compute - Please Enter Fewer &quot;Metres Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>For stort til at beregne - indtast færre &quot;vævede meter&quot;</translation>
     </message>
     <message>
         <source>Too Large To Compute - Please Enter Fewer &quot;Yards Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>For stort til at beregne - indtast færre &quot;vævede yards&quot;</translation>
     </message>
     <message>
         <source>Yarn Needed For %1</source>
         <extracomment>%1 is a length of cloth with its unit, as &quot;10 Yards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garn til %1</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished">Garn</translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Farve</translation>
+        <translation>Farve</translation>
     </message>
     <message>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Skal bruges</translation>
     </message>
     <message>
         <source>On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>På lager</translation>
     </message>
     <message>
         <source>Put-Ups To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakninger at købe</translation>
     </message>
     <message>
         <source>Cost To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris at købe</translation>
     </message>
     <message>
         <source>Total To Buy:</source>
-        <translation type="unfinished"></translation>
+        <translation>I alt at købe:</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Indkøbsliste</translation>
     </message>
     <message>
         <source>Put-Ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakninger</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished">Pris</translation>
+        <translation>Pris</translation>
     </message>
     <message>
         <source>Phone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: %1</translation>
     </message>
     <message>
         <source>Total For %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>I alt for %1:</translation>
     </message>
     <message>
         <source>Stash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnlagerrapport</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished">Leverandør</translation>
+        <translation>Leverandør</translation>
     </message>
     <message>
         <source>Counted</source>
         <extracomment>column heading: the day the yarn on hand was last counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Optalt</translation>
     </message>
     <message>
         <source>Total Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet værdi:</translation>
+    </message>
+    <message>
+        <source>No Supplier Recorded</source>
+        <translation>Ingen leverandør registreret</translation>
     </message>
 </context>
 <context>
     <name>StashPrint</name>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato: %1</translation>
     </message>
 </context>
 <context>
@@ -2271,620 +2316,626 @@ Edit &gt; Undo Puts The Quantities Back.</source>
 Their Quantity Now: %2
 
 Please Look At It And Enter Yours Again If It Is Still Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>En anden har ændret mængden på lager af %1, siden du hentede den, så intet blev gemt.
+
+Deres mængde nu: %2
+
+Se på den, og indtast din igen, hvis den stadig er rigtig.</translation>
     </message>
     <message>
         <source>None Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen registreret</translation>
     </message>
     <message>
         <source>On Hand - Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>På lager - gram</translation>
     </message>
     <message>
         <source>On Hand - Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>På lager - unser</translation>
     </message>
     <message>
         <source>On Hand - Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>På lager - kilogram</translation>
     </message>
     <message>
         <source>On Hand - Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>På lager - pund</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Grams You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltet &quot;På lager&quot; tager de gram, du har af dette garn, fra 0 til %1, fx %2 - &quot;%3&quot; blev ikke gemt</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Ounces You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltet &quot;På lager&quot; tager de unser, du har af dette garn, fra 0 til %1, fx %2 - &quot;%3&quot; blev ikke gemt</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Kilograms You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltet &quot;På lager&quot; tager de kilogram, du har af dette garn, fra 0 til %1, fx %2 - &quot;%3&quot; blev ikke gemt</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Pounds You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltet &quot;På lager&quot; tager de pund, du har af dette garn, fra 0 til %1, fx %2 - &quot;%3&quot; blev ikke gemt</translation>
     </message>
     <message>
         <source>The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mængden på lager kunne ikke gemmes (%1) - skriv den igen</translation>
     </message>
 </context>
 <context>
     <name>StoredRows</name>
     <message>
         <source>No yarn database has been chosen.</source>
-        <translation type="unfinished">Der er ikke valgt nogen garndatabase.</translation>
+        <translation>Der er ikke valgt nogen garndatabase.</translation>
     </message>
     <message>
         <source>The yarn database %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 mangler.</translation>
     </message>
     <message>
         <source>No Supplier Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen leverandør kunne læses</translation>
     </message>
     <message>
         <source>No Yarn Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet garn kunne læses</translation>
     </message>
     <message>
         <source>The yarn database %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kan ikke åbnes: %2</translation>
     </message>
     <message>
         <source>The Table %1 Could Not Be Read.</source>
         <extracomment>%1 is the table&apos;s stored name, Yarns or Suppliers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 kunne ikke læses.</translation>
     </message>
     <message>
         <source>The file %1 is not a yarn database: its table Yarns has too few columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 er ikke en garndatabase: dens tabel Yarns har for få kolonner.</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>gram</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>unser</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>oz</source>
-        <translation type="unfinished"></translation>
+        <translation>oz</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>kilogram</translation>
     </message>
     <message>
         <source>Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>pund</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>lb</source>
-        <translation type="unfinished"></translation>
+        <translation>lb</translation>
     </message>
     <message>
         <source>Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>meter</translation>
     </message>
     <message>
         <source>Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>yards</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>yd</source>
-        <translation type="unfinished"></translation>
+        <translation>yd</translation>
     </message>
     <message>
         <source>m/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>m/kg</translation>
     </message>
     <message>
         <source>yd/lb</source>
-        <translation type="unfinished"></translation>
+        <translation>yd/lb</translation>
     </message>
 </context>
 <context>
     <name>WarpOperations</name>
     <message>
         <source>The Warp Already Holds 30 Yarns - Please Remove One Before Adding Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenden har allerede 30 garner - fjern et, før du tilføjer et nyt</translation>
     </message>
     <message>
         <source>This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn Information First</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette garn har en løbelængde på 0 %1 - ret først dets løbelængde under Garninformation</translation>
     </message>
     <message>
         <source>The Length Of Warp Is 0 - Please Enter The &quot;%1 Woven&quot; On The List Of Materials Page, Or Start Again With Make New Fabric (Which Clears Every Yarn Of This Design)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendlængden er 0 - indtast &quot;Vævede %1&quot; på siden Materialeliste, eller begynd forfra med Nyt stof (som rydder alt garn i dette design)</translation>
     </message>
     <message>
         <source>The Ends Of The Pattern Repeat Would Come To More Than A Whole Number From -32768 To 32767 Can Hold - Please Enter Fewer Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendrapportens tråde ville blive flere, end et helt tal fra -32768 til 32767 kan rumme - indtast færre trendtråde</translation>
     </message>
     <message>
         <source>The Ends Times The Number Of Repeats Come To More Than A Whole Number From -32768 To 32767 Can Hold - Please Enter Fewer Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendtråde gange antal rapporter bliver mere, end et helt tal fra -32768 til 32767 kan rumme - indtast færre trendtråde</translation>
     </message>
     <message>
         <source>The Figures Of This Yarn Are Too Large To Compute - Please Check The Construction Of The Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette garns tal er for store til at beregne - kontrollér stoffets opbygning</translation>
     </message>
     <message>
         <source>Removing This Yarn Would Leave More Ends In The Pattern Repeat Than A Whole Number From -32768 To 32767 Can Hold - Please Remove Another Yarn First</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvis dette garn fjernes, bliver der flere trendtråde i rapporten, end et helt tal fra -32768 til 32767 kan rumme - fjern først et andet garn</translation>
     </message>
     <message>
         <source>Please Enter Number Of Ends In Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast antal trendtråde i tekstfeltet</translation>
     </message>
     <message>
         <source>Need To Enter Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast et tal</translation>
     </message>
     <message>
         <source>Please Select A Yarn From The List Before Adding It</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg et garn på listen, før du tilføjer det</translation>
     </message>
     <message>
         <source>Please Enter A Number Of Ends From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast et antal trendtråde fra -32768 til 32767</translation>
     </message>
 </context>
 <context>
     <name>WeftOperations</name>
     <message>
         <source>The Weft Already Holds 30 Yarns - Please Remove One Before Adding Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Islættet har allerede 30 garner - fjern et, før du tilføjer et nyt</translation>
     </message>
     <message>
         <source>The Weft Pattern Repeat Is 0 - Please Enter The Shots Of One Weft Repeat With &quot;Change Weft Repeat&quot; First</source>
-        <translation type="unfinished"></translation>
+        <translation>Islætrapporten er 0 - indtast først skuddene i én islætrapport med &quot;Ændr islætrapport&quot;</translation>
     </message>
     <message>
         <source>This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn Information First</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette garn har en løbelængde på 0 %1 - ret først dets løbelængde under Garninformation</translation>
     </message>
     <message>
         <source>The Figures Of This Yarn Are Too Large To Compute - Please Check The Construction Of The Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette garns tal er for store til at beregne - kontrollér stoffets opbygning</translation>
     </message>
     <message>
         <source>Please Enter Number Of Weft Shots In Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast antal islætskud i tekstfeltet</translation>
     </message>
     <message>
         <source>Need To Enter Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast et tal</translation>
     </message>
     <message>
         <source>Please Select A Yarn From The List Before Adding It</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg et garn på listen, før du tilføjer det</translation>
     </message>
     <message>
         <source>Please Enter A Number Of Weft Shots From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast et antal islætskud fra -32768 til 32767</translation>
     </message>
     <message>
         <source>Enter New Reed Width In Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast ny vævebredde i centimeter</translation>
     </message>
     <message>
         <source>Current Reed Width = %1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende vævebredde = %1 cm</translation>
     </message>
     <message>
         <source>Enter New Shots / Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast nye skud / centimeter</translation>
     </message>
     <message>
         <source>Current Weft Shots / Centimetre = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende islætskud / centimeter = %1</translation>
     </message>
     <message>
         <source>Enter New Reed Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast ny vævebredde</translation>
     </message>
     <message>
         <source>Current Reed Width = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende vævebredde = %1</translation>
     </message>
     <message>
         <source>Enter New Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast ny rapport</translation>
     </message>
     <message>
         <source>Current Pattern Repeat = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende rapport = %1</translation>
     </message>
     <message>
         <source>Enter New Shots / Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast nye skud / tomme</translation>
     </message>
     <message>
         <source>Current Weft Shots / Inch = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende islætskud / tomme = %1</translation>
     </message>
     <message>
         <source>The Reed Width Is 0, So The Weft Yarns Cannot Be Rescaled To A New One - Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Reed Width And Add Them Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Vævebredden er 0, så islætgarnet kan ikke omregnes til en ny - fjern islætgarnet (dobbeltklik på hver række), ændr så vævebredden, og tilføj det igen</translation>
     </message>
     <message>
         <source>The Weft Pattern Repeat Is 0, So The Weft Yarns Cannot Be Rescaled To A New One - Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Repeat And Add Them Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Islætrapporten er 0, så islætgarnet kan ikke omregnes til en ny - fjern islætgarnet (dobbeltklik på hver række), ændr så islætrapporten, og tilføj det igen</translation>
     </message>
     <message>
         <source>The Weft Shots / %1 Are 0, So The Weft Yarns Cannot Be Rescaled To A New Value - Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Shots / %1 And Add Them Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Islætskud / %1 er 0, så islætgarnet kan ikke omregnes til en ny værdi - fjern islætgarnet (dobbeltklik på hver række), ændr så islætskud / %1, og tilføj det igen</translation>
     </message>
     <message>
         <source>That Value Makes The Weft Figures Too Large To Compute - Please Enter Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Den værdi gør islættets tal for store til at beregne - indtast en anden</translation>
     </message>
     <message>
         <source>Total Weft Shots (%1 ) Has To Equal Pattern Repeat (%2 )<byte value="xd"/>
 Adjust Pattern Repeat Or Add Weft Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Islætskud i alt (%1 ) skal være lig med rapporten (%2 )<byte value="xd"/>
+Ret rapporten, eller tilføj islætgarn</translation>
     </message>
     <message>
         <source>Total Weft Shots (%1 ) Has To Equal Pattern Repeat (%2 )<byte value="xd"/>
 Adjust Pattern Repeat Or Subtract Weft Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Islætskud i alt (%1 ) skal være lig med rapporten (%2 )<byte value="xd"/>
+Ret rapporten, eller fjern islætgarn</translation>
     </message>
 </context>
 <context>
     <name>WifReader</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a end number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; i [%2] er ikke et trendtrådsnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a pick number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; i [%2] er ikke et skudnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a treadle number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; i [%2] er ikke et pedalnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a colour number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; i [%2] er ikke et farvenummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a yarn number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; i [%2] er ikke et garnnummer.</translation>
     </message>
     <message>
         <source>End %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendtråd %1 ligger ud over de %2, bindingstegningen har.</translation>
     </message>
     <message>
         <source>Pick %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skud %1 ligger ud over de %2, bindingstegningen har.</translation>
     </message>
     <message>
         <source>Treadle %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedal %1 ligger ud over de %2, bindingstegningen har.</translation>
     </message>
     <message>
         <source>Colour %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve %1 ligger ud over de %2, bindingstegningen har.</translation>
     </message>
     <message>
         <source>Yarn %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 ligger ud over de %2, bindingstegningen har.</translation>
     </message>
     <message>
         <source>End %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendtråd %1 er angivet to gange i [%2].</translation>
     </message>
     <message>
         <source>Pick %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Skud %1 er angivet to gange i [%2].</translation>
     </message>
     <message>
         <source>Treadle %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedal %1 er angivet to gange i [%2].</translation>
     </message>
     <message>
         <source>Colour %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve %1 er angivet to gange i [%2].</translation>
     </message>
     <message>
         <source>Yarn %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 er angivet to gange i [%2].</translation>
     </message>
     <message>
         <source>End %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendtråd %1 har &quot;%2&quot;, som ikke er en liste over skaftnumre.</translation>
     </message>
     <message>
         <source>Pick %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skud %1 har &quot;%2&quot;, som ikke er en liste over skaftnumre.</translation>
     </message>
     <message>
         <source>Treadle %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedal %1 har &quot;%2&quot;, som ikke er en liste over skaftnumre.</translation>
     </message>
     <message>
         <source>Pick %1 has &quot;%2&quot;, which is not a list of treadle numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skud %1 har &quot;%2&quot;, som ikke er en liste over pedalnumre.</translation>
     </message>
     <message>
         <source>End %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendtråd %1 nævner skaft %2, men bindingstegningen har %3 skafter.</translation>
     </message>
     <message>
         <source>Pick %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skud %1 nævner skaft %2, men bindingstegningen har %3 skafter.</translation>
     </message>
     <message>
         <source>Treadle %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedal %1 nævner skaft %2, men bindingstegningen har %3 skafter.</translation>
     </message>
     <message>
         <source>Pick %1 names treadle %2, but the draft has %3 treadles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skud %1 nævner pedal %2, men bindingstegningen har %3 pedaler.</translation>
     </message>
     <message>
         <source>The section name &quot;%1&quot; has no closing &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsnitsnavnet &quot;%1&quot; har intet afsluttende &quot;]&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; stands before any section.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; står før alle afsnit.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a key=value line.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; i [%2] er ikke en linje af formen nøgle=værdi.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; skal være true eller false.</translation>
     </message>
     <message>
         <source>The number of ends must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antallet af trendtråde skal være et helt tal fra %1 til %2, ikke &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The number of picks must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antallet af skud skal være et helt tal fra %1 til %2, ikke &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>End %1 is more than the %2 Ends Carvolin can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendtråd %1 er mere end de %2 trendtråde, Carvolin kan tage.</translation>
     </message>
     <message>
         <source>Pick %1 is more than the %2 Picks Carvolin can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skud %1 er mere end de %2 skud, Carvolin kan tage.</translation>
     </message>
     <message>
         <source>Only RGB colours can be read, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun RGB-farver kan læses, ikke &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The colour range must be two numbers such as 0,255, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farveområdet skal være to tal såsom 0,255, ikke &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The number of colours must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antallet af farver skal være et helt tal fra %1 til %2, ikke &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>Colour %1 must be three numbers, red, green and blue, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve %1 skal være tre tal, rød, grøn og blå, ikke &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Colour %1 has %2, outside the colour range %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve %1 har %2, uden for farveområdet %3 til %4.</translation>
     </message>
     <message>
         <source>Color=%1 names a colour, but the file has no colour table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color=%1 nævner en farve, men filen har ingen farvetabel.</translation>
     </message>
     <message>
         <source>The colour of [%1] must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farven i [%1] skal være et helt tal fra %2 til %3, ikke &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>[%1] names colours, but the file has no colour table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] nævner farver, men filen har ingen farvetabel.</translation>
     </message>
     <message>
         <source>The colour of end %1 is &quot;%2&quot;, but the colour table has colours 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farven på trendtråd %1 er &quot;%2&quot;, men farvetabellen har farverne 1 til %3.</translation>
     </message>
     <message>
         <source>The colour of pick %1 is &quot;%2&quot;, but the colour table has colours 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farven på skud %1 er &quot;%2&quot;, men farvetabellen har farverne 1 til %3.</translation>
     </message>
     <message>
         <source>Yarn %1 has %2 yards per pound, which cannot be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 har %2 yards pr. pund, hvilket ikke kan passe.</translation>
     </message>
     <message>
         <source>The yarn of [%1] must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet i [%1] skal være et helt tal fra %2 til %3, ikke &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>The yarn of end %1 is &quot;%2&quot;, but the yarn table has yarns 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet på trendtråd %1 er &quot;%2&quot;, men garntabellen har garnerne 1 til %3.</translation>
     </message>
     <message>
         <source>The yarn of pick %1 is &quot;%2&quot;, but the yarn table has yarns 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet på skud %1 er &quot;%2&quot;, men garntabellen har garnerne 1 til %3.</translation>
     </message>
     <message>
         <source>[%1] names yarns, but the file has no yarn table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] nævner garner, men filen har ingen garntabel.</translation>
     </message>
     <message>
         <source>The thickness of [%1] must be a number above 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tykkelsen i [%1] skal være et tal over 0, ikke &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Units must be Decipoints, Inches or Centimeters, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Units skal være Decipoints, Inches eller Centimeters, ikke &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The spacing of [%1] must be a number above 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstanden i [%1] skal være et tal over 0, ikke &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The spacing of [%1] is too small: &quot;%2&quot; makes more than %3 threads an inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstanden i [%1] er for lille: &quot;%2&quot; giver mere end %3 tråde pr. tomme.</translation>
     </message>
     <message>
         <source>This is not a WIF file: it has no [WIF] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette er ikke en WIF-fil: den har intet afsnit [WIF].</translation>
     </message>
     <message>
         <source>The file has no [WEAVING] section, so the loom&apos;s shafts are not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har intet afsnit [WEAVING], så vævens skafter kendes ikke.</translation>
     </message>
     <message>
         <source>[WEAVING] does not say how many shafts the loom has.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WEAVING] siger ikke, hvor mange skafter væven har.</translation>
     </message>
     <message>
         <source>The number of shafts must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antallet af skafter skal være et helt tal fra %1 til %2, ikke &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The file has no [THREADING] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har intet afsnit [THREADING].</translation>
     </message>
     <message>
         <source>The file has neither a [TREADLING] nor a [LIFTPLAN] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har hverken et afsnit [TREADLING] eller [LIFTPLAN].</translation>
     </message>
     <message>
         <source>[WEAVING] does not say how many treadles the loom has.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WEAVING] siger ikke, hvor mange pedaler væven har.</translation>
     </message>
     <message>
         <source>The number of treadles must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antallet af pedaler skal være et helt tal fra %1 til %2, ikke &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The draft has no warp ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningen har ingen trendtråde.</translation>
     </message>
     <message>
         <source>The draft has no weft picks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningen har ingen islætskud.</translation>
     </message>
 </context>
 <context>
     <name>YarnCsv</name>
     <message>
         <source>The File Could Not Be Read As CSV. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke læses som CSV. %1</translation>
     </message>
     <message>
         <source>The File Is Empty. It Needs A First Row Naming The Columns, Then One Row Per Yarn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er tom. Den skal have en første række, der navngiver kolonnerne, og derefter én række pr. garn.</translation>
     </message>
     <message>
         <source>The First Row Of The File Names No &quot;Yarn Description&quot; Column. The First Row Must Name The Columns, For Example Yarn Description, Yield, Cost, Color.</source>
         <extracomment>the column names in quotes are the file&apos;s own, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filens første række navngiver ingen kolonne &quot;Yarn Description&quot;. Den første række skal navngive kolonnerne, for eksempel Yarn Description, Yield, Cost, Color.</translation>
     </message>
     <message>
         <source>The First Row Of The File Names No &quot;Yield&quot; Column. Every Yarn Needs Its Yield In Yards Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filens første række navngiver ingen kolonne &quot;Yield&quot;. Hvert garn skal have sin løbelængde i yards pr. pund.</translation>
     </message>
     <message>
         <source>It Has %1 Fields, But The First Row Names %2 Columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den har %1 felter, men den første række navngiver %2 kolonner.</translation>
     </message>
     <message>
         <source>It Has No Yarn Description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den har ingen garnbeskrivelse.</translation>
     </message>
     <message>
         <source>It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den har ingen løbelængde. Hvert garn skal have sin løbelængde i yards pr. pund.</translation>
     </message>
     <message>
         <source>The Yield &quot;%1&quot; Is Not A Number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Løbelængden &quot;%1&quot; er ikke et tal.</translation>
     </message>
     <message>
         <source>The Yield %1 Is Not A Number Of Yards Per Pound From 0 To 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>Løbelængden %1 er ikke et antal yards pr. pund fra 0 til 2147483647.</translation>
     </message>
     <message>
         <source>The Cost %1 Does Not Fit A Cost Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisen %1 passer ikke til en pris pr. pund.</translation>
     </message>
     <message>
         <source>The Cost &quot;%1&quot; Is Not A Number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisen &quot;%1&quot; er ikke et tal.</translation>
     </message>
     <message>
         <source>The Cost %1 Is Below Zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisen %1 er under nul.</translation>
     </message>
     <message>
         <source>The Swatch &quot;%1&quot; Is Not A Colour Written Like #1F4E79.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farveprøven &quot;%1&quot; er ikke en farve skrevet som #1F4E79.</translation>
     </message>
     <message>
         <source>The On Hand &quot;%1&quot; Is Not A Weight In Pounds From 0 To %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>På lager &quot;%1&quot; er ikke en vægt i pund fra 0 til %2.</translation>
     </message>
 </context>
 <context>
     <name>YarnDatabase</name>
     <message>
         <source>The file is not a yarn database (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er ikke en garndatabase (%1).</translation>
     </message>
     <message>
         <source>The table %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 mangler.</translation>
     </message>
     <message>
         <source>The table %1 has no column &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 har ingen kolonne &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The table Yarns has its columns in another order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen Yarns har sine kolonner i en anden rækkefølge.</translation>
     </message>
     <message>
         <source>The table Suppliers does not have &quot;SupplierName&quot; as its second column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen Suppliers har ikke &quot;SupplierName&quot; som sin anden kolonne.</translation>
     </message>
     <message>
         <source>Suppliers has no column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppliers har ingen kolonne &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2894,135 +2945,151 @@ Adjust Pattern Repeat Or Subtract Weft Yarns</source>
 
 Detail: %2</source>
         <extracomment>%1 is the message, %2 the database engine&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Detaljer: %2</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged.
 Carvolin Shows The Yarns And Suppliers It Could Read, Marked As Read Only, And Will Not Change The File.
 To Get Your Whole Yarn Bank Back, Close Carvolin, Put A Copy Of The File From Your Backup In Its Place, And Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 er beskadiget.
+Carvolin viser det garn og de leverandører, der kunne læses, markeret som kun læsning, og ændrer ikke filen.
+For at få hele din garnbank tilbage skal du lukke Carvolin, lægge en kopi af filen fra din sikkerhedskopi på dens plads og starte Carvolin igen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is In Use By Another Program.
 Close That Program Or Wait Until It Has Finished, Then Open The Yarn Bank, Supplier, Weft Or Warp Page Again: Carvolin Tries Again Each Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 bruges af et andet program.
+Luk det program, eller vent, til det er færdigt, og åbn så siden Garninformation, Leverandørinformation, Islæt eller Trend igen: Carvolin prøver igen hver gang.</translation>
     </message>
     <message>
         <source>The File %1 Is Not A Yarn Database.
 Carvolin Has Not Changed It; The Yarn Bank And The Supplier List Stay Empty. Move The File Away And Start Carvolin Again To Get A New Yarn Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 er ikke en garndatabase.
+Carvolin har ikke ændret den; garnbanken og leverandørlisten forbliver tomme. Flyt filen væk, og start Carvolin igen for at få en ny garndatabase.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged, So Carvolin Will Not Change It: Nothing Can Be Added, Edited Or Deleted.
 Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again To Make Changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 er beskadiget, så Carvolin ændrer den ikke: intet kan tilføjes, redigeres eller slettes.
+Læg en kopi af filen fra din sikkerhedskopi på dens plads, og start Carvolin igen for at lave ændringer.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Refused It. Try Again; If It Keeps Failing, Ask Whoever Looks After The Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 afviste det. Prøv igen; hvis det bliver ved med at mislykkes, så spørg den, der passer serveren.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Read Only. Make The File Writable For Your User (In Its Properties, Or With chmod u+w), Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 er skrivebeskyttet. Gør filen skrivbar for din bruger (under dens egenskaber eller med chmod u+w), og prøv igen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is In Use By Another Program. Close That Program Or Wait Until It Has Finished, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 bruges af et andet program. Luk det program, eller vent, til det er færdigt, og prøv igen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged. Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 er beskadiget. Læg en kopi af filen fra din sikkerhedskopi på dens plads, og start Carvolin igen.</translation>
     </message>
     <message>
         <source>The Disk That Holds The Yarn Database %1 Is Full. Make Room On It, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken med garndatabasen %1 er fuld. Skaf plads på den, og prøv igen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Cannot Be Reached. Check That The File And Its Folder Are There And That You May Write To Both, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kan ikke nås. Kontrollér, at filen og dens mappe findes, og at du må skrive i begge, og prøv igen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Reported An Error. Try Again; If It Keeps Failing, Close Carvolin And Put A Copy Of The File From Your Backup In Its Place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 meldte en fejl. Prøv igen; hvis det bliver ved med at mislykkes, så luk Carvolin, og læg en kopi af filen fra din sikkerhedskopi på dens plads.</translation>
     </message>
 </context>
 <context>
     <name>YarnDatabaseLocation</name>
     <message>
         <source>There is no line of column names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ingen linje med kolonnenavne.</translation>
     </message>
     <message>
         <source>A line has %1 fields for %2 columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>En linje har %1 felter til %2 kolonner.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke læses.</translation>
     </message>
     <message>
         <source>The starter yield &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startgarnets løbelængde &quot;%1&quot; er ikke et tal.</translation>
     </message>
     <message>
         <source>The starter cost &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startgarnets pris &quot;%1&quot; er ikke et tal.</translation>
     </message>
     <message>
         <source>The starter yarns have an unknown column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startgarnet har en ukendt kolonne &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The yarn database %1 cannot be used.
 %2
 The yarn bank and the supplier list stay empty; the file has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kan ikke bruges.
+%2
+Garnbanken og leverandørlisten forbliver tomme; filen er ikke ændret.</translation>
     </message>
     <message>
         <source>No folder could be made to keep the yarn database in (%1).
 The yarn bank and the supplier list stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke oprettes en mappe til garndatabasen (%1).
+Garnbanken og leverandørlisten forbliver tomme.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Is In The Build Folder, Where Cleaning Or Removing The Build Would Take It, So It Has Been Copied To %2.
 Carvolin Uses The Copy From Now On; The File In The Build Folder Is Left As It Was. Keep Your Backups Of The Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din garndatabase %1 ligger i byggemappen, hvor den ville forsvinde, hvis bygget ryddes eller fjernes, så den er kopieret til %2.
+Carvolin bruger kopien fra nu af; filen i byggemappen er ikke rørt. Tag dine sikkerhedskopier af kopien.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Is In A Folder Where Carvolin May Not Make Changes, So It Has Been Copied To %2.
 Carvolin Uses The Copy From Now On; The File Beside The Program Is Left As It Was. Keep Your Backups Of The Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din garndatabase %1 ligger i en mappe, hvor Carvolin ikke må lave ændringer, så den er kopieret til %2.
+Carvolin bruger kopien fra nu af; filen ved siden af programmet er ikke rørt. Tag dine sikkerhedskopier af kopien.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Uses It Where It Is, In The Build Folder, Where Cleaning Or Removing The Build Would Take It.
 Make Room In %3, Then Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din garndatabase %1 kunne ikke kopieres til %2, så Carvolin bruger den, hvor den er, i byggemappen, hvor den ville forsvinde, hvis bygget ryddes eller fjernes.
+Skaf plads i %3, og start Carvolin igen.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Reads It Where It Is And Cannot Save Changes To It.
 Make Room In %3 Or Make The Program&apos;s Folder Writable, Then Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din garndatabase %1 kunne ikke kopieres til %2, så Carvolin læser den, hvor den er, og kan ikke gemme ændringer i den.
+Skaf plads i %3, eller gør programmets mappe skrivbar, og start Carvolin igen.</translation>
     </message>
     <message>
         <source>The yarn database %1 could not be made.
 %2
 The yarn bank and the supplier list stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kunne ikke oprettes.
+%2
+Garnbanken og leverandørlisten forbliver tomme.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikke en fil.</translation>
     </message>
     <message>
         <source>It cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den kan ikke åbnes: %1</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ClothCanvas</name>
     <message>
         <source>Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Stof</translation>
     </message>
     <message>
         <source>The cloth as woven; arrow keys and Page Up and Page Down move along it</source>
@@ -4233,7 +4300,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Sett - Ends Per Inch:</source>
-        <translation>Trådtæthed - tråde pr. tomme:</translation>
+        <translation>Tråde pr. tomme:</translation>
     </message>
     <message>
         <source>Calculate New Woven Length</source>
@@ -4273,11 +4340,11 @@ Version %1</translation>
     </message>
     <message>
         <source>Safety Margin:</source>
-        <translation>Sikkerhedsmargen:</translation>
+        <translation>Reserve:</translation>
     </message>
     <message>
         <source>Safety Margin</source>
-        <translation>Sikkerhedsmargen</translation>
+        <translation>Reserve</translation>
     </message>
     <message>
         <source>None</source>
@@ -4329,7 +4396,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Sett - Ends Per cm:</source>
-        <translation>Trådtæthed - tråde pr. cm:</translation>
+        <translation>Tråde pr. cm:</translation>
     </message>
     <message>
         <source>Specification Sheet</source>
@@ -5440,7 +5507,7 @@ Det, du skrev, står stadig på skærmen: tryk på Gem/opdater for at gemme den 
     </message>
     <message>
         <source>Sett - Ends Per Inch:</source>
-        <translation>Trådtæthed - tråde pr. tomme:</translation>
+        <translation>Tråde pr. tomme:</translation>
     </message>
     <message>
         <source>Enter Weft Information</source>
@@ -5456,7 +5523,7 @@ Det, du skrev, står stadig på skærmen: tryk på Gem/opdater for at gemme den 
     </message>
     <message>
         <source>Sett - Ends Per cm:</source>
-        <translation>Trådtæthed - tråde pr. cm:</translation>
+        <translation>Tråde pr. cm:</translation>
     </message>
 </context>
 <context>
@@ -5778,11 +5845,13 @@ til databasen %2 på %3?</translation>
     </message>
     <message>
         <source>like 250 g cone</source>
-        <translation>fx kone på 250 g</translation>
+        <extracomment>&quot;250 g cone&quot; is typed as shown: the box takes the words cone, skein and tube</extracomment>
+        <translation>fx 250 g cone</translation>
     </message>
     <message>
         <source>How the yarn is sold: the weight of one cone, skein or tube with its unit, like 250 g cone, 1 lb skein or 8 oz tube</source>
-        <translation>Sådan sælges garnet: vægten af én kone, ét fed eller én rulle med enhed, fx kone på 250 g, fed på 1 lb eller rulle på 8 oz</translation>
+        <extracomment>the examples 250 g cone, 1 lb skein and 8 oz tube are typed as shown: the box takes these words</extracomment>
+        <translation>Sådan sælges garnet: vægten af én kone, ét fed eller én rulle med enhed, skrevet som 250 g cone, 1 lb skein eller 8 oz tube</translation>
     </message>
     <message>
         <source>Yarn Number:</source>
