@@ -28,46 +28,46 @@ libcsv %3, GNU LGPL versio 2.1 tai myöhempi (LGPL-2.1-or-later)</translation>
     <name>ClothPicture</name>
     <message>
         <source>(guessed from its name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(arvattu nimestä)</translation>
     </message>
     <message>
         <source>(the draft&apos;s own colour)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kudontakaavion oma väri)</translation>
     </message>
     <message>
         <source>(no colour known)</source>
-        <translation type="unfinished"></translation>
+        <translation>(väri ei tiedossa)</translation>
     </message>
     <message>
         <source>There Are No Warp Or Weft Yarns Yet - Add Yarns On The Weft And Warp Pages To See The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimi- tai kudelankoja ei ole vielä - lisää lankoja kude- ja loimisivuilla, niin näet kankaan</translation>
     </message>
     <message>
         <source>There Are No Warp Yarns Yet - Add Yarns On The Warp Page To See The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankoja ei ole vielä - lisää lankoja loimisivulla, niin näet kankaan</translation>
     </message>
     <message>
         <source>There Are No Weft Yarns Yet - Add Yarns On The Weft Page To See The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudelankoja ei ole vielä - lisää lankoja kudesivulla, niin näet kankaan</translation>
     </message>
 </context>
 <context>
     <name>ClothThreads</name>
     <message>
         <source>Plain Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Palttina</translation>
     </message>
     <message>
         <source>2/2 Twill</source>
-        <translation type="unfinished"></translation>
+        <translation>2/2-toimikas</translation>
     </message>
     <message>
         <source>3/1 Twill</source>
-        <translation type="unfinished"></translation>
+        <translation>3/1-toimikas</translation>
     </message>
     <message>
         <source>2/2 Basket</source>
-        <translation type="unfinished"></translation>
+        <translation>2/2-panama</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@ libcsv %3, GNU LGPL versio 2.1 tai myöhempi (LGPL-2.1-or-later)</translation>
     <name>CurrencyMenu</name>
     <message>
         <source>&amp;Currency</source>
-        <translation>&amp;Valuutta</translation>
+        <translation>V&amp;aluutta</translation>
     </message>
     <message>
         <source>&amp;Other Sign…</source>
@@ -200,20 +200,21 @@ libcsv %3, GNU LGPL versio 2.1 tai myöhempi (LGPL-2.1-or-later)</translation>
     <name>DesignDocument</name>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki tiedostot (*.*)</translation>
     </message>
     <message>
         <source>Text Files(*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstitiedostot(*.txt)</translation>
     </message>
     <message>
         <source>Batch Files (*.bat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentotiedostot (*.bat)</translation>
     </message>
     <message>
         <source>The Design Was Saved, But The Plan It Was Made From Could Not Be Written To %1 (%2).<byte value="xd"/>
 Please Save The Design Again In Another Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunnitelma tallennettiin, mutta suunnitelmaa, josta se tehtiin, ei voitu kirjoittaa tiedostoon %1 (%2).<byte value="xd"/>
+Tallenna suunnitelma uudelleen toiseen kansioon.</translation>
     </message>
 </context>
 <context>
@@ -514,15 +515,15 @@ Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>&amp;Import Yarns…</source>
-        <translation>T&amp;uo lankoja…</translation>
+        <translation>Tuo lan&amp;koja…</translation>
     </message>
     <message>
         <source>Export &amp;Yarn Bank…</source>
-        <translation>Vie lank&amp;apankki…</translation>
+        <translation>Vie lankapankk&amp;i…</translation>
     </message>
     <message>
         <source>Export &amp;Suppliers…</source>
-        <translation>Vie &amp;toimittajat…</translation>
+        <translation>Vie toimitta&amp;jat…</translation>
     </message>
     <message>
         <source>Export &amp;WIF…</source>
@@ -698,7 +699,12 @@ Lisää suunnitelman loimi- ja kudelangat ja vie sitten WIF-tiedosto.</translati
 %2
 
 Any Earlier File Of That Name Is Left As It Was And The Design Is Still Here - Please Choose Another Folder Or File Name And Save Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kankaan tietoja ei voitu tallentaa kohteeseen:
+%1
+
+%2
+
+Saman niminen aiempi tiedosto on ennallaan, ja suunnitelma on yhä tallessa - valitse toinen kansio tai tiedostonimi ja tallenna uudelleen</translation>
     </message>
     <message>
         <source>The Fabric Data File Could Not Be Read:
@@ -708,7 +714,12 @@ Line %2: %3
 
 The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
         <extracomment>%2 is the line&apos;s number, %3 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kankaan tietotiedostoa ei voitu lukea:
+%1
+
+Rivi %2: %3
+
+Näkyvää suunnitelmaa ei ole muutettu - valitse tiedosto, joka on tallennettu valinnalla &quot;Tallenna kankaan rakenne&quot;</translation>
     </message>
     <message>
         <source>The Fabric Data File Could Not Be Read:
@@ -717,185 +728,190 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
 %2
 
 The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kankaan tietotiedostoa ei voitu lukea:
+%1
+
+%2
+
+Näkyvää suunnitelmaa ei ole muutettu - valitse tiedosto, joka on tallennettu valinnalla &quot;Tallenna kankaan rakenne&quot;</translation>
     </message>
 </context>
 <context>
     <name>FabricFileReader</name>
     <message>
         <source>the yarn ID of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kudelangan %1 lankanumero</translation>
     </message>
     <message>
         <source>the yarn ID of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>loimilangan %1 lankanumero</translation>
     </message>
     <message>
         <source>the yield of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kudelangan %1 juoksevuus</translation>
     </message>
     <message>
         <source>the yield of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>loimilangan %1 juoksevuus</translation>
     </message>
     <message>
         <source>the shots of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kudelangan %1 kuteet</translation>
     </message>
     <message>
         <source>the shots of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>loimilangan %1 kuteet</translation>
     </message>
     <message>
         <source>the weight of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kudelangan %1 paino</translation>
     </message>
     <message>
         <source>the weight of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>loimilangan %1 paino</translation>
     </message>
     <message>
         <source>the cost of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kudelangan %1 hinta</translation>
     </message>
     <message>
         <source>the cost of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>loimilangan %1 hinta</translation>
     </message>
     <message>
         <source>the repeat ends of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kudelangan %1 raportin langat</translation>
     </message>
     <message>
         <source>the repeat ends of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>loimilangan %1 raportin loimilangat</translation>
     </message>
     <message>
         <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarn of %4 lines each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto päättyy kesken kudelangan %1: rivi %2 ilmoittaa %3 kudelangan, kukin %4 riviä.</translation>
     </message>
     <message>
         <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarns of %4 lines each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto päättyy kesken kudelangan %1: rivi %2 ilmoittaa %3 kudelankaa, kukin %4 riviä.</translation>
     </message>
     <message>
         <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarn of %4 lines each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto päättyy kesken loimilangan %1: rivi %2 ilmoittaa %3 loimilangan, kukin %4 riviä.</translation>
     </message>
     <message>
         <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto päättyy kesken loimilangan %1: rivi %2 ilmoittaa %3 loimilankaa, kukin %4 riviä.</translation>
     </message>
     <message>
         <source>%1 Is A WIF Draft, Not A Fabric Design - Use File &gt; Import WIF To Read It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on WIF-kudontakaavio eikä kangassuunnitelma - lue se valinnalla Tiedosto &gt; Tuo WIF</translation>
     </message>
     <message>
         <source>%1 Is Not A Fabric Design</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ole kangassuunnitelma</translation>
     </message>
     <message>
         <source>%1 Is Not A Number</source>
         <extracomment>%1 is the label the file gives the figure, as &quot;Reed Width&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ole luku</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is out of the range this program can hold.</source>
         <extracomment>%2 names the figure, as &quot;the reed width&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arvo %1, joka on annettu kohteelle %2, on ohjelman sallimien rajojen ulkopuolella.</translation>
     </message>
     <message>
         <source>the reed width</source>
-        <translation type="unfinished"></translation>
+        <translation>pirran leveys</translation>
     </message>
     <message>
         <source>the picks per inch</source>
-        <translation type="unfinished"></translation>
+        <translation>kudetta/tuuma</translation>
     </message>
     <message>
         <source>the weft pattern repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>kuderaportti</translation>
     </message>
     <message>
         <source>the warp pattern repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>loimiraportti</translation>
     </message>
     <message>
         <source>the number of warp ends</source>
-        <translation type="unfinished"></translation>
+        <translation>loimilankojen määrä</translation>
     </message>
     <message>
         <source>the warp length</source>
-        <translation type="unfinished"></translation>
+        <translation>loimen pituus</translation>
     </message>
     <message>
         <source>the warp waste</source>
-        <translation type="unfinished"></translation>
+        <translation>loimihukka</translation>
     </message>
     <message>
         <source>The value %1 given for the number of warp repeats is out of the range this program can hold (-32768 to 32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimiraporttien määräksi annettu arvo %1 on ohjelman sallimien rajojen ulkopuolella (-32768 - 32767).</translation>
     </message>
     <message>
         <source>The file ends where the number of weft yarns should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto päättyy kohtaan, jossa kudelankojen määrän pitäisi olla.</translation>
     </message>
     <message>
         <source>The file ends where the number of warp yarns should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto päättyy kohtaan, jossa loimilankojen määrän pitäisi olla.</translation>
     </message>
     <message>
         <source>The file announces %1 weft yarns, but a fabric holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto ilmoittaa %1 kudelankaa, mutta kankaassa voi olla enintään %2.</translation>
     </message>
     <message>
         <source>The file announces %1 warp yarns, but a fabric holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto ilmoittaa %1 loimilankaa, mutta kankaassa voi olla enintään %2.</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is not a number.</source>
         <extracomment>%2 names the figure, as &quot;the yield of weft yarn 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arvo %1, joka on annettu kohteelle %2, ei ole luku.</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is out of the range this program can hold (%3 to %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvo %1, joka on annettu kohteelle %2, on ohjelman sallimien rajojen ulkopuolella (%3 - %4).</translation>
     </message>
     <message>
         <source>The weights or costs of the weft yarns add up to more than this program can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudelankojen painot tai hinnat ovat yhteensä enemmän kuin ohjelma pystyy käsittelemään.</translation>
     </message>
     <message>
         <source>The weights or costs of the warp yarns add up to more than this program can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankojen painot tai hinnat ovat yhteensä enemmän kuin ohjelma pystyy käsittelemään.</translation>
     </message>
     <message>
         <source>The repeat ends of the warp yarns add up to %1, more than this program can hold (32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankojen raportin langat ovat yhteensä %1, enemmän kuin ohjelma pystyy käsittelemään (32767).</translation>
     </message>
     <message>
         <source>It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ei ole tavallinen tiedosto (ehkä laite tai putki), joten se ei voi olla kankaan tietotiedosto.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se on kansio eikä tiedosto.</translation>
     </message>
     <message>
         <source>The file could not be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa ei voitu avata (%1).</translation>
     </message>
     <message>
         <source>At %1 bytes it is far too large to be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tavun kokoisena se on aivan liian suuri ollakseen kankaan tietotiedosto.</translation>
     </message>
     <message>
         <source>The file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa ei voitu lukea (%1).</translation>
     </message>
     <message>
         <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yli %1 tavun kokoisena se on aivan liian suuri ollakseen kankaan tietotiedosto.</translation>
     </message>
 </context>
 <context>
@@ -903,31 +919,31 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
     <message>
         <source>%1: there is no folder %2</source>
         <extracomment>%1 is the system&apos;s own reason, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: kansiota %2 ei ole</translation>
     </message>
     <message>
         <source>%1: the folder %2 takes no new files and the file itself is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kansioon %2 ei voi lisätä tiedostoja, ja itse tiedosto on vain luku -tilassa</translation>
     </message>
     <message>
         <source>%1: the folder %2 takes no new files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kansioon %2 ei voi lisätä tiedostoja</translation>
     </message>
     <message>
         <source>%1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tiedosto on vain luku -tilassa</translation>
     </message>
     <message>
         <source>The file could not be created (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa ei voitu luoda (%1).</translation>
     </message>
     <message>
         <source>Writing the file failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston kirjoittaminen epäonnistui (%1).</translation>
     </message>
     <message>
         <source>The file could not be completed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa ei voitu viimeistellä (%1).</translation>
     </message>
 </context>
 <context>
@@ -1461,128 +1477,128 @@ Valitse toinen kansio tai tiedostonimi ja tallenna uudelleen</translation>
     <message>
         <source>your %1: %2 over %3 projects</source>
         <extracomment>&quot;your linen, plain weave: 11.5 % over 4 projects&quot;; %1 names the yarn, fibre or weave alike</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oma %1: %2, %3 projektin perusteella</translation>
     </message>
 </context>
 <context>
     <name>ProjectLink</name>
     <message>
         <source>The File %1 That Links The Design To Its Project Could Not Be Written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1, joka liittää suunnitelman sen projektiin, ei voitu kirjoittaa (%2)</translation>
     </message>
 </context>
 <context>
     <name>ProjectPhoto</name>
     <message>
         <source>The File %1 Is Not A PNG Or JPEG Picture, So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto %1 ei ole PNG- tai JPEG-kuva, joten sitä ei lisätty</translation>
     </message>
     <message>
         <source>The Picture %1 Cannot Be Read (%2), So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaa %1 ei voi lukea (%2), joten sitä ei lisätty</translation>
     </message>
     <message>
         <source>The Picture %1 Could Not Be Made Ready To Keep (%2), So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaa %1 ei voitu valmistella tallennettavaksi (%2), joten sitä ei lisätty</translation>
     </message>
 </context>
 <context>
     <name>ProjectRecord</name>
     <message>
         <source>Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveys pirrassa</translation>
     </message>
     <message>
         <source>Width In The Reed - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveys pirrassa - tuumat</translation>
     </message>
     <message>
         <source>Width In The Reed - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveys pirrassa - senttimetrit</translation>
     </message>
     <message>
         <source>Picks Per Inch Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitattu kudetta/tuuma</translation>
     </message>
     <message>
         <source>Picks Per Centimetre Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitattu kudetta/cm</translation>
     </message>
     <message>
         <source>Length Woven Under Tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Kireänä kudottu pituus</translation>
     </message>
     <message>
         <source>Length Woven Under Tension - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Kireänä kudottu pituus - tuumat</translation>
     </message>
     <message>
         <source>Length Woven Under Tension - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Kireänä kudottu pituus - senttimetrit</translation>
     </message>
     <message>
         <source>Width Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveys kangaspuilta leikattuna</translation>
     </message>
     <message>
         <source>Width Off The Loom - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveys kangaspuilta leikattuna - tuumat</translation>
     </message>
     <message>
         <source>Width Off The Loom - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveys kangaspuilta leikattuna - senttimetrit</translation>
     </message>
     <message>
         <source>Length Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Pituus kangaspuilta leikattuna</translation>
     </message>
     <message>
         <source>Length Off The Loom - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pituus kangaspuilta leikattuna - tuumat</translation>
     </message>
     <message>
         <source>Length Off The Loom - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Pituus kangaspuilta leikattuna - senttimetrit</translation>
     </message>
     <message>
         <source>Width After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveys märkäviimeistelyn jälkeen</translation>
     </message>
     <message>
         <source>Width After Wet Finishing - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveys märkäviimeistelyn jälkeen - tuumat</translation>
     </message>
     <message>
         <source>Width After Wet Finishing - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveys märkäviimeistelyn jälkeen - senttimetrit</translation>
     </message>
     <message>
         <source>Length After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pituus märkäviimeistelyn jälkeen</translation>
     </message>
     <message>
         <source>Length After Wet Finishing - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pituus märkäviimeistelyn jälkeen - tuumat</translation>
     </message>
     <message>
         <source>Length After Wet Finishing - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Pituus märkäviimeistelyn jälkeen - senttimetrit</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Leikattu kangaspuilta</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Luotu</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunniteltu</translation>
     </message>
     <message>
         <source>Take-Up In Length</source>
@@ -1602,43 +1618,43 @@ Valitse toinen kansio tai tiedostonimi ja tallenna uudelleen</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: arvon on oltava luku - &quot;%2&quot; jätettiin tallentamatta</translation>
     </message>
     <message>
         <source>The %1 Cannot Be Negative - Please Measure It Again; &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: arvo ei voi olla negatiivinen - mittaa uudelleen; &quot;%2&quot; jätettiin tallentamatta</translation>
     </message>
     <message>
         <source>The %1 Must Be Greater Than 0 - Leave The Box Blank When It Was Not Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: arvon on oltava suurempi kuin 0 - jätä ruutu tyhjäksi, jos sitä ei mitattu</translation>
     </message>
     <message>
         <source>The %1 (%2 %3) Is Larger Than The %4 (%5 %3). %6 Please Check Both; Nothing Was Stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 %3) on suurempi kuin %4 (%5 %3). %6 Tarkista molemmat; mitään ei tallennettu.</translation>
     </message>
     <message>
         <source>Planned Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunniteltu leveys pirrassa</translation>
     </message>
     <message>
         <source>A Cloth Cannot Come Out Wider Than It Was Sleyed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kangas ei voi tulla leveämmäksi kuin se oli pirrassa.</translation>
     </message>
     <message>
         <source>A Cloth Cannot Come Out Longer Than It Was Woven.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kangas ei voi tulla pidemmäksi kuin se kudottiin.</translation>
     </message>
     <message>
         <source>The Set Aside Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Langan %1 varattu määrä annetaan yksikkönä %2, 0 tai enemmän, esimerkiksi 0.25 - &quot;%3&quot; jätettiin tallentamatta</translation>
     </message>
     <message>
         <source>The Left Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Langan %1 jäljelle jäänyt määrä annetaan yksikkönä %2, 0 tai enemmän, esimerkiksi 0.25 - &quot;%3&quot; jätettiin tallentamatta</translation>
     </message>
     <message>
         <source>More Of %1 Is Left (%2 %4) Than Was Set Aside For The Cloth (%3 %4) - Please Check Both; Nothing Was Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankaa %1 jäi enemmän (%2 %4) kuin kangasta varten varattiin (%3 %4) - tarkista molemmat; mitään ei tallennettu</translation>
     </message>
 </context>
 <context>
@@ -1646,51 +1662,51 @@ Valitse toinen kansio tai tiedostonimi ja tallenna uudelleen</translation>
     <message>
         <source>%1 per %2</source>
         <extracomment>a figure per length unit on the project sheet: &quot;12 per in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>The Plan (From The Planner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunnitelma (suunnittelijasta)</translation>
     </message>
     <message>
         <source>The Plan (From The Construction)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunnitelma (rakenteesta)</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Kappaleet</translation>
     </message>
     <message>
         <source>Finished Size Of One Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhden kappaleen valmis koko</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>Hem Or Fringe / Sampling / Loom Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Päärme tai hapsut / koekudonta / loimihukka</translation>
     </message>
     <message>
         <source>Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveys pirrassa</translation>
     </message>
     <message>
         <source>Length To Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudottava pituus</translation>
     </message>
     <message>
         <source>Sett / Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimitiheys / kudetiheys</translation>
     </message>
     <message>
         <source>Project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekti: %1</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaihe</translation>
     </message>
     <message>
         <source>Weave</source>
@@ -1698,52 +1714,52 @@ Valitse toinen kansio tai tiedostonimi ja tallenna uudelleen</translation>
     </message>
     <message>
         <source>Planned / Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunniteltu / luotu</translation>
     </message>
     <message>
         <source>Off The Loom / Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Leikattu / valmis</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitattu</translation>
     </message>
     <message>
         <source>Picks Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitattu kudetiheys</translation>
     </message>
     <message>
         <source>Length Woven Under Tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Kireänä kudottu pituus</translation>
     </message>
     <message>
         <source>Off The Loom, Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Leikattu kangaspuilta, levännyt</translation>
     </message>
     <message>
         <source>%1 wide, %2 long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 leveä, %2 pitkä</translation>
     </message>
     <message>
         <source>After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Märkäviimeistelyn jälkeen</translation>
     </message>
     <message>
         <source>Real Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Todelliset luvut</translation>
     </message>
     <message>
         <source>Planned</source>
         <extracomment>column headings of the real figures</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suunniteltu</translation>
     </message>
     <message>
         <source>Real</source>
-        <translation type="unfinished"></translation>
+        <translation>Todellinen</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Ero</translation>
     </message>
     <message>
         <source>Yarns</source>
@@ -1752,23 +1768,23 @@ Valitse toinen kansio tai tiedostonimi ja tallenna uudelleen</translation>
     <message>
         <source>Bill Asked</source>
         <extracomment>column headings of the yarns&apos; weights</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luettelon määrä</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytetty</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Jäljellä</translation>
     </message>
     <message>
         <source>Warp: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimi: %1</translation>
     </message>
     <message>
         <source>Weft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude: %1</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -1779,74 +1795,78 @@ Valitse toinen kansio tai tiedostonimi ja tallenna uudelleen</translation>
     <name>ProjectStore</name>
     <message>
         <source>The yarn bank copied to holds project records of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankissa, johon kopioitiin, on jo omia projektipäiväkirjoja</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Project Since You Read It, So Nothing Was Saved.
 
 Your Figures Are Still In The Window: Save Again To Keep Them As A New Record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu poisti tämän projektin sen jälkeen, kun luit sen, joten mitään ei tallennettu.
+
+Lukusi ovat yhä ikkunassa: tallenna uudelleen, niin ne säilyvät uutena päiväkirjana.</translation>
     </message>
     <message>
         <source>Someone Else Changed The Project &quot;%1&quot; Since You Read It, So Nothing Was Saved.
 
 Please Close The Record, Open It Again To See Their Figures, And Enter Yours Again If They Are Still Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu muutti projektia &quot;%1&quot; sen jälkeen, kun luit sen, joten mitään ei tallennettu.
+
+Sulje päiväkirja, avaa se uudelleen nähdäksesi toisen luvut ja anna omasi uudelleen, jos ne ovat yhä oikein.</translation>
     </message>
 </context>
 <context>
     <name>PutUpStore</name>
     <message>
         <source>%1 cone of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kartio, %2</translation>
     </message>
     <message>
         <source>%1 cones of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kartiota, %2</translation>
     </message>
     <message>
         <source>%1 skein of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vyyhti, %2</translation>
     </message>
     <message>
         <source>%1 skeins of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vyyhteä, %2</translation>
     </message>
     <message>
         <source>%1 tube of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hylsy, %2</translation>
     </message>
     <message>
         <source>%1 tubes of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hylsyä, %2</translation>
     </message>
     <message>
         <source>The &quot;Put-Up&quot; Box Takes The Weight Of One Cone, Skein Or Tube As The Yarn Is Sold, With Its Unit, Like 250 g cone, 1 lb skein Or 8 oz tube, From 1 g To 100 lb - &quot;%1&quot; Was Not Stored</source>
         <extracomment>the examples 250 g cone, 1 lb skein and 8 oz tube are typed as shown: the box takes these words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Pakkaus&quot;-ruutuun kirjoitetaan yhden myytävän kartion, vyyhdin tai hylsyn paino yksikköineen, esimerkiksi 250 g cone, 1 lb skein tai 8 oz tube, 1 g - 100 lb - &quot;%1&quot; jätettiin tallentamatta</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttää komentorivin valitsimien ohjeen.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttää ohjeen Qt:n omine valitsimineen.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttö: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[valitsimet]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitsimet:</translation>
     </message>
 </context>
 <context>
@@ -1894,17 +1914,17 @@ Please Close The Record, Open It Again To See Their Figures, And Enter Yours Aga
     <name>RecordSet</name>
     <message>
         <source>The file %1 is not a yarn database: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto %1 ei ole lankatietokanta: %2</translation>
     </message>
     <message>
         <source>The Table %1 Could Not Be Read.</source>
         <extracomment>%1 is the table&apos;s stored name, Yarns or Suppliers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taulua %1 ei voitu lukea.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server Cannot Be Reached, So %1. Anything You Typed Is Still On Screen; Try Again When The Server Is Back, And The Program Will Connect Again.</source>
         <extracomment>%1 is what did not happen, such as &quot;The Yarn Was Not Saved&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin palvelimeen ei saada yhteyttä: %1. Kaikki kirjoittamasi on yhä näytöllä; yritä uudelleen, kun palvelin on taas käytettävissä, niin ohjelma muodostaa yhteyden uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -1912,151 +1932,151 @@ Please Close The Record, Open It Again To See Their Figures, And Enter Yours Aga
     <message>
         <source>Untitled</source>
         <extracomment>the name of a design not yet saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nimetön</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansiota %1 ei voitu luoda.</translation>
     </message>
     <message>
         <source>The recovery file in %1 could not be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansion %1 palautustiedostoa ei voitu lukita.</translation>
     </message>
 </context>
 <context>
     <name>ServerLocation</name>
     <message>
         <source>A Yarn Bank Server Is Given As postgresql://user@host:5432/database; &quot;%1&quot; Does Not Start With postgresql://.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin palvelin annetaan muodossa postgresql://user@host:5432/database; &quot;%1&quot; ei ala postgresql://.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; Is Not A Connection Address The Program Can Read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ei ole yhteysosoite, jonka ohjelma osaa lukea: %2</translation>
     </message>
     <message>
         <source>The Address Holds A Password, Which Is Refused: A Password On The Command Line Can Be Read By Others And Stays In The Shell&apos;s History. Leave It Out; The Program Takes It From ~/.pgpass Or Asks For It Once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoitteessa on salasana, eikä sitä hyväksytä: komentorivillä annetun salasanan voivat muut lukea, ja se jää komentotulkin historiaan. Jätä se pois; ohjelma ottaa sen tiedostosta ~/.pgpass tai kysyy sitä kerran.</translation>
     </message>
     <message>
         <source>The Address &quot;%1&quot; Needs A User, A Host And A Database, As In postgresql://weaver@studio:5432/yarnbank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoitteessa &quot;%1&quot; on oltava käyttäjä, palvelin ja tietokanta, kuten postgresql://weaver@studio:5432/yarnbank.</translation>
     </message>
     <message>
         <source>The Address Has A Setting &quot;%1&quot; The Program Does Not Use; Only sslmode Can Be Given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoitteessa on asetus &quot;%1&quot;, jota ohjelma ei käytä; vain sslmode voidaan antaa.</translation>
     </message>
     <message>
         <source>The TLS Choice &quot;%1&quot; Is Not One Of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS-valinta &quot;%1&quot; ei ole mikään näistä: %2.</translation>
     </message>
     <message>
         <source>%1 (port %2)</source>
         <extracomment>a server: its host name and its port</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (portti %2)</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Answered: Everything Is In Order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin palvelin %1 vastasi: kaikki on kunnossa.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Cannot Be Reached. Check That The Server Is Running And That The Host Name And Port Are Right, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin palvelimeen %1 ei saada yhteyttä. Tarkista, että palvelin on käynnissä ja että palvelimen nimi ja portti ovat oikein, ja yritä sitten uudelleen.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Needs A Password For %2, And None Was Given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin palvelin %1 vaatii käyttäjälle %2 salasanan, eikä sitä annettu.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Did Not Accept The User Name %2 With That Password. Check Both And Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin palvelin %1 ei hyväksynyt käyttäjänimeä %2 tällä salasanalla. Tarkista molemmat ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Has No Database Named %2. Check The Name, Or Ask The Studio&apos;s Administrator To Create It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin palvelimella %1 ei ole tietokantaa nimeltä %2. Tarkista nimi tai pyydä ylläpitäjää luomaan se.</translation>
     </message>
     <message>
         <source>The Database %1 On %2 Is Not A Yarn Bank: %3 It Has Been Left Exactly As It Is; Choose Another Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelimen %2 tietokanta %1 ei ole lankapankki: %3 Se on jätetty täsmälleen ennalleen; valitse toinen tietokanta.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Does Not Offer TLS, But The Connection Requires It. Ask The Administrator To Turn On TLS, Or Choose &quot;prefer&quot; Or &quot;disable&quot; On A Trusted Network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin palvelin %1 ei tarjoa TLS:ää, mutta yhteys vaatii sen. Pyydä ylläpitäjää ottamaan TLS käyttöön tai valitse luotetussa verkossa &quot;prefer&quot; tai &quot;disable&quot;.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Refused The Connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin palvelin %1 hylkäsi yhteyden: %2</translation>
     </message>
     <message>
         <source>The database holds no yarn bank yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietokannassa ei ole vielä lankapankkia.</translation>
     </message>
     <message>
         <source>It holds tables that are not a yarn bank&apos;s: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siinä on tauluja, jotka eivät kuulu lankapankkiin: %1.</translation>
     </message>
     <message>
         <source>It holds the tables %1, but not Yarns and Suppliers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siinä on taulut %1, mutta ei tauluja Yarns ja Suppliers.</translation>
     </message>
     <message>
         <source>The table %1 does not have the column &quot;%2&quot; in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taulun %1 sarake &quot;%2&quot; ei ole paikallaan.</translation>
     </message>
     <message>
         <source>Password For %1 On The Yarn Bank Server %2 (Database %3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttäjän %1 salasana lankapankin palvelimella %2 (tietokanta %3):</translation>
     </message>
     <message>
         <source>Yarn Bank Server Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin palvelimen salasana</translation>
     </message>
     <message>
         <source>This Computer&apos;s Yarn Bank %1 Cannot Be Read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän tietokoneen lankapankkia %1 ei voi lukea: %2</translation>
     </message>
     <message>
         <source>The Yarn Swatches In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän tietokoneen lankapankin %1 värinäytteitä ei voi lukea, joten mitään ei kopioitu: %2</translation>
     </message>
     <message>
         <source>The Quantities On Hand In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän tietokoneen lankapankin %1 varastomääriä ei voi lukea, joten mitään ei kopioitu: %2</translation>
     </message>
     <message>
         <source>The Put-Ups Of The Yarns In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän tietokoneen lankapankin %1 lankojen pakkauksia ei voi lukea, joten mitään ei kopioitu: %2</translation>
     </message>
     <message>
         <source>The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again When It Is Back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin palvelimeen ei saada yhteyttä, joten mitään ei kopioitu. Yritä uudelleen, kun se on taas käytettävissä.</translation>
     </message>
     <message>
         <source>The Server&apos;s Database Is Not A Yarn Bank, So Nothing Was Copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelimen tietokanta ei ole lankapankki, joten mitään ei kopioitu: %1</translation>
     </message>
     <message>
         <source>Nothing Was Copied: The Server Refused The Copy (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitään ei kopioitu: palvelin hylkäsi kopioinnin (%1).</translation>
     </message>
     <message>
         <source>Nothing Was Copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitään ei kopioitu: %1</translation>
     </message>
     <message>
         <source>The Shared Yarn Bank Already Holds %1 Yarns And %2 Suppliers, So Nothing Was Copied: A Copy Goes Only Into An Empty Yarn Bank, So That No One&apos;s Yarns Are Mixed Or Overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaetussa lankapankissa on jo %1 lankaa ja %2 toimittajaa, joten mitään ei kopioitu: kopio tehdään vain tyhjään lankapankkiin, jotta kenenkään langat eivät sekoitu tai korvaudu.</translation>
     </message>
     <message>
         <source>a quantity on hand was already there</source>
-        <translation type="unfinished"></translation>
+        <translation>varastomäärä oli jo siellä</translation>
     </message>
     <message>
         <source>%1 Yarns And %2 Suppliers Were Copied To The Shared Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaettuun lankapankkiin kopioitiin %1 lankaa ja %2 toimittajaa.</translation>
     </message>
     <message>
         <source>%1 Yarns, %2 Suppliers And %3 Swatches Were Copied To The Shared Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaettuun lankapankkiin kopioitiin %1 lankaa, %2 toimittajaa ja %3 värinäytettä.</translation>
     </message>
 </context>
 <context>
@@ -2106,78 +2126,89 @@ Please Close The Record, Open It Again To See Their Figures, And Enter Yours Aga
     <name>StashActions</name>
     <message>
         <source>Yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanka %1</translation>
     </message>
     <message>
         <source>The Quantities On Hand Could Not Be Stored (%1), So Nothing Was Changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varastomääriä ei voitu tallentaa (%1), joten mitään ei muutettu.</translation>
     </message>
     <message>
         <source>The Quantities On Hand Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Varastomääriä ei voitu lukea lankapankista (%1).</translation>
     </message>
     <message>
         <source>The Put-Ups Of The Yarns Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankojen pakkauksia ei voitu lukea lankapankista (%1).</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostoslista</translation>
     </message>
     <message>
         <source>The Suppliers Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittajia ei voitu lukea lankapankista (%1).</translation>
     </message>
     <message>
         <source>Stash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankavaraston raportti</translation>
     </message>
     <message>
         <source>The Stash Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankavarastoa ei voitu lukea lankapankista (%1).</translation>
     </message>
     <message>
         <source>S&amp;hopping List…</source>
-        <translation type="unfinished"></translation>
+        <translation>Os&amp;toslista…</translation>
     </message>
     <message>
         <source>S&amp;tash Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankavaraston &amp;raportti…</translation>
     </message>
     <message>
         <source>Nothing Was Taken From The Stash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankavarastosta ei otettu mitään: %1</translation>
     </message>
     <message>
         <source>Nothing Was Taken From The Stash: No Quantity On Hand Is Recorded For The Yarns Of This Cloth. Enter What You Have On The Yarn Bank Page, In &quot;On Hand&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankavarastosta ei otettu mitään: tämän kankaan langoille ei ole kirjattu varastomäärää. Kirjaa, mitä sinulla on, lankapankin sivulle kohtaan &quot;Varastossa&quot;.</translation>
     </message>
     <message>
         <source>Take These From The Stash For %1?
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Otetaanko nämä lankavarastosta kankaaseen %1?
+
+%2</translation>
     </message>
     <message>
         <source>
 
 There Is Not Enough Of These, So They Will Stop At 0:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Näitä ei ole tarpeeksi, joten niiden määrä jää nollaan:
+%1</translation>
     </message>
     <message>
         <source>
 
 No Quantity Is Recorded For These, So Nothing Is Taken:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Näille ei ole kirjattu määrää, joten niistä ei oteta mitään:
+%1</translation>
     </message>
     <message>
         <source>Taken From The Stash. These Stopped At 0, So You Will Need More:
 %1
 
 Edit &gt; Undo Puts The Quantities Back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otettu lankavarastosta. Näiden määrä jäi nollaan, joten tarvitset lisää:
+%1
+
+Muokkaa &gt; Kumoa palauttaa määrät.</translation>
     </message>
 </context>
 <context>
@@ -2185,28 +2216,28 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     <message>
         <source>%1 - %2</source>
         <extracomment>column heading: %1 is what the column holds, %2 its unit, as &quot;Needed - lb&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>To Buy +%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostettava +%1%</translation>
     </message>
     <message>
         <source>To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostettava</translation>
     </message>
     <message>
         <source>Too Large To Compute - Please Enter Fewer &quot;Metres Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Liian suuri laskettavaksi - anna pienempi luku kohtaan &quot;Kudotut metrit&quot;</translation>
     </message>
     <message>
         <source>Too Large To Compute - Please Enter Fewer &quot;Yards Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Liian suuri laskettavaksi - anna pienempi luku kohtaan &quot;Kudotut jaardit&quot;</translation>
     </message>
     <message>
         <source>Yarn Needed For %1</source>
         <extracomment>%1 is a length of cloth with its unit, as &quot;10 Yards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lankaa tarvitaan: %1</translation>
     </message>
     <message>
         <source>Yarn</source>
@@ -2218,55 +2249,55 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     </message>
     <message>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvitaan</translation>
     </message>
     <message>
         <source>On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Varastossa</translation>
     </message>
     <message>
         <source>Put-Ups To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostettavat pakkaukset</translation>
     </message>
     <message>
         <source>Cost To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostohinta</translation>
     </message>
     <message>
         <source>Total To Buy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostettavaa yhteensä:</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostoslista</translation>
     </message>
     <message>
         <source>Put-Ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakkaukset</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinta</translation>
     </message>
     <message>
         <source>Phone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhelin: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sähköposti: %1</translation>
     </message>
     <message>
         <source>Total For %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhteensä, %1:</translation>
     </message>
     <message>
         <source>Stash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankavaraston raportti</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvo</translation>
     </message>
     <message>
         <source>Supplier</source>
@@ -2275,11 +2306,15 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     <message>
         <source>Counted</source>
         <extracomment>column heading: the day the yarn on hand was last counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laskettu</translation>
     </message>
     <message>
         <source>Total Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokonaisarvo:</translation>
+    </message>
+    <message>
+        <source>No Supplier Recorded</source>
+        <translation>Ei kirjattua toimittajaa</translation>
     </message>
 </context>
 <context>
@@ -2297,79 +2332,83 @@ Edit &gt; Undo Puts The Quantities Back.</source>
 Their Quantity Now: %2
 
 Please Look At It And Enter Yours Again If It Is Still Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu muutti langan %1 varastomäärää sen jälkeen, kun luit sen, joten mitään ei tallennettu.
+
+Heidän määränsä nyt: %2
+
+Tarkista se ja anna omasi uudelleen, jos se on yhä oikein.</translation>
     </message>
     <message>
         <source>None Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei kirjattu</translation>
     </message>
     <message>
         <source>On Hand - Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Varastossa - grammat</translation>
     </message>
     <message>
         <source>On Hand - Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Varastossa - unssit</translation>
     </message>
     <message>
         <source>On Hand - Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Varastossa - kilogrammat</translation>
     </message>
     <message>
         <source>On Hand - Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Varastossa - paunat</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Grams You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Varastossa&quot;-ruutuun kirjoitetaan, montako grammaa sinulla on tätä lankaa, 0 - %1, esimerkiksi %2 - &quot;%3&quot; jätettiin tallentamatta</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Ounces You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Varastossa&quot;-ruutuun kirjoitetaan, montako unssia sinulla on tätä lankaa, 0 - %1, esimerkiksi %2 - &quot;%3&quot; jätettiin tallentamatta</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Kilograms You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Varastossa&quot;-ruutuun kirjoitetaan, montako kilogrammaa sinulla on tätä lankaa, 0 - %1, esimerkiksi %2 - &quot;%3&quot; jätettiin tallentamatta</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Pounds You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Varastossa&quot;-ruutuun kirjoitetaan, montako paunaa sinulla on tätä lankaa, 0 - %1, esimerkiksi %2 - &quot;%3&quot; jätettiin tallentamatta</translation>
     </message>
     <message>
         <source>The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Varastomäärää ei voitu tallentaa (%1) - kirjoita se uudelleen</translation>
     </message>
 </context>
 <context>
     <name>StoredRows</name>
     <message>
         <source>No yarn database has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokantaa ei ole valittu.</translation>
     </message>
     <message>
         <source>The yarn database %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta %1 puuttuu.</translation>
     </message>
     <message>
         <source>No Supplier Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhtään toimittajaa ei voitu lukea</translation>
     </message>
     <message>
         <source>No Yarn Could Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhtään lankaa ei voitu lukea</translation>
     </message>
     <message>
         <source>The yarn database %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokantaa %1 ei voi avata: %2</translation>
     </message>
     <message>
         <source>The Table %1 Could Not Be Read.</source>
         <extracomment>%1 is the table&apos;s stored name, Yarns or Suppliers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taulua %1 ei voitu lukea.</translation>
     </message>
     <message>
         <source>The file %1 is not a yarn database: its table Yarns has too few columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto %1 ei ole lankatietokanta: sen taulussa Yarns on liian vähän sarakkeita.</translation>
     </message>
 </context>
 <context>
@@ -2435,482 +2474,484 @@ Please Look At It And Enter Yours Again If It Is Still Right.</source>
     <name>WarpOperations</name>
     <message>
         <source>The Warp Already Holds 30 Yarns - Please Remove One Before Adding Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimessa on jo 30 lankaa - poista yksi, ennen kuin lisäät uuden</translation>
     </message>
     <message>
         <source>This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn Information First</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän langan juoksevuus on 0 %1 - korjaa ensin sen juoksevuus lankatiedoissa</translation>
     </message>
     <message>
         <source>The Length Of Warp Is 0 - Please Enter The &quot;%1 Woven&quot; On The List Of Materials Page, Or Start Again With Make New Fabric (Which Clears Every Yarn Of This Design)</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimen pituus on 0 - anna &quot;Kudotut %1&quot; materiaaliluettelon sivulla tai aloita alusta valinnalla Uusi kangas (joka tyhjentää tämän suunnitelman kaikki langat)</translation>
     </message>
     <message>
         <source>The Ends Of The Pattern Repeat Would Come To More Than A Whole Number From -32768 To 32767 Can Hold - Please Enter Fewer Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportin loimilankoja tulisi enemmän kuin kokonaislukuun väliltä -32768 - 32767 mahtuu - anna vähemmän loimilankoja</translation>
     </message>
     <message>
         <source>The Ends Times The Number Of Repeats Come To More Than A Whole Number From -32768 To 32767 Can Hold - Please Enter Fewer Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankojen ja raporttien määrän tulo on enemmän kuin kokonaislukuun väliltä -32768 - 32767 mahtuu - anna vähemmän loimilankoja</translation>
     </message>
     <message>
         <source>The Figures Of This Yarn Are Too Large To Compute - Please Check The Construction Of The Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän langan luvut ovat liian suuria laskettaviksi - tarkista kankaan rakenne</translation>
     </message>
     <message>
         <source>Removing This Yarn Would Leave More Ends In The Pattern Repeat Than A Whole Number From -32768 To 32767 Can Hold - Please Remove Another Yarn First</source>
-        <translation type="unfinished"></translation>
+        <translation>Jos tämä lanka poistetaan, raporttiin jää enemmän loimilankoja kuin kokonaislukuun väliltä -32768 - 32767 mahtuu - poista ensin toinen lanka</translation>
     </message>
     <message>
         <source>Please Enter Number Of Ends In Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita loimilankojen määrä ruutuun</translation>
     </message>
     <message>
         <source>Need To Enter Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna luku</translation>
     </message>
     <message>
         <source>Please Select A Yarn From The List Before Adding It</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse lanka listasta, ennen kuin lisäät sen</translation>
     </message>
     <message>
         <source>Please Enter A Number Of Ends From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna loimilankojen määrä väliltä -32768 - 32767</translation>
     </message>
 </context>
 <context>
     <name>WeftOperations</name>
     <message>
         <source>The Weft Already Holds 30 Yarns - Please Remove One Before Adding Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuteessa on jo 30 lankaa - poista yksi, ennen kuin lisäät uuden</translation>
     </message>
     <message>
         <source>The Weft Pattern Repeat Is 0 - Please Enter The Shots Of One Weft Repeat With &quot;Change Weft Repeat&quot; First</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuderaportti on 0 - anna ensin yhden kuderaportin kuteet valinnalla &quot;Muuta kuderaporttia&quot;</translation>
     </message>
     <message>
         <source>This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn Information First</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän langan juoksevuus on 0 %1 - korjaa ensin sen juoksevuus lankatiedoissa</translation>
     </message>
     <message>
         <source>The Figures Of This Yarn Are Too Large To Compute - Please Check The Construction Of The Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän langan luvut ovat liian suuria laskettaviksi - tarkista kankaan rakenne</translation>
     </message>
     <message>
         <source>Please Enter Number Of Weft Shots In Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita kuteiden määrä ruutuun</translation>
     </message>
     <message>
         <source>Need To Enter Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna luku</translation>
     </message>
     <message>
         <source>Please Select A Yarn From The List Before Adding It</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse lanka listasta, ennen kuin lisäät sen</translation>
     </message>
     <message>
         <source>Please Enter A Number Of Weft Shots From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna kuteiden määrä väliltä -32768 - 32767</translation>
     </message>
     <message>
         <source>Enter New Reed Width In Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna uusi pirran leveys senttimetreinä</translation>
     </message>
     <message>
         <source>Current Reed Width = %1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nykyinen pirran leveys = %1 cm</translation>
     </message>
     <message>
         <source>Enter New Shots / Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna uusi kudetta / cm</translation>
     </message>
     <message>
         <source>Current Weft Shots / Centimetre = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nykyinen kudetta / cm = %1</translation>
     </message>
     <message>
         <source>Enter New Reed Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna uusi pirran leveys</translation>
     </message>
     <message>
         <source>Current Reed Width = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nykyinen pirran leveys = %1</translation>
     </message>
     <message>
         <source>Enter New Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna uusi raportti</translation>
     </message>
     <message>
         <source>Current Pattern Repeat = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nykyinen raportti = %1</translation>
     </message>
     <message>
         <source>Enter New Shots / Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna uusi kudetta / tuuma</translation>
     </message>
     <message>
         <source>Current Weft Shots / Inch = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nykyinen kudetta / tuuma = %1</translation>
     </message>
     <message>
         <source>The Reed Width Is 0, So The Weft Yarns Cannot Be Rescaled To A New One - Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Reed Width And Add Them Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirran leveys on 0, joten kudelankoja ei voi mitoittaa uudelleen - poista kudelangat (kaksoisnapsauta kutakin riviä), muuta sitten pirran leveyttä ja lisää langat uudelleen</translation>
     </message>
     <message>
         <source>The Weft Pattern Repeat Is 0, So The Weft Yarns Cannot Be Rescaled To A New One - Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Repeat And Add Them Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuderaportti on 0, joten kudelankoja ei voi mitoittaa uudelleen - poista kudelangat (kaksoisnapsauta kutakin riviä), muuta sitten kuderaporttia ja lisää langat uudelleen</translation>
     </message>
     <message>
         <source>The Weft Shots / %1 Are 0, So The Weft Yarns Cannot Be Rescaled To A New Value - Please Remove The Weft Yarns (Double-Click Each Row), Then Change The Weft Shots / %1 And Add Them Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudetta / %1 on 0, joten kudelankoja ei voi mitoittaa uudelleen - poista kudelangat (kaksoisnapsauta kutakin riviä), muuta sitten kudetta / %1 ja lisää langat uudelleen</translation>
     </message>
     <message>
         <source>That Value Makes The Weft Figures Too Large To Compute - Please Enter Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Tällä arvolla kuteen luvut ovat liian suuria laskettaviksi - anna toinen arvo</translation>
     </message>
     <message>
         <source>Total Weft Shots (%1 ) Has To Equal Pattern Repeat (%2 )<byte value="xd"/>
 Adjust Pattern Repeat Or Add Weft Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuteiden määrän yhteensä (%1 ) on oltava sama kuin raportin (%2 )<byte value="xd"/>
+Muuta raporttia tai lisää kudelankoja</translation>
     </message>
     <message>
         <source>Total Weft Shots (%1 ) Has To Equal Pattern Repeat (%2 )<byte value="xd"/>
 Adjust Pattern Repeat Or Subtract Weft Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuteiden määrän yhteensä (%1 ) on oltava sama kuin raportin (%2 )<byte value="xd"/>
+Muuta raporttia tai vähennä kudelankoja</translation>
     </message>
 </context>
 <context>
     <name>WifReader</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivi %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a end number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kohdassa [%2] ei ole loimilangan numero.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a pick number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kohdassa [%2] ei ole kuteen numero.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a treadle number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kohdassa [%2] ei ole polkimen numero.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a colour number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kohdassa [%2] ei ole värin numero.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a yarn number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kohdassa [%2] ei ole langan numero.</translation>
     </message>
     <message>
         <source>End %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilanka %1 on kudontakaavion %2 loimilangan jälkeen.</translation>
     </message>
     <message>
         <source>Pick %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude %1 on kudontakaavion %2 kuteen jälkeen.</translation>
     </message>
     <message>
         <source>Treadle %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poljin %1 on kudontakaavion %2 polkimen jälkeen.</translation>
     </message>
     <message>
         <source>Colour %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Väri %1 on kudontakaavion %2 värin jälkeen.</translation>
     </message>
     <message>
         <source>Yarn %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanka %1 on kudontakaavion %2 langan jälkeen.</translation>
     </message>
     <message>
         <source>End %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilanka %1 on annettu kahdesti kohdassa [%2].</translation>
     </message>
     <message>
         <source>Pick %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude %1 on annettu kahdesti kohdassa [%2].</translation>
     </message>
     <message>
         <source>Treadle %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Poljin %1 on annettu kahdesti kohdassa [%2].</translation>
     </message>
     <message>
         <source>Colour %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Väri %1 on annettu kahdesti kohdassa [%2].</translation>
     </message>
     <message>
         <source>Yarn %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanka %1 on annettu kahdesti kohdassa [%2].</translation>
     </message>
     <message>
         <source>End %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilangalla %1 on &quot;%2&quot;, joka ei ole luettelo niisivarsien numeroita.</translation>
     </message>
     <message>
         <source>Pick %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuteella %1 on &quot;%2&quot;, joka ei ole luettelo niisivarsien numeroita.</translation>
     </message>
     <message>
         <source>Treadle %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polkimella %1 on &quot;%2&quot;, joka ei ole luettelo niisivarsien numeroita.</translation>
     </message>
     <message>
         <source>Pick %1 has &quot;%2&quot;, which is not a list of treadle numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuteella %1 on &quot;%2&quot;, joka ei ole luettelo polkimien numeroita.</translation>
     </message>
     <message>
         <source>End %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilanka %1 mainitsee niisivarren %2, mutta kudontakaaviossa on %3 niisivartta.</translation>
     </message>
     <message>
         <source>Pick %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude %1 mainitsee niisivarren %2, mutta kudontakaaviossa on %3 niisivartta.</translation>
     </message>
     <message>
         <source>Treadle %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poljin %1 mainitsee niisivarren %2, mutta kudontakaaviossa on %3 niisivartta.</translation>
     </message>
     <message>
         <source>Pick %1 names treadle %2, but the draft has %3 treadles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude %1 mainitsee polkimen %2, mutta kudontakaaviossa on %3 poljinta.</translation>
     </message>
     <message>
         <source>The section name &quot;%1&quot; has no closing &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osion nimestä &quot;%1&quot; puuttuu loppumerkki &quot;]&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; stands before any section.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; on ennen ensimmäistä osiota.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a key=value line.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kohdassa [%2] ei ole muotoa avain=arvo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; on oltava true tai false.</translation>
     </message>
     <message>
         <source>The number of ends must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankojen määrän on oltava kokonaisluku väliltä %1 - %2, ei &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The number of picks must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuteiden määrän on oltava kokonaisluku väliltä %1 - %2, ei &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>End %1 is more than the %2 Ends Carvolin can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilanka %1 on enemmän kuin Carvolinin enintään %2 loimilankaa.</translation>
     </message>
     <message>
         <source>Pick %1 is more than the %2 Picks Carvolin can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude %1 on enemmän kuin Carvolinin enintään %2 kudetta.</translation>
     </message>
     <message>
         <source>Only RGB colours can be read, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vain RGB-värejä voidaan lukea, ei &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The colour range must be two numbers such as 0,255, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värialueen on oltava kaksi lukua, esimerkiksi 0,255, ei &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The number of colours must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värien määrän on oltava kokonaisluku väliltä %1 - %2, ei &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>Colour %1 must be three numbers, red, green and blue, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värin %1 on oltava kolme lukua, punainen, vihreä ja sininen, ei &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Colour %1 has %2, outside the colour range %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värissä %1 on %2, värialueen %3 - %4 ulkopuolella.</translation>
     </message>
     <message>
         <source>Color=%1 names a colour, but the file has no colour table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color=%1 mainitsee värin, mutta tiedostossa ei ole väritaulukkoa.</translation>
     </message>
     <message>
         <source>The colour of [%1] must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdan [%1] värin on oltava kokonaisluku väliltä %2 - %3, ei &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>[%1] names colours, but the file has no colour table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] mainitsee värejä, mutta tiedostossa ei ole väritaulukkoa.</translation>
     </message>
     <message>
         <source>The colour of end %1 is &quot;%2&quot;, but the colour table has colours 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilangan %1 väri on &quot;%2&quot;, mutta väritaulukossa on värit 1 - %3.</translation>
     </message>
     <message>
         <source>The colour of pick %1 is &quot;%2&quot;, but the colour table has colours 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuteen %1 väri on &quot;%2&quot;, mutta väritaulukossa on värit 1 - %3.</translation>
     </message>
     <message>
         <source>Yarn %1 has %2 yards per pound, which cannot be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langalla %1 on %2 jaardia paunaa kohti, mikä ei ole mahdollista.</translation>
     </message>
     <message>
         <source>The yarn of [%1] must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdan [%1] langan on oltava kokonaisluku väliltä %2 - %3, ei &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>The yarn of end %1 is &quot;%2&quot;, but the yarn table has yarns 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilangan %1 lanka on &quot;%2&quot;, mutta lankataulukossa on langat 1 - %3.</translation>
     </message>
     <message>
         <source>The yarn of pick %1 is &quot;%2&quot;, but the yarn table has yarns 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuteen %1 lanka on &quot;%2&quot;, mutta lankataulukossa on langat 1 - %3.</translation>
     </message>
     <message>
         <source>[%1] names yarns, but the file has no yarn table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] mainitsee lankoja, mutta tiedostossa ei ole lankataulukkoa.</translation>
     </message>
     <message>
         <source>The thickness of [%1] must be a number above 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdan [%1] paksuuden on oltava nollaa suurempi luku, ei &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Units must be Decipoints, Inches or Centimeters, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksikön (Units) on oltava Decipoints, Inches tai Centimeters, ei &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The spacing of [%1] must be a number above 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdan [%1] välin on oltava nollaa suurempi luku, ei &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The spacing of [%1] is too small: &quot;%2&quot; makes more than %3 threads an inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdan [%1] väli on liian pieni: &quot;%2&quot; tekee yli %3 lankaa tuumalle.</translation>
     </message>
     <message>
         <source>This is not a WIF file: it has no [WIF] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä ei ole WIF-tiedosto: siinä ei ole osiota [WIF].</translation>
     </message>
     <message>
         <source>The file has no [WEAVING] section, so the loom&apos;s shafts are not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostossa ei ole osiota [WEAVING], joten kangaspuiden niisivarsia ei tiedetä.</translation>
     </message>
     <message>
         <source>[WEAVING] does not say how many shafts the loom has.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WEAVING] ei kerro, montako niisivartta kangaspuissa on.</translation>
     </message>
     <message>
         <source>The number of shafts must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niisivarsien määrän on oltava kokonaisluku väliltä %1 - %2, ei &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The file has no [THREADING] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostossa ei ole osiota [THREADING].</translation>
     </message>
     <message>
         <source>The file has neither a [TREADLING] nor a [LIFTPLAN] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostossa ei ole osiota [TREADLING] eikä [LIFTPLAN].</translation>
     </message>
     <message>
         <source>[WEAVING] does not say how many treadles the loom has.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WEAVING] ei kerro, montako poljinta kangaspuissa on.</translation>
     </message>
     <message>
         <source>The number of treadles must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polkimien määrän on oltava kokonaisluku väliltä %1 - %2, ei &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The draft has no warp ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaaviossa ei ole loimilankoja.</translation>
     </message>
     <message>
         <source>The draft has no weft picks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaaviossa ei ole kuteita.</translation>
     </message>
 </context>
 <context>
     <name>YarnCsv</name>
     <message>
         <source>The File Could Not Be Read As CSV. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa ei voitu lukea CSV-tiedostona. %1</translation>
     </message>
     <message>
         <source>The File Is Empty. It Needs A First Row Naming The Columns, Then One Row Per Yarn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto on tyhjä. Siinä on oltava ensin rivi, joka nimeää sarakkeet, ja sitten rivi kutakin lankaa kohti.</translation>
     </message>
     <message>
         <source>The First Row Of The File Names No &quot;Yarn Description&quot; Column. The First Row Must Name The Columns, For Example Yarn Description, Yield, Cost, Color.</source>
         <extracomment>the column names in quotes are the file&apos;s own, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston ensimmäisellä rivillä ei ole saraketta &quot;Yarn Description&quot;. Ensimmäisen rivin on nimettävä sarakkeet, esimerkiksi Yarn Description, Yield, Cost, Color.</translation>
     </message>
     <message>
         <source>The First Row Of The File Names No &quot;Yield&quot; Column. Every Yarn Needs Its Yield In Yards Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston ensimmäisellä rivillä ei ole saraketta &quot;Yield&quot;. Jokaisella langalla on oltava juoksevuus jaardeina paunaa kohti.</translation>
     </message>
     <message>
         <source>It Has %1 Fields, But The First Row Names %2 Columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siinä on %1 kenttää, mutta ensimmäinen rivi nimeää %2 saraketta.</translation>
     </message>
     <message>
         <source>It Has No Yarn Description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siinä ei ole langan kuvausta.</translation>
     </message>
     <message>
         <source>It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siinä ei ole juoksevuutta. Jokaisella langalla on oltava juoksevuus jaardeina paunaa kohti.</translation>
     </message>
     <message>
         <source>The Yield &quot;%1&quot; Is Not A Number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juoksevuus &quot;%1&quot; ei ole luku.</translation>
     </message>
     <message>
         <source>The Yield %1 Is Not A Number Of Yards Per Pound From 0 To 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juoksevuus %1 ei ole jaardimäärä paunaa kohti väliltä 0 - 2147483647.</translation>
     </message>
     <message>
         <source>The Cost %1 Does Not Fit A Cost Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinta %1 ei sovi paunan hinnaksi.</translation>
     </message>
     <message>
         <source>The Cost &quot;%1&quot; Is Not A Number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinta &quot;%1&quot; ei ole luku.</translation>
     </message>
     <message>
         <source>The Cost %1 Is Below Zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinta %1 on alle nollan.</translation>
     </message>
     <message>
         <source>The Swatch &quot;%1&quot; Is Not A Colour Written Like #1F4E79.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värinäyte &quot;%1&quot; ei ole väri, joka on kirjoitettu muodossa #1F4E79.</translation>
     </message>
     <message>
         <source>The On Hand &quot;%1&quot; Is Not A Weight In Pounds From 0 To %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varastomäärä &quot;%1&quot; ei ole paino paunoina väliltä 0 - %2.</translation>
     </message>
 </context>
 <context>
     <name>YarnDatabase</name>
     <message>
         <source>The file is not a yarn database (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto ei ole lankatietokanta (%1).</translation>
     </message>
     <message>
         <source>The table %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taulu %1 puuttuu.</translation>
     </message>
     <message>
         <source>The table %1 has no column &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taulussa %1 ei ole saraketta &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The table Yarns has its columns in another order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taulun Yarns sarakkeet ovat eri järjestyksessä.</translation>
     </message>
     <message>
         <source>The table Suppliers does not have &quot;SupplierName&quot; as its second column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taulun Suppliers toinen sarake ei ole &quot;SupplierName&quot;.</translation>
     </message>
     <message>
         <source>Suppliers has no column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taulussa Suppliers ei ole saraketta &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2920,148 +2961,164 @@ Adjust Pattern Repeat Or Subtract Weft Yarns</source>
 
 Detail: %2</source>
         <extracomment>%1 is the message, %2 the database engine&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Tarkemmin: %2</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged.
 Carvolin Shows The Yarns And Suppliers It Could Read, Marked As Read Only, And Will Not Change The File.
 To Get Your Whole Yarn Bank Back, Close Carvolin, Put A Copy Of The File From Your Backup In Its Place, And Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta %1 on vahingoittunut.
+Carvolin näyttää langat ja toimittajat, jotka se pystyi lukemaan, vain luku -tilassa, eikä muuta tiedostoa.
+Saat koko lankapankkisi takaisin, kun suljet Carvolinin, laitat tiedoston tilalle kopion varmuuskopiostasi ja käynnistät Carvolinin uudelleen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is In Use By Another Program.
 Close That Program Or Wait Until It Has Finished, Then Open The Yarn Bank, Supplier, Weft Or Warp Page Again: Carvolin Tries Again Each Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta %1 on toisen ohjelman käytössä.
+Sulje se ohjelma tai odota, kunnes se on valmis, ja avaa sitten lankapankin, toimittajan, kuteen tai loimen sivu uudelleen: Carvolin yrittää joka kerta uudelleen.</translation>
     </message>
     <message>
         <source>The File %1 Is Not A Yarn Database.
 Carvolin Has Not Changed It; The Yarn Bank And The Supplier List Stay Empty. Move The File Away And Start Carvolin Again To Get A New Yarn Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto %1 ei ole lankatietokanta.
+Carvolin ei ole muuttanut sitä; lankapankki ja toimittajaluettelo pysyvät tyhjinä. Siirrä tiedosto pois ja käynnistä Carvolin uudelleen, niin saat uuden lankatietokannan.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged, So Carvolin Will Not Change It: Nothing Can Be Added, Edited Or Deleted.
 Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again To Make Changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta %1 on vahingoittunut, joten Carvolin ei muuta sitä: mitään ei voi lisätä, muokata eikä poistaa.
+Laita tiedoston tilalle kopio varmuuskopiostasi ja käynnistä Carvolin uudelleen, niin voit tehdä muutoksia.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Refused It. Try Again; If It Keeps Failing, Ask Whoever Looks After The Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin palvelin %1 hylkäsi sen. Yritä uudelleen; jos se ei vieläkään onnistu, kysy palvelimen ylläpitäjältä.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Read Only. Make The File Writable For Your User (In Its Properties, Or With chmod u+w), Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta %1 on vain luku -tilassa. Anna käyttäjällesi oikeus kirjoittaa tiedostoon (sen ominaisuuksista tai komennolla chmod u+w) ja yritä sitten uudelleen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is In Use By Another Program. Close That Program Or Wait Until It Has Finished, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta %1 on toisen ohjelman käytössä. Sulje se ohjelma tai odota, kunnes se on valmis, ja yritä sitten uudelleen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged. Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta %1 on vahingoittunut. Laita tiedoston tilalle kopio varmuuskopiostasi ja käynnistä Carvolin uudelleen.</translation>
     </message>
     <message>
         <source>The Disk That Holds The Yarn Database %1 Is Full. Make Room On It, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Levy, jolla lankatietokanta %1 on, on täynnä. Vapauta tilaa ja yritä sitten uudelleen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Cannot Be Reached. Check That The File And Its Folder Are There And That You May Write To Both, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokantaan %1 ei päästä. Tarkista, että tiedosto ja sen kansio ovat olemassa ja että voit kirjoittaa molempiin, ja yritä sitten uudelleen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Reported An Error. Try Again; If It Keeps Failing, Close Carvolin And Put A Copy Of The File From Your Backup In Its Place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta %1 ilmoitti virheestä. Yritä uudelleen; jos se ei vieläkään onnistu, sulje Carvolin ja laita tiedoston tilalle kopio varmuuskopiostasi.</translation>
     </message>
 </context>
 <context>
     <name>YarnDatabaseLocation</name>
     <message>
         <source>There is no line of column names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarakkeiden nimiä sisältävä rivi puuttuu.</translation>
     </message>
     <message>
         <source>A line has %1 fields for %2 columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivillä on %1 kenttää %2 saraketta kohti.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi lukea.</translation>
     </message>
     <message>
         <source>The starter yield &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloituslangan juoksevuus &quot;%1&quot; ei ole luku.</translation>
     </message>
     <message>
         <source>The starter cost &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloituslangan hinta &quot;%1&quot; ei ole luku.</translation>
     </message>
     <message>
         <source>The starter yarns have an unknown column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloituslangoissa on tuntematon sarake &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The yarn database %1 cannot be used.
 %2
 The yarn bank and the supplier list stay empty; the file has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokantaa %1 ei voi käyttää.
+%2
+Lankapankki ja toimittajaluettelo pysyvät tyhjinä; tiedostoa ei ole muutettu.</translation>
     </message>
     <message>
         <source>No folder could be made to keep the yarn database in (%1).
 The yarn bank and the supplier list stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokannalle ei voitu luoda kansiota (%1).
+Lankapankki ja toimittajaluettelo pysyvät tyhjinä.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Is In The Build Folder, Where Cleaning Or Removing The Build Would Take It, So It Has Been Copied To %2.
 Carvolin Uses The Copy From Now On; The File In The Build Folder Is Left As It Was. Keep Your Backups Of The Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokantasi %1 on käännöskansiossa, josta se katoaisi käännöstä siivottaessa tai poistettaessa, joten se on kopioitu kohteeseen %2.
+Carvolin käyttää tästä lähtien kopiota; käännöskansion tiedosto on jätetty ennalleen. Ota varmuuskopiot kopiosta.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Is In A Folder Where Carvolin May Not Make Changes, So It Has Been Copied To %2.
 Carvolin Uses The Copy From Now On; The File Beside The Program Is Left As It Was. Keep Your Backups Of The Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokantasi %1 on kansiossa, johon Carvolin ei saa tehdä muutoksia, joten se on kopioitu kohteeseen %2.
+Carvolin käyttää tästä lähtien kopiota; ohjelman vieressä oleva tiedosto on jätetty ennalleen. Ota varmuuskopiot kopiosta.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Uses It Where It Is, In The Build Folder, Where Cleaning Or Removing The Build Would Take It.
 Make Room In %3, Then Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokantaasi %1 ei voitu kopioida kohteeseen %2, joten Carvolin käyttää sitä nykyisessä paikassaan käännöskansiossa, josta se katoaisi käännöstä siivottaessa tai poistettaessa.
+Vapauta tilaa kohteessa %3 ja käynnistä Carvolin uudelleen.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Reads It Where It Is And Cannot Save Changes To It.
 Make Room In %3 Or Make The Program&apos;s Folder Writable, Then Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokantaasi %1 ei voitu kopioida kohteeseen %2, joten Carvolin lukee sitä nykyisessä paikassaan eikä voi tallentaa siihen muutoksia.
+Vapauta tilaa kohteessa %3 tai salli kirjoittaminen ohjelman kansioon ja käynnistä Carvolin uudelleen.</translation>
     </message>
     <message>
         <source>The yarn database %1 could not be made.
 %2
 The yarn bank and the supplier list stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokantaa %1 ei voitu luoda.
+%2
+Lankapankki ja toimittajaluettelo pysyvät tyhjinä.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ei ole tiedosto.</translation>
     </message>
     <message>
         <source>It cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitä ei voi avata: %1</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ClothCanvas</name>
     <message>
         <source>Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kangas</translation>
     </message>
     <message>
         <source>The cloth as woven; arrow keys and Page Up and Page Down move along it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kangas kudottuna; nuolinäppäimet sekä Page Up ja Page Down liikkuvat sitä pitkin</translation>
     </message>
     <message>
         <source>in</source>
         <extracomment>the ruler&apos;s unit: inches or centimetres, abbreviated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
 </context>
 <context>
@@ -3244,61 +3301,68 @@ Muut: säikeet / numero (2/20).</translation>
     <message>
         <source>The Design Was Saved, But Its Draft Could Not Be Written To %1 (%2).<byte value="xd"/>
 Please Save The Design Again In Another Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunnitelma tallennettiin, mutta sen kudontakaaviota ei voitu kirjoittaa tiedostoon %1 (%2).<byte value="xd"/>
+Tallenna suunnitelma uudelleen toiseen kansioon.</translation>
     </message>
     <message>
         <source>The Draft Kept Beside The Design, %1, Cannot Be Read.<byte value="xd"/>
 %2<byte value="xd"/>
 The Design Is Shown Without Its Draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunnitelman rinnalla säilytettyä kudontakaaviota %1 ei voi lukea.<byte value="xd"/>
+%2<byte value="xd"/>
+Suunnitelma näytetään ilman kudontakaaviota.</translation>
     </message>
     <message>
         <source>Save Fabric Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna kankaan tiedot</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on jo olemassa.<byte value="xd"/>
+Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>Read Fabric Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa kankaan tiedot</translation>
     </message>
     <message>
         <source>This Fabric File Can No Longer Be Found:
 %1
 It Has Been Taken Off The List Of Recent Designs. Use Read File To Look For It Elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätä kangastiedostoa ei enää löydy:
+%1
+Se on poistettu viimeisimpien suunnitelmien listasta. Etsi sitä muualta valinnalla Avaa tiedosto.</translation>
     </message>
     <message>
         <source>Recover The Fabric You Were Working On?
 %1, Last Changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Palautetaanko kangas, jota olit tekemässä?
+%1, muutettu viimeksi %2</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Palauta</translation>
     </message>
     <message>
         <source>Save Changes To This Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennetaanko tämän kankaan muutokset?</translation>
     </message>
     <message>
         <source>Untitled</source>
         <extracomment>the name of a design not yet saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nimetön</translation>
     </message>
 </context>
 <context>
     <name>carvolin::DraftCanvas</name>
     <message>
         <source>Threading</source>
-        <translation type="unfinished"></translation>
+        <translation>Niisintä</translation>
     </message>
     <message>
         <source>Tie-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidonta</translation>
     </message>
     <message>
         <source>Liftplan</source>
@@ -3306,74 +3370,74 @@ It Has Been Taken Off The List Of Recent Designs. Use Read File To Look For It E
     </message>
     <message>
         <source>Treadling</source>
-        <translation type="unfinished"></translation>
+        <translation>Polkeminen</translation>
     </message>
     <message>
         <source>End %1, shaft %2, threaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilanka %1, niisivarsi %2, niisitty</translation>
     </message>
     <message>
         <source>End %1, shaft %2, not threaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilanka %1, niisivarsi %2, ei niisitty</translation>
     </message>
     <message>
         <source>Treadle %1, shaft %2, tied</source>
-        <translation type="unfinished"></translation>
+        <translation>Poljin %1, niisivarsi %2, sidottu</translation>
     </message>
     <message>
         <source>Treadle %1, shaft %2, not tied</source>
-        <translation type="unfinished"></translation>
+        <translation>Poljin %1, niisivarsi %2, ei sidottu</translation>
     </message>
     <message>
         <source>Pick %1, shaft %2, lifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude %1, niisivarsi %2, nostettu</translation>
     </message>
     <message>
         <source>Pick %1, shaft %2, not lifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude %1, niisivarsi %2, ei nostettu</translation>
     </message>
     <message>
         <source>Pick %1, treadle %2, pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude %1, poljin %2, poljettu</translation>
     </message>
     <message>
         <source>Pick %1, treadle %2, not pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude %1, poljin %2, ei poljettu</translation>
     </message>
     <message>
         <source>End %1, yarn %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilanka %1, lanka %2</translation>
     </message>
     <message>
         <source>End %1, yarn no yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilanka %1, ei lankaa</translation>
     </message>
     <message>
         <source>Pick %1, yarn %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude %1, lanka %2</translation>
     </message>
     <message>
         <source>Pick %1, yarn no yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude %1, ei lankaa</translation>
     </message>
 </context>
 <context>
     <name>carvolin::DraftEditorWindow</name>
     <message>
         <source>Draft Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaavion muokkaus</translation>
     </message>
     <message>
         <source>&amp;Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kudontakaavio</translation>
     </message>
     <message>
         <source>&amp;New Draft…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uusi kudontakaavio…</translation>
     </message>
     <message>
         <source>&amp;Export WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vie WIF…</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -3381,15 +3445,15 @@ It Has Been Taken Off The List Of Recent Designs. Use Read File To Look For It E
     </message>
     <message>
         <source>&amp;Print Draft…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tulosta kudontakaavio…</translation>
     </message>
     <message>
         <source>Save Draft As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna kudontakaavio &amp;PDF-tiedostoksi…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sulje</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -3405,127 +3469,127 @@ It Has Been Taken Off The List Of Recent Designs. Use Read File To Look For It E
     </message>
     <message>
         <source>&amp;Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langat</translation>
     </message>
     <message>
         <source>Insert Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää loimilankoja</translation>
     </message>
     <message>
         <source>Insert Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää kuteita</translation>
     </message>
     <message>
         <source>How Many Ends To Insert Before The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Montako loimilankaa lisätään ennen kohdistinta?</translation>
     </message>
     <message>
         <source>How Many Picks To Insert Before The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Montako kudetta lisätään ennen kohdistinta?</translation>
     </message>
     <message>
         <source>Delete Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista loimilankoja</translation>
     </message>
     <message>
         <source>Delete Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista kuteita</translation>
     </message>
     <message>
         <source>How Many Ends To Delete From The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Montako loimilankaa poistetaan kohdistimesta alkaen?</translation>
     </message>
     <message>
         <source>How Many Picks To Delete From The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Montako kudetta poistetaan kohdistimesta alkaen?</translation>
     </message>
     <message>
         <source>Insert &amp;Ends…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää &amp;loimilankoja…</translation>
     </message>
     <message>
         <source>&amp;Delete Ends…</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;oista loimilankoja…</translation>
     </message>
     <message>
         <source>Insert &amp;Picks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää &amp;kuteita…</translation>
     </message>
     <message>
         <source>De&amp;lete Picks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista k&amp;uteita…</translation>
     </message>
     <message>
         <source>&amp;Repeat Selection…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toista valinta…</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista</translation>
     </message>
     <message>
         <source>How Many Times In All Should The Selection Be Laid?</source>
-        <translation type="unfinished"></translation>
+        <translation>Montako kertaa valinta tulee kaikkiaan?</translation>
     </message>
     <message>
         <source>Re&amp;verse Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kää&amp;nnä valinta</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännä</translation>
     </message>
     <message>
         <source>&amp;Mirror Selection Into A Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peilaa valinta kärjeksi</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Peilaa</translation>
     </message>
     <message>
         <source>&amp;Straight Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suora niisintä</translation>
     </message>
     <message>
         <source>P&amp;oint Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Kä&amp;rkiniisintä</translation>
     </message>
     <message>
         <source>Rose&amp;path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruusuk&amp;as</translation>
     </message>
     <message>
         <source>&amp;Treadle As Drawn In</source>
-        <translation type="unfinished"></translation>
+        <translation>Polje niisinnän &amp;mukaan</translation>
     </message>
     <message>
         <source>Treadle As Drawn In</source>
-        <translation type="unfinished"></translation>
+        <translation>Polje niisinnän mukaan</translation>
     </message>
     <message>
         <source>&amp;Copy Warp Yarns To Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi loimilangat kut&amp;eeksi</translation>
     </message>
     <message>
         <source>Copy Warp Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi loimilangat</translation>
     </message>
     <message>
         <source>Thread &amp;As Treadled</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;iisi polkemisen mukaan</translation>
     </message>
     <message>
         <source>Thread As Treadled</source>
-        <translation type="unfinished"></translation>
+        <translation>Niisi polkemisen mukaan</translation>
     </message>
     <message>
         <source>&amp;Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan&amp;gaspuut</translation>
     </message>
     <message>
         <source>Use A &amp;Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä &amp;nostojärjestystä</translation>
     </message>
     <message>
         <source>Liftplan</source>
@@ -3533,184 +3597,186 @@ It Has Been Taken Off The List Of Recent Designs. Use Read File To Look For It E
     </message>
     <message>
         <source>Tie-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidonta</translation>
     </message>
     <message>
         <source>&amp;Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laskeva viriö</translation>
     </message>
     <message>
         <source>Shed</source>
         <extracomment>the name of the step that turns the shed rising or sinking, in its messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Viriö</translation>
     </message>
     <message>
         <source>Se&amp;veral Treadles A Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Useita polkimia kudetta kohti</translation>
     </message>
     <message>
         <source>S&amp;hafts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niisi&amp;varret:</translation>
     </message>
     <message>
         <source>T&amp;readles:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polkimet:</translation>
     </message>
     <message>
         <source>Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Niisivarret</translation>
     </message>
     <message>
         <source>Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>Polkimet</translation>
     </message>
     <message>
         <source>&amp;Yarn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lank&amp;a:</translation>
     </message>
     <message>
         <source>&amp;Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;umerointi:</translation>
     </message>
     <message>
         <source>Every 4</source>
         <extracomment>the threads are numbered every 4 threads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joka 4.</translation>
     </message>
     <message>
         <source>Every 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Joka 10.</translation>
     </message>
     <message>
         <source>End 1 At The Ri&amp;ght</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilanka 1 &amp;oikealla</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Lä&amp;hennä</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo&amp;itonna</translation>
     </message>
     <message>
         <source>&amp;Check Floats Longer Than</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tarkista lankajuoksut, pidempiä kuin</translation>
     </message>
     <message>
         <source>Float Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankajuoksun raja</translation>
     </message>
     <message>
         <source>Float Limit Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankajuoksun rajan yksikkö</translation>
     </message>
     <message>
         <source>Threads</source>
         <extracomment>the unit a float&apos;s length is given in: a count of threads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lankaa</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation>tuumat</translation>
+        <translation>Tuumat</translation>
     </message>
     <message>
         <source>Centimetres</source>
-        <translation>senttimetrit</translation>
+        <translation>Senttimetrit</translation>
     </message>
     <message>
         <source>&amp;Floats Over The Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rajan ylittävät lankajuoksut:</translation>
     </message>
     <message>
         <source>Cloth Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kankaan hinta</translation>
     </message>
     <message>
         <source>Please Enter A Whole Number Of 1 Or More</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna kokonaisluku, joka on 1 tai enemmän</translation>
     </message>
     <message>
         <source>Paint Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Maalaa lanka</translation>
     </message>
     <message>
         <source>(Choose Threads, No Painting)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Valitse lankoja, ei maalausta)</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks, at end %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisin loimen lankajuoksu: %1 kudetta, loimilangassa %2.</translation>
     </message>
     <message>
         <source>Longest weft float: %1 ends, at pick %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisin kuteen lankajuoksu: %1 loimilankaa, kuteessa %2.</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks (%2 cm), at end %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisin loimen lankajuoksu: %1 kudetta (%2 cm), loimilangassa %3.</translation>
     </message>
     <message>
         <source>Longest weft float: %1 ends (%2 cm), at pick %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisin kuteen lankajuoksu: %1 loimilankaa (%2 cm), kuteessa %3.</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks (%2 in), at end %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisin loimen lankajuoksu: %1 kudetta (%2 in), loimilangassa %3.</translation>
     </message>
     <message>
         <source>Longest weft float: %1 ends (%2 in), at pick %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisin kuteen lankajuoksu: %1 loimilankaa (%2 in), kuteessa %3.</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… ja %1 muuta</translation>
     </message>
     <message>
         <source>No float is over the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikään lankajuoksu ei ylitä rajaa.</translation>
     </message>
     <message>
         <source>Cloth Costs %1 A Metre (Weft And Warp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kangas maksaa %1 metriltä (kude ja loimi)</translation>
     </message>
     <message>
         <source>Cloth Costs %1 A Yard (Weft And Warp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kangas maksaa %1 jaardilta (kude ja loimi)</translation>
     </message>
     <message>
         <source>Start From A Straight Draw And A Plain Tie-Up?
 Yes: A Straight Draw, Each Treadle Tied To One Shaft, Treadled Straight.
 No: An Empty Draft: No End Threaded, Nothing Tied Up Or Treadled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloitetaanko suoralla niisinnällä ja yksinkertaisella sidonnalla?
+Kyllä: suora niisintä, jokainen poljin sidottu yhteen niisivarteen, poljetaan suoraan.
+Ei: tyhjä kudontakaavio: yhtään loimilankaa ei ole niisitty, mitään ei ole sidottu eikä poljettu.</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi kudontakaavio</translation>
     </message>
     <message>
         <source>Please Enter A Whole Number From 1 To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna kokonaisluku väliltä 1 - %1</translation>
     </message>
     <message>
         <source>How Many Ends (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montako loimilankaa (1 - %1; ehdotus: %2)</translation>
     </message>
     <message>
         <source>How Many Picks (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montako kudetta (1 - %1; ehdotus: %2)</translation>
     </message>
     <message>
         <source>How Many Shafts (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montako niisivartta (1 - %1; ehdotus: %2)</translation>
     </message>
     <message>
         <source>How Many Treadles (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montako poljinta (1 - %1; ehdotus: %2)</translation>
     </message>
     <message>
         <source>Save Draft As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna kudontakaavio PDF-tiedostoksi</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
@@ -3721,31 +3787,31 @@ No: An Empty Draft: No End Threaded, Nothing Tied Up Or Treadled.</source>
     <name>carvolin::DraftYarnsWindow</name>
     <message>
         <source>Yarns Of The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaavion langat</translation>
     </message>
     <message>
         <source>Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft (%1 Ends, %2 Picks). The Guess Is By Name, Else By The Nearest Colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse lankapankista lanka kudontakaavion kullekin langalle (%1 loimilankaa, %2 kudetta). Arvaus tehdään nimen mukaan, muuten lähimmän värin mukaan.</translation>
     </message>
     <message>
         <source>Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft &quot;%1&quot; (%2 Ends, %3 Picks). The Guess Is By Name, Else By The Nearest Colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse lankapankista lanka kudontakaavion &quot;%1&quot; kullekin langalle (%2 loimilankaa, %3 kudetta). Arvaus tehdään nimen mukaan, muuten lähimmän värin mukaan.</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoli</translation>
     </message>
     <message>
         <source>Yarn In The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanka kudontakaaviossa</translation>
     </message>
     <message>
         <source>Ends Or Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimilankoja tai kuteita</translation>
     </message>
     <message>
         <source>Yarn From The Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanka lankapankista</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -3757,27 +3823,27 @@ No: An Empty Draft: No End Threaded, Nothing Tied Up Or Treadled.</source>
     </message>
     <message>
         <source>%1 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 loimilankaa</translation>
     </message>
     <message>
         <source>%1 Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kudetta</translation>
     </message>
     <message>
         <source>Yarn From The Yarn Bank For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanka lankapankista: %1</translation>
     </message>
     <message>
         <source>&amp;Add To Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lisää lankapankkiin</translation>
     </message>
     <message>
         <source>Add the chosen row&apos;s yarn of the draft to the yarn bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää valitun rivin kudontakaavion lanka lankapankkiin</translation>
     </message>
     <message>
         <source>&amp;Use These Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Käytä näitä lankoja</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3785,42 +3851,45 @@ No: An Empty Draft: No End Threaded, Nothing Tied Up Or Treadled.</source>
     </message>
     <message>
         <source>(Choose A Yarn)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Valitse lanka)</translation>
     </message>
     <message>
         <source>Please Choose The Row Of The Yarn To Add To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse sen langan rivi, joka lisätään lankapankkiin.</translation>
     </message>
     <message>
         <source>The Draft Does Not Give The %2 Of %1.<byte value="xd"/>
 Please Enter Its %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaavio ei kerro langan %1 tietoa: %2.<byte value="xd"/>
+Anna sen tieto: %2:</translation>
     </message>
     <message>
         <source>Add To Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää lankapankkiin</translation>
     </message>
     <message>
         <source>The %2 Must Be A Whole Number Above 0, Not &quot;%1&quot;.<byte value="xd"/>
 The Yarn Was Not Added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: arvon on oltava nollaa suurempi kokonaisluku, ei &quot;%1&quot;.<byte value="xd"/>
+Lankaa ei lisätty.</translation>
     </message>
     <message>
         <source>%1 Could Not Be Added To The Yarn Bank (%2).<byte value="xd"/>
 The Yarn Bank Is As It Was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankaa %1 ei voitu lisätä lankapankkiin (%2).<byte value="xd"/>
+Lankapankki on ennallaan.</translation>
     </message>
     <message>
         <source>Please Choose A Yarn From The Yarn Bank For %1, Or Add It To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse lankapankista lanka kohteelle %1 tai lisää se lankapankkiin.</translation>
     </message>
     <message>
         <source>Check The Construction Of The Draft And Click Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista kudontakaavion rakenne ja napsauta Seuraava</translation>
     </message>
     <message>
         <source>Enter The Length Of Warp And The Warp Waste For The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna kudontakaavion loimen pituus ja loimihukka</translation>
     </message>
 </context>
 <context>
@@ -3831,7 +3900,7 @@ The Yarn Bank Is As It Was.</source>
     </message>
     <message>
         <source>&amp;Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;idos:</translation>
     </message>
     <message>
         <source>Weave</source>
@@ -3839,43 +3908,43 @@ The Yarn Bank Is As It Was.</source>
     </message>
     <message>
         <source>&amp;Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sovita leveyteen</translation>
     </message>
     <message>
         <source>The whole width of the warp in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Loimen koko leveys ikkunassa</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todellinen koko</translation>
     </message>
     <message>
         <source>An inch of cloth an inch on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuuma kangasta on tuuma tällä näytöllä</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lähennä</translation>
     </message>
     <message>
         <source>Closer (Ctrl++)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähemmäs (Ctrl++)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;oitonna</translation>
     </message>
     <message>
         <source>Further away (Ctrl+-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kauemmas (Ctrl+-)</translation>
     </message>
     <message>
         <source>&amp;Ruler:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Viivain:</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Viivain</translation>
     </message>
     <message>
         <source>Inches</source>
@@ -3887,27 +3956,27 @@ The Yarn Bank Is As It Was.</source>
     </message>
     <message>
         <source>&amp;Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vä&amp;rit:</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Värit</translation>
     </message>
     <message>
         <source>Of The Yarns Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Valittujen lankojen</translation>
     </message>
     <message>
         <source>Of The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudontakaavion</translation>
     </message>
     <message>
         <source>&amp;Save Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna &amp;kuva…</translation>
     </message>
     <message>
         <source>Write the cloth to a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna kangas PNG-kuvaksi</translation>
     </message>
     <message>
         <source>&amp;Draft Editor</source>
@@ -3915,11 +3984,11 @@ The Yarn Bank Is As It Was.</source>
     </message>
     <message>
         <source>Draw and change the draft the cloth is woven from</source>
-        <translation type="unfinished"></translation>
+        <translation>Piirrä ja muuta kudontakaaviota, jonka mukaan kangas kudotaan</translation>
     </message>
     <message>
         <source>&amp;Yarns:</source>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;ngat:</translation>
     </message>
     <message>
         <source>Yarns</source>
@@ -3927,60 +3996,60 @@ The Yarn Bank Is As It Was.</source>
     </message>
     <message>
         <source>The design&apos;s own draft is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunnitelman oma kudontakaavio on piirretty</translation>
     </message>
     <message>
         <source>no colour</source>
         <extracomment>stands where a yarn&apos;s colour name would</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ei väriä</translation>
     </message>
     <message>
         <source>Warp: %1 - %2 - %3 of the warp</source>
         <extracomment>%1 is the yarn, %2 its colour, %3 its share, as &quot;12.5%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Loimi: %1 - %2 - %3 loimesta</translation>
     </message>
     <message>
         <source>Weft: %1 - %2 - %3 of the weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kude: %1 - %2 - %3 kuteesta</translation>
     </message>
     <message>
         <source>The design&apos;s yarns are no longer the draft&apos;s: the draft is drawn in its own colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunnitelman langat eivät enää ole kudontakaavion lankoja: kudontakaavio piirretään sen omilla väreillä</translation>
     </message>
     <message>
         <source>Shown at %1% of actual size, the whole width</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytetään %1 % todellisesta koosta, koko leveys</translation>
     </message>
     <message>
         <source>Shown at %1% of actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytetään %1 % todellisesta koosta</translation>
     </message>
     <message>
         <source>Size Of The Picture In Pixels, Width x Height (For Example 1200 x 800):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvan koko pikseleinä, leveys x korkeus (esimerkiksi 1200 x 800):</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna kuva</translation>
     </message>
     <message>
         <source>The Size Of The Picture Must Be Two Whole Numbers From 16 To 10000, Such As 1200 x 800 - Please Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvan koon on oltava kaksi kokonaislukua väliltä 16 - 10000, esimerkiksi 1200 x 800 - yritä uudelleen</translation>
     </message>
     <message>
         <source>PNG Pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-kuvat (*.png)</translation>
     </message>
     <message>
         <source>The Picture Could Not Be Written To %1 - Please Choose Another Folder Or Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaa ei voitu kirjoittaa tiedostoon %1 - valitse toinen kansio tai nimi</translation>
     </message>
 </context>
 <context>
     <name>carvolin::InstructionsWindow</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohjeet</translation>
     </message>
 </context>
 <context>
@@ -4017,7 +4086,7 @@ Kopioi tämä tiedosto, niin lankojesi tiedoista on varmuuskopio.</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Tallenna</translation>
+        <translation>T&amp;allenna</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
@@ -4029,7 +4098,7 @@ Kopioi tämä tiedosto, niin lankojesi tiedoista on varmuuskopio.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Ohje</translation>
+        <translation>O&amp;hje</translation>
     </message>
     <message>
         <source>&amp;About Carvolin</source>
@@ -4589,73 +4658,73 @@ Haluatko aloittaa uuden kankaan?</translation>
     <name>carvolin::ProjectRecordWindow</name>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunniteltu</translation>
     </message>
     <message>
         <source>Planned:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunniteltu:</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Luotu</translation>
     </message>
     <message>
         <source>Warped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luotu:</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Leikattu kangaspuilta</translation>
     </message>
     <message>
         <source>Off The Loom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leikattu:</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis</translation>
     </message>
     <message>
         <source>Finished:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis:</translation>
     </message>
     <message>
         <source>Project Record - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektipäiväkirja - %1</translation>
     </message>
     <message>
         <source>The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kangas</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nimi:</translation>
     </message>
     <message>
         <source>&amp;Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;idos:</translation>
     </message>
     <message>
         <source>yyyy-mm-dd</source>
         <extracomment>how a date is typed in the box: year, month, day in digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vvvv-kk-pp</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Tänään</translation>
     </message>
     <message>
         <source>Today: %1</source>
         <extracomment>the name a screen reader gives the Today button beside a date box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tänään: %1</translation>
     </message>
     <message>
         <source>The Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunnitelma</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitattu</translation>
     </message>
     <message>
         <source>%1:</source>
@@ -4664,23 +4733,23 @@ Haluatko aloittaa uuden kankaan?</translation>
     </message>
     <message>
         <source>What Really Happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Miten kävi</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Hävikki</translation>
     </message>
     <message>
         <source>Real</source>
-        <translation type="unfinished"></translation>
+        <translation>Todellinen</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Ero</translation>
     </message>
     <message>
         <source>Yarns - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langat - %1</translation>
     </message>
     <message>
         <source>Yarns</source>
@@ -4692,31 +4761,31 @@ Haluatko aloittaa uuden kankaan?</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksikkö</translation>
     </message>
     <message>
         <source>Bill Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Luettelon määrä</translation>
     </message>
     <message>
         <source>Set Aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Varattu</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Jäljellä</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytetty</translation>
     </message>
     <message>
         <source>Used - Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytetty - luettelon määrä</translation>
     </message>
     <message>
         <source>Type what you set aside for the cloth (the bill&apos;s figure when blank) and what was left after weaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita, mitä varasit kankaaseen (tyhjänä luettelon luku), ja mitä jäi kutomisen jälkeen</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -4724,19 +4793,19 @@ Haluatko aloittaa uuden kankaan?</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Valokuvat</translation>
     </message>
     <message>
         <source>Double-click a photo (or press Enter) to see it full size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaksoisnapsauta valokuvaa (tai paina Enter), niin näet sen täysikokoisena</translation>
     </message>
     <message>
         <source>&amp;Add Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lisää valokuva…</translation>
     </message>
     <message>
         <source>Remove Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista valokuva</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -4744,15 +4813,15 @@ Haluatko aloittaa uuden kankaan?</translation>
     </message>
     <message>
         <source>&amp;Print Project Sheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ulosta projektiarkki…</translation>
     </message>
     <message>
         <source>Save Sheet As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna arkki &amp;PDF-tiedostoksi…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sulje</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -4764,35 +4833,35 @@ Haluatko aloittaa uuden kankaan?</translation>
     </message>
     <message>
         <source>Please Give The Project A Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna projektille nimi</translation>
     </message>
     <message>
         <source>The Date %1 Must Be Written Like 2027-01-31 - &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivämäärä %1 on kirjoitettava muodossa 2027-01-31 - &quot;%2&quot; jätettiin tallentamatta</translation>
     </message>
     <message>
         <source>The Project Record Could Not Be Saved In The Yarn Bank (%1) - Your Figures Are Still In The Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektipäiväkirjaa ei voitu tallentaa lankapankkiin (%1) - lukusi ovat yhä ikkunassa</translation>
     </message>
     <message>
         <source>The Photos Of This Project Cannot Be Read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän projektin valokuvia ei voi lukea (%1)</translation>
     </message>
     <message>
         <source>Photo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valokuva %1</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 pikseliä</translation>
     </message>
     <message>
         <source>Add A Photo Of The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää valokuva kankaasta</translation>
     </message>
     <message>
         <source>Photos (*.jpg *.jpeg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valokuvat (*.jpg *.jpeg *.png)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -4800,31 +4869,31 @@ Haluatko aloittaa uuden kankaan?</translation>
     </message>
     <message>
         <source>The File %1 Cannot Be Read (%2), So No Photo Was Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi lukea (%2), joten valokuvaa ei lisätty</translation>
     </message>
     <message>
         <source>The Photo Could Not Be Kept In The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valokuvaa ei voitu tallentaa lankapankkiin (%1)</translation>
     </message>
     <message>
         <source>Remove Photo %1 From This Project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko valokuva %1 tästä projektista?</translation>
     </message>
     <message>
         <source>The Photo Could Not Be Removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valokuvaa ei voitu poistaa (%1)</translation>
     </message>
     <message>
         <source>%1 - Photo %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - valokuva %2</translation>
     </message>
     <message>
         <source>Project Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektiarkki</translation>
     </message>
     <message>
         <source>Save Project Sheet As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna projektiarkki PDF-tiedostoksi</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
@@ -4832,22 +4901,22 @@ Haluatko aloittaa uuden kankaan?</translation>
     </message>
     <message>
         <source>Please Save The Design First: Its Project Record Is Kept With The Design&apos;s File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna ensin suunnitelma: sen projektipäiväkirja säilytetään suunnitelman tiedoston kanssa</translation>
     </message>
     <message>
         <source>Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please Choose Yarn Bank Location In The File Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektipäiväkirjat säilytetään lankapankissa, joka ei ole auki - valitse Tiedosto-valikosta Lankapankin sijainti</translation>
     </message>
     <message>
         <source>The Project Records Cannot Be Read From The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektipäiväkirjoja ei voi lukea lankapankista (%1)</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ProjectsWindow</name>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektit</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
@@ -4855,109 +4924,112 @@ Haluatko aloittaa uuden kankaan?</translation>
     </message>
     <message>
         <source>Words of a name, a stage, a weave, a yarn or the notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanoja nimestä, vaiheesta, sidoksesta, langasta tai muistiinpanoista</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Valokuva</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaihe</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunniteltu</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Luotu</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Leikattu kangaspuilta</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis</translation>
     </message>
     <message>
         <source>Main Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Päälangat</translation>
     </message>
     <message>
         <source>&amp;Open Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avaa päiväkirja</translation>
     </message>
     <message>
         <source>Open &amp;Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa s&amp;uunnitelma</translation>
     </message>
     <message>
         <source>D&amp;elete…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poista…</translation>
     </message>
     <message>
         <source>&amp;Undo Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kumoa poisto</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sulje</translation>
     </message>
     <message>
         <source>The Project Records Cannot Be Read From The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektipäiväkirjoja ei voi lukea lankapankista (%1)</translation>
     </message>
     <message>
         <source>The first photo of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektin %1 ensimmäinen valokuva</translation>
     </message>
     <message>
         <source>The Design Of %1 Can No Longer Be Found:
 %2
 Use Read File To Look For It Elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektin %1 suunnitelmaa ei enää löydy:
+%2
+Etsi sitä muualta valinnalla Avaa tiedosto.</translation>
     </message>
     <message>
         <source>Delete The Project Record %1 With Its Measurements, Notes And Photos?
 Undo Delete Puts It Back Until This Window Is Closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko projektipäiväkirja %1 mittauksineen, muistiinpanoineen ja valokuvineen?
+Kumoa poisto palauttaa sen, kunnes tämä ikkuna suljetaan.</translation>
     </message>
     <message>
         <source>Delete Project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko projekti?</translation>
     </message>
     <message>
         <source>The Project Could Not Be Deleted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektia ei voitu poistaa (%1)</translation>
     </message>
     <message>
         <source>The Project Could Not Be Put Back (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektia ei voitu palauttaa (%1)</translation>
     </message>
     <message>
         <source>Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please Choose Yarn Bank Location In The File Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektipäiväkirjat säilytetään lankapankissa, joka ei ole auki - valitse Tiedosto-valikosta Lankapankin sijainti</translation>
     </message>
     <message>
         <source>Pro&amp;ject Record…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projektipäiväkirja…</translation>
     </message>
     <message>
         <source>Pr&amp;ojects…</source>
-        <translation type="unfinished"></translation>
+        <translation>Proj&amp;ektit…</translation>
     </message>
 </context>
 <context>
     <name>carvolin::RecordNavigator</name>
     <message>
         <source>No yarn database has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokantaa ei ole valittu.</translation>
     </message>
     <message>
         <source>Yarn Description</source>
@@ -4969,7 +5041,7 @@ Undo Delete Puts It Back Until This Window Is Closed.</source>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinta</translation>
     </message>
     <message>
         <source>Fiber Contents</source>
@@ -4989,43 +5061,43 @@ Undo Delete Puts It Back Until This Window Is Closed.</source>
     </message>
     <message>
         <source>SupplierName</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittajan nimi</translation>
     </message>
     <message>
         <source>ContactName</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhteyshenkilö</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoite</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Postitoimipaikka</translation>
     </message>
     <message>
         <source>StateOrProvince</source>
-        <translation type="unfinished"></translation>
+        <translation>Alue</translation>
     </message>
     <message>
         <source>PostalCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Postinumero</translation>
     </message>
     <message>
         <source>PhoneNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhelin</translation>
     </message>
     <message>
         <source>FaxNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Faksi</translation>
     </message>
     <message>
         <source>EmailAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>Sähköposti</translation>
     </message>
     <message>
         <source>Web URL  www</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkkosivu www</translation>
     </message>
     <message>
         <source>The yarn database is not open, so no yarn can be added.</source>
@@ -5033,45 +5105,46 @@ Undo Delete Puts It Back Until This Window Is Closed.</source>
     </message>
     <message>
         <source>The yarn database is not open, so no supplier can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta ei ole auki, joten toimittajaa ei voi lisätä.</translation>
     </message>
     <message>
         <source>The %1 is too long: at most %2 characters fit, and it has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on liian pitkä: siihen mahtuu enintään %2 merkkiä, ja siinä on %3.</translation>
     </message>
     <message>
         <source>The yield (yards per pound) must be a number, such as 3360; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juoksevuuden (jaardia/pauna) on oltava luku, esimerkiksi 3360; &quot;%1&quot; ei ole luku.</translation>
     </message>
     <message>
         <source>The yield (yards per pound) %1 is too big; it can be at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juoksevuus (jaardia/pauna) %1 on liian suuri; se voi olla enintään %2.</translation>
     </message>
     <message>
         <source>The cost per pound %1 is too big to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paunan hinta %1 on liian suuri tallennettavaksi.</translation>
     </message>
     <message>
         <source>The cost per pound must be an amount of money, such as 18.50; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paunan hinnan on oltava rahamäärä, esimerkiksi 18.50; &quot;%1&quot; ei ole luku.</translation>
     </message>
     <message>
         <source>The Yield - Yards/Pound Box Is Empty.
 Every Figure Of A Yarn Needs Its Yield: Type The Yards Per Pound (Such As 3360), Or Double-Click The Box To Work It Out With The Converter, Then Save Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruutu Juoksevuus - yd/lb on tyhjä.
+Langan kaikkiin lukuihin tarvitaan sen juoksevuus: kirjoita jaardit paunaa kohti (esimerkiksi 3360) tai kaksoisnapsauta ruutua ja laske se muuntimella, ja tallenna sitten uudelleen.</translation>
     </message>
     <message>
         <source>The yarn bank is full: yarn numbers cannot go past %1, so the yarn has not been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankki on täynnä: lankojen numerot eivät voi ylittää lukua %1, joten lankaa ei ole tallennettu.</translation>
     </message>
     <message>
         <source>Press Save/Update Again To Store Yours Over Theirs, Or Cancel To Keep Theirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paina Tallenna/päivitä uudelleen, niin omat tietosi tallennetaan toisen tietojen päälle, tai Peruuta, niin toisen tiedot säilyvät.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>a stored column&apos;s name and its value, one of the lines of a row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Yarn Since You Read It, So Nothing Was Deleted.
@@ -5080,7 +5153,12 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu muutti tätä lankaa sen jälkeen, kun luit sen, joten mitään ei poistettu.
+
+Heidän arvonsa nyt:
+%1
+
+Kirjoittamasi on yhä näytöllä. %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Yarn Since You Read It, So Nothing Was Saved.
@@ -5089,7 +5167,12 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu muutti tätä lankaa sen jälkeen, kun luit sen, joten mitään ei tallennettu.
+
+Heidän arvonsa nyt:
+%1
+
+Kirjoittamasi on yhä näytöllä. %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Supplier Since You Read It, So Nothing Was Deleted.
@@ -5098,7 +5181,12 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu muutti tätä toimittajaa sen jälkeen, kun luit sen, joten mitään ei poistettu.
+
+Heidän arvonsa nyt:
+%1
+
+Kirjoittamasi on yhä näytöllä. %2</translation>
     </message>
     <message>
         <source>Someone Else Changed This Supplier Since You Read It, So Nothing Was Saved.
@@ -5107,71 +5195,80 @@ Their Values Now:
 %1
 
 What You Typed Is Still On Screen. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu muutti tätä toimittajaa sen jälkeen, kun luit sen, joten mitään ei tallennettu.
+
+Heidän arvonsa nyt:
+%1
+
+Kirjoittamasi on yhä näytöllä. %2</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Yarn From The Yarn Bank, So Nothing Was Saved.
 
 What You Typed Is Still On Screen: Press Save/Update To Store It As A New Yarn, Or Cancel To Let It Go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu poisti tämän langan lankapankista, joten mitään ei tallennettu.
+
+Kirjoittamasi on yhä näytöllä: paina Tallenna/päivitä, niin se tallennetaan uutena lankana, tai Peruuta, niin se hylätään.</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Supplier From The Yarn Bank, So Nothing Was Saved.
 
 What You Typed Is Still On Screen: Press Save/Update To Store It As A New Supplier, Or Cancel To Let It Go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu poisti tämän toimittajan lankapankista, joten mitään ei tallennettu.
+
+Kirjoittamasi on yhä näytöllä: paina Tallenna/päivitä, niin se tallennetaan uutena toimittajana, tai Peruuta, niin se hylätään.</translation>
     </message>
     <message>
         <source>The Yarn Was Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>lankaa ei tallennettu</translation>
     </message>
     <message>
         <source>The Supplier Was Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>toimittajaa ei tallennettu</translation>
     </message>
     <message>
         <source>The Yarn Could Not Be Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankaa ei voitu tallentaa.</translation>
     </message>
     <message>
         <source>The Supplier Could Not Be Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittajaa ei voitu tallentaa.</translation>
     </message>
     <message>
         <source>The yarn database is not open, so the yarn cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta ei ole auki, joten lankaa ei voi tallentaa.</translation>
     </message>
     <message>
         <source>The yarn database is not open, so the supplier cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankatietokanta ei ole auki, joten toimittajaa ei voi tallentaa.</translation>
     </message>
     <message>
         <source>The Yarn Was Not Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>lankaa ei poistettu</translation>
     </message>
     <message>
         <source>The Supplier Was Not Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>toimittajaa ei poistettu</translation>
     </message>
     <message>
         <source>The Yarn Could Not Be Deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankaa ei voitu poistaa.</translation>
     </message>
     <message>
         <source>The Supplier Could Not Be Deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimittajaa ei voitu poistaa.</translation>
     </message>
     <message>
         <source>Someone Else Had Already Deleted This Yarn From The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu oli jo poistanut tämän langan lankapankista.</translation>
     </message>
     <message>
         <source>Someone Else Had Already Deleted This Supplier From The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu oli jo poistanut tämän toimittajan lankapankista.</translation>
     </message>
     <message>
         <source>Press Delete Again To Delete It As It Is Now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paina Poista uudelleen, niin se poistetaan sellaisena kuin se nyt on.</translation>
     </message>
 </context>
 <context>
@@ -5217,23 +5314,23 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     <name>carvolin::StashWindow</name>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tulosta…</translation>
     </message>
     <message>
         <source>Save As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna &amp;PDF-tiedostoksi…</translation>
     </message>
     <message>
         <source>E&amp;xport CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vie CSV…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sulje</translation>
     </message>
     <message>
         <source>Save %1 As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna %1 PDF-tiedostoksi</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
@@ -5241,7 +5338,7 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     </message>
     <message>
         <source>Export %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
@@ -5250,7 +5347,7 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     <message>
         <source>The %1</source>
         <extracomment>the list&apos;s file in a message, as &quot;The Shopping List Could Not Be Written To...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -5540,110 +5637,112 @@ What You Typed Is Still On Screen: Press Save/Update To Store It As A New Suppli
     <name>carvolin::YarnBankLocationDialog</name>
     <message>
         <source>Yarn Bank Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lankapankin sijainti</translation>
     </message>
     <message>
         <source>Where do the yarns and suppliers live?</source>
-        <translation type="unfinished"></translation>
+        <translation>Missä langat ja toimittajat säilytetään?</translation>
     </message>
     <message>
         <source>This &amp;computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä &amp;tietokone</translation>
     </message>
     <message>
         <source>A &amp;shared server</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jaettu palvelin</translation>
     </message>
     <message>
         <source>Shared server</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaettu palvelin</translation>
     </message>
     <message>
         <source>&amp;Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palvelin:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ortti:</translation>
     </message>
     <message>
         <source>&amp;Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tietokanta:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Käyttäjänimi:</translation>
     </message>
     <message>
         <source>&amp;TLS:</source>
         <extracomment>the encryption of the connection to the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;LS:</translation>
     </message>
     <message>
         <source>The password comes from ~/.pgpass, or is asked for once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salasana otetaan tiedostosta ~/.pgpass tai kysytään kerran.</translation>
     </message>
     <message>
         <source>Test Co&amp;nnection</source>
-        <translation type="unfinished"></translation>
+        <translation>Testaa &amp;yhteys</translation>
     </message>
     <message>
         <source>Copy This Computer&apos;s Yarn Bank To The Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi tämän tietokoneen lankapankki palvelimelle</translation>
     </message>
     <message>
         <source>&amp;Use This Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Käytä tätä lankapankkia</translation>
     </message>
     <message>
         <source>Please Fill In The Host Box With The Shared Server&apos;s Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita Palvelin-ruutuun jaetun palvelimen nimi.</translation>
     </message>
     <message>
         <source>Please Fill In The Database Box With The Shared Server&apos;s Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita Tietokanta-ruutuun jaetun palvelimen tietokanta.</translation>
     </message>
     <message>
         <source>Please Fill In The User Name Box With The Shared Server&apos;s User Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita Käyttäjänimi-ruutuun jaetun palvelimen käyttäjänimi.</translation>
     </message>
     <message>
         <source>The Host, Database Or User Name Holds A Character A Server Address Cannot Carry; Please Check Them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelimessa, tietokannassa tai käyttäjänimessä on merkki, jota palvelimen osoitteessa ei voi olla; tarkista ne.</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Testaa yhteys</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Is Empty: The Yarn Bank&apos;s Tables Will Be Made When You Use It, And This Computer&apos;s Yarns Can Then Be Copied Into It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelin vastasi. Tietokanta %1 on tyhjä: lankapankin taulut luodaan, kun otat sen käyttöön, ja tämän tietokoneen langat voi sitten kopioida siihen.</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Holds A Yarn Bank Of %2 Yarns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelin vastasi. Tietokannassa %1 on lankapankki, jossa on %2 lankaa.</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Holds A Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelin vastasi. Tietokannassa %1 on lankapankki.</translation>
     </message>
     <message>
         <source>Copy Every Yarn And Supplier Of This Computer&apos;s Yarn Bank
 %1
 To The Database %2 On %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioidaanko tämän tietokoneen lankapankin
+%1
+kaikki langat ja toimittajat palvelimen %3 tietokantaan %2?</translation>
     </message>
     <message>
         <source>Copy Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi lankapankki</translation>
     </message>
     <message>
         <source>The Project Records Could Not Be Copied (%1); They Are Still In This Computer&apos;s Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektipäiväkirjoja ei voitu kopioida (%1); ne ovat yhä tämän tietokoneen lankapankissa.</translation>
     </message>
     <message>
         <source>%1 Project Records Were Copied With Their Photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 projektipäiväkirjaa kopioitiin valokuvineen.</translation>
     </message>
 </context>
 <context>
@@ -5762,10 +5861,12 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>like 250 g cone</source>
+        <extracomment>&quot;250 g cone&quot; is typed as shown: the box takes the words cone, skein and tube</extracomment>
         <translation>esim. 250 g cone</translation>
     </message>
     <message>
         <source>How the yarn is sold: the weight of one cone, skein or tube with its unit, like 250 g cone, 1 lb skein or 8 oz tube</source>
+        <extracomment>the examples 250 g cone, 1 lb skein and 8 oz tube are typed as shown: the box takes these words</extracomment>
         <translation>Miten lanka myydään: yhden kartion, vyyhdin tai hylsyn paino yksikköineen, esimerkiksi 250 g cone, 1 lb skein tai 8 oz tube</translation>
     </message>
     <message>
@@ -5933,36 +6034,37 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>The yield (metres per kilogram) must be a number, such as 6773; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juoksevuuden (metriä/kg) on oltava luku, esimerkiksi 6773; &quot;%1&quot; ei ole luku.</translation>
     </message>
     <message>
         <source>The yield (metres per kilogram) %1 is too big; it can be at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juoksevuus (metriä/kg) %1 on liian suuri; se voi olla enintään %2.</translation>
     </message>
     <message>
         <source>The cost per kilogram %1 is too big to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilohinta %1 on liian suuri tallennettavaksi.</translation>
     </message>
     <message>
         <source>The cost per kilogram must be an amount of money, such as 18.50; &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilohinnan on oltava rahamäärä, esimerkiksi 18.50; &quot;%1&quot; ei ole luku.</translation>
     </message>
     <message>
         <source>The Yield - Metres/Kilogram Box Is Empty.
 Every Figure Of A Yarn Needs Its Yield: Type The Metres Per Kilogram (Such As 6773), Or Double-Click The Box To Work It Out With The Converter, Then Save Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruutu Juoksevuus - m/kg on tyhjä.
+Langan kaikkiin lukuihin tarvitaan sen juoksevuus: kirjoita metrit kilogrammaa kohti (esimerkiksi 6773) tai kaksoisnapsauta ruutua ja laske se muuntimella, ja tallenna sitten uudelleen.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Use the shared yarn bank at a server, as postgresql://user@host:5432/database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä palvelimella olevaa jaettua lankapankkia, esimerkiksi postgresql://user@host:5432/database.</translation>
     </message>
     <message>
         <source>address</source>
         <extracomment>the value the --yarn-bank option takes, in the command-line help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>osoite</translation>
     </message>
 </context>
 </TS>
