@@ -115,6 +115,18 @@ QString InstalledLanguage()
     return Current().code;
 }
 
+EnglishTexts::EnglishTexts() : m_shown(InstalledLanguage())
+{
+    if (m_shown != u"en")
+        InstallLanguage(QStringLiteral("en"));
+}
+
+EnglishTexts::~EnglishTexts()
+{
+    if (m_shown != u"en")
+        InstallLanguage(m_shown);
+}
+
 QLocale LocaleOfLanguage(const QString& code)
 {
     if (code == u"en")

@@ -42,6 +42,19 @@ QString InstalledLanguage();
 // country's way. Following the system keeps the system's own locale.
 QLocale LocaleOfLanguage(const QString& code);
 
+// The program's texts in English while it lives, whatever language is on
+// show: for files other programs read, such as an export's column headings.
+class EnglishTexts final {
+public:
+    EnglishTexts();
+    ~EnglishTexts();
+    EnglishTexts(const EnglishTexts&) = delete;
+    EnglishTexts& operator=(const EnglishTexts&) = delete;
+
+private:
+    QString m_shown;
+};
+
 // The guide's file name in a language ("instructions_de.htm"); English's is
 // "instructions.htm".
 QString GuideFileOf(const QString& code);

@@ -6,6 +6,8 @@
 #include "session/AppState.h"
 #include "units/ShownFigures.h"
 
+#include <QCoreApplication>
+
 namespace carvolin {
 
 namespace {
@@ -27,10 +29,13 @@ QString Figure(const QString& cell)
 QList<QStringList> MaterialTable(const AppState& state)
 {
     const GridModel& g = state.MaterialGrid;
-    QStringList header{QStringLiteral("Row")};
+    // the headings in the language of the texts in use (English, for other
+    // programs, while EnglishTexts lives), as every word of the table
+    QStringList header{QCoreApplication::translate("MaterialCsv", "Row")};
     for (int c = 0; c < MaterialGridCols; ++c)
-        header << (g.Cols() > c && g.Rows() > 0 ? g.TextAt(0, c).trimmed() : QString());
-    header << LengthWord(state.Units) + QStringLiteral(" Woven");
+        header << MaterialColumnHeading(c, state.Units).trimmed();
+    header << (state.Units == UnitSystem::Metric ? QCoreApplication::translate("MaterialCsv", "Metres Woven")
+                                                 : QCoreApplication::translate("MaterialCsv", "Yards Woven"));
     QList<QStringList> table{header};
 
     const int n = state.Design.WeftYarnCount;
@@ -55,12 +60,12 @@ QList<QStringList> MaterialTable(const AppState& state)
         table.append(line);
     };
     for (int i = 1; i <= n; ++i)
-        add(QStringLiteral("Weft Yarn"), i + 2, true);
-    add(QStringLiteral("Weft Totals"), n + 3, false);
+        add(QCoreApplication::translate("MaterialCsv", "Weft Yarn"), i + 2, true);
+    add(QCoreApplication::translate("MaterialCsv", "Weft Totals"), n + 3, false);
     for (int j = 1; j <= m; ++j)
-        add(QStringLiteral("Warp Yarn"), n + 5 + j, true);
-    add(QStringLiteral("Warp Totals"), n + m + 6, false);
-    add(QStringLiteral("Fabric Totals"), n + m + 8, false);
+        add(QCoreApplication::translate("MaterialCsv", "Warp Yarn"), n + 5 + j, true);
+    add(QCoreApplication::translate("MaterialCsv", "Warp Totals"), n + m + 6, false);
+    add(QCoreApplication::translate("MaterialCsv", "Fabric Totals"), n + m + 8, false);
     return table;
 }
 

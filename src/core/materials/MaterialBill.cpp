@@ -228,7 +228,7 @@ float BillLength(float wovenLength)
 
 QString MaterialColumnHeading(int col, UnitSystem units)
 {
-    return HeaderText(col, units, false);
+    return HeaderText(col, units, true);
 }
 
 void SetUpMaterialGrid(AppState& state)

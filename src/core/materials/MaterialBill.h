@@ -43,9 +43,9 @@ void SetUpMaterialGrid(AppState& state);
 // as 0, so every length column shows 0.000.
 MaterialBoxTexts FillMaterialGrid(AppState& state, float wovenLength);
 
-// The English heading of a column of the material grid ("Total Lbs. "),
-// padded as the grid shows it in English, for the files other programs read
-// whatever language the grid is shown in.
+// The heading of a column of the material grid ("Total Lbs. "), padded as
+// the grid shows it, in the language of the texts in use: English for the
+// files other programs read while EnglishTexts lives.
 QString MaterialColumnHeading(int col, UnitSystem units);
 
 // The woven length a bill is worked for: 0 for a length of 0 or below or

@@ -3,6 +3,7 @@
 
 #include "app/PageHost.h"
 #include "common/Dialogs.h"
+#include "common/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,6 +45,27 @@ bool WriteWhole(PageHost& frame, const QString& path, const QByteArray& bytes, c
                                                     "Another Folder Or File Name.")
                             .arg(what, QDir::toNativeSeparators(path), file.errorString()));
     return false;
+}
+
+std::optional<bool> AskForOtherPrograms(PageHost& frame)
+{
+    const QString shown = InstalledLanguage();
+    if (shown == u"en")
+        return false;
+    QString name = shown;
+    for (const Language& l : Languages())
+        if (l.code == shown)
+            name = l.name;
+    const MessageAnswer answer = frame.Ask().Message(
+        QCoreApplication::translate("FileWriting",
+                                    "Write The Column Headings In %1?\n\nYes: In %1, To Read Yourself.\n"
+                                    "No: In English, For Spreadsheets And Weaving Programs That Read "
+                                    "Carvolin's Files.")
+            .arg(name),
+        MessageButtons::YesNoCancel, QCoreApplication::translate("FileWriting", "Column Headings"));
+    if (answer == MessageAnswer::Cancel)
+        return std::nullopt;
+    return answer == MessageAnswer::No;
 }
 
 } // namespace carvolin

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace carvolin {
 
 class PageHost;
@@ -17,5 +19,11 @@ QString ChooseFileToWrite(PageHost& frame, FileKind kind, const QString& title, 
 // Writes the whole file or, when that fails, leaves any file that was there
 // as it was and tells the user (what names the contents).
 bool WriteWhole(PageHost& frame, const QString& path, const QByteArray& bytes, const QString& what);
+
+// For a file of columns written in a language other than English: whether
+// its headings and words are to be in English, for other programs to read
+// (true), or in the weaver's language (false); nothing when she cancels.
+// In English nothing is asked.
+std::optional<bool> AskForOtherPrograms(PageHost& frame);
 
 } // namespace carvolin

@@ -3,6 +3,7 @@
 
 #include "common/CsvFormat.h"
 #include "common/Dialogs.h"
+#include "common/Language.h"
 #include "design/WarpPage.h"
 #include "design/WeftPage.h"
 #include "draft/DraftImport.h"
@@ -138,9 +139,18 @@ bool ExportMaterials(MainFrame& frame)
         QCoreApplication::translate("ExchangeActions", "CSV Files (*.csv)"), QStringLiteral(".csv"));
     if (path.isEmpty())
         return false;
+    const std::optional<bool> forOtherPrograms = AskForOtherPrograms(frame);
+    if (!forOtherPrograms)
+        return false;
     // the list as it always was, then what to buy, in a section of its own
-    QList<QStringList> rows = MaterialTable(frame.State());
-    rows << QStringList{} << SheetTable(NeedsSheet(StashNeedsOf(frame.State())));
+    QList<QStringList> rows;
+    {
+        std::optional<EnglishTexts> english;
+        if (*forOtherPrograms)
+            english.emplace();
+        rows = MaterialTable(frame.State());
+        rows << QStringList{} << SheetTable(NeedsSheet(StashNeedsOf(frame.State())));
+    }
     return WriteWhole(frame, path, WriteCsvRecords(rows),
                       //: what could not be written, the subject of a sentence
                       QCoreApplication::translate("ExchangeActions", "The List Of Materials"));

@@ -6,6 +6,7 @@
 #include "app/PageHost.h"
 #include "common/CsvFormat.h"
 #include "common/Dialogs.h"
+#include "common/Language.h"
 #include "print/PrintoutLayout.h"
 #include "session/AppState.h"
 #include "stash/StashPrint.h"
@@ -209,7 +210,17 @@ void StashWindow::ExportCsv()
                                            tr("CSV Files (*.csv)"), QStringLiteral(".csv"));
     if (path.isEmpty())
         return;
-    WriteWhole(m_frame, path, WriteCsvRecords(SheetTable(m_sheet)),
+    const std::optional<bool> forOtherPrograms = AskForOtherPrograms(m_frame);
+    if (!forOtherPrograms)
+        return;
+    StashSheet sheet = m_sheet;
+    if (*forOtherPrograms) {
+        // the list made again with the program's English words
+        const EnglishTexts english;
+        if (std::optional<StashSheet> inEnglish = m_maker())
+            sheet = std::move(*inEnglish);
+    }
+    WriteWhole(m_frame, path, WriteCsvRecords(SheetTable(sheet)),
                //: the list's file in a message, as "The Shopping List Could Not Be Written To..."
                tr("The %1").arg(m_title));
 }
