@@ -4785,7 +4785,7 @@ Voulez-vous commencer un nouveau tissu&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Add Photo…</source>
-        <translation>&amp;Ajouter une photo…</translation>
+        <translation>Ajouter une &amp;photo…</translation>
     </message>
     <message>
         <source>Remove Photo</source>
@@ -5006,7 +5006,7 @@ Annuler la suppression le remet tant que cette fenêtre n&apos;est pas fermée.<
     </message>
     <message>
         <source>Pr&amp;ojects…</source>
-        <translation>Pro&amp;jets…</translation>
+        <translation>Proje&amp;ts…</translation>
     </message>
 </context>
 <context>
