@@ -3137,7 +3137,7 @@ La banque de fils et la liste des fournisseurs restent vides.</translation>
     </message>
     <message>
         <source>Estimate of Warp Waste -  Yarn That Cannot Be Woven - Inches</source>
-        <translation>Estimation de la perte de chaîne -  fil qui ne peut pas être tissé - pouces</translation>
+        <translation>Estimation de la perte de chaîne - fil qui ne peut pas être tissé - pouces</translation>
     </message>
     <message>
         <source>Length of Warp - Yards:</source>
@@ -3153,7 +3153,7 @@ La banque de fils et la liste des fournisseurs restent vides.</translation>
     </message>
     <message>
         <source>Number Of Weft Shots / Inch - Picks / Inch:</source>
-        <translation>Nombre de duites / pouce - duites au pouce&#xa0;:</translation>
+        <translation>Nombre de duites / pouce - réduction trame&#xa0;:</translation>
     </message>
     <message>
         <source>File Read:</source>
@@ -3173,7 +3173,7 @@ La banque de fils et la liste des fournisseurs restent vides.</translation>
     </message>
     <message>
         <source>Estimate of Warp Waste -  Yarn That Cannot Be Woven - %1</source>
-        <translation>Estimation de la perte de chaîne -  fil qui ne peut pas être tissé - %1</translation>
+        <translation>Estimation de la perte de chaîne - fil qui ne peut pas être tissé - %1</translation>
     </message>
     <message>
         <source>Length of Warp - %1:</source>
@@ -3185,7 +3185,7 @@ La banque de fils et la liste des fournisseurs restent vides.</translation>
     </message>
     <message>
         <source>Number Of Weft Shots / %1 - Picks / %1:</source>
-        <translation>Nombre de duites / %1 - duites / %1&#xa0;:</translation>
+        <translation>Nombre de duites / %1 - réduction trame&#xa0;:</translation>
     </message>
     <message>
         <source>Check The Construction</source>
@@ -4221,7 +4221,7 @@ Version %1</translation>
     <message>
         <source>Convert Yarn        Size</source>
         <extracomment>the run of blanks sets where the caption breaks into two lines on its button</extracomment>
-        <translation>Convertir        le titre</translation>
+        <translation>Convertir le titre</translation>
     </message>
     <message>
         <source>    Yarn Information</source>
