@@ -275,404 +275,405 @@ Please Save The Design Again In Another Folder.</source>
     <name>DraftDesign</name>
     <message>
         <source>The Draft&apos;s Warp Has More Yarns Than The 30 A Design Can Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Renningen i bindingstegningen har flere garn enn de 30 et design kan ha</translation>
     </message>
     <message>
         <source>The Draft&apos;s Weft Has More Yarns Than The 30 A Design Can Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslaget i bindingstegningen har flere garn enn de 30 et design kan ha</translation>
     </message>
     <message>
         <source>The Draft&apos;s Warp Has More Ends Than A Design Can Hold (32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Renningen i bindingstegningen har flere tråder enn et design kan ha (32767)</translation>
     </message>
     <message>
         <source>The Draft&apos;s Weft Repeat Has More Picks Than A Design Can Hold (32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslagsrapporten i bindingstegningen har flere innslag enn et design kan ha (32767)</translation>
     </message>
     <message>
         <source>Closing End</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluttende tråd</translation>
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation type="unfinished">Ekstra renningstråder</translation>
+        <translation>Ekstra renningstråder</translation>
     </message>
 </context>
 <context>
     <name>DraftEditing</name>
     <message>
         <source>Choose The Ends To Work On First</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg først trådene du vil arbeide med</translation>
     </message>
     <message>
         <source>Choose The Picks To Work On First</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg først innslagene du vil arbeide med</translation>
     </message>
     <message>
         <source>A Draft Can Have At Most 100,000 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>En bindingstegning kan ha høyst 100 000 renningstråder</translation>
     </message>
     <message>
         <source>A Draft Can Have At Most 100,000 Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>En bindingstegning kan ha høyst 100 000 innslag</translation>
     </message>
     <message>
         <source>Put The Cursor Where The New Threads Go First</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett først markøren der de nye trådene skal inn</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Thread To Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett markøren på den første tråden som skal slettes</translation>
     </message>
     <message>
         <source>A Draft Keeps At Least One End</source>
-        <translation type="unfinished"></translation>
+        <translation>En bindingstegning beholder minst én renningstråd</translation>
     </message>
     <message>
         <source>A Draft Keeps At Least One Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>En bindingstegning beholder minst ett innslag</translation>
     </message>
     <message>
         <source>Repeat A Run At Least Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenta et løp minst én gang</translation>
     </message>
     <message>
         <source>A Point Needs A Run Of At Least Three Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>En spiss trenger et løp på minst tre tråder</translation>
     </message>
     <message>
         <source>The Draft Has No Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningen har ingen skaft</translation>
     </message>
     <message>
         <source>The Draft Has No Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningen har ingen tråkk</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Pick To Treadle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett markøren på det første innslaget som skal tråkkes</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Pick To Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett markøren på det første innslaget som skal farges</translation>
     </message>
     <message>
         <source>Put The Cursor On The First End To Draw In</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett markøren på den første tråden som skal trekkes inn</translation>
     </message>
     <message>
         <source>The Liftplan Has More Than 64 Different Lifts: No Tie-Up Holds It</source>
-        <translation type="unfinished"></translation>
+        <translation>Løfteplanen har mer enn 64 forskjellige løft: ingen oppknyting kan romme den</translation>
     </message>
     <message>
         <source>A Draft Has 1 To 64 Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>En bindingstegning har 1 til 64 skaft</translation>
     </message>
     <message>
         <source>A Draft Has 1 To 64 Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>En bindingstegning har 1 til 64 tråkk</translation>
     </message>
     <message>
         <source>A Liftplan Has No Treadles: Change It To A Tie-Up First</source>
-        <translation type="unfinished"></translation>
+        <translation>En løfteplan har ingen tråkk: gjør den om til en oppknyting først</translation>
     </message>
     <message>
         <source>Choose A Yarn To Paint With First</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg først et garn å male med</translation>
     </message>
 </context>
 <context>
     <name>DraftImport</name>
     <message>
         <source>Check The Figure</source>
-        <translation type="unfinished">Kontroller tallet</translation>
+        <translation>Kontroller tallet</translation>
     </message>
     <message>
         <source>Ends Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråder per centimeter</translation>
     </message>
     <message>
         <source>Ends Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråder per tomme</translation>
     </message>
     <message>
         <source>Picks Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag per centimeter</translation>
     </message>
     <message>
         <source>Picks Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag per tomme</translation>
     </message>
     <message>
         <source>The WIF File Does Not Give The %1 Of The Draft.<byte value="xd"/>
 Please Enter The %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF-filen oppgir ikke bindingstegningens «%1».<byte value="xd"/>
+Skriv inn %1:</translation>
     </message>
     <message>
         <source>Import WIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer WIF</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number Above 0 And Up To 1000, Not &quot;%2&quot;.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» må være et tall over 0 og opptil 1000, ikke «%2».<byte value="xd"/>
+Ingenting ble importert.</translation>
     </message>
     <message>
         <source>WIF Files (*.wif)</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF-filer (*.wif)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*)</translation>
     </message>
     <message>
         <source>The File %1 Could Not Be Read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunne ikke leses (%2).</translation>
     </message>
     <message>
         <source>%1 Cannot Be Imported.<byte value="xd"/>
 %2<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke importeres.<byte value="xd"/>
+%2<byte value="xd"/>
+Ingenting ble importert.</translation>
     </message>
     <message>
         <source>%1 Cannot Be Imported.<byte value="xd"/>
 %2.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke importeres.<byte value="xd"/>
+%2.<byte value="xd"/>
+Ingenting ble importert.</translation>
     </message>
 </context>
 <context>
     <name>DraftPrint</name>
     <message>
         <source>%1 Shafts, Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skaft, løfteplan</translation>
     </message>
     <message>
         <source>%1 Shafts, %2 Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skaft, %2 tråkk</translation>
     </message>
     <message>
         <source>Rising Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stigende skill</translation>
     </message>
     <message>
         <source>Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkende skill</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegning</translation>
     </message>
     <message>
         <source> - %1 Ends, %2 Picks In The Repeat; %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation> – %1 renningstråder, %2 innslag i rapporten; %3; %4</translation>
     </message>
     <message>
         <source>Ends %1–%2, Picks %3–%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Renningstråder %1–%2, innslag %3–%4</translation>
     </message>
 </context>
 <context>
     <name>DraftYarns</name>
     <message>
         <source>Warp colour %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Renningsfarge %1 (%2)</translation>
     </message>
     <message>
         <source>Weft colour %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslagsfarge %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ExchangeActions</name>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-filer (*.csv)</translation>
     </message>
     <message>
         <source>%1 Could Not Be Read From The Yarn Database (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke leses fra garndatabasen (%2).</translation>
     </message>
     <message>
         <source>Row %1 (Line %2 Of The File): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1 (linje %2 i filen): %3</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1: %2</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Cannot Be Used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Garndatabasen %1 kan ikke brukes: %2</translation>
     </message>
     <message>
         <source>&amp;Import Yarns…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer garn…</translation>
     </message>
     <message>
         <source>Export &amp;Yarn Bank…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter &amp;garnbanken…</translation>
     </message>
     <message>
         <source>Export &amp;Suppliers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter &amp;leverandører…</translation>
     </message>
     <message>
         <source>Export &amp;WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter &amp;WIF…</translation>
     </message>
     <message>
         <source>Im&amp;port WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer WI&amp;F…</translation>
     </message>
     <message>
         <source>Export Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter garnbanken</translation>
     </message>
     <message>
         <source>The Yarn Bank</source>
         <extracomment>what could not be read or written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garnbanken</translation>
     </message>
     <message>
         <source>Export Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter leverandører</translation>
     </message>
     <message>
         <source>The Supplier List</source>
         <extracomment>what could not be read or written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leverandørlisten</translation>
     </message>
     <message>
         <source>Export Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter materiallisten</translation>
     </message>
     <message>
         <source>The List Of Materials</source>
         <extracomment>what could not be written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Materiallisten</translation>
     </message>
     <message>
         <source>Please Save Or Cancel The Yarn Or Supplier Being Edited Before Importing Yarns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre eller avbryt garnet eller leverandøren du redigerer, før du importerer garn.</translation>
     </message>
     <message>
         <source>Import Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer garn</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*)</translation>
     </message>
     <message>
         <source>The File %1 Could Not Be Read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunne ikke leses (%2).</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 %2<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+%2<byte value="xd"/>
+Ingenting ble importert.</translation>
     </message>
     <message>
         <source>%1 Holds No Yarn That Can Be Imported.<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 Yarn In This File Is Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
-Skip It And Add Only The Others?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
-Skip Them And Add Only The Others?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har ikke noe garn som kan importeres.<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Every Yarn In %1 Is Already In The Yarn Bank.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Yarn From %2 Will Be Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Yarns From %2 Will Be Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Yarn Already In The Yarn Bank Will Be Skipped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Yarns Already In The Yarn Bank Will Be Skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt garnet i %1 er allerede i garnbanken.<byte value="xd"/>
+Ingenting ble importert.</translation>
     </message>
     <message>
         <source>Suppliers To Be Added To The Supplier List: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandører som legges til i leverandørlisten: %1.</translation>
     </message>
     <message>
         <source>The File Is Not UTF-8 Text, So It Was Read As Windows-1252.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er ikke UTF-8-tekst, så den ble lest som Windows-1252.</translation>
     </message>
     <message>
         <source>Columns Not Used: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Row Is Refused And Will Not Be Stored:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Rows Are Refused And Will Not Be Stored:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolonner som ikke brukes: %1.</translation>
     </message>
     <message>
         <source>… And %1 More, Listed Under Show Details.</source>
-        <translation type="unfinished"></translation>
+        <translation>… og %1 til, listet under Vis detaljer.</translation>
     </message>
     <message>
         <source>Choose Import To Store Them, Or Cancel To Store Nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg Importer for å lagre dem, eller Avbryt for ikke å lagre noe.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>The Yarns Could Not Be Stored (%1).<byte value="xd"/>
 Nothing Was Imported; The Yarn Bank Is As It Was.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Yarn Was Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Yarns Were Added To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet kunne ikke lagres (%1).<byte value="xd"/>
+Ingenting ble importert; garnbanken er som den var.</translation>
     </message>
     <message>
         <source>Export WIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter WIF</translation>
     </message>
     <message>
         <source>WIF Files (*.wif)</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF-filer (*.wif)</translation>
     </message>
     <message>
         <source>The WIF File</source>
         <extracomment>what could not be written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WIF-filen</translation>
     </message>
     <message>
         <source>A WIF File Needs Warp Ends And Weft Shots.<byte value="xd"/>
 Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</source>
-        <translation type="unfinished"></translation>
+        <translation>En WIF-fil trenger renningstråder og innslag.<byte value="xd"/>
+Legg til renningsgarnet og innslagsgarnet i designet, og eksporter så WIF-filen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
+Skip Them And Add Only The Others?</source>
+        <translation>
+            <numerusform>%n av garnene i denne filen er allerede i garnbanken (samme beskrivelse, farge og leverandør).<byte value="xd"/>
+Hoppe over det og bare legge til de andre?</numerusform>
+            <numerusform>%n av garnene i denne filen er allerede i garnbanken (samme beskrivelse, farge og leverandør).<byte value="xd"/>
+Hoppe over dem og bare legge til de andre?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns From %1 Will Be Added To The Yarn Bank.</source>
+        <translation>
+            <numerusform>%n garn fra %1 blir lagt til i garnbanken.</numerusform>
+            <numerusform>%n garn fra %1 blir lagt til i garnbanken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns Already In The Yarn Bank Will Be Skipped.</source>
+        <translation>
+            <numerusform>%n garn som allerede er i garnbanken, blir hoppet over.</numerusform>
+            <numerusform>%n garn som allerede er i garnbanken, blir hoppet over.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns Were Added To The Yarn Bank.</source>
+        <translation>
+            <numerusform>%n garn ble lagt til i garnbanken.</numerusform>
+            <numerusform>%n garn ble lagt til i garnbanken.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -754,22 +755,6 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
     </message>
     <message>
         <source>the repeat ends of warp yarn %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarn of %4 lines each.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarns of %4 lines each.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarn of %4 lines each.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -883,6 +868,20 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
         <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>The file ends inside weft yarn %1: line %2 announces %n weft yarns of %3 lines each.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file ends inside warp yarn %1: line %2 announces %n warp yarns of %3 lines each.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FabricFileWriter</name>
@@ -928,191 +927,190 @@ Please Choose Another Folder Or File Name.</source>
     <name>FinishedSizePlan</name>
     <message>
         <source>Please Enter The %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll ut «%1»</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» må være et tall – rett det</translation>
     </message>
     <message>
         <source>The %1 Must Be Greater Than 0 - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» må være større enn 0 – rett det</translation>
     </message>
     <message>
         <source>The %1 Cannot Be Negative - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» kan ikke være negativ – rett det</translation>
     </message>
     <message>
         <source>The %1 Must Be A Percentage From 0 To Less Than 100 - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» må være en prosent fra 0 til under 100 – rett det</translation>
     </message>
     <message>
         <source>Number Of Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall stykker</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig lengde for ett stykke</translation>
     </message>
     <message>
         <source>Finished Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig bredde</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillegg til fald eller frynser</translation>
     </message>
     <message>
         <source>Extra Length For Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra lengde til prøveveving</translation>
     </message>
     <message>
         <source>Loom Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill</translation>
     </message>
     <message>
         <source>Ends Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråder per tomme</translation>
     </message>
     <message>
         <source>Ends Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråder per centimeter</translation>
     </message>
     <message>
         <source>Picks Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag per tomme</translation>
     </message>
     <message>
         <source>Picks Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag per centimeter</translation>
     </message>
     <message>
         <source>Take-Up In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Innveving i lengden</translation>
     </message>
     <message>
         <source>Shrinkage In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Krymping i lengden</translation>
     </message>
     <message>
         <source>Draw-In In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Innsnevring i bredden</translation>
     </message>
     <message>
         <source>Shrinkage In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Krymping i bredden</translation>
     </message>
     <message>
         <source>Ends In One Warp Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråder i en renningsrapport</translation>
     </message>
     <message>
         <source>The Number Of Pieces Must Be A Whole Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall stykker må være et helt tall – rett det</translation>
     </message>
     <message>
         <source>The Ends In One Warp Pattern Repeat Must Be A Whole Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Trådene i en renningsrapport må være et helt tall – rett det</translation>
     </message>
     <message>
         <source>This Plan Needs More Than %1 Warp Ends - Please Check The Finished Width And The Sett</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne planen trenger mer enn %1 renningstråder – kontroller ferdig bredde og tettheten</translation>
     </message>
     <message>
         <source>The Warp Pattern Repeat Is Wider Than The Warp (%1 Ends) - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Renningsrapporten er bredere enn renningen (%1 tråder) – rett det</translation>
     </message>
     <message>
         <source>      adding the percentages: %1</source>
         <extracomment>the same figure worked out the shortcut way, by adding the loss percentages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>      ved å legge sammen prosentene: %1</translation>
     </message>
     <message>
         <source>Woven length of one piece: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vevd lengde for ett stykke: %1</translation>
     </message>
     <message>
         <source>Length to weave: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengde som skal veves: %1</translation>
     </message>
     <message>
         <source>Warp length with loom waste: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renningslengde med spill: %1</translation>
     </message>
     <message>
         <source>Width in the reed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde i skjeen: %1</translation>
     </message>
     <message>
         <source>Warp ends (rounded up to a whole end): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renningstråder (rundet opp til en hel tråd): %1</translation>
     </message>
     <message>
         <source>%1 repeats of %2 ends make %3 ends, not %4: the width in the reed is then %5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp pattern: %1 repeat of %2 ends</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp pattern: %1 repeats of %2 ends</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rapporter à %2 tråder gir %3 tråder, ikke %4: bredden i skjeen blir da %5</translation>
     </message>
     <message>
         <source>Width in the reed for %1 ends at the sett: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde i skjeen for %1 tråder med denne tettheten: %2</translation>
     </message>
     <message>
         <source>Planned With The Finished-Size Planner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlagt med planleggeren fra ferdig mål:</translation>
     </message>
     <message>
         <source>%1 Piece, Each %2 Long And %3 Wide When Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stykke, %2 langt og %3 bredt når det er ferdig</translation>
     </message>
     <message>
         <source>%1 Pieces, Each %2 Long And %3 Wide When Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stykker, hvert %2 langt og %3 bredt når det er ferdig</translation>
     </message>
     <message>
         <source>Hems %1 A Piece, Sampling %2, Loom Waste %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fald %1 per stykke, prøveveving %2, spill %3</translation>
     </message>
     <message>
         <source>Take-Up %1, Shrinkage In Length %2, Draw-In %3, Shrinkage In Width %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Innveving %1, krymping i lengden %2, innsnevring %3, krymping i bredden %4</translation>
     </message>
     <message>
         <source>Sett %1 Ends Per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tetthet %1 tråder per %2</translation>
     </message>
     <message>
         <source>Sett %1 Ends And %2 Picks Per %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tetthet %1 tråder og %2 innslag per %3</translation>
     </message>
     <message>
         <source>Woven Length Of A Piece %1 %2, Warp Length With Loom Waste %3 %2, Width In The Reed %4 %2, %5 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Vevd lengde for et stykke %1 %2, renningslengde med spill %3 %2, bredde i skjeen %4 %2, %5 tråder</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warp pattern: %n repeats of %1 ends</source>
+        <translation>
+            <numerusform>Renningsmønster: %n rapport à %1 tråder</numerusform>
+            <numerusform>Renningsmønster: %n rapporter à %1 tråder</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>FloatCheck</name>
     <message>
         <source>Warp float of %1 ends over picks %2–%3 at end %4 on the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Renningsflottering over %1 innslag, innslag %2–%3 ved tråd %4 på baksiden</translation>
     </message>
     <message>
         <source>Warp float of %1 ends over picks %2–%3 at end %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Renningsflottering over %1 innslag, innslag %2–%3 ved tråd %4</translation>
     </message>
     <message>
         <source>Weft float of %1 picks over ends %2–%3 at pick %4 on the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslagsflottering over %1 tråder, tråd %2–%3 ved innslag %4 på baksiden</translation>
     </message>
     <message>
         <source>Weft float of %1 picks over ends %2–%3 at pick %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslagsflottering over %1 tråder, tråd %2–%3 ved innslag %4</translation>
     </message>
 </context>
 <context>
@@ -1369,7 +1367,7 @@ Please Choose Another Folder Or File Name And Save Again</source>
     <name>PrintoutLayout</name>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Løfteplan</translation>
     </message>
     <message>
         <source>%1 Treadles, Tie-Up In The Top Right Corner, Treadling Down The Right</source>
@@ -1402,7 +1400,7 @@ Please Choose Another Folder Or File Name And Save Again</source>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dato: %1</translation>
     </message>
     <message>
         <source>Reed Width - %1</source>
@@ -1443,184 +1441,184 @@ Please Choose Another Folder Or File Name And Save Again</source>
     <message>
         <source>your %1: %2 over %3 projects</source>
         <extracomment>&quot;your linen, plain weave: 11.5 % over 4 projects&quot;; %1 names the yarn, fibre or weave alike</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>din %1: %2 over %3 prosjekter</translation>
     </message>
 </context>
 <context>
     <name>ProjectLink</name>
     <message>
         <source>The File %1 That Links The Design To Its Project Could Not Be Written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 som knytter designet til prosjektet, kunne ikke skrives (%2)</translation>
     </message>
 </context>
 <context>
     <name>ProjectPhoto</name>
     <message>
         <source>The File %1 Is Not A PNG Or JPEG Picture, So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 er ikke et PNG- eller JPEG-bilde, så det ble ikke lagt til</translation>
     </message>
     <message>
         <source>The Picture %1 Cannot Be Read (%2), So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet %1 kan ikke leses (%2), så det ble ikke lagt til</translation>
     </message>
     <message>
         <source>The Picture %1 Could Not Be Made Ready To Keep (%2), So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet %1 kunne ikke gjøres klart til lagring (%2), så det ble ikke lagt til</translation>
     </message>
 </context>
 <context>
     <name>ProjectRecord</name>
     <message>
         <source>Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde i skjeen</translation>
     </message>
     <message>
         <source>Width In The Reed - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde i skjeen – tommer</translation>
     </message>
     <message>
         <source>Width In The Reed - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde i skjeen – centimeter</translation>
     </message>
     <message>
         <source>Picks Per Inch Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag per tomme, målt</translation>
     </message>
     <message>
         <source>Picks Per Centimetre Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag per centimeter, målt</translation>
     </message>
     <message>
         <source>Length Woven Under Tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Vevd lengde under strekk</translation>
     </message>
     <message>
         <source>Length Woven Under Tension - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Vevd lengde under strekk – tommer</translation>
     </message>
     <message>
         <source>Length Woven Under Tension - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Vevd lengde under strekk – centimeter</translation>
     </message>
     <message>
         <source>Width Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde etter nedskjæring</translation>
     </message>
     <message>
         <source>Width Off The Loom - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde etter nedskjæring – tommer</translation>
     </message>
     <message>
         <source>Width Off The Loom - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde etter nedskjæring – centimeter</translation>
     </message>
     <message>
         <source>Length Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengde etter nedskjæring</translation>
     </message>
     <message>
         <source>Length Off The Loom - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengde etter nedskjæring – tommer</translation>
     </message>
     <message>
         <source>Length Off The Loom - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengde etter nedskjæring – centimeter</translation>
     </message>
     <message>
         <source>Width After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde etter våtbehandling</translation>
     </message>
     <message>
         <source>Width After Wet Finishing - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde etter våtbehandling – tommer</translation>
     </message>
     <message>
         <source>Width After Wet Finishing - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde etter våtbehandling – centimeter</translation>
     </message>
     <message>
         <source>Length After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengde etter våtbehandling</translation>
     </message>
     <message>
         <source>Length After Wet Finishing - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengde etter våtbehandling – tommer</translation>
     </message>
     <message>
         <source>Length After Wet Finishing - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengde etter våtbehandling – centimeter</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Skåret ned</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Rent</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlagt</translation>
     </message>
     <message>
         <source>Take-Up In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Innveving i lengden</translation>
     </message>
     <message>
         <source>Shrinkage In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Krymping i lengden</translation>
     </message>
     <message>
         <source>Draw-In In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Innsnevring i bredden</translation>
     </message>
     <message>
         <source>Shrinkage In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Krymping i bredden</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» må være et tall – «%2» ble ikke lagret</translation>
     </message>
     <message>
         <source>The %1 Cannot Be Negative - Please Measure It Again; &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» kan ikke være negativ – mål på nytt; «%2» ble ikke lagret</translation>
     </message>
     <message>
         <source>The %1 Must Be Greater Than 0 - Leave The Box Blank When It Was Not Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» må være større enn 0 – la boksen stå tom når det ikke ble målt</translation>
     </message>
     <message>
         <source>The %1 (%2 %3) Is Larger Than The %4 (%5 %3). %6 Please Check Both; Nothing Was Stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» (%2 %3) er større enn «%4» (%5 %3). %6 Kontroller begge; ingenting ble lagret.</translation>
     </message>
     <message>
         <source>Planned Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlagt bredde i skjeen</translation>
     </message>
     <message>
         <source>A Cloth Cannot Come Out Wider Than It Was Sleyed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et stoff kan ikke bli bredere enn det var i skjeen.</translation>
     </message>
     <message>
         <source>A Cloth Cannot Come Out Longer Than It Was Woven.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et stoff kan ikke bli lengre enn det ble vevd.</translation>
     </message>
     <message>
         <source>The Set Aside Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Det som ble satt av av %1, skrives i %2, fra 0 og oppover, som 0,25 – «%3» ble ikke lagret</translation>
     </message>
     <message>
         <source>The Left Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Det som er igjen av %1, skrives i %2, fra 0 og oppover, som 0,25 – «%3» ble ikke lagret</translation>
     </message>
     <message>
         <source>More Of %1 Is Left (%2 %4) Than Was Set Aside For The Cloth (%3 %4) - Please Check Both; Nothing Was Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er mer igjen av %1 (%2 %4) enn det som ble satt av til stoffet (%3 %4) – kontroller begge; ingenting ble lagret</translation>
     </message>
 </context>
 <context>
@@ -1628,152 +1626,156 @@ Please Choose Another Folder Or File Name And Save Again</source>
     <message>
         <source>%1 per %2</source>
         <extracomment>a figure per length unit on the project sheet: &quot;12 per in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 per %2</translation>
     </message>
     <message>
         <source>The Plan (From The Planner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planen (fra planleggeren)</translation>
     </message>
     <message>
         <source>The Plan (From The Construction)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planen (fra oppbyggingen)</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Stykker</translation>
     </message>
     <message>
         <source>Finished Size Of One Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig mål for ett stykke</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>Hem Or Fringe / Sampling / Loom Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Fald eller frynser / prøveveving / spill</translation>
     </message>
     <message>
         <source>Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde i skjeen</translation>
     </message>
     <message>
         <source>Length To Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengde som skal veves</translation>
     </message>
     <message>
         <source>Sett / Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tetthet / innslag</translation>
     </message>
     <message>
         <source>Project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjekt: %1</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Binding</translation>
     </message>
     <message>
         <source>Planned / Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlagt / rent</translation>
     </message>
     <message>
         <source>Off The Loom / Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Skåret ned / ferdig</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Målt</translation>
     </message>
     <message>
         <source>Picks Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag målt</translation>
     </message>
     <message>
         <source>Length Woven Under Tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Vevd lengde under strekk</translation>
     </message>
     <message>
         <source>Off The Loom, Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Skåret ned, uten strekk</translation>
     </message>
     <message>
         <source>%1 wide, %2 long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bredt, %2 langt</translation>
     </message>
     <message>
         <source>After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Etter våtbehandling</translation>
     </message>
     <message>
         <source>Real Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktiske tall</translation>
     </message>
     <message>
         <source>Planned</source>
         <extracomment>column headings of the real figures</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Planlagt</translation>
     </message>
     <message>
         <source>Real</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktisk</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskjell</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished">Garn</translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>Bill Asked</source>
         <extracomment>column headings of the yarns&apos; weights</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Materialliste</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukt</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Igjen</translation>
     </message>
     <message>
         <source>Warp: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renning: %1</translation>
     </message>
     <message>
         <source>Weft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag: %1</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Notater</translation>
+        <translation>Notater</translation>
     </message>
 </context>
 <context>
     <name>ProjectStore</name>
     <message>
         <source>The yarn bank copied to holds project records of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbanken det ble kopiert til, har egne prosjektlogger</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Project Since You Read It, So Nothing Was Saved.
 
 Your Figures Are Still In The Window: Save Again To Keep Them As A New Record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen andre har slettet dette prosjektet siden du leste det, så ingenting ble lagret.
+
+Tallene dine står fortsatt i vinduet: lagre igjen for å beholde dem som en ny logg.</translation>
     </message>
     <message>
         <source>Someone Else Changed The Project &quot;%1&quot; Since You Read It, So Nothing Was Saved.
 
 Please Close The Record, Open It Again To See Their Figures, And Enter Yours Again If They Are Still Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen andre har endret prosjektet «%1» siden du leste det, så ingenting ble lagret.
+
+Lukk loggen, åpne den igjen for å se deres tall, og skriv inn dine igjen hvis de fortsatt stemmer.</translation>
     </message>
 </context>
 <context>
@@ -2088,78 +2090,89 @@ Please Close The Record, Open It Again To See Their Figures, And Enter Yours Aga
     <name>StashActions</name>
     <message>
         <source>Yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1</translation>
     </message>
     <message>
         <source>The Quantities On Hand Could Not Be Stored (%1), So Nothing Was Changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerbeholdningen kunne ikke lagres (%1), så ingenting ble endret.</translation>
     </message>
     <message>
         <source>The Quantities On Hand Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerbeholdningen kunne ikke leses fra garnbanken (%1).</translation>
     </message>
     <message>
         <source>The Put-Ups Of The Yarns Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Forpakningene til garnet kunne ikke leses fra garnbanken (%1).</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Handleliste</translation>
     </message>
     <message>
         <source>The Suppliers Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandørene kunne ikke leses fra garnbanken (%1).</translation>
     </message>
     <message>
         <source>Stash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnlagerrapport</translation>
     </message>
     <message>
         <source>The Stash Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnlageret kunne ikke leses fra garnbanken (%1).</translation>
     </message>
     <message>
         <source>S&amp;hopping List…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handleliste…</translation>
     </message>
     <message>
         <source>S&amp;tash Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnlager&amp;rapport…</translation>
     </message>
     <message>
         <source>Nothing Was Taken From The Stash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting ble tatt fra garnlageret: %1</translation>
     </message>
     <message>
         <source>Nothing Was Taken From The Stash: No Quantity On Hand Is Recorded For The Yarns Of This Cloth. Enter What You Have On The Yarn Bank Page, In &quot;On Hand&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting ble tatt fra garnlageret: det er ikke registrert noen lagerbeholdning for garnet i dette stoffet. Skriv inn det du har på garnbanksiden, i «På lager».</translation>
     </message>
     <message>
         <source>Take These From The Stash For %1?
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta dette fra garnlageret til %1?
+
+%2</translation>
     </message>
     <message>
         <source>
 
 There Is Not Enough Of These, So They Will Stop At 0:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Det er ikke nok av disse, så de stopper på 0:
+%1</translation>
     </message>
     <message>
         <source>
 
 No Quantity Is Recorded For These, So Nothing Is Taken:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Det er ikke registrert noen mengde for disse, så ingenting tas:
+%1</translation>
     </message>
     <message>
         <source>Taken From The Stash. These Stopped At 0, So You Will Need More:
 %1
 
 Edit &gt; Undo Puts The Quantities Back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatt fra garnlageret. Disse stoppet på 0, så du trenger mer:
+%1
+
+Rediger &gt; Angre legger mengdene tilbake.</translation>
     </message>
 </context>
 <context>
@@ -2167,112 +2180,112 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     <message>
         <source>%1 - %2</source>
         <extracomment>column heading: %1 is what the column holds, %2 its unit, as &quot;Needed - lb&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>To Buy +%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Å kjøpe +%1%</translation>
     </message>
     <message>
         <source>To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Å kjøpe</translation>
     </message>
     <message>
         <source>Too Large To Compute - Please Enter Fewer &quot;Metres Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>For stort til å regne ut – skriv inn færre «Vevde meter»</translation>
     </message>
     <message>
         <source>Too Large To Compute - Please Enter Fewer &quot;Yards Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>For stort til å regne ut – skriv inn færre «Vevde yards»</translation>
     </message>
     <message>
         <source>Yarn Needed For %1</source>
         <extracomment>%1 is a length of cloth with its unit, as &quot;10 Yards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garn som trengs til %1</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished">Garn</translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Farge</translation>
+        <translation>Farge</translation>
     </message>
     <message>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trengs</translation>
     </message>
     <message>
         <source>On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>På lager</translation>
     </message>
     <message>
         <source>Put-Ups To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Forpakninger å kjøpe</translation>
     </message>
     <message>
         <source>Cost To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad å kjøpe</translation>
     </message>
     <message>
         <source>Total To Buy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt å kjøpe:</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Handleliste</translation>
     </message>
     <message>
         <source>Put-Ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Forpakninger</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished">Pris</translation>
+        <translation>Kostnad</translation>
     </message>
     <message>
         <source>Phone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post: %1</translation>
     </message>
     <message>
         <source>Total For %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum for %1:</translation>
     </message>
     <message>
         <source>Stash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnlagerrapport</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdi</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished">Leverandør</translation>
+        <translation>Leverandør</translation>
     </message>
     <message>
         <source>Counted</source>
         <extracomment>column heading: the day the yarn on hand was last counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Telt</translation>
     </message>
     <message>
         <source>Total Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total verdi:</translation>
     </message>
     <message>
         <source>No Supplier Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen leverandør registrert</translation>
     </message>
 </context>
 <context>
     <name>StashPrint</name>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato: %1</translation>
     </message>
 </context>
 <context>
@@ -2283,47 +2296,51 @@ Edit &gt; Undo Puts The Quantities Back.</source>
 Their Quantity Now: %2
 
 Please Look At It And Enter Yours Again If It Is Still Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen andre har endret lagerbeholdningen av %1 siden du leste den, så ingenting ble lagret.
+
+Deres mengde nå: %2
+
+Se på den, og skriv inn din igjen hvis den fortsatt stemmer.</translation>
     </message>
     <message>
         <source>None Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen registrert</translation>
     </message>
     <message>
         <source>On Hand - Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>På lager – gram</translation>
     </message>
     <message>
         <source>On Hand - Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>På lager – unser</translation>
     </message>
     <message>
         <source>On Hand - Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>På lager – kilogram</translation>
     </message>
     <message>
         <source>On Hand - Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>På lager – pund</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Grams You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Boksen «På lager» tar de grammene du har av dette garnet, fra 0 til %1, som %2 – «%3» ble ikke lagret</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Ounces You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Boksen «På lager» tar de unsene du har av dette garnet, fra 0 til %1, som %2 – «%3» ble ikke lagret</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Kilograms You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Boksen «På lager» tar de kiloene du har av dette garnet, fra 0 til %1, som %2 – «%3» ble ikke lagret</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Pounds You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Boksen «På lager» tar de pundene du har av dette garnet, fra 0 til %1, som %2 – «%3» ble ikke lagret</translation>
     </message>
     <message>
         <source>The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerbeholdningen kunne ikke lagres (%1) – skriv den inn igjen</translation>
     </message>
 </context>
 <context>
@@ -3298,533 +3315,538 @@ It Has Been Taken Off The List Of Recent Designs. Use Read File To Look For It E
     <name>carvolin::DraftCanvas</name>
     <message>
         <source>Threading</source>
-        <translation type="unfinished"></translation>
+        <translation>Inntrekking</translation>
     </message>
     <message>
         <source>Tie-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppknyting</translation>
     </message>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Løfteplan</translation>
     </message>
     <message>
         <source>Treadling</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråkking</translation>
     </message>
     <message>
         <source>End %1, shaft %2, threaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråd %1, skaft %2, trukket inn</translation>
     </message>
     <message>
         <source>End %1, shaft %2, not threaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråd %1, skaft %2, ikke trukket inn</translation>
     </message>
     <message>
         <source>Treadle %1, shaft %2, tied</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråkk %1, skaft %2, knyttet</translation>
     </message>
     <message>
         <source>Treadle %1, shaft %2, not tied</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråkk %1, skaft %2, ikke knyttet</translation>
     </message>
     <message>
         <source>Pick %1, shaft %2, lifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1, skaft %2, løftet</translation>
     </message>
     <message>
         <source>Pick %1, shaft %2, not lifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1, skaft %2, ikke løftet</translation>
     </message>
     <message>
         <source>Pick %1, treadle %2, pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1, tråkk %2, tråkket ned</translation>
     </message>
     <message>
         <source>Pick %1, treadle %2, not pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1, tråkk %2, ikke tråkket ned</translation>
     </message>
     <message>
         <source>End %1, yarn %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråd %1, garn %2</translation>
     </message>
     <message>
         <source>End %1, yarn no yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråd %1, uten garn</translation>
     </message>
     <message>
         <source>Pick %1, yarn %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1, garn %2</translation>
     </message>
     <message>
         <source>Pick %1, yarn no yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1, uten garn</translation>
     </message>
 </context>
 <context>
     <name>carvolin::DraftEditorWindow</name>
     <message>
         <source>Draft Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegning</translation>
     </message>
     <message>
         <source>&amp;Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bindingstegning</translation>
     </message>
     <message>
         <source>&amp;New Draft…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ny bindingstegning…</translation>
     </message>
     <message>
         <source>&amp;Export WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksporter WIF…</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegning</translation>
     </message>
     <message>
         <source>&amp;Print Draft…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skriv ut bindingstegningen…</translation>
     </message>
     <message>
         <source>Save Draft As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre bindingstegningen som P&amp;DF…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Rediger</translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Angre</translation>
+        <translation>&amp;Angre</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Gjør om</translation>
+        <translation>&amp;Gjør om</translation>
     </message>
     <message>
         <source>&amp;Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tråder</translation>
     </message>
     <message>
         <source>Insert Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn renningstråder</translation>
     </message>
     <message>
         <source>Insert Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn innslag</translation>
     </message>
     <message>
         <source>How Many Ends To Insert Before The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange renningstråder skal settes inn foran markøren?</translation>
     </message>
     <message>
         <source>How Many Picks To Insert Before The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange innslag skal settes inn foran markøren?</translation>
     </message>
     <message>
         <source>Delete Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett renningstråder</translation>
     </message>
     <message>
         <source>Delete Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett innslag</translation>
     </message>
     <message>
         <source>How Many Ends To Delete From The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange renningstråder skal slettes fra markøren?</translation>
     </message>
     <message>
         <source>How Many Picks To Delete From The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange innslag skal slettes fra markøren?</translation>
     </message>
     <message>
         <source>Insert &amp;Ends…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn &amp;renningstråder…</translation>
     </message>
     <message>
         <source>&amp;Delete Ends…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;lett renningstråder…</translation>
     </message>
     <message>
         <source>Insert &amp;Picks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn &amp;innslag…</translation>
     </message>
     <message>
         <source>De&amp;lete Picks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett i&amp;nnslag…</translation>
     </message>
     <message>
         <source>&amp;Repeat Selection…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gjenta utvalget…</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenta</translation>
     </message>
     <message>
         <source>How Many Times In All Should The Selection Be Laid?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange ganger i alt skal utvalget legges?</translation>
     </message>
     <message>
         <source>Re&amp;verse Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Snu &amp;utvalget</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Snu</translation>
     </message>
     <message>
         <source>&amp;Mirror Selection Into A Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speil utvalget til en spiss</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Speil</translation>
     </message>
     <message>
         <source>&amp;Straight Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ett inntrekking</translation>
     </message>
     <message>
         <source>P&amp;oint Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pissinntrekking</translation>
     </message>
     <message>
         <source>Rose&amp;path</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;osengang</translation>
     </message>
     <message>
         <source>&amp;Treadle As Drawn In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tråkk som inntrekkingen</translation>
     </message>
     <message>
         <source>Treadle As Drawn In</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråkk som inntrekkingen</translation>
     </message>
     <message>
         <source>&amp;Copy Warp Yarns To Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopier renningsgarnet til innslaget</translation>
     </message>
     <message>
         <source>Copy Warp Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier renningsgarnet</translation>
     </message>
     <message>
         <source>Thread &amp;As Treadled</source>
-        <translation type="unfinished"></translation>
+        <translation>Inntrekking som tr&amp;åkkingen</translation>
     </message>
     <message>
         <source>Thread As Treadled</source>
-        <translation type="unfinished"></translation>
+        <translation>Inntrekking som tråkkingen</translation>
     </message>
     <message>
         <source>&amp;Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vevstol</translation>
     </message>
     <message>
         <source>Use A &amp;Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk &amp;løfteplan</translation>
     </message>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Løfteplan</translation>
     </message>
     <message>
         <source>Tie-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppknyting</translation>
     </message>
     <message>
         <source>&amp;Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synkende skill</translation>
     </message>
     <message>
         <source>Shed</source>
         <extracomment>the name of the step that turns the shed rising or sinking, in its messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skill</translation>
     </message>
     <message>
         <source>Se&amp;veral Treadles A Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flere tråkk per innslag</translation>
     </message>
     <message>
         <source>S&amp;hafts:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kaft:</translation>
     </message>
     <message>
         <source>T&amp;readles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tr&amp;åkk:</translation>
     </message>
     <message>
         <source>Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaft</translation>
     </message>
     <message>
         <source>Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråkk</translation>
     </message>
     <message>
         <source>&amp;Yarn:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garn:</translation>
     </message>
     <message>
         <source>&amp;Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nummerering:</translation>
     </message>
     <message>
         <source>Every 4</source>
         <extracomment>the threads are numbered every 4 threads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hver 4.</translation>
     </message>
     <message>
         <source>Every 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Hver 10.</translation>
     </message>
     <message>
         <source>End 1 At The Ri&amp;ght</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråd 1 til &amp;høyre</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;inn</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;ut</translation>
     </message>
     <message>
         <source>&amp;Check Floats Longer Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroller &amp;flotteringer lengre enn</translation>
     </message>
     <message>
         <source>Float Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengste flottering</translation>
     </message>
     <message>
         <source>Float Limit Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet for lengste flottering</translation>
     </message>
     <message>
         <source>Threads</source>
         <extracomment>the unit a float&apos;s length is given in: a count of threads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tråder</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished">tommer</translation>
+        <translation>Tommer</translation>
     </message>
     <message>
         <source>Centimetres</source>
-        <translation type="unfinished">centimeter</translation>
+        <translation>Centimeter</translation>
     </message>
     <message>
         <source>&amp;Floats Over The Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotteringer over gren&amp;sen:</translation>
     </message>
     <message>
         <source>Cloth Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris for stoffet</translation>
     </message>
     <message>
         <source>Please Enter A Whole Number Of 1 Or More</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn et helt tall, 1 eller mer</translation>
     </message>
     <message>
         <source>Paint Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal med garn</translation>
     </message>
     <message>
         <source>(Choose Threads, No Painting)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Velg tråder, ingen maling)</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks, at end %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengste renningsflottering: %1 innslag, ved tråd %2.</translation>
     </message>
     <message>
         <source>Longest weft float: %1 ends, at pick %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengste innslagsflottering: %1 tråder, ved innslag %2.</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks (%2 cm), at end %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengste renningsflottering: %1 innslag (%2 cm), ved tråd %3.</translation>
     </message>
     <message>
         <source>Longest weft float: %1 ends (%2 cm), at pick %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengste innslagsflottering: %1 tråder (%2 cm), ved innslag %3.</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks (%2 in), at end %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengste renningsflottering: %1 innslag (%2 tommer), ved tråd %3.</translation>
     </message>
     <message>
         <source>Longest weft float: %1 ends (%2 in), at pick %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengste innslagsflottering: %1 tråder (%2 tommer), ved innslag %3.</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… og %1 til</translation>
     </message>
     <message>
         <source>No float is over the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen flottering er over grensen.</translation>
     </message>
     <message>
         <source>Cloth Costs %1 A Metre (Weft And Warp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffet koster %1 per meter (innslag og renning)</translation>
     </message>
     <message>
         <source>Cloth Costs %1 A Yard (Weft And Warp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffet koster %1 per yard (innslag og renning)</translation>
     </message>
     <message>
         <source>Start From A Straight Draw And A Plain Tie-Up?
 Yes: A Straight Draw, Each Treadle Tied To One Shaft, Treadled Straight.
 No: An Empty Draft: No End Threaded, Nothing Tied Up Or Treadled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begynne med rett inntrekking og en enkel oppknyting?
+Ja: rett inntrekking, hvert tråkk knyttet til ett skaft, tråkket rett.
+Nei: en tom bindingstegning: ingen tråd trukket inn, ingenting knyttet opp eller tråkket.</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny bindingstegning</translation>
     </message>
     <message>
         <source>Please Enter A Whole Number From 1 To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn et helt tall fra 1 til %1</translation>
     </message>
     <message>
         <source>How Many Ends (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange renningstråder (1 til %1; forslag: %2)</translation>
     </message>
     <message>
         <source>How Many Picks (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange innslag (1 til %1; forslag: %2)</translation>
     </message>
     <message>
         <source>How Many Shafts (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange skaft (1 til %1; forslag: %2)</translation>
     </message>
     <message>
         <source>How Many Treadles (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange tråkk (1 til %1; forslag: %2)</translation>
     </message>
     <message>
         <source>Save Draft As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre bindingstegningen som PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished">PDF-filer (*.pdf)</translation>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>carvolin::DraftYarnsWindow</name>
     <message>
         <source>Yarns Of The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet i bindingstegningen</translation>
     </message>
     <message>
         <source>Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft (%1 Ends, %2 Picks). The Guess Is By Name, Else By The Nearest Colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg garnet fra garnbanken for hvert garn i bindingstegningen (%1 renningstråder, %2 innslag). Forslaget er etter navn, ellers etter nærmeste farge.</translation>
     </message>
     <message>
         <source>Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft &quot;%1&quot; (%2 Ends, %3 Picks). The Guess Is By Name, Else By The Nearest Colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg garnet fra garnbanken for hvert garn i bindingstegningen «%1» (%2 renningstråder, %3 innslag). Forslaget er etter navn, ellers etter nærmeste farge.</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Side</translation>
     </message>
     <message>
         <source>Yarn In The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn i bindingstegningen</translation>
     </message>
     <message>
         <source>Ends Or Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråder eller innslag</translation>
     </message>
     <message>
         <source>Yarn From The Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn fra garnbanken</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished">Renning</translation>
+        <translation>Renning</translation>
     </message>
     <message>
         <source>Weft</source>
-        <translation type="unfinished">Innslag</translation>
+        <translation>Innslag</translation>
     </message>
     <message>
         <source>%1 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 renningstråder</translation>
     </message>
     <message>
         <source>%1 Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 innslag</translation>
     </message>
     <message>
         <source>Yarn From The Yarn Bank For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn fra garnbanken for %1</translation>
     </message>
     <message>
         <source>&amp;Add To Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legg til i garnbanken</translation>
     </message>
     <message>
         <source>Add the chosen row&apos;s yarn of the draft to the yarn bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg garnet fra bindingstegningen i den valgte raden til i garnbanken</translation>
     </message>
     <message>
         <source>&amp;Use These Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bruk dette garnet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>(Choose A Yarn)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Velg et garn)</translation>
     </message>
     <message>
         <source>Please Choose The Row Of The Yarn To Add To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg raden med garnet som skal legges til i garnbanken.</translation>
     </message>
     <message>
         <source>The Draft Does Not Give The %2 Of %1.<byte value="xd"/>
 Please Enter Its %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningen oppgir ikke «%2» for %1.<byte value="xd"/>
+Skriv inn %2:</translation>
     </message>
     <message>
         <source>Add To Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til i garnbanken</translation>
     </message>
     <message>
         <source>The %2 Must Be A Whole Number Above 0, Not &quot;%1&quot;.<byte value="xd"/>
 The Yarn Was Not Added.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%2» må være et helt tall over 0, ikke «%1».<byte value="xd"/>
+Garnet ble ikke lagt til.</translation>
     </message>
     <message>
         <source>%1 Could Not Be Added To The Yarn Bank (%2).<byte value="xd"/>
 The Yarn Bank Is As It Was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke legges til i garnbanken (%2).<byte value="xd"/>
+Garnbanken er som den var.</translation>
     </message>
     <message>
         <source>Please Choose A Yarn From The Yarn Bank For %1, Or Add It To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg et garn fra garnbanken for %1, eller legg det til i garnbanken.</translation>
     </message>
     <message>
         <source>Check The Construction Of The Draft And Click Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroller bindingstegningens oppbygging og klikk Neste</translation>
     </message>
     <message>
         <source>Enter The Length Of Warp And The Warp Waste For The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn renningslengden og renningsspillet for bindingstegningen</translation>
     </message>
 </context>
 <context>
@@ -3835,11 +3857,11 @@ The Yarn Bank Is As It Was.</source>
     </message>
     <message>
         <source>&amp;Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Binding:</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Binding</translation>
     </message>
     <message>
         <source>&amp;Fit Width</source>
@@ -3859,7 +3881,7 @@ The Yarn Bank Is As It Was.</source>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zoom &amp;inn</translation>
     </message>
     <message>
         <source>Closer (Ctrl++)</source>
@@ -3867,7 +3889,7 @@ The Yarn Bank Is As It Was.</source>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zoom &amp;ut</translation>
     </message>
     <message>
         <source>Further away (Ctrl+-)</source>
@@ -4403,557 +4425,561 @@ Vil du erstatte den?</translation>
     <name>carvolin::PlannerPage</name>
     <message>
         <source>Number Of Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall stykker:</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig lengde for ett stykke – tommer:</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig lengde for ett stykke – centimeter:</translation>
     </message>
     <message>
         <source>Finished Width - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig bredde – tommer:</translation>
     </message>
     <message>
         <source>Finished Width - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig bredde – centimeter:</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillegg til fald eller frynser – tommer:</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillegg til fald eller frynser – centimeter:</translation>
     </message>
     <message>
         <source>Extra Length For Sampling - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra lengde til prøveveving – tommer:</translation>
     </message>
     <message>
         <source>Extra Length For Sampling - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra lengde til prøveveving – centimeter:</translation>
     </message>
     <message>
         <source>Loom Waste - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill – tommer:</translation>
     </message>
     <message>
         <source>Loom Waste - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill – centimeter:</translation>
     </message>
     <message>
         <source>Ends Per Inch (Sett):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråder per tomme (tetthet):</translation>
     </message>
     <message>
         <source>Ends Per Centimetre (Sett):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråder per centimeter (tetthet):</translation>
     </message>
     <message>
         <source>Picks Per Inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag per tomme:</translation>
     </message>
     <message>
         <source>Picks Per Centimetre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag per centimeter:</translation>
     </message>
     <message>
         <source>Take-Up In Length - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innveving i lengden – prosent:</translation>
     </message>
     <message>
         <source>Shrinkage In Length - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krymping i lengden – prosent:</translation>
     </message>
     <message>
         <source>Draw-In In Width - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innsnevring i bredden – prosent:</translation>
     </message>
     <message>
         <source>Shrinkage In Width - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krymping i bredden – prosent:</translation>
     </message>
     <message>
         <source>Ends In One Warp Pattern Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråder i en renningsrapport:</translation>
     </message>
     <message>
         <source>Take-Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innveving:</translation>
     </message>
     <message>
         <source>Shrinkage In Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krymping i lengden:</translation>
     </message>
     <message>
         <source>Draw-In:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innsnevring:</translation>
     </message>
     <message>
         <source>Shrinkage In Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krymping i bredden:</translation>
     </message>
     <message>
         <source>Plan From Finished Size</source>
-        <translation type="unfinished">Planlegg fra ferdig mål</translation>
+        <translation>Planlegg fra ferdig mål</translation>
     </message>
     <message>
         <source>The size of one finished piece; blank allowances and percentages count as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Målet på ett ferdig stykke; tomme tillegg og prosenter regnes som 0</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheter:</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheter</translation>
     </message>
     <message>
         <source>Inches And Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tommer og yards</translation>
     </message>
     <message>
         <source>Centimetres And Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimeter og meter</translation>
     </message>
     <message>
         <source>Plan Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlagte tall</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn</translation>
     </message>
     <message>
         <source>Use These Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk disse tallene</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished">Hovedmeny</translation>
+        <translation>Hovedmeny</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
-        <translation type="unfinished">Hovedmeny – velg for å gå videre</translation>
+        <translation>Hovedmeny – velg for å gå videre</translation>
     </message>
     <message>
         <source>Your Own Figures, From Finished Projects Like This Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dine egne tall, fra ferdige prosjekter som ligner dette stoffet</translation>
     </message>
     <message>
         <source>Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Binding:</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Binding</translation>
     </message>
     <message>
         <source>Main Warp Yarn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovedrenningsgarn:</translation>
     </message>
     <message>
         <source>Main Warp Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovedrenningsgarn</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk</translation>
     </message>
     <message>
         <source>Any Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle garn</translation>
     </message>
     <message>
         <source>Not yet: no two finished projects like this one measured it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke ennå: ingen to ferdige prosjekter som ligner dette, har målt det</translation>
     </message>
     <message>
         <source>Use %1</source>
         <extracomment>the name a screen reader gives the button: &quot;Use&quot; and the figure it puts in the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bruk %1</translation>
     </message>
     <message>
         <source>Using These Figures Starts A New Fabric, Which Clears The Weft And Warp Yarns Of The Design On Hand.
 Do You Want To Start A New Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Når du bruker disse tallene, begynner du på et nytt stoff, og innslags- og renningsgarnet i designet som er åpent, fjernes.
+Vil du begynne på et nytt stoff?</translation>
     </message>
     <message>
         <source>Start A New Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Begynne på et nytt stoff?</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ProjectRecordWindow</name>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlagt</translation>
     </message>
     <message>
         <source>Planned:</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlagt:</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Rent</translation>
     </message>
     <message>
         <source>Warped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rent:</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Skåret ned</translation>
     </message>
     <message>
         <source>Off The Loom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skåret ned:</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig</translation>
     </message>
     <message>
         <source>Finished:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig:</translation>
     </message>
     <message>
         <source>Project Record - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektlogg – %1</translation>
     </message>
     <message>
         <source>The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffet</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navn:</translation>
     </message>
     <message>
         <source>&amp;Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Binding:</translation>
     </message>
     <message>
         <source>yyyy-mm-dd</source>
         <extracomment>how a date is typed in the box: year, month, day in digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>åååå-mm-dd</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>Today: %1</source>
         <extracomment>the name a screen reader gives the Today button beside a date box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I dag: %1</translation>
     </message>
     <message>
         <source>The Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planen</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Målt</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>a measurement box&apos;s label: its caption and a colon</extracomment>
-        <translation type="unfinished">%1:</translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>What Really Happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvordan det ble</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Tap</translation>
     </message>
     <message>
         <source>Real</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktisk</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Forskjell</translation>
     </message>
     <message>
         <source>Yarns - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn – %1</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished">Garn</translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished">Garn</translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukt i</translation>
     </message>
     <message>
         <source>Bill Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialliste</translation>
     </message>
     <message>
         <source>Set Aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Satt av</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Igjen</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukt</translation>
     </message>
     <message>
         <source>Used - Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukt – liste</translation>
     </message>
     <message>
         <source>Type what you set aside for the cloth (the bill&apos;s figure when blank) and what was left after weaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn det du satte av til stoffet (materiallistens tall når boksen er tom) og det som var igjen etter vevingen</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Notater</translation>
+        <translation>Notater</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Double-click a photo (or press Enter) to see it full size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbeltklikk et bilde (eller trykk Enter) for å se det i full størrelse</translation>
     </message>
     <message>
         <source>&amp;Add Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til b&amp;ilde…</translation>
     </message>
     <message>
         <source>Remove Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern bilde</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Lagre</translation>
+        <translation>&amp;Lagre</translation>
     </message>
     <message>
         <source>&amp;Print Project Sheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skriv ut prosjektark…</translation>
     </message>
     <message>
         <source>Save Sheet As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre arket som P&amp;DF…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu&amp;kk</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished">Renning</translation>
+        <translation>Renning</translation>
     </message>
     <message>
         <source>Weft</source>
-        <translation type="unfinished">Innslag</translation>
+        <translation>Innslag</translation>
     </message>
     <message>
         <source>Please Give The Project A Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gi prosjektet et navn</translation>
     </message>
     <message>
         <source>The Date %1 Must Be Written Like 2027-01-31 - &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoen %1 må skrives som 2027-01-31 – «%2» ble ikke lagret</translation>
     </message>
     <message>
         <source>The Project Record Could Not Be Saved In The Yarn Bank (%1) - Your Figures Are Still In The Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektloggen kunne ikke lagres i garnbanken (%1) – tallene dine står fortsatt i vinduet</translation>
     </message>
     <message>
         <source>The Photos Of This Project Cannot Be Read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildene til dette prosjektet kan ikke leses (%1)</translation>
     </message>
     <message>
         <source>Photo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilde %1</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 piksler</translation>
     </message>
     <message>
         <source>Add A Photo Of The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til et bilde av stoffet</translation>
     </message>
     <message>
         <source>Photos (*.jpg *.jpeg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.jpg *.jpeg *.png)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*)</translation>
     </message>
     <message>
         <source>The File %1 Cannot Be Read (%2), So No Photo Was Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kan ikke leses (%2), så ikke noe bilde ble lagt til</translation>
     </message>
     <message>
         <source>The Photo Could Not Be Kept In The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet kunne ikke lagres i garnbanken (%1)</translation>
     </message>
     <message>
         <source>Remove Photo %1 From This Project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjerne bilde %1 fra dette prosjektet?</translation>
     </message>
     <message>
         <source>The Photo Could Not Be Removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet kunne ikke fjernes (%1)</translation>
     </message>
     <message>
         <source>%1 - Photo %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – bilde %2</translation>
     </message>
     <message>
         <source>Project Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektark</translation>
     </message>
     <message>
         <source>Save Project Sheet As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre prosjektarket som PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished">PDF-filer (*.pdf)</translation>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
     <message>
         <source>Please Save The Design First: Its Project Record Is Kept With The Design&apos;s File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre designet først: prosjektloggen hører til designets fil</translation>
     </message>
     <message>
         <source>Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please Choose Yarn Bank Location In The File Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektloggene ligger i garnbanken, som ikke er åpen – velg Garnbankens plassering i Fil-menyen</translation>
     </message>
     <message>
         <source>The Project Records Cannot Be Read From The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektloggene kan ikke leses fra garnbanken (%1)</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ProjectsWindow</name>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjekter</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished">&amp;Søk:</translation>
+        <translation>&amp;Søk:</translation>
     </message>
     <message>
         <source>Words of a name, a stage, a weave, a yarn or the notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ord fra et navn, en fase, en binding, et garn eller notatene</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilde</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlagt</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Rent</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Skåret ned</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig</translation>
     </message>
     <message>
         <source>Main Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovedgarn</translation>
     </message>
     <message>
         <source>&amp;Open Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Åpne logg</translation>
     </message>
     <message>
         <source>Open &amp;Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne &amp;design</translation>
     </message>
     <message>
         <source>D&amp;elete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sl&amp;ett…</translation>
     </message>
     <message>
         <source>&amp;Undo Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Angre sletting</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>The Project Records Cannot Be Read From The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektloggene kan ikke leses fra garnbanken (%1)</translation>
     </message>
     <message>
         <source>The first photo of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det første bildet av %1</translation>
     </message>
     <message>
         <source>The Design Of %1 Can No Longer Be Found:
 %2
 Use Read File To Look For It Elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Designet til %1 finnes ikke lenger:
+%2
+Bruk Åpne fil for å lete etter det et annet sted.</translation>
     </message>
     <message>
         <source>Delete The Project Record %1 With Its Measurements, Notes And Photos?
 Undo Delete Puts It Back Until This Window Is Closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette prosjektloggen %1 med målinger, notater og bilder?
+Angre sletting legger den tilbake til dette vinduet lukkes.</translation>
     </message>
     <message>
         <source>Delete Project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette prosjektet?</translation>
     </message>
     <message>
         <source>The Project Could Not Be Deleted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektet kunne ikke slettes (%1)</translation>
     </message>
     <message>
         <source>The Project Could Not Be Put Back (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektet kunne ikke legges tilbake (%1)</translation>
     </message>
     <message>
         <source>Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please Choose Yarn Bank Location In The File Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektloggene ligger i garnbanken, som ikke er åpen – velg Garnbankens plassering i Fil-menyen</translation>
     </message>
     <message>
         <source>Pro&amp;ject Record…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pros&amp;jektlogg…</translation>
     </message>
     <message>
         <source>Pr&amp;ojects…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;osjekter…</translation>
     </message>
 </context>
 <context>
@@ -5056,7 +5082,7 @@ Undo Delete Puts It Back Until This Window Is Closed.</source>
     </message>
     <message>
         <source>The cost per pound must be an amount of money, such as 18.50; &quot;%1&quot; is not a number.</source>
-        <translation>Prisen per pund må være et pengebeløp, som 18.50; «%1» er ikke et tall.</translation>
+        <translation>Prisen per pund må være et pengebeløp, som 18,50; «%1» er ikke et tall.</translation>
     </message>
     <message>
         <source>The Yield - Yards/Pound Box Is Empty.
@@ -5245,40 +5271,40 @@ Det du skrev, står fortsatt på skjermen: trykk Lagre/oppdater for å lagre det
     <name>carvolin::StashWindow</name>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skriv ut…</translation>
     </message>
     <message>
         <source>Save As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre som P&amp;DF…</translation>
     </message>
     <message>
         <source>E&amp;xport CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ksporter CSV…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Save %1 As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre %1 som PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished">PDF-filer (*.pdf)</translation>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
     <message>
         <source>Export %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-filer (*.csv)</translation>
     </message>
     <message>
         <source>The %1</source>
         <extracomment>the list&apos;s file in a message, as &quot;The Shopping List Could Not Be Written To...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -5969,7 +5995,7 @@ til databasen %2 på %3?</translation>
     </message>
     <message>
         <source>The cost per kilogram must be an amount of money, such as 18.50; &quot;%1&quot; is not a number.</source>
-        <translation>Prisen per kilo må være et pengebeløp, som 18.50; «%1» er ikke et tall.</translation>
+        <translation>Prisen per kilo må være et pengebeløp, som 18,50; «%1» er ikke et tall.</translation>
     </message>
     <message>
         <source>The Yield - Metres/Kilogram Box Is Empty.
