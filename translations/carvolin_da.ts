@@ -477,7 +477,7 @@ Intet blev importeret.</translation>
     </message>
     <message>
         <source>Ends %1–%2, Picks %3–%4</source>
-        <translation>Trendtråd %1–%2, skud %3–%4</translation>
+        <translation>Trendtråde %1–%2, skud %3–%4</translation>
     </message>
 </context>
 <context>
@@ -2712,7 +2712,7 @@ Ret rapporten, eller fjern islætgarn</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a key=value line.</source>
-        <translation>&quot;%1&quot; i [%2] er ikke en linje af formen nøgle=værdi.</translation>
+        <translation>&quot;%1&quot; i [%2] er ikke en linje af formen key=value.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
@@ -4280,7 +4280,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Weft Shots / Inch:</source>
-        <translation>Skud / tomme:</translation>
+        <translation>Skud pr. tomme:</translation>
     </message>
     <message>
         <source>Warp Waste:</source>
@@ -4384,7 +4384,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Weft Shots / cm:</source>
-        <translation>Skud / cm:</translation>
+        <translation>Skud pr. cm:</translation>
     </message>
     <message>
         <source>Warp Waste - cm:</source>
@@ -5399,7 +5399,7 @@ Det, du skrev, står stadig på skærmen: tryk på Gem/opdater for at gemme den 
     </message>
     <message>
         <source>Web Site http://www.</source>
-        <translation>Websted http://www.</translation>
+        <translation>Webadresse http://www.</translation>
     </message>
     <message>
         <source>Supplier number</source>
