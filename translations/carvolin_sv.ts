@@ -3117,7 +3117,7 @@ Garnbanken och leverantörslistan förblir tomma.</translation>
     </message>
     <message>
         <source>Note: See Instructions for clarification of each item - Click on Instructions above</source>
-        <translation>Obs! Se Handledning för en förklaring av varje rad – klicka på Handledning ovan</translation>
+        <translation>Obs! Handledningen förklarar varje rad – klicka på Handledning ovan</translation>
     </message>
     <message>
         <source>Warp:</source>
@@ -4074,7 +4074,7 @@ Kopiera den här filen för att ha en säkerhetskopia av dina garner.</translati
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation>&amp;Handledning</translation>
+        <translation>Hand&amp;ledning</translation>
     </message>
     <message>
         <source>Fa&amp;bric Preview</source>
@@ -4296,7 +4296,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Total Ends:</source>
-        <translation>Antal varptrådar:</translation>
+        <translation>Antal trådar:</translation>
     </message>
     <message>
         <source>Sett - Ends Per Inch:</source>
@@ -5503,7 +5503,7 @@ Det du skrev finns kvar på skärmen: tryck på Spara/uppdatera för att spara d
     </message>
     <message>
         <source>Total Ends:</source>
-        <translation>Antal varptrådar:</translation>
+        <translation>Antal trådar:</translation>
     </message>
     <message>
         <source>Sett - Ends Per Inch:</source>
