@@ -254,7 +254,7 @@ Tallenna suunnitelma uudelleen toiseen kansioon.</translation>
     </message>
     <message>
         <source>Ends/Repeat</source>
-        <translation>Lankaa/raportti</translation>
+        <translation>Loimilankaa/raportti</translation>
     </message>
     <message>
         <source>Warp Ends</source>
@@ -591,38 +591,10 @@ Mitään ei tuotu.</translation>
 %2</translation>
     </message>
     <message>
-        <source>1 Yarn In This File Is Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
-Skip It And Add Only The Others?</source>
-        <translation>Tiedoston langoista 1 on jo lankapankissa (sama kuvaus, väri ja toimittaja).<byte value="xd"/>
-Ohitetaanko se ja lisätään vain muut?</translation>
-    </message>
-    <message>
-        <source>%1 Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
-Skip Them And Add Only The Others?</source>
-        <translation>Tiedoston langoista %1 on jo lankapankissa (sama kuvaus, väri ja toimittaja).<byte value="xd"/>
-Ohitetaanko ne ja lisätään vain muut?</translation>
-    </message>
-    <message>
         <source>Every Yarn In %1 Is Already In The Yarn Bank.<byte value="xd"/>
 Nothing Was Imported.</source>
         <translation>Kaikki tiedoston %1 langat ovat jo lankapankissa.<byte value="xd"/>
 Mitään ei tuotu.</translation>
-    </message>
-    <message>
-        <source>%1 Yarn From %2 Will Be Added To The Yarn Bank.</source>
-        <translation>Lankapankkiin lisätään %1 lanka tiedostosta %2.</translation>
-    </message>
-    <message>
-        <source>%1 Yarns From %2 Will Be Added To The Yarn Bank.</source>
-        <translation>Lankapankkiin lisätään %1 lankaa tiedostosta %2.</translation>
-    </message>
-    <message>
-        <source>%1 Yarn Already In The Yarn Bank Will Be Skipped.</source>
-        <translation>%1 lanka, joka on jo lankapankissa, ohitetaan.</translation>
-    </message>
-    <message>
-        <source>%1 Yarns Already In The Yarn Bank Will Be Skipped.</source>
-        <translation>%1 lankaa, jotka ovat jo lankapankissa, ohitetaan.</translation>
     </message>
     <message>
         <source>Suppliers To Be Added To The Supplier List: %1.</source>
@@ -635,14 +607,6 @@ Mitään ei tuotu.</translation>
     <message>
         <source>Columns Not Used: %1.</source>
         <translation>Käyttämättömät sarakkeet: %1.</translation>
-    </message>
-    <message>
-        <source>%1 Row Is Refused And Will Not Be Stored:</source>
-        <translation>%1 rivi hylätään, eikä sitä tallenneta:</translation>
-    </message>
-    <message>
-        <source>%1 Rows Are Refused And Will Not Be Stored:</source>
-        <translation>%1 riviä hylätään, eikä niitä tallenneta:</translation>
     </message>
     <message>
         <source>… And %1 More, Listed Under Show Details.</source>
@@ -663,14 +627,6 @@ Nothing Was Imported; The Yarn Bank Is As It Was.</source>
 Mitään ei tuotu; lankapankki on ennallaan.</translation>
     </message>
     <message>
-        <source>%1 Yarn Was Added To The Yarn Bank.</source>
-        <translation>Lankapankkiin lisättiin %1 lanka.</translation>
-    </message>
-    <message>
-        <source>%1 Yarns Were Added To The Yarn Bank.</source>
-        <translation>Lankapankkiin lisättiin %1 lankaa.</translation>
-    </message>
-    <message>
         <source>Export WIF</source>
         <translation>Vie WIF</translation>
     </message>
@@ -688,6 +644,37 @@ Mitään ei tuotu; lankapankki on ennallaan.</translation>
 Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</source>
         <translation>WIF-tiedostoon tarvitaan loimilankoja ja kuteita.<byte value="xd"/>
 Lisää suunnitelman loimi- ja kudelangat ja vie sitten WIF-tiedosto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
+Skip Them And Add Only The Others?</source>
+        <translation>
+            <numerusform>Tiedoston langoista %n on jo lankapankissa (sama kuvaus, väri ja toimittaja).<byte value="xd"/>
+Ohitetaanko se ja lisätään vain muut?</numerusform>
+            <numerusform>Tiedoston langoista %n on jo lankapankissa (sama kuvaus, väri ja toimittaja).<byte value="xd"/>
+Ohitetaanko ne ja lisätään vain muut?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns From %1 Will Be Added To The Yarn Bank.</source>
+        <translation>
+            <numerusform>Lankapankkiin lisätään %n lanka tiedostosta %1.</numerusform>
+            <numerusform>Lankapankkiin lisätään %n lankaa tiedostosta %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns Already In The Yarn Bank Will Be Skipped.</source>
+        <translation>
+            <numerusform>%n lanka, joka on jo lankapankissa, ohitetaan.</numerusform>
+            <numerusform>%n lankaa, jotka ovat jo lankapankissa, ohitetaan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns Were Added To The Yarn Bank.</source>
+        <translation>
+            <numerusform>Lankapankkiin lisättiin %n lanka.</numerusform>
+            <numerusform>Lankapankkiin lisättiin %n lankaa.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -785,22 +772,6 @@ Näkyvää suunnitelmaa ei ole muutettu - valitse tiedosto, joka on tallennettu 
     <message>
         <source>the repeat ends of warp yarn %1</source>
         <translation>loimilangan %1 raportin loimilangat</translation>
-    </message>
-    <message>
-        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarn of %4 lines each.</source>
-        <translation>Tiedosto päättyy kesken kudelangan %1: rivi %2 ilmoittaa %3 kudelangan, kukin %4 riviä.</translation>
-    </message>
-    <message>
-        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarns of %4 lines each.</source>
-        <translation>Tiedosto päättyy kesken kudelangan %1: rivi %2 ilmoittaa %3 kudelankaa, kukin %4 riviä.</translation>
-    </message>
-    <message>
-        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarn of %4 lines each.</source>
-        <translation>Tiedosto päättyy kesken loimilangan %1: rivi %2 ilmoittaa %3 loimilangan, kukin %4 riviä.</translation>
-    </message>
-    <message>
-        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.</source>
-        <translation>Tiedosto päättyy kesken loimilangan %1: rivi %2 ilmoittaa %3 loimilankaa, kukin %4 riviä.</translation>
     </message>
     <message>
         <source>%1 Is A WIF Draft, Not A Fabric Design - Use File &gt; Import WIF To Read It</source>
@@ -912,6 +883,20 @@ Näkyvää suunnitelmaa ei ole muutettu - valitse tiedosto, joka on tallennettu 
     <message>
         <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
         <translation>Yli %1 tavun kokoisena se on aivan liian suuri ollakseen kankaan tietotiedosto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file ends inside weft yarn %1: line %2 announces %n weft yarns of %3 lines each.</source>
+        <translation>
+            <numerusform>Tiedosto päättyy kesken kudelangan %1: rivi %2 ilmoittaa %n kudelangan, kukin %3 riviä.</numerusform>
+            <numerusform>Tiedosto päättyy kesken kudelangan %1: rivi %2 ilmoittaa %n kudelankaa, kukin %3 riviä.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file ends inside warp yarn %1: line %2 announces %n warp yarns of %3 lines each.</source>
+        <translation>
+            <numerusform>Tiedosto päättyy kesken loimilangan %1: rivi %2 ilmoittaa %n loimilangan, kukin %3 riviä.</numerusform>
+            <numerusform>Tiedosto päättyy kesken loimilangan %1: rivi %2 ilmoittaa %n loimilankaa, kukin %3 riviä.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1083,14 +1068,6 @@ Valitse toinen kansio tai tiedostonimi.</translation>
         <translation>%1 raporttia, joissa kussakin %2 loimilankaa, tekee %3 loimilankaa eikä %4: leveys pirrassa on silloin %5</translation>
     </message>
     <message>
-        <source>Warp pattern: %1 repeat of %2 ends</source>
-        <translation>Loimen malli: %1 raportti, jossa %2 loimilankaa</translation>
-    </message>
-    <message>
-        <source>Warp pattern: %1 repeats of %2 ends</source>
-        <translation>Loimen malli: %1 raporttia, joissa kussakin %2 loimilankaa</translation>
-    </message>
-    <message>
         <source>Width in the reed for %1 ends at the sett: %2</source>
         <translation>Leveys pirrassa %1 loimilangalle tällä loimitiheydellä: %2</translation>
     </message>
@@ -1125,6 +1102,13 @@ Valitse toinen kansio tai tiedostonimi.</translation>
     <message>
         <source>Woven Length Of A Piece %1 %2, Warp Length With Loom Waste %3 %2, Width In The Reed %4 %2, %5 Ends</source>
         <translation>Kappaleen kudottu pituus %1 %2, loimen pituus loimihukan kanssa %3 %2, leveys pirrassa %4 %2, %5 loimilankaa</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warp pattern: %n repeats of %1 ends</source>
+        <translation>
+            <numerusform>Loimen malli: %n raportti, jossa %1 loimilankaa</numerusform>
+            <numerusform>Loimen malli: %n raporttia, joissa kussakin %1 loimilankaa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3659,7 +3643,7 @@ Se on poistettu viimeisimpien suunnitelmien listasta. Etsi sitä muualta valinna
     </message>
     <message>
         <source>&amp;Check Floats Longer Than</source>
-        <translation>&amp;Tarkista lankajuoksut, pidempiä kuin</translation>
+        <translation>&amp;Tarkista lankajuoksut, jotka ovat pidempiä kuin</translation>
     </message>
     <message>
         <source>Float Limit</source>
