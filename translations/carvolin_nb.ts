@@ -158,15 +158,15 @@ libcsv %3, GNU LGPL versjon 2.1 eller senere (LGPL-2.1-or-later)</translation>
     <name>CsvFormat</name>
     <message>
         <source>The CSV reader could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-leseren kunne ikke starte.</translation>
     </message>
     <message>
         <source>Line %1 Has A Quote Out Of Place. A Field With A Quote In It Must Be Wholly In Quotes, With Each Quote Inside Written Twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje %1 har et anførselstegn på feil sted. Et felt med anførselstegn i må stå helt i anførselstegn, og hvert anførselstegn inni skrives to ganger.</translation>
     </message>
     <message>
         <source>The Quote Opened On Line %1 Is Never Closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anførselstegnet som åpnes på linje %1, lukkes aldri.</translation>
     </message>
 </context>
 <context>
@@ -200,20 +200,21 @@ libcsv %3, GNU LGPL versjon 2.1 eller senere (LGPL-2.1-or-later)</translation>
     <name>DesignDocument</name>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*.*)</translation>
     </message>
     <message>
         <source>Text Files(*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstfiler(*.txt)</translation>
     </message>
     <message>
         <source>Batch Files (*.bat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchfiler (*.bat)</translation>
     </message>
     <message>
         <source>The Design Was Saved, But The Plan It Was Made From Could Not Be Written To %1 (%2).<byte value="xd"/>
 Please Save The Design Again In Another Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Designet ble lagret, men planen det ble laget fra, kunne ikke skrives til %1 (%2).<byte value="xd"/>
+Lagre designet igjen i en annen mappe.</translation>
     </message>
 </context>
 <context>
@@ -685,7 +686,12 @@ Hoppe over dem og bare legge til de andre?</numerusform>
 %2
 
 Any Earlier File Of That Name Is Left As It Was And The Design Is Still Here - Please Choose Another Folder Or File Name And Save Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffdataene kunne ikke lagres til:
+%1
+
+%2
+
+En tidligere fil med samme navn er som den var, og designet er fortsatt her – velg en annen mappe eller et annet filnavn og lagre igjen</translation>
     </message>
     <message>
         <source>The Fabric Data File Could Not Be Read:
@@ -695,7 +701,12 @@ Line %2: %3
 
 The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
         <extracomment>%2 is the line&apos;s number, %3 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stoffdatafilen kunne ikke leses:
+%1
+
+Linje %2: %3
+
+Designet som vises, er ikke endret – velg en fil som er lagret med «Lagre stoffets oppbygging»</translation>
     </message>
     <message>
         <source>The Fabric Data File Could Not Be Read:
@@ -704,182 +715,187 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
 %2
 
 The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffdatafilen kunne ikke leses:
+%1
+
+%2
+
+Designet som vises, er ikke endret – velg en fil som er lagret med «Lagre stoffets oppbygging»</translation>
     </message>
 </context>
 <context>
     <name>FabricFileReader</name>
     <message>
         <source>the yarn ID of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>garn-ID-en til innslagsgarn %1</translation>
     </message>
     <message>
         <source>the yarn ID of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>garn-ID-en til renningsgarn %1</translation>
     </message>
     <message>
         <source>the yield of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>løpelengden til innslagsgarn %1</translation>
     </message>
     <message>
         <source>the yield of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>løpelengden til renningsgarn %1</translation>
     </message>
     <message>
         <source>the shots of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>innslagene til innslagsgarn %1</translation>
     </message>
     <message>
         <source>the shots of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>trådene til renningsgarn %1</translation>
     </message>
     <message>
         <source>the weight of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vekten til innslagsgarn %1</translation>
     </message>
     <message>
         <source>the weight of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vekten til renningsgarn %1</translation>
     </message>
     <message>
         <source>the cost of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kostnaden til innslagsgarn %1</translation>
     </message>
     <message>
         <source>the cost of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kostnaden til renningsgarn %1</translation>
     </message>
     <message>
         <source>the repeat ends of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporttrådene til innslagsgarn %1</translation>
     </message>
     <message>
         <source>the repeat ends of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporttrådene til renningsgarn %1</translation>
     </message>
     <message>
         <source>%1 Is A WIF Draft, Not A Fabric Design - Use File &gt; Import WIF To Read It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er en WIF-bindingstegning, ikke et stoffdesign – bruk Fil &gt; Importer WIF for å lese den</translation>
     </message>
     <message>
         <source>%1 Is Not A Fabric Design</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke et stoffdesign</translation>
     </message>
     <message>
         <source>%1 Is Not A Number</source>
         <extracomment>%1 is the label the file gives the figure, as &quot;Reed Width&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke et tall</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is out of the range this program can hold.</source>
         <extracomment>%2 names the figure, as &quot;the reed width&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verdien %1 for %2 er utenfor det området programmet kan romme.</translation>
     </message>
     <message>
         <source>the reed width</source>
-        <translation type="unfinished"></translation>
+        <translation>skjebredden</translation>
     </message>
     <message>
         <source>the picks per inch</source>
-        <translation type="unfinished"></translation>
+        <translation>innslag per tomme</translation>
     </message>
     <message>
         <source>the weft pattern repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>innslagsrapporten</translation>
     </message>
     <message>
         <source>the warp pattern repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>renningsrapporten</translation>
     </message>
     <message>
         <source>the number of warp ends</source>
-        <translation type="unfinished"></translation>
+        <translation>antall renningstråder</translation>
     </message>
     <message>
         <source>the warp length</source>
-        <translation type="unfinished"></translation>
+        <translation>renningslengden</translation>
     </message>
     <message>
         <source>the warp waste</source>
-        <translation type="unfinished"></translation>
+        <translation>renningsspillet</translation>
     </message>
     <message>
         <source>The value %1 given for the number of warp repeats is out of the range this program can hold (-32768 to 32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdien %1 for antall renningsrapporter er utenfor det området programmet kan romme (-32768 til 32767).</translation>
     </message>
     <message>
         <source>The file ends where the number of weft yarns should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen slutter der antallet innslagsgarn skulle komme.</translation>
     </message>
     <message>
         <source>The file ends where the number of warp yarns should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen slutter der antallet renningsgarn skulle komme.</translation>
     </message>
     <message>
         <source>The file announces %1 weft yarns, but a fabric holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen oppgir %1 innslagsgarn, men et stoff kan ha høyst %2.</translation>
     </message>
     <message>
         <source>The file announces %1 warp yarns, but a fabric holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen oppgir %1 renningsgarn, men et stoff kan ha høyst %2.</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is not a number.</source>
         <extracomment>%2 names the figure, as &quot;the yield of weft yarn 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verdien %1 for %2 er ikke et tall.</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is out of the range this program can hold (%3 to %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdien %1 for %2 er utenfor det området programmet kan romme (%3 til %4).</translation>
     </message>
     <message>
         <source>The weights or costs of the weft yarns add up to more than this program can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektene eller kostnadene til innslagsgarnet blir til sammen mer enn programmet kan romme.</translation>
     </message>
     <message>
         <source>The weights or costs of the warp yarns add up to more than this program can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektene eller kostnadene til renningsgarnet blir til sammen mer enn programmet kan romme.</translation>
     </message>
     <message>
         <source>The repeat ends of the warp yarns add up to %1, more than this program can hold (32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporttrådene til renningsgarnet blir til sammen %1, mer enn programmet kan romme (32767).</translation>
     </message>
     <message>
         <source>It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikke en vanlig fil (kanskje en enhet eller et rør), så det kan ikke være en stoffdatafil.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er en mappe, ikke en fil.</translation>
     </message>
     <message>
         <source>The file could not be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke åpnes (%1).</translation>
     </message>
     <message>
         <source>At %1 bytes it is far too large to be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Med %1 byte er den altfor stor til å være en stoffdatafil.</translation>
     </message>
     <message>
         <source>The file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke leses (%1).</translation>
     </message>
     <message>
         <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Med mer enn %1 byte er den altfor stor til å være en stoffdatafil.</translation>
     </message>
     <message numerus="yes">
         <source>The file ends inside weft yarn %1: line %2 announces %n weft yarns of %3 lines each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Filen slutter inne i innslagsgarn %1: linje %2 oppgir %n innslagsgarn med %3 linjer hvert.</numerusform>
+            <numerusform>Filen slutter inne i innslagsgarn %1: linje %2 oppgir %n innslagsgarn med %3 linjer hvert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The file ends inside warp yarn %1: line %2 announces %n warp yarns of %3 lines each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Filen slutter inne i renningsgarn %1: linje %2 oppgir %n renningsgarn med %3 linjer hvert.</numerusform>
+            <numerusform>Filen slutter inne i renningsgarn %1: linje %2 oppgir %n renningsgarn med %3 linjer hvert.</numerusform>
         </translation>
     </message>
 </context>
@@ -888,31 +904,31 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
     <message>
         <source>%1: there is no folder %2</source>
         <extracomment>%1 is the system&apos;s own reason, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: mappen %2 finnes ikke</translation>
     </message>
     <message>
         <source>%1: the folder %2 takes no new files and the file itself is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mappen %2 tar ikke imot nye filer, og selve filen er skrivebeskyttet</translation>
     </message>
     <message>
         <source>%1: the folder %2 takes no new files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mappen %2 tar ikke imot nye filer</translation>
     </message>
     <message>
         <source>%1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: filen er skrivebeskyttet</translation>
     </message>
     <message>
         <source>The file could not be created (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke opprettes (%1).</translation>
     </message>
     <message>
         <source>Writing the file failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivingen av filen mislyktes (%1).</translation>
     </message>
     <message>
         <source>The file could not be completed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke fullføres (%1).</translation>
     </message>
 </context>
 <context>
@@ -920,7 +936,22 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
     <message>
         <source>%1 Could Not Be Written To %2 (%3).<byte value="xd"/>
 Please Choose Another Folder Or File Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke skrives til %2 (%3).<byte value="xd"/>
+Velg en annen mappe eller et annet filnavn.</translation>
+    </message>
+    <message>
+        <source>Write The Column Headings In %1?
+
+Yes: In %1, To Read Yourself.
+No: In English, For Spreadsheets And Weaving Programs That Read Carvolin&apos;s Files.</source>
+        <translation>Skrive kolonneoverskriftene på %1?
+
+Ja: på %1, for å lese selv.
+Nei: på engelsk, for regneark og veveprogrammer som leser Carvolins filer.</translation>
+    </message>
+    <message>
+        <source>Column Headings</source>
+        <translation>Kolonneoverskrifter</translation>
     </message>
 </context>
 <context>
@@ -1117,14 +1148,14 @@ Please Choose Another Folder Or File Name.</source>
     <name>GridAccessible</name>
     <message>
         <source>Open the list of yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne garnlisten</translation>
     </message>
 </context>
 <context>
     <name>InstructionsWindow</name>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Instructions&lt;/h2&gt;&lt;p&gt;The guide file, %1, was not found.&lt;/p&gt;&lt;p&gt;Carvolin looked for it in:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Put %1 into one of these places, or install Carvolin again, and choose Instructions once more.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Veiledning&lt;/h2&gt;&lt;p&gt;Veiledningsfilen %1 ble ikke funnet.&lt;/p&gt;&lt;p&gt;Carvolin lette etter den i:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Legg %1 på ett av disse stedene, eller installer Carvolin på nytt, og velg Veiledning igjen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1242,41 @@ Please Choose Another Folder Or File Name.</source>
     <message>
         <source>The Weights And Costs Of So Many %1 Are Too Large To Compute - Please Enter Fewer &quot;%1 Woven&quot;</source>
         <translation>Vekt og kostnad for så mange %1 blir for store til å regne ut – skriv inn færre «Vevde %1»</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCsv</name>
+    <message>
+        <source>Row</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Metres Woven</source>
+        <translation>Vevde meter</translation>
+    </message>
+    <message>
+        <source>Yards Woven</source>
+        <translation>Vevde yards</translation>
+    </message>
+    <message>
+        <source>Weft Yarn</source>
+        <translation>Innslagsgarn</translation>
+    </message>
+    <message>
+        <source>Weft Totals</source>
+        <translation>Sum innslag</translation>
+    </message>
+    <message>
+        <source>Warp Yarn</source>
+        <translation>Renningsgarn</translation>
+    </message>
+    <message>
+        <source>Warp Totals</source>
+        <translation>Sum renning</translation>
+    </message>
+    <message>
+        <source>Fabric Totals</source>
+        <translation>Sum for stoffet</translation>
     </message>
 </context>
 <context>
@@ -1347,12 +1413,12 @@ Please Choose Another Folder Or File Name.</source>
     <message>
         <source>No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, Or Use &quot;Save As PDF&quot; To Keep The %1 As A File</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ingen skriver er tilgjengelig, så ingenting ble skrevet ut – sett opp en skriver, eller bruk «Lagre som PDF» for å ta vare på %1 som en fil</translation>
     </message>
     <message>
         <source>The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, Then Print Again, Or Use &quot;Save As PDF&quot;</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke skrives ut – kontroller at skriveren er på og klar, og skriv ut igjen, eller bruk «Lagre som PDF»</translation>
     </message>
     <message>
         <source>The %1 Could Not Be Written To:
@@ -1360,80 +1426,83 @@ Please Choose Another Folder Or File Name.</source>
 
 Please Choose Another Folder Or File Name And Save Again</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke skrives til:
+%2
+
+Velg en annen mappe eller et annet filnavn og lagre igjen</translation>
     </message>
 </context>
 <context>
     <name>PrintoutLayout</name>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished">Løfteplan</translation>
+        <translation>Løfteplan</translation>
     </message>
     <message>
         <source>%1 Treadles, Tie-Up In The Top Right Corner, Treadling Down The Right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tråkk, oppknyting øverst til høyre, tråkking nedover til høyre</translation>
     </message>
     <message>
         <source>Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; Rising Shed</source>
         <extracomment>%3 is &quot;Liftplan&quot; or the treadles and where the tie-up and treadling are drawn</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inntrekking langs toppen: %1 skaft, %2 renningstråder; %3: %4 innslag; stigende skill</translation>
     </message>
     <message>
         <source>Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inntrekking langs toppen: %1 skaft, %2 renningstråder; %3: %4 innslag; synkende skill</translation>
     </message>
     <message>
         <source>The Design&apos;s Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Designets bindingstegning</translation>
     </message>
     <message>
         <source>Fabric Preview - %1 - Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisning av stoffet – %1 – faktisk størrelse</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished">Renning</translation>
+        <translation>Renning</translation>
     </message>
     <message>
         <source>Weft</source>
-        <translation type="unfinished">Innslag</translation>
+        <translation>Innslag</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished">Dato: %1</translation>
+        <translation>Dato: %1</translation>
     </message>
     <message>
         <source>Reed Width - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjebredde – %1</translation>
     </message>
     <message>
         <source>Weft Repeat: </source>
-        <translation type="unfinished"></translation>
+        <translation>Innslagsrapport: </translation>
     </message>
     <message>
         <source>Weft Shots / %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag / %1: </translation>
     </message>
     <message>
         <source>Warp Waste - %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renningsspill – %1:</translation>
     </message>
     <message>
         <source>Warp To Wind - %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lengde å renne, %1: </translation>
     </message>
     <message>
         <source>Total Warp Ends: </source>
-        <translation type="unfinished"></translation>
+        <translation>Antall renningstråder: </translation>
     </message>
     <message>
         <source>Sett - Ends Per %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tetthet – tråder per %1: </translation>
     </message>
     <message>
         <source>Wt &amp; Cost For %1 %2</source>
         <extracomment>the weight and cost of the yarns for the woven length: %1 the figure, %2 &quot;Yards&quot; or &quot;Metres&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vekt &amp; kostnad for %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1814,23 +1883,23 @@ Lukk loggen, åpne den igjen for å se deres tall, og skriv inn dine igjen hvis 
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser hjelp om kommandolinjevalg.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser hjelp, også om Qt-spesifikke valg.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[valg]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg:</translation>
     </message>
 </context>
 <context>
@@ -1896,151 +1965,151 @@ Lukk loggen, åpne den igjen for å se deres tall, og skriv inn dine igjen hvis 
     <message>
         <source>Untitled</source>
         <extracomment>the name of a design not yet saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uten navn</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 kunne ikke lages.</translation>
     </message>
     <message>
         <source>The recovery file in %1 could not be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprettingsfilen i %1 kunne ikke låses.</translation>
     </message>
 </context>
 <context>
     <name>ServerLocation</name>
     <message>
         <source>A Yarn Bank Server Is Given As postgresql://user@host:5432/database; &quot;%1&quot; Does Not Start With postgresql://.</source>
-        <translation type="unfinished"></translation>
+        <translation>En garnbankserver oppgis som postgresql://bruker@vert:5432/database; «%1» begynner ikke med postgresql://.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; Is Not A Connection Address The Program Can Read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» er ikke en tilkoblingsadresse programmet kan lese: %2</translation>
     </message>
     <message>
         <source>The Address Holds A Password, Which Is Refused: A Password On The Command Line Can Be Read By Others And Stays In The Shell&apos;s History. Leave It Out; The Program Takes It From ~/.pgpass Or Asks For It Once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen inneholder et passord, og det godtas ikke: et passord på kommandolinjen kan leses av andre og blir liggende i skallets historikk. Utelat det; programmet henter det fra ~/.pgpass eller spør om det én gang.</translation>
     </message>
     <message>
         <source>The Address &quot;%1&quot; Needs A User, A Host And A Database, As In postgresql://weaver@studio:5432/yarnbank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen «%1» trenger en bruker, en vert og en database, som i postgresql://vever@studio:5432/garnbank.</translation>
     </message>
     <message>
         <source>The Address Has A Setting &quot;%1&quot; The Program Does Not Use; Only sslmode Can Be Given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen har en innstilling «%1» som programmet ikke bruker; bare sslmode kan oppgis.</translation>
     </message>
     <message>
         <source>The TLS Choice &quot;%1&quot; Is Not One Of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS-valget «%1» er ikke ett av %2.</translation>
     </message>
     <message>
         <source>%1 (port %2)</source>
         <extracomment>a server: its host name and its port</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (port %2)</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Answered: Everything Is In Order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 svarte: alt er i orden.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Cannot Be Reached. Check That The Server Is Running And That The Host Name And Port Are Right, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 kan ikke nås. Kontroller at serveren kjører, og at vertsnavn og port er riktige, og prøv igjen.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Needs A Password For %2, And None Was Given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 trenger et passord for %2, og det ble ikke oppgitt noe.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Did Not Accept The User Name %2 With That Password. Check Both And Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 godtok ikke brukernavnet %2 med det passordet. Kontroller begge og prøv igjen.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Has No Database Named %2. Check The Name, Or Ask The Studio&apos;s Administrator To Create It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 har ingen database med navnet %2. Kontroller navnet, eller be administratoren for studioet om å opprette den.</translation>
     </message>
     <message>
         <source>The Database %1 On %2 Is Not A Yarn Bank: %3 It Has Been Left Exactly As It Is; Choose Another Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen %1 på %2 er ikke en garnbank: %3 Den er latt helt som den er; velg en annen database.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Does Not Offer TLS, But The Connection Requires It. Ask The Administrator To Turn On TLS, Or Choose &quot;prefer&quot; Or &quot;disable&quot; On A Trusted Network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 tilbyr ikke TLS, men tilkoblingen krever det. Be administratoren slå på TLS, eller velg «prefer» eller «disable» på et nettverk du stoler på.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Refused The Connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren %1 avviste tilkoblingen: %2</translation>
     </message>
     <message>
         <source>The database holds no yarn bank yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen har ingen garnbank ennå.</translation>
     </message>
     <message>
         <source>It holds tables that are not a yarn bank&apos;s: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den har tabeller som ikke hører til en garnbank: %1.</translation>
     </message>
     <message>
         <source>It holds the tables %1, but not Yarns and Suppliers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den har tabellene %1, men ikke Yarns og Suppliers.</translation>
     </message>
     <message>
         <source>The table %1 does not have the column &quot;%2&quot; in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 har ikke kolonnen «%2» på sin plass.</translation>
     </message>
     <message>
         <source>Password For %1 On The Yarn Bank Server %2 (Database %3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passord for %1 på garnbankserveren %2 (database %3):</translation>
     </message>
     <message>
         <source>Yarn Bank Server Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passord til garnbankserveren</translation>
     </message>
     <message>
         <source>This Computer&apos;s Yarn Bank %1 Cannot Be Read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbanken på denne datamaskinen, %1, kan ikke leses: %2</translation>
     </message>
     <message>
         <source>The Yarn Swatches In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fargeprøvene i garnbanken på denne datamaskinen, %1, kan ikke leses, så ingenting ble kopiert: %2</translation>
     </message>
     <message>
         <source>The Quantities On Hand In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerbeholdningen i garnbanken på denne datamaskinen, %1, kan ikke leses, så ingenting ble kopiert: %2</translation>
     </message>
     <message>
         <source>The Put-Ups Of The Yarns In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Forpakningene til garnet i garnbanken på denne datamaskinen, %1, kan ikke leses, så ingenting ble kopiert: %2</translation>
     </message>
     <message>
         <source>The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again When It Is Back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnbankserveren kan ikke nås, så ingenting ble kopiert. Prøv igjen når den er tilbake.</translation>
     </message>
     <message>
         <source>The Server&apos;s Database Is Not A Yarn Bank, So Nothing Was Copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen på serveren er ikke en garnbank, så ingenting ble kopiert: %1</translation>
     </message>
     <message>
         <source>Nothing Was Copied: The Server Refused The Copy (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting ble kopiert: serveren avviste kopien (%1).</translation>
     </message>
     <message>
         <source>Nothing Was Copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting ble kopiert: %1</translation>
     </message>
     <message>
         <source>The Shared Yarn Bank Already Holds %1 Yarns And %2 Suppliers, So Nothing Was Copied: A Copy Goes Only Into An Empty Yarn Bank, So That No One&apos;s Yarns Are Mixed Or Overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den delte garnbanken har allerede %1 garn og %2 leverandører, så ingenting ble kopiert: en kopi går bare inn i en tom garnbank, slik at ingens garn blir blandet eller overskrevet.</translation>
     </message>
     <message>
         <source>a quantity on hand was already there</source>
-        <translation type="unfinished"></translation>
+        <translation>en lagerbeholdning fantes der allerede</translation>
     </message>
     <message>
         <source>%1 Yarns And %2 Suppliers Were Copied To The Shared Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 garn og %2 leverandører ble kopiert til den delte garnbanken.</translation>
     </message>
     <message>
         <source>%1 Yarns, %2 Suppliers And %3 Swatches Were Copied To The Shared Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 garn, %2 leverandører og %3 fargeprøver ble kopiert til den delte garnbanken.</translation>
     </message>
 </context>
 <context>
@@ -2588,307 +2657,307 @@ Juster rapporten eller trekk fra innslagsgarn</translation>
     <name>WifReader</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a end number.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» i [%2] er ikke et trådnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a pick number.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» i [%2] er ikke et innslagsnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a treadle number.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» i [%2] er ikke et tråkknummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a colour number.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» i [%2] er ikke et fargenummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a yarn number.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» i [%2] er ikke et garnnummer.</translation>
     </message>
     <message>
         <source>End %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråd %1 er forbi de %2 bindingstegningen har.</translation>
     </message>
     <message>
         <source>Pick %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1 er forbi de %2 bindingstegningen har.</translation>
     </message>
     <message>
         <source>Treadle %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråkk %1 er forbi de %2 bindingstegningen har.</translation>
     </message>
     <message>
         <source>Colour %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farge %1 er forbi de %2 bindingstegningen har.</translation>
     </message>
     <message>
         <source>Yarn %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 er forbi de %2 bindingstegningen har.</translation>
     </message>
     <message>
         <source>End %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråd %1 er oppgitt to ganger i [%2].</translation>
     </message>
     <message>
         <source>Pick %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1 er oppgitt to ganger i [%2].</translation>
     </message>
     <message>
         <source>Treadle %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråkk %1 er oppgitt to ganger i [%2].</translation>
     </message>
     <message>
         <source>Colour %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Farge %1 er oppgitt to ganger i [%2].</translation>
     </message>
     <message>
         <source>Yarn %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 er oppgitt to ganger i [%2].</translation>
     </message>
     <message>
         <source>End %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråd %1 har «%2», som ikke er en liste over skaftnumre.</translation>
     </message>
     <message>
         <source>Pick %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1 har «%2», som ikke er en liste over skaftnumre.</translation>
     </message>
     <message>
         <source>Treadle %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråkk %1 har «%2», som ikke er en liste over skaftnumre.</translation>
     </message>
     <message>
         <source>Pick %1 has &quot;%2&quot;, which is not a list of treadle numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1 har «%2», som ikke er en liste over tråkknumre.</translation>
     </message>
     <message>
         <source>End %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråd %1 nevner skaft %2, men bindingstegningen har %3 skaft.</translation>
     </message>
     <message>
         <source>Pick %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1 nevner skaft %2, men bindingstegningen har %3 skaft.</translation>
     </message>
     <message>
         <source>Treadle %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråkk %1 nevner skaft %2, men bindingstegningen har %3 skaft.</translation>
     </message>
     <message>
         <source>Pick %1 names treadle %2, but the draft has %3 treadles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1 nevner tråkk %2, men bindingstegningen har %3 tråkk.</translation>
     </message>
     <message>
         <source>The section name &quot;%1&quot; has no closing &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seksjonsnavnet «%1» mangler en avsluttende «]».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; stands before any section.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» står foran alle seksjoner.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a key=value line.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» i [%2] er ikke en linje av typen nøkkel=verdi.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» må være true eller false.</translation>
     </message>
     <message>
         <source>The number of ends must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall renningstråder må være et helt tall fra %1 til %2, ikke «%3».</translation>
     </message>
     <message>
         <source>The number of picks must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall innslag må være et helt tall fra %1 til %2, ikke «%3».</translation>
     </message>
     <message>
         <source>End %1 is more than the %2 Ends Carvolin can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tråd %1 er flere enn de %2 renningstrådene Carvolin kan ta.</translation>
     </message>
     <message>
         <source>Pick %1 is more than the %2 Picks Carvolin can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag %1 er flere enn de %2 innslagene Carvolin kan ta.</translation>
     </message>
     <message>
         <source>Only RGB colours can be read, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bare RGB-farger kan leses, ikke «%1».</translation>
     </message>
     <message>
         <source>The colour range must be two numbers such as 0,255, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fargeområdet må være to tall, som 0,255, ikke «%1».</translation>
     </message>
     <message>
         <source>The number of colours must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall farger må være et helt tall fra %1 til %2, ikke «%3».</translation>
     </message>
     <message>
         <source>Colour %1 must be three numbers, red, green and blue, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farge %1 må være tre tall, rød, grønn og blå, ikke «%2».</translation>
     </message>
     <message>
         <source>Colour %1 has %2, outside the colour range %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farge %1 har %2, utenfor fargeområdet %3 til %4.</translation>
     </message>
     <message>
         <source>Color=%1 names a colour, but the file has no colour table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color=%1 nevner en farge, men filen har ingen fargetabell.</translation>
     </message>
     <message>
         <source>The colour of [%1] must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fargen til [%1] må være et helt tall fra %2 til %3, ikke «%4».</translation>
     </message>
     <message>
         <source>[%1] names colours, but the file has no colour table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] nevner farger, men filen har ingen fargetabell.</translation>
     </message>
     <message>
         <source>The colour of end %1 is &quot;%2&quot;, but the colour table has colours 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fargen til tråd %1 er «%2», men fargetabellen har farge 1 til %3.</translation>
     </message>
     <message>
         <source>The colour of pick %1 is &quot;%2&quot;, but the colour table has colours 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fargen til innslag %1 er «%2», men fargetabellen har farge 1 til %3.</translation>
     </message>
     <message>
         <source>Yarn %1 has %2 yards per pound, which cannot be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn %1 har %2 yards per pund, og det er ikke mulig.</translation>
     </message>
     <message>
         <source>The yarn of [%1] must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet til [%1] må være et helt tall fra %2 til %3, ikke «%4».</translation>
     </message>
     <message>
         <source>The yarn of end %1 is &quot;%2&quot;, but the yarn table has yarns 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet til tråd %1 er «%2», men garntabellen har garn 1 til %3.</translation>
     </message>
     <message>
         <source>The yarn of pick %1 is &quot;%2&quot;, but the yarn table has yarns 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnet til innslag %1 er «%2», men garntabellen har garn 1 til %3.</translation>
     </message>
     <message>
         <source>[%1] names yarns, but the file has no yarn table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] nevner garn, men filen har ingen garntabell.</translation>
     </message>
     <message>
         <source>The thickness of [%1] must be a number above 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tykkelsen til [%1] må være et tall over 0, ikke «%2».</translation>
     </message>
     <message>
         <source>Units must be Decipoints, Inches or Centimeters, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Units må være Decipoints, Inches eller Centimeters, ikke «%1».</translation>
     </message>
     <message>
         <source>The spacing of [%1] must be a number above 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstanden til [%1] må være et tall over 0, ikke «%2».</translation>
     </message>
     <message>
         <source>The spacing of [%1] is too small: &quot;%2&quot; makes more than %3 threads an inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstanden til [%1] er for liten: «%2» gir mer enn %3 tråder per tomme.</translation>
     </message>
     <message>
         <source>This is not a WIF file: it has no [WIF] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette er ikke en WIF-fil: den har ingen [WIF]-seksjon.</translation>
     </message>
     <message>
         <source>The file has no [WEAVING] section, so the loom&apos;s shafts are not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har ingen [WEAVING]-seksjon, så vevstolens skaft er ikke kjent.</translation>
     </message>
     <message>
         <source>[WEAVING] does not say how many shafts the loom has.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WEAVING] sier ikke hvor mange skaft vevstolen har.</translation>
     </message>
     <message>
         <source>The number of shafts must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall skaft må være et helt tall fra %1 til %2, ikke «%3».</translation>
     </message>
     <message>
         <source>The file has no [THREADING] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har ingen [THREADING]-seksjon.</translation>
     </message>
     <message>
         <source>The file has neither a [TREADLING] nor a [LIFTPLAN] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har verken en [TREADLING]- eller en [LIFTPLAN]-seksjon.</translation>
     </message>
     <message>
         <source>[WEAVING] does not say how many treadles the loom has.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WEAVING] sier ikke hvor mange tråkk vevstolen har.</translation>
     </message>
     <message>
         <source>The number of treadles must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall tråkk må være et helt tall fra %1 til %2, ikke «%3».</translation>
     </message>
     <message>
         <source>The draft has no warp ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningen har ingen renningstråder.</translation>
     </message>
     <message>
         <source>The draft has no weft picks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningen har ingen innslag.</translation>
     </message>
 </context>
 <context>
     <name>YarnCsv</name>
     <message>
         <source>The File Could Not Be Read As CSV. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke leses som CSV. %1</translation>
     </message>
     <message>
         <source>The File Is Empty. It Needs A First Row Naming The Columns, Then One Row Per Yarn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er tom. Den trenger en første rad som navngir kolonnene, og så én rad per garn.</translation>
     </message>
     <message>
         <source>The First Row Of The File Names No &quot;Yarn Description&quot; Column. The First Row Must Name The Columns, For Example Yarn Description, Yield, Cost, Color.</source>
         <extracomment>the column names in quotes are the file&apos;s own, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den første raden i filen navngir ingen kolonne «Yarn Description». Den første raden må navngi kolonnene, for eksempel Yarn Description, Yield, Cost, Color.</translation>
     </message>
     <message>
         <source>The First Row Of The File Names No &quot;Yield&quot; Column. Every Yarn Needs Its Yield In Yards Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den første raden i filen navngir ingen kolonne «Yield». Hvert garn trenger løpelengden i yards per pund.</translation>
     </message>
     <message>
         <source>It Has %1 Fields, But The First Row Names %2 Columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den har %1 felt, men den første raden navngir %2 kolonner.</translation>
     </message>
     <message>
         <source>It Has No Yarn Description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den har ingen garnbeskrivelse.</translation>
     </message>
     <message>
         <source>It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den har ingen løpelengde. Hvert garn trenger løpelengden i yards per pund.</translation>
     </message>
     <message>
         <source>The Yield &quot;%1&quot; Is Not A Number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Løpelengden «%1» er ikke et tall.</translation>
     </message>
     <message>
         <source>The Yield %1 Is Not A Number Of Yards Per Pound From 0 To 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>Løpelengden %1 er ikke et antall yards per pund fra 0 til 2147483647.</translation>
     </message>
     <message>
         <source>The Cost %1 Does Not Fit A Cost Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnaden %1 passer ikke som pris per pund.</translation>
     </message>
     <message>
         <source>The Cost &quot;%1&quot; Is Not A Number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnaden «%1» er ikke et tall.</translation>
     </message>
     <message>
         <source>The Cost %1 Is Below Zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnaden %1 er under null.</translation>
     </message>
     <message>
         <source>The Swatch &quot;%1&quot; Is Not A Colour Written Like #1F4E79.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fargeprøven «%1» er ikke en farge skrevet som #1F4E79.</translation>
     </message>
     <message>
         <source>The On Hand &quot;%1&quot; Is Not A Weight In Pounds From 0 To %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>På lager-verdien «%1» er ikke en vekt i pund fra 0 til %2.</translation>
     </message>
 </context>
 <context>
@@ -3069,20 +3138,20 @@ Garnbanken og leverandørlisten forblir tomme.</translation>
     <name>carvolin::ClothCanvas</name>
     <message>
         <source>Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoff</translation>
     </message>
     <message>
         <source>The cloth as woven; arrow keys and Page Up and Page Down move along it</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffet slik det blir vevd; piltastene og Page Up og Page Down flytter langs det</translation>
     </message>
     <message>
         <source>in</source>
         <extracomment>the ruler&apos;s unit: inches or centimetres, abbreviated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tm</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
 </context>
 <context>
@@ -3265,50 +3334,57 @@ Alle de andre: tråder / nummer (2/20).</translation>
     <message>
         <source>The Design Was Saved, But Its Draft Could Not Be Written To %1 (%2).<byte value="xd"/>
 Please Save The Design Again In Another Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Designet ble lagret, men bindingstegningen kunne ikke skrives til %1 (%2).<byte value="xd"/>
+Lagre designet igjen i en annen mappe.</translation>
     </message>
     <message>
         <source>The Draft Kept Beside The Design, %1, Cannot Be Read.<byte value="xd"/>
 %2<byte value="xd"/>
 The Design Is Shown Without Its Draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingstegningen som ligger ved designet, %1, kan ikke leses.<byte value="xd"/>
+%2<byte value="xd"/>
+Designet vises uten bindingstegningen.</translation>
     </message>
     <message>
         <source>Save Fabric Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre stoffdata</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 finnes allerede.<byte value="xd"/>
+Vil du erstatte den?</translation>
     </message>
     <message>
         <source>Read Fabric Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne stoffdata</translation>
     </message>
     <message>
         <source>This Fabric File Can No Longer Be Found:
 %1
 It Has Been Taken Off The List Of Recent Designs. Use Read File To Look For It Elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne stoffilen finnes ikke lenger:
+%1
+Den er tatt av listen over nylige design. Bruk Åpne fil for å lete etter den et annet sted.</translation>
     </message>
     <message>
         <source>Recover The Fabric You Were Working On?
 %1, Last Changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprette stoffet du arbeidet med?
+%1, sist endret %2</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprett</translation>
     </message>
     <message>
         <source>Save Changes To This Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre endringene i dette stoffet?</translation>
     </message>
     <message>
         <source>Untitled</source>
         <extracomment>the name of a design not yet saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uten navn</translation>
     </message>
 </context>
 <context>
@@ -3853,160 +3929,160 @@ Garnbanken er som den var.</translation>
     <name>carvolin::FabricPreviewWindow</name>
     <message>
         <source>Fabric Preview</source>
-        <translation type="unfinished">Forhåndsvisning av stoffet</translation>
+        <translation>Forhåndsvisning av stoffet</translation>
     </message>
     <message>
         <source>&amp;Weave:</source>
-        <translation type="unfinished">&amp;Binding:</translation>
+        <translation>&amp;Binding:</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished">Binding</translation>
+        <translation>Binding</translation>
     </message>
     <message>
         <source>&amp;Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpass &amp;bredden</translation>
     </message>
     <message>
         <source>The whole width of the warp in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele renningens bredde i vinduet</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Faktisk størrelse</translation>
     </message>
     <message>
         <source>An inch of cloth an inch on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>En tomme stoff er en tomme på denne skjermen</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished">Zoom &amp;inn</translation>
+        <translation>Zoom &amp;inn</translation>
     </message>
     <message>
         <source>Closer (Ctrl++)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nærmere (Ctrl++)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished">Zoom &amp;ut</translation>
+        <translation>Zoom &amp;ut</translation>
     </message>
     <message>
         <source>Further away (Ctrl+-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenger unna (Ctrl+-)</translation>
     </message>
     <message>
         <source>&amp;Ruler:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linjal:</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjal</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished">tommer</translation>
+        <translation>Tommer</translation>
     </message>
     <message>
         <source>Centimetres</source>
-        <translation type="unfinished">centimeter</translation>
+        <translation>Centimeter</translation>
     </message>
     <message>
         <source>&amp;Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;arger:</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farger</translation>
     </message>
     <message>
         <source>Of The Yarns Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra det valgte garnet</translation>
     </message>
     <message>
         <source>Of The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra bindingstegningen</translation>
     </message>
     <message>
         <source>&amp;Save Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lagre bilde…</translation>
     </message>
     <message>
         <source>Write the cloth to a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv stoffet til et PNG-bilde</translation>
     </message>
     <message>
         <source>&amp;Draft Editor</source>
-        <translation type="unfinished">&amp;Bindingstegning</translation>
+        <translation>Bin&amp;dingstegning</translation>
     </message>
     <message>
         <source>Draw and change the draft the cloth is woven from</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegn og endre bindingstegningen stoffet veves etter</translation>
     </message>
     <message>
         <source>&amp;Yarns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garn:</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished">Garn</translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>The design&apos;s own draft is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Designets egen bindingstegning er tegnet</translation>
     </message>
     <message>
         <source>no colour</source>
         <extracomment>stands where a yarn&apos;s colour name would</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ingen farge</translation>
     </message>
     <message>
         <source>Warp: %1 - %2 - %3 of the warp</source>
         <extracomment>%1 is the yarn, %2 its colour, %3 its share, as &quot;12.5%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Renning: %1 – %2 – %3 av renningen</translation>
     </message>
     <message>
         <source>Weft: %1 - %2 - %3 of the weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Innslag: %1 – %2 – %3 av innslaget</translation>
     </message>
     <message>
         <source>The design&apos;s yarns are no longer the draft&apos;s: the draft is drawn in its own colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Designets garn er ikke lenger bindingstegningens: bindingstegningen er tegnet i sine egne farger</translation>
     </message>
     <message>
         <source>Shown at %1% of actual size, the whole width</source>
-        <translation type="unfinished"></translation>
+        <translation>Vist i %1 % av faktisk størrelse, hele bredden</translation>
     </message>
     <message>
         <source>Shown at %1% of actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vist i %1 % av faktisk størrelse</translation>
     </message>
     <message>
         <source>Size Of The Picture In Pixels, Width x Height (For Example 1200 x 800):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildets størrelse i piksler, bredde x høyde (for eksempel 1200 x 800):</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre bilde</translation>
     </message>
     <message>
         <source>The Size Of The Picture Must Be Two Whole Numbers From 16 To 10000, Such As 1200 x 800 - Please Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildets størrelse må være to hele tall fra 16 til 10000, som 1200 x 800 – prøv igjen</translation>
     </message>
     <message>
         <source>PNG Pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-bilder (*.png)</translation>
     </message>
     <message>
         <source>The Picture Could Not Be Written To %1 - Please Choose Another Folder Or Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet kunne ikke skrives til %1 – velg en annen mappe eller et annet navn</translation>
     </message>
 </context>
 <context>
     <name>carvolin::InstructionsWindow</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Veiledning</translation>
     </message>
 </context>
 <context>
@@ -6016,12 +6092,12 @@ Alle tallene for et garn trenger løpelengden: skriv inn meter per kilo (som 677
     <name>main</name>
     <message>
         <source>Use the shared yarn bank at a server, as postgresql://user@host:5432/database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk den delte garnbanken på en server, som postgresql://bruker@vert:5432/database.</translation>
     </message>
     <message>
         <source>address</source>
         <extracomment>the value the --yarn-bank option takes, in the command-line help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>adresse</translation>
     </message>
 </context>
 </TS>
