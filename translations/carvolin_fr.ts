@@ -939,6 +939,20 @@ Please Choose Another Folder Or File Name.</source>
         <translation>L&apos;écriture de «&#xa0;%1&#xa0;» dans %2 a échoué (%3).<byte value="xd"/>
 Veuillez choisir un autre dossier ou nom de fichier.</translation>
     </message>
+    <message>
+        <source>Write The Column Headings In %1?
+
+Yes: In %1, To Read Yourself.
+No: In English, For Spreadsheets And Weaving Programs That Read Carvolin&apos;s Files.</source>
+        <translation>Écrire les en-têtes de colonnes dans la langue choisie (%1)&#xa0;?
+
+Oui&#xa0;: dans la langue choisie (%1), pour les lire vous-même.
+Non&#xa0;: en anglais, pour les tableurs et les programmes de tissage qui lisent les fichiers de Carvolin.</translation>
+    </message>
+    <message>
+        <source>Column Headings</source>
+        <translation>En-têtes de colonnes</translation>
+    </message>
 </context>
 <context>
     <name>FinishedSizePlan</name>
@@ -1148,11 +1162,11 @@ Veuillez choisir un autre dossier ou nom de fichier.</translation>
     <name>LanguageMenu</name>
     <message>
         <source>Carvolin stays in %1.</source>
-        <translation>Carvolin reste en %1.</translation>
+        <translation>Carvolin garde la langue %1.</translation>
     </message>
     <message>
         <source>Carvolin will be in %1 from its next start. Close Carvolin and start it again to see it.</source>
-        <translation>Carvolin sera en %1 dès son prochain démarrage. Fermez Carvolin et relancez-le pour le voir.</translation>
+        <translation>Carvolin passera à la langue %1 dès son prochain démarrage. Fermez Carvolin et relancez-le pour le voir.</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -1228,6 +1242,41 @@ Veuillez choisir un autre dossier ou nom de fichier.</translation>
     <message>
         <source>The Weights And Costs Of So Many %1 Are Too Large To Compute - Please Enter Fewer &quot;%1 Woven&quot;</source>
         <translation>Les poids et les coûts de tant de %1 sont trop grands pour être calculés - veuillez saisir moins de «&#xa0;%1 tissés&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCsv</name>
+    <message>
+        <source>Row</source>
+        <translation>Rangée</translation>
+    </message>
+    <message>
+        <source>Metres Woven</source>
+        <translation>Mètres tissés</translation>
+    </message>
+    <message>
+        <source>Yards Woven</source>
+        <translation>Yards tissés</translation>
+    </message>
+    <message>
+        <source>Weft Yarn</source>
+        <translation>Fil de trame</translation>
+    </message>
+    <message>
+        <source>Weft Totals</source>
+        <translation>Total trame</translation>
+    </message>
+    <message>
+        <source>Warp Yarn</source>
+        <translation>Fil de chaîne</translation>
+    </message>
+    <message>
+        <source>Warp Totals</source>
+        <translation>Total chaîne</translation>
+    </message>
+    <message>
+        <source>Fabric Totals</source>
+        <translation>Total du tissu</translation>
     </message>
 </context>
 <context>
@@ -3185,7 +3234,7 @@ La banque de fils et la liste des fournisseurs restent vides.</translation>
     </message>
     <message>
         <source>Number Of Weft Shots / %1 - Picks / %1:</source>
-        <translation>Nombre de duites / %1 - réduction trame&#xa0;:</translation>
+        <translation>Nombre de duites / %1 - duites au %1&#xa0;:</translation>
     </message>
     <message>
         <source>Check The Construction</source>
@@ -5446,7 +5495,7 @@ Ce que vous avez tapé est toujours à l&apos;écran&#xa0;: appuyez sur Enregist
     </message>
     <message>
         <source>Balance:</source>
-        <translation>Équilibre&#xa0;:</translation>
+        <translation>Reste&#xa0;:</translation>
     </message>
     <message>
         <source>Warp Ends:</source>
