@@ -591,38 +591,10 @@ Es wurde nichts importiert.</translation>
 %2</translation>
     </message>
     <message>
-        <source>1 Yarn In This File Is Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
-Skip It And Add Only The Others?</source>
-        <translation>1 Garn dieser Datei ist schon in der Garnbank (gleiche Beschreibung, Farbe und Lieferant).<byte value="xd"/>
-Es überspringen und nur die anderen hinzufügen?</translation>
-    </message>
-    <message>
-        <source>%1 Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
-Skip Them And Add Only The Others?</source>
-        <translation>%1 Garne dieser Datei sind schon in der Garnbank (gleiche Beschreibung, Farbe und Lieferant).<byte value="xd"/>
-Sie überspringen und nur die anderen hinzufügen?</translation>
-    </message>
-    <message>
         <source>Every Yarn In %1 Is Already In The Yarn Bank.<byte value="xd"/>
 Nothing Was Imported.</source>
         <translation>Jedes Garn aus %1 ist schon in der Garnbank.<byte value="xd"/>
 Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>%1 Yarn From %2 Will Be Added To The Yarn Bank.</source>
-        <translation>%1 Garn aus %2 wird zur Garnbank hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%1 Yarns From %2 Will Be Added To The Yarn Bank.</source>
-        <translation>%1 Garne aus %2 werden zur Garnbank hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%1 Yarn Already In The Yarn Bank Will Be Skipped.</source>
-        <translation>%1 Garn, das schon in der Garnbank ist, wird übersprungen.</translation>
-    </message>
-    <message>
-        <source>%1 Yarns Already In The Yarn Bank Will Be Skipped.</source>
-        <translation>%1 Garne, die schon in der Garnbank sind, werden übersprungen.</translation>
     </message>
     <message>
         <source>Suppliers To Be Added To The Supplier List: %1.</source>
@@ -635,14 +607,6 @@ Es wurde nichts importiert.</translation>
     <message>
         <source>Columns Not Used: %1.</source>
         <translation>Nicht verwendete Spalten: %1.</translation>
-    </message>
-    <message>
-        <source>%1 Row Is Refused And Will Not Be Stored:</source>
-        <translation>%1 Eintrag wird abgelehnt und nicht gespeichert:</translation>
-    </message>
-    <message>
-        <source>%1 Rows Are Refused And Will Not Be Stored:</source>
-        <translation>%1 Einträge werden abgelehnt und nicht gespeichert:</translation>
     </message>
     <message>
         <source>… And %1 More, Listed Under Show Details.</source>
@@ -663,14 +627,6 @@ Nothing Was Imported; The Yarn Bank Is As It Was.</source>
 Es wurde nichts importiert; die Garnbank ist unverändert.</translation>
     </message>
     <message>
-        <source>%1 Yarn Was Added To The Yarn Bank.</source>
-        <translation>%1 Garn wurde zur Garnbank hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%1 Yarns Were Added To The Yarn Bank.</source>
-        <translation>%1 Garne wurden zur Garnbank hinzugefügt.</translation>
-    </message>
-    <message>
         <source>Export WIF</source>
         <translation>WIF exportieren</translation>
     </message>
@@ -688,6 +644,37 @@ Es wurde nichts importiert; die Garnbank ist unverändert.</translation>
 Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</source>
         <translation>Eine WIF-Datei braucht Kettfäden und Schüsse.<byte value="xd"/>
 Bitte die Kett- und Schussgarne des Entwurfs hinzufügen und dann die WIF-Datei exportieren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
+Skip Them And Add Only The Others?</source>
+        <translation>
+            <numerusform>%n Garn dieser Datei ist schon in der Garnbank (gleiche Beschreibung, Farbe und Lieferant).<byte value="xd"/>
+Es überspringen und nur die anderen hinzufügen?</numerusform>
+            <numerusform>%n Garne dieser Datei sind schon in der Garnbank (gleiche Beschreibung, Farbe und Lieferant).<byte value="xd"/>
+Sie überspringen und nur die anderen hinzufügen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns From %1 Will Be Added To The Yarn Bank.</source>
+        <translation>
+            <numerusform>%n Garn aus %1 wird zur Garnbank hinzugefügt.</numerusform>
+            <numerusform>%n Garne aus %1 werden zur Garnbank hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns Already In The Yarn Bank Will Be Skipped.</source>
+        <translation>
+            <numerusform>%n Garn, das schon in der Garnbank ist, wird übersprungen.</numerusform>
+            <numerusform>%n Garne, die schon in der Garnbank sind, werden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Yarns Were Added To The Yarn Bank.</source>
+        <translation>
+            <numerusform>%n Garn wurde zur Garnbank hinzugefügt.</numerusform>
+            <numerusform>%n Garne wurden zur Garnbank hinzugefügt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -785,22 +772,6 @@ Der angezeigte Entwurf wurde nicht verändert – bitte eine Datei wählen, die 
     <message>
         <source>the repeat ends of warp yarn %1</source>
         <translation>die Rapportfäden von Kettgarn %1</translation>
-    </message>
-    <message>
-        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarn of %4 lines each.</source>
-        <translation>Die Datei endet mitten in Schussgarn %1: Zeile %2 kündigt %3 Schussgarn mit je %4 Zeilen an.</translation>
-    </message>
-    <message>
-        <source>The file ends inside weft yarn %1: line %2 announces %3 weft yarns of %4 lines each.</source>
-        <translation>Die Datei endet mitten in Schussgarn %1: Zeile %2 kündigt %3 Schussgarne mit je %4 Zeilen an.</translation>
-    </message>
-    <message>
-        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarn of %4 lines each.</source>
-        <translation>Die Datei endet mitten in Kettgarn %1: Zeile %2 kündigt %3 Kettgarn mit je %4 Zeilen an.</translation>
-    </message>
-    <message>
-        <source>The file ends inside warp yarn %1: line %2 announces %3 warp yarns of %4 lines each.</source>
-        <translation>Die Datei endet mitten in Kettgarn %1: Zeile %2 kündigt %3 Kettgarne mit je %4 Zeilen an.</translation>
     </message>
     <message>
         <source>%1 Is A WIF Draft, Not A Fabric Design - Use File &gt; Import WIF To Read It</source>
@@ -912,6 +883,20 @@ Der angezeigte Entwurf wurde nicht verändert – bitte eine Datei wählen, die 
     <message>
         <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
         <translation>Mit mehr als %1 Bytes ist sie viel zu groß für eine Stoffdatei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file ends inside weft yarn %1: line %2 announces %n weft yarns of %3 lines each.</source>
+        <translation>
+            <numerusform>Die Datei endet mitten in Schussgarn %1: Zeile %2 kündigt %n Schussgarn mit je %3 Zeilen an.</numerusform>
+            <numerusform>Die Datei endet mitten in Schussgarn %1: Zeile %2 kündigt %n Schussgarne mit je %3 Zeilen an.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file ends inside warp yarn %1: line %2 announces %n warp yarns of %3 lines each.</source>
+        <translation>
+            <numerusform>Die Datei endet mitten in Kettgarn %1: Zeile %2 kündigt %n Kettgarn mit je %3 Zeilen an.</numerusform>
+            <numerusform>Die Datei endet mitten in Kettgarn %1: Zeile %2 kündigt %n Kettgarne mit je %3 Zeilen an.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1083,14 +1068,6 @@ Bitte einen anderen Ordner oder Dateinamen wählen.</translation>
         <translation>%1 Rapporte zu %2 Kettfäden ergeben %3 Kettfäden, nicht %4: Die Breite im Blatt ist dann %5</translation>
     </message>
     <message>
-        <source>Warp pattern: %1 repeat of %2 ends</source>
-        <translation>Kettmuster: %1 Rapport zu %2 Kettfäden</translation>
-    </message>
-    <message>
-        <source>Warp pattern: %1 repeats of %2 ends</source>
-        <translation>Kettmuster: %1 Rapporte zu %2 Kettfäden</translation>
-    </message>
-    <message>
         <source>Width in the reed for %1 ends at the sett: %2</source>
         <translation>Breite im Blatt für %1 Kettfäden bei dieser Kettdichte: %2</translation>
     </message>
@@ -1125,6 +1102,13 @@ Bitte einen anderen Ordner oder Dateinamen wählen.</translation>
     <message>
         <source>Woven Length Of A Piece %1 %2, Warp Length With Loom Waste %3 %2, Width In The Reed %4 %2, %5 Ends</source>
         <translation>Weblänge eines Stücks %1 %2, Kettlänge mit Webverlust %3 %2, Breite im Blatt %4 %2, %5 Kettfäden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warp pattern: %n repeats of %1 ends</source>
+        <translation>
+            <numerusform>Kettmuster: %n Rapport zu %1 Kettfäden</numerusform>
+            <numerusform>Kettmuster: %n Rapporte zu %1 Kettfäden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3153,7 +3137,7 @@ Garnbank und Lieferantenliste bleiben leer.</translation>
     </message>
     <message>
         <source>Estimate of Warp Waste -  Yarn That Cannot Be Woven - Inches</source>
-        <translation>Geschätzter Kettverlust – Garn, das nicht verwebt werden kann – Zoll</translation>
+        <translation>Geschätzter Kettverlust – nicht verwebbares Garn – Zoll</translation>
     </message>
     <message>
         <source>Length of Warp - Yards:</source>
@@ -3189,7 +3173,7 @@ Garnbank und Lieferantenliste bleiben leer.</translation>
     </message>
     <message>
         <source>Estimate of Warp Waste -  Yarn That Cannot Be Woven - %1</source>
-        <translation>Geschätzter Kettverlust – Garn, das nicht verwebt werden kann – %1</translation>
+        <translation>Geschätzter Kettverlust – nicht verwebbares Garn – %1</translation>
     </message>
     <message>
         <source>Length of Warp - %1:</source>
@@ -3839,7 +3823,7 @@ Nein: eine leere Patrone – kein Kettfaden eingezogen, nichts angeschnürt oder
     </message>
     <message>
         <source>Add the chosen row&apos;s yarn of the draft to the yarn bank</source>
-        <translation>Das Garn der gewählten Zeile zur Garnbank hinzufügen</translation>
+        <translation>Das Garn der Patrone aus der gewählten Zeile zur Garnbank hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Use These Yarns</source>
@@ -4110,7 +4094,7 @@ Kopieren Sie diese Datei, um eine Sicherung Ihrer Garne zu haben.</translation>
     </message>
     <message>
         <source>Yarn Bank &amp;Table</source>
-        <translation>Garnbank-&amp;Tabelle</translation>
+        <translation>&amp;Tabelle der Garnbank</translation>
     </message>
     <message>
         <source>&amp;Draft Editor</source>
@@ -4232,7 +4216,7 @@ Version %1</translation>
     <message>
         <source>  Make New         Fabric</source>
         <extracomment>the run of blanks sets where the caption breaks into two lines on its button</extracomment>
-        <translation>  Neuer         Stoff</translation>
+        <translation>  Neuer Stoff</translation>
     </message>
     <message>
         <source>Convert Yarn        Size</source>
@@ -5794,7 +5778,7 @@ in die Datenbank %2 auf %3 kopieren?</translation>
     </message>
     <message>
         <source>This Yarn Could Not Be Found In The Yarn Bank Table.</source>
-        <translation>Dieses Garn wurde in der Garnbank-Tabelle nicht gefunden.</translation>
+        <translation>Dieses Garn wurde in der Tabelle der Garnbank nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -5887,7 +5871,7 @@ in die Datenbank %2 auf %3 kopieren?</translation>
     </message>
     <message>
         <source>Yarn Bank Table</source>
-        <translation>Garnbank-Tabelle</translation>
+        <translation>Tabelle der Garnbank</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
@@ -5960,7 +5944,7 @@ in die Datenbank %2 auf %3 kopieren?</translation>
     <name>carvolin::YarnBankTableWindow</name>
     <message>
         <source>Yarn Bank Table</source>
-        <translation>Garnbank-Tabelle</translation>
+        <translation>Tabelle der Garnbank</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
