@@ -939,12 +939,26 @@ Please Choose Another Folder Or File Name.</source>
         <translation>%1 kunde inte skrivas till %2 (%3).<byte value="xd"/>
 Välj en annan mapp eller ett annat filnamn.</translation>
     </message>
+    <message>
+        <source>Write The Column Headings In %1?
+
+Yes: In %1, To Read Yourself.
+No: In English, For Spreadsheets And Weaving Programs That Read Carvolin&apos;s Files.</source>
+        <translation>Skriva kolumnrubrikerna på %1?
+
+Ja: på %1, för att läsa själv.
+Nej: på engelska, för kalkylprogram och vävprogram som läser Carvolins filer.</translation>
+    </message>
+    <message>
+        <source>Column Headings</source>
+        <translation>Kolumnrubriker</translation>
+    </message>
 </context>
 <context>
     <name>FinishedSizePlan</name>
     <message>
         <source>Please Enter The %1</source>
-        <translation>Ange %1</translation>
+        <translation>%1: ange ett värde</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - Please Correct It</source>
@@ -1228,6 +1242,41 @@ Välj en annan mapp eller ett annat filnamn.</translation>
     <message>
         <source>The Weights And Costs Of So Many %1 Are Too Large To Compute - Please Enter Fewer &quot;%1 Woven&quot;</source>
         <translation>Vikterna och kostnaderna för så många %1 blir för stora att räkna ut – ange ett mindre tal i ”Vävda %1”</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCsv</name>
+    <message>
+        <source>Row</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Metres Woven</source>
+        <translation>Vävda meter</translation>
+    </message>
+    <message>
+        <source>Yards Woven</source>
+        <translation>Vävda yards</translation>
+    </message>
+    <message>
+        <source>Weft Yarn</source>
+        <translation>Inslagsgarn</translation>
+    </message>
+    <message>
+        <source>Weft Totals</source>
+        <translation>Summa inslag</translation>
+    </message>
+    <message>
+        <source>Warp Yarn</source>
+        <translation>Varpgarn</translation>
+    </message>
+    <message>
+        <source>Warp Totals</source>
+        <translation>Summa varp</translation>
+    </message>
+    <message>
+        <source>Fabric Totals</source>
+        <translation>Summa för tyget</translation>
     </message>
 </context>
 <context>
