@@ -296,7 +296,7 @@ Gem designet igen i en anden mappe.</translation>
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation>Ekstra trendtråde</translation>
+        <translation>Ekstra tråde</translation>
     </message>
 </context>
 <context>
@@ -939,6 +939,20 @@ Please Choose Another Folder Or File Name.</source>
         <translation>%1 kunne ikke skrives til %2 (%3).<byte value="xd"/>
 Vælg en anden mappe eller et andet filnavn.</translation>
     </message>
+    <message>
+        <source>Write The Column Headings In %1?
+
+Yes: In %1, To Read Yourself.
+No: In English, For Spreadsheets And Weaving Programs That Read Carvolin&apos;s Files.</source>
+        <translation>Skal kolonneoverskrifterne skrives på %1?
+
+Ja: På %1, så du selv kan læse dem.
+Nej: På engelsk, til regneark og væveprogrammer, der læser Carvolins filer.</translation>
+    </message>
+    <message>
+        <source>Column Headings</source>
+        <translation>Kolonneoverskrifter</translation>
+    </message>
 </context>
 <context>
     <name>FinishedSizePlan</name>
@@ -1228,6 +1242,41 @@ Vælg en anden mappe eller et andet filnavn.</translation>
     <message>
         <source>The Weights And Costs Of So Many %1 Are Too Large To Compute - Please Enter Fewer &quot;%1 Woven&quot;</source>
         <translation>Vægten og prisen for så mange %1 er for store til at beregne - indtast færre &quot;vævede %1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCsv</name>
+    <message>
+        <source>Row</source>
+        <translation>Række</translation>
+    </message>
+    <message>
+        <source>Metres Woven</source>
+        <translation>Vævede meter</translation>
+    </message>
+    <message>
+        <source>Yards Woven</source>
+        <translation>Vævede yards</translation>
+    </message>
+    <message>
+        <source>Weft Yarn</source>
+        <translation>Islætgarn</translation>
+    </message>
+    <message>
+        <source>Weft Totals</source>
+        <translation>Islæt i alt</translation>
+    </message>
+    <message>
+        <source>Warp Yarn</source>
+        <translation>Trendgarn</translation>
+    </message>
+    <message>
+        <source>Warp Totals</source>
+        <translation>Trend i alt</translation>
+    </message>
+    <message>
+        <source>Fabric Totals</source>
+        <translation>Stoffet i alt</translation>
     </message>
 </context>
 <context>
@@ -2154,7 +2203,7 @@ Luk loggen, åbn den igen for at se deres tal, og indtast dine igen, hvis de sta
     </message>
     <message>
         <source>Nothing Was Taken From The Stash: No Quantity On Hand Is Recorded For The Yarns Of This Cloth. Enter What You Have On The Yarn Bank Page, In &quot;On Hand&quot;.</source>
-        <translation>Intet blev taget fra garnlageret: der er ikke registreret nogen mængde på lager for dette stofs garn. Skriv, hvad du har, på siden Garninformation under &quot;På lager&quot;.</translation>
+        <translation>Intet blev taget fra garnlageret: der er ikke registreret nogen mængde på lager for dette stofs garn. Skriv, hvad du har, på siden Oplysninger om garn under &quot;På lager&quot;.</translation>
     </message>
     <message>
         <source>Take These From The Stash For %1?
@@ -2462,7 +2511,7 @@ Se på den, og indtast din igen, hvis den stadig er rigtig.</translation>
     </message>
     <message>
         <source>This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn Information First</source>
-        <translation>Dette garn har en løbelængde på 0 %1 - ret først dets løbelængde under Garninformation</translation>
+        <translation>Dette garn har en løbelængde på 0 %1 - ret først dets løbelængde under Oplysninger om garn</translation>
     </message>
     <message>
         <source>The Length Of Warp Is 0 - Please Enter The &quot;%1 Woven&quot; On The List Of Materials Page, Or Start Again With Make New Fabric (Which Clears Every Yarn Of This Design)</source>
@@ -2513,7 +2562,7 @@ Se på den, og indtast din igen, hvis den stadig er rigtig.</translation>
     </message>
     <message>
         <source>This Yarn Has A Yield Of 0 %1 - Please Correct Its Yield In The Yarn Information First</source>
-        <translation>Dette garn har en løbelængde på 0 %1 - ret først dets løbelængde under Garninformation</translation>
+        <translation>Dette garn har en løbelængde på 0 %1 - ret først dets løbelængde under Oplysninger om garn</translation>
     </message>
     <message>
         <source>The Figures Of This Yarn Are Too Large To Compute - Please Check The Construction Of The Fabric</source>
@@ -2961,7 +3010,7 @@ For at få hele din garnbank tilbage skal du lukke Carvolin, lægge en kopi af f
         <source>The Yarn Database %1 Is In Use By Another Program.
 Close That Program Or Wait Until It Has Finished, Then Open The Yarn Bank, Supplier, Weft Or Warp Page Again: Carvolin Tries Again Each Time.</source>
         <translation>Garndatabasen %1 bruges af et andet program.
-Luk det program, eller vent, til det er færdigt, og åbn så siden Garninformation, Leverandørinformation, Islæt eller Trend igen: Carvolin prøver igen hver gang.</translation>
+Luk det program, eller vent, til det er færdigt, og åbn så siden Oplysninger om garn, Oplysninger om leverandører, Islæt eller Trend igen: Carvolin prøver igen hver gang.</translation>
     </message>
     <message>
         <source>The File %1 Is Not A Yarn Database.
@@ -3117,7 +3166,7 @@ Garnbanken og leverandørlisten forbliver tomme.</translation>
     </message>
     <message>
         <source>Note: See Instructions for clarification of each item - Click on Instructions above</source>
-        <translation>Bemærk: Se vejledningen for en forklaring af hvert punkt - klik på Vejledning ovenfor</translation>
+        <translation>Bemærk: Hvert punkt forklares i vejledningen - klik på Vejledning ovenfor</translation>
     </message>
     <message>
         <source>Warp:</source>
@@ -4078,7 +4127,7 @@ Kopiér denne fil for at have en sikkerhedskopi af dit garn.</translation>
     </message>
     <message>
         <source>Fa&amp;bric Preview</source>
-        <translation>&amp;Forhåndsvisning af stoffet</translation>
+        <translation>Forhåndsvisning af &amp;stoffet</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4216,7 +4265,7 @@ Version %1</translation>
     <message>
         <source>  Make New         Fabric</source>
         <extracomment>the run of blanks sets where the caption breaks into two lines on its button</extracomment>
-        <translation>  Nyt         stof</translation>
+        <translation>Nyt stof</translation>
     </message>
     <message>
         <source>Convert Yarn        Size</source>
@@ -4225,11 +4274,11 @@ Version %1</translation>
     </message>
     <message>
         <source>    Yarn Information</source>
-        <translation>    Garninformation</translation>
+        <translation>    Oplysninger om garn</translation>
     </message>
     <message>
         <source>  Supplier Information</source>
-        <translation>  Leverandørinformation</translation>
+        <translation>  Oplysninger om leverandører</translation>
     </message>
     <message>
         <source>Read File</source>
@@ -5350,7 +5399,7 @@ Det, du skrev, står stadig på skærmen: tryk på Gem/opdater for at gemme den 
     </message>
     <message>
         <source>Supplier Information</source>
-        <translation>Leverandørinformation</translation>
+        <translation>Oplysninger om leverandører</translation>
     </message>
     <message>
         <source>Suppliers</source>
@@ -5471,7 +5520,7 @@ Det, du skrev, står stadig på skærmen: tryk på Gem/opdater for at gemme den 
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation>Ekstra trendtråde</translation>
+        <translation>Ekstra tråde</translation>
     </message>
     <message>
         <source>Add Yarn</source>
@@ -5797,7 +5846,7 @@ til databasen %2 på %3?</translation>
     </message>
     <message>
         <source>Yarn Information</source>
-        <translation>Garninformation</translation>
+        <translation>Oplysninger om garn</translation>
     </message>
     <message>
         <source>Yarn Bank</source>
