@@ -939,6 +939,20 @@ Please Choose Another Folder Or File Name.</source>
         <translation>%1: tiedostoa %2 ei voitu kirjoittaa (%3).<byte value="xd"/>
 Valitse toinen kansio tai tiedostonimi.</translation>
     </message>
+    <message>
+        <source>Write The Column Headings In %1?
+
+Yes: In %1, To Read Yourself.
+No: In English, For Spreadsheets And Weaving Programs That Read Carvolin&apos;s Files.</source>
+        <translation>Kirjoitetaanko sarakkeiden otsikot kielellä %1?
+
+Kyllä: kielellä %1, itse luettavaksi.
+Ei: englanniksi taulukkolaskentaohjelmia ja kudontaohjelmia varten, jotka lukevat Carvolinin tiedostoja.</translation>
+    </message>
+    <message>
+        <source>Column Headings</source>
+        <translation>Sarakkeiden otsikot</translation>
+    </message>
 </context>
 <context>
     <name>FinishedSizePlan</name>
@@ -1228,6 +1242,41 @@ Valitse toinen kansio tai tiedostonimi.</translation>
     <message>
         <source>The Weights And Costs Of So Many %1 Are Too Large To Compute - Please Enter Fewer &quot;%1 Woven&quot;</source>
         <translation>Näin monen kudotun yksikön (%1) painoja ja hintoja ei voi laskea - anna pienempi luku kohtaan &quot;Kudotut %1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCsv</name>
+    <message>
+        <source>Row</source>
+        <translation>Rivi</translation>
+    </message>
+    <message>
+        <source>Metres Woven</source>
+        <translation>Kudotut metrit</translation>
+    </message>
+    <message>
+        <source>Yards Woven</source>
+        <translation>Kudotut jaardit</translation>
+    </message>
+    <message>
+        <source>Weft Yarn</source>
+        <translation>Kudelanka</translation>
+    </message>
+    <message>
+        <source>Weft Totals</source>
+        <translation>Kude yhteensä</translation>
+    </message>
+    <message>
+        <source>Warp Yarn</source>
+        <translation>Loimilanka</translation>
+    </message>
+    <message>
+        <source>Warp Totals</source>
+        <translation>Loimi yhteensä</translation>
+    </message>
+    <message>
+        <source>Fabric Totals</source>
+        <translation>Kangas yhteensä</translation>
     </message>
 </context>
 <context>
@@ -2075,7 +2124,7 @@ Sulje päiväkirja, avaa se uudelleen nähdäksesi toisen luvut ja anna omasi uu
     </message>
     <message>
         <source>Centimetre</source>
-        <translation>senttimetri</translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>Inch</source>
