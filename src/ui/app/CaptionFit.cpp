@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <functional>
@@ -123,7 +122,11 @@ bool LabelFits(const QLabel* l)
     const int room = l->width() - edge;
     if (!l->wordWrap())
         return l->fontMetrics().horizontalAdvance(text) <= room;
-    return LongestWord(text, l->fontMetrics()) <= room && l->heightForWidth(l->width()) <= l->height();
+    // every line as it breaks, a blank leading a line included
+    const QRect lines = l->fontMetrics().boundingRect(QRect(0, 0, room, 100000),
+                                                      Qt::TextWordWrap | int(l->alignment()), text);
+    return LongestWord(text, l->fontMetrics()) <= room && lines.width() <= room &&
+           l->heightForWidth(l->width()) <= l->height();
 }
 
 bool ButtonFits(const CaptionButton* b)
@@ -157,8 +160,18 @@ bool CheckFits(const QAbstractButton* b)
 // Tries each way of making room in turn until `fits` holds: wider, then
 // taller, then a smaller font at the widest and tallest. A control that
 // cannot be made to fit is left at its largest and smallest font.
+// The point size the design gave a control whose letter was made smaller.
+const char* const DesignedSize = "carvolinDesignedPointSize";
+
 void MakeRoom(QWidget* w, Qt::Alignment align, bool mayGrowTaller, const std::function<bool()>& fits)
 {
+    // a letter made smaller for an earlier caption starts again at its size
+    const QVariant designedSize = w->property(DesignedSize);
+    if (designedSize.isValid() && w->font().pointSizeF() != designedSize.toDouble()) {
+        QFont font = w->font();
+        font.setPointSizeF(designedSize.toDouble());
+        w->setFont(font);
+    }
     if (fits())
         return;
     const QRect designed = w->geometry();
@@ -184,6 +197,7 @@ void MakeRoom(QWidget* w, Qt::Alignment align, bool mayGrowTaller, const std::fu
     w->setGeometry(wide);
     QFont font = w->font();
     const double size = font.pointSizeF();
+    w->setProperty(DesignedSize, size);
     for (double smaller = size - 0.25; smaller >= size * SmallestFont; smaller -= 0.25) {
         font.setPointSizeF(smaller);
         w->setFont(font);

@@ -380,6 +380,16 @@ TEST_P(LabelFitTest, NoLabelIsWiderThanItsText)
             if (l->wordWrap()) {
                 EXPECT_LE(l->heightForWidth(l->width()), l->height())
                     << l->objectName().toStdString() << " on " << page->objectName().toStdString();
+                // no line wider than the label, a word too long for it or a blank before one
+                if (!Qt::mightBeRichText(text)) {
+                    EXPECT_LE(l->fontMetrics()
+                                  .boundingRect(QRect(0, 0, room.width(), 10000),
+                                                Qt::TextWordWrap | int(l->alignment()), text)
+                                  .width(),
+                              room.width())
+                        << l->objectName().toStdString() << " on " << page->objectName().toStdString()
+                        << " \"" << text.toStdString() << '"';
+                }
             } else {
                 EXPECT_LE(l->fontMetrics().horizontalAdvance(text), room.width())
                     << l->objectName().toStdString() << " on " << page->objectName().toStdString() << " \""

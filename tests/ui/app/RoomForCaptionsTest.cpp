@@ -64,6 +64,13 @@ TEST_P(RoomForCaptionsTest, ACaptionTooLongTakesFreeRoomAndNeverCoversAnotherCon
     // whole: on one line, or on lines of whole words inside its height
     if (c.wraps) {
         EXPECT_LE(label->heightForWidth(g.width()), g.height());
+        const int room = label->contentsRect().width();
+        EXPECT_LE(label->fontMetrics()
+                      .boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap | int(label->alignment()),
+                                    label->text())
+                      .width(),
+                  room)
+            << "every line whole across";
     } else {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
     }
@@ -90,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                  QRect(0, 40, 90, 20), true, true, false},
         RoomCase{"WrapsIntoTheRoomAboveAndBelow", "Kettbreite im Webblatt in Zentimetern:",
                  QRect(150, 40, 55, 20), QRect(0, 40, 80, 20), true, true, false},
+        // a line that starts with a blank needs the blank's room too
+        RoomCase{"ABlankBeforeTheLongestWordIsRoomToo", " Loimilankojen      määrä", QRect(140, 30, 65, 40),
+                 QRect(0, 30, 60, 40), true, true, false},
         RoomCase{"ASmallerLetterWhereThereIsNoRoom", "Kettbreite im Webblatt:", QRect(180, 40, 25, 20),
                  QRect(0, 40, 1, 20), false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
