@@ -318,6 +318,35 @@ QString LocalFigureText(const QString& text, const QLocale& locale)
     return out;
 }
 
+QString LocalFiguresIn(const QString& text, const QLocale& locale)
+{
+    if (!WritesDecimalComma(locale))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        // a figure starts with a digit, or with a point right before one (" .5")
+        const bool starts =
+            IsDigit(text[i]) || (text[i] == u'.' && i + 1 < text.size() && IsDigit(text[i + 1]) &&
+                                 (i == 0 || !text[i - 1].isLetterOrNumber()));
+        if (!starts) {
+            out += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        qsizetype lastDigit = i;
+        while (end < text.size() && (IsDigit(text[end]) || text[end] == u'.' || text[end] == u',')) {
+            if (IsDigit(text[end]))
+                lastDigit = end;
+            ++end;
+        }
+        out += LocalFigureText(text.sliced(i, lastDigit + 1 - i), locale);
+        i = lastDigit + 1;
+    }
+    return out;
+}
+
 QString PointFigureText(const QString& text, const QLocale& locale)
 {
     if (!WritesDecimalComma(locale))

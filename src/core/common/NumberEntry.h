@@ -100,6 +100,12 @@ QString LocalFigure(double value, const QLocale& locale = QLocale());
 // and a grouping comma the locale's own grouping sign. A text that is not
 // a figure stays as it is, and under a decimal point every text does.
 QString LocalFigureText(const QString& text, const QLocale& locale = QLocale());
+// A sentence or a line of the program's own ("Warp Length With Loom Waste
+// 4.5 m, 420 Ends") with every figure in it as the locale writes it. A
+// figure is a run of digits with points or commas between them, so a comma
+// or full stop that ends a clause stays as it is. Only for texts the program
+// makes: a weaver's own words (a yarn called "20.5/2 Linen") are not figures.
+QString LocalFiguresIn(const QString& text, const QLocale& locale = QLocale());
 // The way back for a box's text: under a decimal comma the one comma of
 // the figure at its start becomes a point ("2,5 cm" gives "2.5 cm"), so the
 // program reads it as it reads files. Whether the figure is one the box

@@ -4,6 +4,7 @@
 #include "units/Regional.h"
 #include "units/ShownFigures.h"
 
+#include "common/NumberEntry.h"
 #include "common/NumberText.h"
 #include "draft/DraftDesign.h"
 #include "draft/Drawdown.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace carvolin {
 
@@ -77,28 +79,151 @@ int NextColumnX(int c)
     return c + 1 < MaterialGridCols ? PrintColumnX[c + 1] : INT_MAX / 2;
 }
 
+// A figure of the grid as the sheet prints it, in the locale's form (the
+// grid itself keeps a point, as files do). Grams per metre are printed to
+// the tenth the list shows them with.
+QString SheetFigure(double value, int c, UnitSystem units)
+{
+    const bool grams = c == 4 && units == UnitSystem::Metric;
+    return LocalFigureText(Picture(value, grams ? u"##0.0" : u"##0.000"));
+}
+
+// Where the text of a cell would start on its line, or nowhere (INT_MAX / 2)
+// for an empty cell.
+int CellStart(const PrintSurface& s, const GridModel& grid, int row, int c, UnitSystem units)
+{
+    const QString t = grid.TextAt(row, c);
+    if (t.trimmed().isEmpty())
+        return INT_MAX / 2;
+    const double value = NumericValue(t);
+    if (c >= 4 && value > 0)
+        return PrintColumnX[c] + NumberEdge - s.TextWidth(SheetFigure(value, c, units));
+    return PrintColumnX[c];
+}
+
 // One grid row on one line. A totals label goes where the colour column
 // starts, figures end at their column's edge, everything else starts at its
 // column's left edge.
-// Grams per metre are printed to the tenth the list shows them with.
 void PrintRow(PrintSurface& s, const GridModel& grid, int row, UnitSystem units)
 {
     for (int c = 0; c < MaterialGridCols; ++c) {
         const QString t = grid.TextAt(row, c);
         if (c == 0 && IsTotalsRow(grid, row)) {
-            // the yield column of a totals row is empty: the label may use it
-            PrintClipped(s, PrintColumnX[1], PrintColumnX[3], t.trimmed());
+            // the yield column of a totals row is empty: the label may use it,
+            // and a label longer than that (another language's) the empty
+            // columns after it, up to a blank before the first figure
+            int nextX = PrintColumnX[3];
+            if (s.TextWidth(t.trimmed()) > nextX - PrintColumnX[1]) {
+                int first = INT_MAX / 2;
+                for (int after = 2; after < MaterialGridCols; ++after)
+                    first = std::min(first, CellStart(s, grid, row, after, units));
+                nextX = std::max(nextX, first - s.TextWidth(QStringLiteral(" ")));
+            }
+            PrintClipped(s, PrintColumnX[1], nextX, t.trimmed());
             ++c;
             continue;
         }
         const double value = NumericValue(t);
         if (c >= 4 && value > 0) {
-            const bool grams = c == 4 && units == UnitSystem::Metric;
-            const QString figure = Picture(value, grams ? u"##0.0" : u"##0.000");
+            const QString figure = SheetFigure(value, c, units);
             PrintAt(s, PrintColumnX[c] + NumberEdge - s.TextWidth(figure), figure);
         } else {
-            PrintClipped(s, PrintColumnX[c], NextColumnX(c), t.trimmed());
+            PrintClipped(s, PrintColumnX[c], NextColumnX(c), LocalFigureText(t.trimmed()));
         }
+    }
+}
+
+// A column heading too wide for its column (another language's words) as
+// the lines it takes there, broken at blanks. A word wider than the column
+// keeps its line whole (the header lifts it clear of the next heading); only
+// one wider than the page itself is broken, after a hyphen, so every letter
+// of it shows.
+QStringList HeadingLines(const PrintSurface& s, const QString& heading, int room, int pageRoom)
+{
+    QStringList lines;
+    QString line;
+    const QString hyphen = QStringLiteral("-");
+    for (QString word : heading.simplified().split(u' ', Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + u' ' + word;
+        if (s.TextWidth(joined) <= room) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        while (word.size() > 1 && s.TextWidth(word) > pageRoom) {
+            qsizetype take = word.size() - 1;
+            while (take > 1 && s.TextWidth(word.first(take) + hyphen) > pageRoom)
+                --take;
+            lines << word.first(take) + hyphen;
+            word = word.sliced(take);
+        }
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+int HeaderX(int c)
+{
+    return c == 3 ? ShotsHeaderX : PrintColumnX[c];
+}
+
+// The underlined column headings. They share their line with row 1, which
+// a fill always leaves empty. A heading wider than its column (in another
+// language) takes more lines, above that one, and a line still wider than
+// its column is lifted above the headings it would run into, so every
+// heading shows whole and the rows stay in their columns. Each heading's
+// last line is underlined.
+void PrintHeader(PrintSurface& s, const GridModel& grid)
+{
+    constexpr int last = MaterialGridCols - 1;
+    // a surface no wider than the columns (no page known yet) gives the last
+    // the width of the one before it
+    const int lastRoom = std::max(s.PrintableWidth() - HeaderX(last), HeaderX(last) - HeaderX(last - 1));
+    QList<QStringList> headings;
+    for (int c = 0; c < MaterialGridCols; ++c) {
+        const QString text = grid.TextAt(0, c);
+        const int room = c < last ? HeaderX(c + 1) - HeaderX(c) : lastRoom;
+        if (s.TextWidth(c < last ? text : text.trimmed()) <= room)
+            headings << QStringList{text};
+        else if (s.TextWidth(text.trimmed()) <= room)
+            headings << QStringList{text.trimmed()};
+        else
+            headings << HeadingLines(s, text, room, std::max(room, s.PrintableWidth() - HeaderX(c)));
+    }
+    // lift[c]: how many lines above the last the last line of heading c stands
+    std::vector<qsizetype> lift(MaterialGridCols, 0);
+    auto up = [&](int c, qsizetype i) { return headings[c].size() - 1 - i + lift[size_t(c)]; };
+    auto has = [&](int d, qsizetype row) {
+        const qsizetype i = headings[d].size() - 1 - (row - lift[size_t(d)]);
+        return i >= 0 && i < headings[d].size();
+    };
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int c = 0; c < last && !moved; ++c)
+            for (qsizetype i = 0; i < headings[c].size() && !moved; ++i) {
+                const int end = HeaderX(c) + s.TextWidth(headings[c][i].trimmed());
+                for (int d = c + 1; d < MaterialGridCols && HeaderX(d) < end && !moved; ++d)
+                    if (has(d, up(c, i))) {
+                        ++lift[size_t(c)];
+                        moved = true;
+                    }
+            }
+    }
+    qsizetype rows = 1;
+    for (int c = 0; c < MaterialGridCols; ++c)
+        rows = std::max(rows, headings[c].size() + lift[size_t(c)]);
+    for (qsizetype row = rows - 1; row >= 0; --row) {
+        for (int c = 0; c < MaterialGridCols; ++c)
+            if (has(c, row)) {
+                s.SetUnderline(row == lift[size_t(c)]);
+                PrintAt(s, HeaderX(c), headings[c][headings[c].size() - 1 - (row - lift[size_t(c)])]);
+            }
+        s.SetUnderline(false);
+        if (row > 0)
+            s.EndLine();
     }
 }
 
@@ -132,7 +257,7 @@ void PrintCloth(PrintSurface& s, const ClothPage& cloth)
     // the design's own draft is the cloth designed; the weaves are for a design without one
     const Draft* draft =
         cloth.draft && cloth.draft->Ends() > 0 && cloth.draft->Picks() > 0 ? cloth.draft.get() : nullptr;
-    const QString name = !draft ? WeaveName(cloth.weave)
+    const QString name = !draft ? WeaveCaption(cloth.weave)
                          : draft->title.trimmed().isEmpty()
                              ? QCoreApplication::translate("PrintoutLayout", "The Design's Draft")
                              : draft->title.trimmed();
@@ -181,7 +306,7 @@ void PrintCloth(PrintSurface& s, const ClothPage& cloth)
                           : QCoreApplication::translate("PrintoutLayout", "Weft"));
         PrintAfter(s, PrintColumnX[0] + 700, line.description);
         PrintAfter(s, PrintColumnX[2], line.colourName);
-        PrintAfter(s, PrintColumnX[3], ShareText(line.share));
+        PrintAfter(s, PrintColumnX[3], LocalFiguresIn(ShareText(line.share)));
         PrintAfter(s, PrintColumnX[4],
                    line.colour.Guessed() ? GuessText(line.colour)
                    : line.colour.source == ColourSource::Draft
@@ -196,7 +321,7 @@ void PrintCloth(PrintSurface& s, const ClothPage& cloth)
         if (!lines.isEmpty())
             s.EndLine();
         for (const QString& line : lines)
-            HeadLine(s, line);
+            HeadLine(s, LocalFiguresIn(line));
     }
 }
 
@@ -234,49 +359,39 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
     const UnitSystem u = head.units;
     HeadLine(s,
              LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Reed Width - %1").arg(WidthWord(u)),
-                           head.reedWidth));
-    HeadLine(s,
-             LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Weft Repeat: "), head.weftRepeat));
+                           LocalFigureText(head.reedWidth)));
+    HeadLine(s, LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Weft Repeat: "),
+                              LocalFigureText(head.weftRepeat)));
     HeadLine(s, LabelAndValue(
                     QCoreApplication::translate("PrintoutLayout", "Weft Shots / %1: ").arg(PerWidthWord(u)),
-                    head.picksPerInch));
+                    LocalFigureText(head.picksPerInch)));
     HeadLine(
         s, LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Warp Waste - %1:").arg(WidthWord(u)),
-                         head.warpWaste));
+                         LocalFigureText(head.warpWaste)));
     // the length to wind and the ends to sley, which the weaver works from
     if (!head.warpToWind.isEmpty())
         HeadLine(s,
                  LabelAndValue(
                      QCoreApplication::translate("PrintoutLayout", "Warp To Wind - %1: ").arg(LengthWord(u)),
-                     head.warpToWind));
+                     LocalFigureText(head.warpToWind)));
     if (!head.totalEnds.isEmpty())
         HeadLine(s, LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Total Warp Ends: "),
-                                  head.totalEnds));
+                                  LocalFigureText(head.totalEnds)));
     if (!head.sett.isEmpty())
         HeadLine(
             s, LabelAndValue(
                    QCoreApplication::translate("PrintoutLayout", "Sett - Ends Per %1: ").arg(PerWidthWord(u)),
-                   head.sett));
+                   LocalFigureText(head.sett)));
     s.EndLine();
     PrintAt(s, PrintColumnX[6],
             //: the weight and cost of the yarns for the woven length: %1 the figure, %2 "Yards" or "Metres"
             QCoreApplication::translate("PrintoutLayout", "Wt & Cost For %1 %2")
-                .arg(SignSpaced(NumericValue(head.yardsWoven)), LengthWord(u)));
+                .arg(LocalFigureText(SignSpaced(NumericValue(head.yardsWoven))), LengthWord(u)));
     s.EndLine();
     if (!s.Ok())
         return false;
 
-    // the header shares its line with row 1, which a fill always leaves empty
-    s.SetUnderline(true);
-    auto headerX = [](int c) { return c == 3 ? ShotsHeaderX : PrintColumnX[c]; };
-    for (int c = 0; c < MaterialGridCols; ++c) {
-        const QString text = grid.TextAt(0, c);
-        if (c + 1 < MaterialGridCols && s.TextWidth(text) > headerX(c + 1) - headerX(c))
-            PrintClipped(s, headerX(c), headerX(c + 1), text);
-        else
-            PrintAt(s, headerX(c), text);
-    }
-    s.SetUnderline(false);
+    PrintHeader(s, grid);
 
     for (int r = 1; r < rowCount; ++r) {
         if (r < rowCount - 1 && IsTotalsRow(grid, r + 1))

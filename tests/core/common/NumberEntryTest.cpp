@@ -293,6 +293,28 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"de_DE", "10/2", "10/2"}, ShownCase{"de_DE", "12.5 yds", "12.5 yds"},
                       ShownCase{"de_DE", "", ""}, ShownCase{"de_DE", "Cotton 8.2", "Cotton 8.2"}));
 
+class LocalFiguresInTest : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(LocalFiguresInTest, ShowsEveryFigureOfASentenceInTheLocalesForm)
+{
+    const ShownCase& c = GetParam();
+    EXPECT_EQ(LocalFiguresIn(QString::fromUtf8(c.text), QLocale(QString::fromUtf8(c.locale))).toStdString(),
+              c.shown);
+}
+
+// the clause's comma and the sentence's full stop are no part of a figure
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocalFiguresInTest,
+    ::testing::Values(
+        ShownCase{"en_US", "Woven Length 4.5 m, Warp 1,063.50 m.", "Woven Length 4.5 m, Warp 1,063.50 m."},
+        ShownCase{"C", "Hems 2.5 in", "Hems 2.5 in"},
+        ShownCase{"de_DE", "Woven Length 4.5 m, Warp 1,063.50 m.", "Woven Length 4,5 m, Warp 1.063,50 m."},
+        ShownCase{"de_DE", "12.5", "12,5"}, ShownCase{"de_DE", "Take-Up .5 %, 10 %", "Take-Up ,5 %, 10 %"},
+        ShownCase{"de_DE", "21 repeats of 20 ends make 420 ends.", "21 repeats of 20 ends make 420 ends."},
+        ShownCase{"de_DE", "10/2, 2024-03-05", "10/2, 2024-03-05"},
+        ShownCase{"fr_FR", "Sett 12.5 Ends Per 2.54 cm", "Sett 12,5 Ends Per 2,54 cm"},
+        ShownCase{"de_DE", "1E+08 yds", "1E+08 yds"}, ShownCase{"de_DE", "", ""}));
+
 class PointFigureTextTest : public ::testing::TestWithParam<ShownCase> {};
 
 TEST_P(PointFigureTextTest, GivesTheFigureWithAPoint)

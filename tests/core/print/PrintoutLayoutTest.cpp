@@ -10,6 +10,7 @@
 #include "print/PrintoutLayout.h"
 #include "session/AppState.h"
 #include "support/RecordingPrintSurface.h"
+#include "support/TestSupport.h"
 
 #include <QRegularExpression>
 
@@ -17,10 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace carvolin;
 using namespace carvolin::test;
+using namespace Qt::StringLiterals;
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -616,6 +619,190 @@ TEST_F(PrintoutLayoutTest, ADesignFromThePlannerGivesThePlansFiguresOnTheClothPa
     // a plan that no longer works out says nothing rather than wrong figures
     plan.TakeUp = "100";
     EXPECT_TRUE(PlanSheetLines(plan).isEmpty());
+}
+
+// Under a decimal comma every figure the sheet prints has the comma: the
+// head lines, the rows, the totals, the cloth page's legend and the plan's
+// figures. The grid it prints from keeps its point, as files do.
+TEST_F(PrintoutLayoutTest, UnderADecimalCommaEveryFigureOnTheSheetHasAComma)
+{
+    m_head.warpToWind = QStringLiteral("13.250");
+    m_head.sett = QStringLiteral("12.20");
+    PlanTexts plan;
+    plan.Pieces = "3";
+    plan.FinishedLength = "60.5";
+    plan.FinishedWidth = "35";
+    plan.EndsPerUnit = "8";
+    plan.TakeUp = "10";
+    plan.Units = PlanUnits::Centimetres;
+    ClothPage cloth;
+    cloth.design = &m_state.Design;
+    cloth.plan = std::make_shared<const PlanTexts>(plan);
+    const QStringList gridBefore = [&] {
+        QStringList texts;
+        for (int r = 0; r < m_state.MaterialRowCount; ++r)
+            for (int c = 0; c < MaterialGridCols; ++c)
+                texts << m_state.MaterialGrid.TextAt(r, c);
+        return texts;
+    }();
+    {
+        const LocaleForTest german("de_DE");
+        PreparePrinter(m_surface);
+        ASSERT_TRUE(
+            PrintSpecification(m_surface, m_head, m_state.MaterialGrid, m_state.MaterialRowCount, &cloth));
+    }
+    EXPECT_EQ(Texts(m_surface.Line(5)), QStringList{"Warp To Wind - Yards: 13,250"});
+    EXPECT_EQ(Texts(m_surface.Line(6)), QStringList{"Sett - Ends Per Inch: 12,20"});
+    EXPECT_EQ(Texts(m_surface.Line(8)), QStringList{"Wt & Cost For  12,5 Yards"});
+    EXPECT_EQ(m_surface.Line(3 + 8)[4].text, "0,250");
+    EXPECT_EQ(Texts(m_surface.Line(11 + 8)),
+              (QStringList{"Warp Totals:", "244", "0,171", "0,680", "2,144", "8,500"}));
+    QStringList second;
+    for (const Piece& p : m_surface.Pieces())
+        if (p.page == 2)
+            second << p.text;
+    EXPECT_TRUE(second.contains(QStringLiteral("3 Pieces, Each 60,5 cm Long And 35 cm Wide When Finished")))
+        << second.join(u'|').toStdString();
+    EXPECT_TRUE(
+        std::any_of(second.begin(), second.end(),
+                    [](const QString& t) { return t.contains(QRegularExpression(u"^\\d+,\\d%$"_s)); }))
+        << "the legend's shares: " << second.join(u'|').toStdString();
+    // no figure anywhere on paper keeps its point
+    const QRegularExpression pointFigure(u"\\d\\.\\d"_s);
+    for (const Piece& p : m_surface.Pieces())
+        EXPECT_FALSE(p.text.contains(pointFigure)) << p.text.toStdString();
+    QStringList gridAfter;
+    for (int r = 0; r < m_state.MaterialRowCount; ++r)
+        for (int c = 0; c < MaterialGridCols; ++c)
+            gridAfter << m_state.MaterialGrid.TextAt(r, c);
+    EXPECT_EQ(gridAfter, gridBefore) << "the grid the files are written from keeps its point";
+}
+
+// Every text of the sheet, in every language, stands whole: before the next
+// text on its line, inside the page, and a column heading wider than its
+// column on more lines above the rows rather than cut.
+struct SheetLanguage {
+    const char* code;
+    // a column and a heading put there in place of the bill's own, or -1
+    int column = -1;
+    const char* heading = "";
+};
+
+void PrintTo(const SheetLanguage& l, std::ostream* os)
+{
+    *os << l.code << (l.column >= 0 ? " with a long heading" : "");
+}
+
+class SheetFitTest : public ::testing::TestWithParam<SheetLanguage> {
+protected:
+    SheetFitTest() : m_language(QString::fromUtf8(GetParam().code))
+    {
+        TwoWeftThreeWarp(m_state.Design);
+        m_state.Design.Weft(1).Weight = 0.25f;
+        m_state.Design.WarpLength = 12.5f;
+        SetUpMaterialGrid(m_state);
+        m_boxes = FillMaterialGrid(m_state, 12.5f);
+    }
+
+    LanguageForTest m_language;
+    AppState m_state;
+    MaterialBoxTexts m_boxes;
+};
+
+TEST_P(SheetFitTest, EveryTextStandsWholeBeforeTheNextAndInsideThePage)
+{
+    GridModel& g = m_state.MaterialGrid;
+    if (GetParam().column >= 0) {
+        g.SetRow(0);
+        g.SetCol(GetParam().column);
+        g.SetText(QString::fromUtf8(GetParam().heading));
+    }
+    // a landscape Letter page less half-inch margins
+    constexpr int pageWidth = 14400;
+    RecordingPrintSurface surface(100, 240, 10800, pageWidth);
+    PreparePrinter(surface);
+    const SpecificationHead head = {QDate(2024, 3, 5), m_boxes.Text2, m_boxes.Text5, m_boxes.Text3, u"27"_s,
+                                    m_boxes.Text1,     u"13.250"_s,   u"244"_s,      u"12.20"_s};
+    ClothPage cloth;
+    cloth.design = &m_state.Design;
+    ASSERT_TRUE(PrintSpecification(surface, head, g, m_state.MaterialRowCount, &cloth));
+
+    QMap<int, QList<Piece>> lines;
+    for (const Piece& p : surface.Pieces())
+        lines[p.line].append(p);
+    for (QList<Piece>& line : lines) {
+        std::sort(line.begin(), line.end(), [](const Piece& a, const Piece& b) { return a.x < b.x; });
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const Piece& p = line[i];
+            EXPECT_LE(p.endX, pageWidth) << p.text.toStdString() << " on line " << p.line;
+            if (i + 1 < line.size()) {
+                EXPECT_LE(p.x + surface.TextWidth(p.text.trimmed()), line[i + 1].x)
+                    << p.text.toStdString() << " runs into " << line[i + 1].text.toStdString();
+            }
+        }
+    }
+
+    // the headings stand between the line of the woven length (the tenth) and row 2
+    const QString firstRow = g.TextAt(2, 0).trimmed();
+    int rowLine = -1;
+    for (const Piece& p : surface.Pieces())
+        if (p.page == 1 && p.x == PrintColumnX[0] && p.text == firstRow) {
+            rowLine = p.line;
+            break;
+        }
+    ASSERT_GT(rowLine, 10) << firstRow.toStdString();
+    for (int c = 0; c < MaterialGridCols; ++c) {
+        const int x = c == 3 ? ShotsHeaderX : PrintColumnX[c];
+        QString whole;
+        for (int line = 10; line < rowLine; ++line)
+            for (const Piece& p : lines.value(line))
+                if (p.x == x) {
+                    if (!whole.isEmpty() && !whole.endsWith(u'-'))
+                        whole += u' ';
+                    else if (whole.endsWith(u'-'))
+                        whole.chop(1);
+                    whole += p.text.trimmed();
+                }
+        EXPECT_EQ(whole, g.TextAt(0, c).simplified()) << "heading of column " << c;
+    }
+    // the totals labels are printed whole too
+    for (int row = 2; row < m_state.MaterialRowCount; ++row)
+        if (g.At(row, 0).foreColor == ColorBlue) {
+            const QList<Piece> line = lines.value(rowLine + row - 2);
+            ASSERT_FALSE(line.isEmpty()) << row;
+            EXPECT_EQ(line[0].text, g.TextAt(row, 0).trimmed());
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SheetFitTest,
+    ::testing::Values(SheetLanguage{"en"}, SheetLanguage{"de"}, SheetLanguage{"fi"},
+                      SheetLanguage{"en", 6, "Total Weight Of The Yarns In Pounds "},
+                      SheetLanguage{"en", 2, "Kokonaiskustannus "},
+                      SheetLanguage{"en", 7,
+                                    "Total Cost Of Every Yarn Of The Whole Warp And Weft, Bought New "}),
+    [](const ::testing::TestParamInfo<SheetLanguage>& info) {
+        return std::string(info.param.code) +
+               (info.param.column >= 0 ? "_LongHeadingInColumn" + std::to_string(info.param.column) : "");
+    });
+
+TEST_F(PrintoutLayoutTest, AHeadingTooWideForItsColumnTakesTwoLinesAboveTheRows)
+{
+    m_state.MaterialGrid.SetRow(0);
+    m_state.MaterialGrid.SetCol(6);
+    m_state.MaterialGrid.SetText(QStringLiteral("Total Pounds Needed "));
+    ASSERT_TRUE(Print(m_surface));
+    EXPECT_EQ(Placements(m_surface.Line(7)), (QList<Placed>{{"Total Pounds", 10500, false}}));
+    EXPECT_EQ(Placements(m_surface.Line(8)), (QList<Placed>{{"Yarn Description", 800, true},
+                                                            {"Color ", 4000, true},
+                                                            {"Yield ", 5300, true},
+                                                            {"Shots/Ends ", 6240, true},
+                                                            {"Lbs/Yard ", 7900, true},
+                                                            {"$/Yard ", 9200, true},
+                                                            {"Needed", 10500, true},
+                                                            {"Total Cost ", 11800, true}}));
+    EXPECT_EQ(Texts(m_surface.Line(9)), QStringList{"Weft Yarns:"})
+        << "the rows follow one line further down";
 }
 } // namespace
 // A text wider than its column is cut at the next column's edge, so a long
