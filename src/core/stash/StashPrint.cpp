@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StashPrint.h"
 
+#include "common/NumberEntry.h"
 #include "print/PrintSurface.h"
 #include "print/PrintoutLayout.h"
 #include "units/Regional.h"
@@ -59,12 +60,13 @@ void PutCell(PrintSurface& s, const StashSheet& sheet, const std::vector<int>& e
         return;
     const int left = edges[static_cast<size_t>(column)];
     const int right = edges[static_cast<size_t>(column) + 1] - 200;
+    // the sheet keeps the point files are written with; paper shows the locale's figures
+    QString shown = IsFigure(sheet, column) ? LocalFigureText(text) : text;
     if (IsFigure(sheet, column)) {
-        s.SetCurrentX(right - s.TextWidth(text));
+        s.SetCurrentX(right - s.TextWidth(shown));
     } else {
         s.SetCurrentX(left);
     }
-    QString shown = text;
     // a long name is cut where the next column begins
     while (!IsFigure(sheet, column) && shown.size() > 1 && s.TextWidth(shown) > right - left + 150)
         shown.chop(1);

@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "common/CsvFormat.h"
+#include "common/NumberEntry.h"
 #include "common/NumberText.h"
 #include "materials/MaterialBill.h"
 #include "print/PrintoutLayout.h"
@@ -13,6 +14,7 @@
 #include "yarndb/StashStore.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -870,6 +872,38 @@ TEST(PutUpNeeds, ThePrintedListHasRoomForTheCountAndEveryHeader)
             EXPECT_LT(line[i - 1].endX, line[i].x)
                 << line[i - 1].text.toStdString() << " | " << line[i].text.toStdString();
     }
+}
+
+// The printed list shows its figures as the weaver's locale writes them;
+// the sheet itself (which the CSV is written from) keeps its point.
+TEST(StashPrintFigures, UnderADecimalCommaThePrintedListHasCommas)
+{
+    const StashSheet sheet = NeedsSheet(WorkOutStashNeeds(Cloth(), Stash(), UnitSystem::Imperial));
+    const QList<QStringList> table = SheetTable(sheet);
+    const QRegularExpression pointFigure(QStringLiteral("\\d\\.\\d"));
+    ASSERT_TRUE(std::any_of(table.begin(), table.end(), [&](const QStringList& row) {
+        return !row.filter(pointFigure).isEmpty();
+    })) << "the list has decimal figures to show";
+    RecordingPrintSurface english;
+    ASSERT_TRUE(PrintStashLines(english, sheet, QDate(2027, 1, 3)));
+    RecordingPrintSurface german;
+    {
+        const LocaleForTest locale("de_DE");
+        ASSERT_TRUE(PrintStashLines(german, sheet, QDate(2027, 1, 3)));
+    }
+    ASSERT_EQ(german.Pieces().size(), english.Pieces().size());
+    for (qsizetype i = 0; i < german.Pieces().size(); ++i) {
+        const QString& shown = german.Pieces()[i].text;
+        const QString& plain = english.Pieces()[i].text;
+        if (i < 2)
+            continue; // the title and the date, in the locale's own form
+        EXPECT_FALSE(shown.contains(pointFigure)) << shown.toStdString();
+        if (plain.contains(pointFigure))
+            EXPECT_EQ(shown, LocalFigureText(plain, QLocale(QStringLiteral("de_DE"))));
+        else
+            EXPECT_EQ(shown, plain);
+    }
+    EXPECT_EQ(SheetTable(sheet), table);
 }
 
 TEST_F(StashBankTest, PutUpsAreKeptBesideTheStashAndCountedInTheListsAndTheReport)
