@@ -939,6 +939,20 @@ Please Choose Another Folder Or File Name.</source>
         <translation>%1 konnte nicht in %2 geschrieben werden (%3).<byte value="xd"/>
 Bitte einen anderen Ordner oder Dateinamen wählen.</translation>
     </message>
+    <message>
+        <source>Write The Column Headings In %1?
+
+Yes: In %1, To Read Yourself.
+No: In English, For Spreadsheets And Weaving Programs That Read Carvolin&apos;s Files.</source>
+        <translation>Die Spaltenüberschriften auf %1 schreiben?
+
+Ja: auf %1, zum Selberlesen.
+Nein: auf Englisch, für Tabellenkalkulationen und Webprogramme, die die Dateien von Carvolin lesen.</translation>
+    </message>
+    <message>
+        <source>Column Headings</source>
+        <translation>Spaltenüberschriften</translation>
+    </message>
 </context>
 <context>
     <name>FinishedSizePlan</name>
@@ -1228,6 +1242,41 @@ Bitte einen anderen Ordner oder Dateinamen wählen.</translation>
     <message>
         <source>The Weights And Costs Of So Many %1 Are Too Large To Compute - Please Enter Fewer &quot;%1 Woven&quot;</source>
         <translation>Gewichte und Kosten für so viele %1 sind zu groß zum Berechnen – bitte weniger „Gewebte %1“ eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCsv</name>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Metres Woven</source>
+        <translation>Gewebte Meter</translation>
+    </message>
+    <message>
+        <source>Yards Woven</source>
+        <translation>Gewebte Yards</translation>
+    </message>
+    <message>
+        <source>Weft Yarn</source>
+        <translation>Schussgarn</translation>
+    </message>
+    <message>
+        <source>Weft Totals</source>
+        <translation>Summe Schuss</translation>
+    </message>
+    <message>
+        <source>Warp Yarn</source>
+        <translation>Kettgarn</translation>
+    </message>
+    <message>
+        <source>Warp Totals</source>
+        <translation>Summe Kette</translation>
+    </message>
+    <message>
+        <source>Fabric Totals</source>
+        <translation>Summe des Stoffes</translation>
     </message>
 </context>
 <context>
