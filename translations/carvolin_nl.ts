@@ -28,46 +28,46 @@ libcsv %3, GNU LGPL versie 2.1 of later (LGPL-2.1-or-later)</translation>
     <name>ClothPicture</name>
     <message>
         <source>(guessed from its name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geraden uit de naam)</translation>
     </message>
     <message>
         <source>(the draft&apos;s own colour)</source>
-        <translation type="unfinished"></translation>
+        <translation>(de eigen kleur van het weefpatroon)</translation>
     </message>
     <message>
         <source>(no colour known)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen kleur bekend)</translation>
     </message>
     <message>
         <source>There Are No Warp Or Weft Yarns Yet - Add Yarns On The Weft And Warp Pages To See The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen scherings- of inslaggarens – voeg garens toe op de pagina&apos;s Inslag en Schering om de stof te zien</translation>
     </message>
     <message>
         <source>There Are No Warp Yarns Yet - Add Yarns On The Warp Page To See The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen scheringgarens – voeg garens toe op de pagina Schering om de stof te zien</translation>
     </message>
     <message>
         <source>There Are No Weft Yarns Yet - Add Yarns On The Weft Page To See The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen inslaggarens – voeg garens toe op de pagina Inslag om de stof te zien</translation>
     </message>
 </context>
 <context>
     <name>ClothThreads</name>
     <message>
         <source>Plain Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Linnenbinding</translation>
     </message>
     <message>
         <source>2/2 Twill</source>
-        <translation type="unfinished"></translation>
+        <translation>Keper 2/2</translation>
     </message>
     <message>
         <source>3/1 Twill</source>
-        <translation type="unfinished"></translation>
+        <translation>Keper 3/1</translation>
     </message>
     <message>
         <source>2/2 Basket</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama 2/2</translation>
     </message>
 </context>
 <context>
@@ -158,15 +158,15 @@ libcsv %3, GNU LGPL versie 2.1 of later (LGPL-2.1-or-later)</translation>
     <name>CsvFormat</name>
     <message>
         <source>The CSV reader could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>De CSV-lezer kon niet starten.</translation>
     </message>
     <message>
         <source>Line %1 Has A Quote Out Of Place. A Field With A Quote In It Must Be Wholly In Quotes, With Each Quote Inside Written Twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1 heeft een aanhalingsteken op de verkeerde plek. Een veld met een aanhalingsteken erin moet helemaal tussen aanhalingstekens staan, met elk aanhalingsteken erin twee keer geschreven.</translation>
     </message>
     <message>
         <source>The Quote Opened On Line %1 Is Never Closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aanhalingsteken dat op regel %1 geopend wordt, wordt nooit gesloten.</translation>
     </message>
 </context>
 <context>
@@ -200,20 +200,21 @@ libcsv %3, GNU LGPL versie 2.1 of later (LGPL-2.1-or-later)</translation>
     <name>DesignDocument</name>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
         <source>Text Files(*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestanden (*.txt)</translation>
     </message>
     <message>
         <source>Batch Files (*.bat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchbestanden (*.bat)</translation>
     </message>
     <message>
         <source>The Design Was Saved, But The Plan It Was Made From Could Not Be Written To %1 (%2).<byte value="xd"/>
 Please Save The Design Again In Another Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ontwerp is opgeslagen, maar het plan waaruit het gemaakt is kon niet naar %1 worden geschreven (%2).<byte value="xd"/>
+Sla het ontwerp opnieuw op in een andere map.</translation>
     </message>
 </context>
 <context>
@@ -275,391 +276,405 @@ Please Save The Design Again In Another Folder.</source>
     <name>DraftDesign</name>
     <message>
         <source>The Draft&apos;s Warp Has More Yarns Than The 30 A Design Can Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>De schering van het weefpatroon heeft meer garens dan de 30 die een ontwerp kan bevatten</translation>
     </message>
     <message>
         <source>The Draft&apos;s Weft Has More Yarns Than The 30 A Design Can Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>De inslag van het weefpatroon heeft meer garens dan de 30 die een ontwerp kan bevatten</translation>
     </message>
     <message>
         <source>The Draft&apos;s Warp Has More Ends Than A Design Can Hold (32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>De schering van het weefpatroon heeft meer draden dan een ontwerp kan bevatten (32767)</translation>
     </message>
     <message>
         <source>The Draft&apos;s Weft Repeat Has More Picks Than A Design Can Hold (32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het inslagrapport van het weefpatroon heeft meer inslagen dan een ontwerp kan bevatten (32767)</translation>
     </message>
     <message>
         <source>Closing End</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluitdraad</translation>
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation type="unfinished">Extra draden</translation>
+        <translation>Extra draden</translation>
     </message>
 </context>
 <context>
     <name>DraftEditing</name>
     <message>
         <source>Choose The Ends To Work On First</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst de draden waaraan je wilt werken</translation>
     </message>
     <message>
         <source>Choose The Picks To Work On First</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst de inslagen waaraan je wilt werken</translation>
     </message>
     <message>
         <source>A Draft Can Have At Most 100,000 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Een weefpatroon kan hoogstens 100.000 draden hebben</translation>
     </message>
     <message>
         <source>A Draft Can Have At Most 100,000 Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Een weefpatroon kan hoogstens 100.000 inslagen hebben</translation>
     </message>
     <message>
         <source>Put The Cursor Where The New Threads Go First</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet eerst de cursor waar de nieuwe draden komen</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Thread To Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de cursor op de eerste draad die weg moet</translation>
     </message>
     <message>
         <source>A Draft Keeps At Least One End</source>
-        <translation type="unfinished"></translation>
+        <translation>Een weefpatroon houdt minstens één draad</translation>
     </message>
     <message>
         <source>A Draft Keeps At Least One Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Een weefpatroon houdt minstens één inslag</translation>
     </message>
     <message>
         <source>Repeat A Run At Least Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaal een reeks minstens één keer</translation>
     </message>
     <message>
         <source>A Point Needs A Run Of At Least Three Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Een punt heeft een reeks van minstens drie draden nodig</translation>
     </message>
     <message>
         <source>The Draft Has No Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Het weefpatroon heeft geen schachten</translation>
     </message>
     <message>
         <source>The Draft Has No Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>Het weefpatroon heeft geen trappers</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Pick To Treadle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de cursor op de eerste inslag die getrapt moet worden</translation>
     </message>
     <message>
         <source>Put The Cursor On The First Pick To Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de cursor op de eerste inslag die gekleurd moet worden</translation>
     </message>
     <message>
         <source>Put The Cursor On The First End To Draw In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de cursor op de eerste draad die ingeregen moet worden</translation>
     </message>
     <message>
         <source>The Liftplan Has More Than 64 Different Lifts: No Tie-Up Holds It</source>
-        <translation type="unfinished"></translation>
+        <translation>Het hefplan heeft meer dan 64 verschillende heffingen: geen opbinding kan het bevatten</translation>
     </message>
     <message>
         <source>A Draft Has 1 To 64 Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Een weefpatroon heeft 1 tot 64 schachten</translation>
     </message>
     <message>
         <source>A Draft Has 1 To 64 Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>Een weefpatroon heeft 1 tot 64 trappers</translation>
     </message>
     <message>
         <source>A Liftplan Has No Treadles: Change It To A Tie-Up First</source>
-        <translation type="unfinished"></translation>
+        <translation>Een hefplan heeft geen trappers: zet het eerst om in een opbinding</translation>
     </message>
     <message>
         <source>Choose A Yarn To Paint With First</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst een garen om mee te kleuren</translation>
     </message>
 </context>
 <context>
     <name>DraftImport</name>
     <message>
         <source>Check The Figure</source>
-        <translation type="unfinished">Controleer het getal</translation>
+        <translation>Controleer het getal</translation>
     </message>
     <message>
         <source>Ends Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Draden per centimeter</translation>
     </message>
     <message>
         <source>Ends Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Draden per inch</translation>
     </message>
     <message>
         <source>Picks Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagen per centimeter</translation>
     </message>
     <message>
         <source>Picks Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagen per inch</translation>
     </message>
     <message>
         <source>The WIF File Does Not Give The %1 Of The Draft.<byte value="xd"/>
 Please Enter The %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het WIF-bestand geeft de %1 van het weefpatroon niet.<byte value="xd"/>
+Voer de %1 in:</translation>
     </message>
     <message>
         <source>Import WIF</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF importeren</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number Above 0 And Up To 1000, Not &quot;%2&quot;.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 moet een getal boven 0 en tot 1000 zijn, niet “%2”.<byte value="xd"/>
+Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>WIF Files (*.wif)</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF-bestanden (*.wif)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>The File %1 Could Not Be Read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kon niet worden gelezen (%2).</translation>
     </message>
     <message>
         <source>%1 Cannot Be Imported.<byte value="xd"/>
 %2<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden geïmporteerd.<byte value="xd"/>
+%2<byte value="xd"/>
+Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>%1 Cannot Be Imported.<byte value="xd"/>
 %2.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden geïmporteerd.<byte value="xd"/>
+%2.<byte value="xd"/>
+Er is niets geïmporteerd.</translation>
     </message>
 </context>
 <context>
     <name>DraftPrint</name>
     <message>
         <source>%1 Shafts, Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schachten, hefplan</translation>
     </message>
     <message>
         <source>%1 Shafts, %2 Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schachten, %2 trappers</translation>
     </message>
     <message>
         <source>Rising Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijgende sprong</translation>
     </message>
     <message>
         <source>Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalende sprong</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Weefpatroon</translation>
     </message>
     <message>
         <source> - %1 Ends, %2 Picks In The Repeat; %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation> – %1 draden, %2 inslagen in het rapport; %3; %4</translation>
     </message>
     <message>
         <source>Ends %1–%2, Picks %3–%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Draden %1–%2, inslagen %3–%4</translation>
     </message>
 </context>
 <context>
     <name>DraftYarns</name>
     <message>
         <source>Warp colour %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringkleur %1 (%2)</translation>
     </message>
     <message>
         <source>Weft colour %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagkleur %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ExchangeActions</name>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>%1 Could Not Be Read From The Yarn Database (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet uit de garendatabase worden gelezen (%2).</translation>
     </message>
     <message>
         <source>Row %1 (Line %2 Of The File): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1 (regel %2 van het bestand): %3</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1: %2</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Cannot Be Used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De garendatabase %1 kan niet worden gebruikt: %2</translation>
     </message>
     <message>
         <source>&amp;Import Yarns…</source>
-        <translation type="unfinished"></translation>
+        <translation>Garens &amp;importeren…</translation>
     </message>
     <message>
         <source>Export &amp;Yarn Bank…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garenbank exporteren…</translation>
     </message>
     <message>
         <source>Export &amp;Suppliers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lev&amp;eranciers exporteren…</translation>
     </message>
     <message>
         <source>Export &amp;WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WIF exporteren…</translation>
     </message>
     <message>
         <source>Im&amp;port WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF i&amp;mporteren…</translation>
     </message>
     <message>
         <source>Export Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenbank exporteren</translation>
     </message>
     <message>
         <source>The Yarn Bank</source>
         <extracomment>what could not be read or written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De garenbank</translation>
     </message>
     <message>
         <source>Export Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciers exporteren</translation>
     </message>
     <message>
         <source>The Supplier List</source>
         <extracomment>what could not be read or written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De leverancierslijst</translation>
     </message>
     <message>
         <source>Export Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiaallijst exporteren</translation>
     </message>
     <message>
         <source>The List Of Materials</source>
         <extracomment>what could not be written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De materiaallijst</translation>
     </message>
     <message>
         <source>Please Save Or Cancel The Yarn Or Supplier Being Edited Before Importing Yarns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sla het garen of de leverancier die je aan het bewerken bent eerst op of annuleer het, voordat je garens importeert.</translation>
     </message>
     <message>
         <source>Import Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Garens importeren</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>The File %1 Could Not Be Read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kon niet worden gelezen (%2).</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 %2<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+%2<byte value="xd"/>
+Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>%1 Holds No Yarn That Can Be Imported.<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat geen garen dat geïmporteerd kan worden.<byte value="xd"/>
+%2</translation>
     </message>
     <message numerus="yes">
         <source>%n Of The Yarns In This File Are Already In The Yarn Bank (Same Description, Color And Supplier).<byte value="xd"/>
 Skip Them And Add Only The Others?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van de garens in dit bestand staat al in de garenbank (zelfde beschrijving, kleur en leverancier).<byte value="xd"/>
+Dat overslaan en alleen de andere toevoegen?</numerusform>
+            <numerusform>%n van de garens in dit bestand staan al in de garenbank (zelfde beschrijving, kleur en leverancier).<byte value="xd"/>
+Die overslaan en alleen de andere toevoegen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Every Yarn In %1 Is Already In The Yarn Bank.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk garen in %1 staat al in de garenbank.<byte value="xd"/>
+Er is niets geïmporteerd.</translation>
     </message>
     <message numerus="yes">
         <source>%n Yarns From %1 Will Be Added To The Yarn Bank.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n garen uit %1 wordt aan de garenbank toegevoegd.</numerusform>
+            <numerusform>%n garens uit %1 worden aan de garenbank toegevoegd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Yarns Already In The Yarn Bank Will Be Skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n garen dat al in de garenbank staat, wordt overgeslagen.</numerusform>
+            <numerusform>%n garens die al in de garenbank staan, worden overgeslagen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Suppliers To Be Added To The Supplier List: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciers die aan de leverancierslijst worden toegevoegd: %1.</translation>
     </message>
     <message>
         <source>The File Is Not UTF-8 Text, So It Was Read As Windows-1252.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen UTF-8-tekst, dus het is als Windows-1252 gelezen.</translation>
     </message>
     <message>
         <source>Columns Not Used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen die niet gebruikt worden: %1.</translation>
     </message>
     <message>
         <source>… And %1 More, Listed Under Show Details.</source>
-        <translation type="unfinished"></translation>
+        <translation>… en nog %1, vermeld onder Details tonen.</translation>
     </message>
     <message>
         <source>Choose Import To Store Them, Or Cancel To Store Nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies Importeren om ze op te slaan, of Annuleren om niets op te slaan.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>The Yarns Could Not Be Stored (%1).<byte value="xd"/>
 Nothing Was Imported; The Yarn Bank Is As It Was.</source>
-        <translation type="unfinished"></translation>
+        <translation>De garens konden niet worden opgeslagen (%1).<byte value="xd"/>
+Er is niets geïmporteerd; de garenbank is zoals hij was.</translation>
     </message>
     <message numerus="yes">
         <source>%n Yarns Were Added To The Yarn Bank.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n garen is aan de garenbank toegevoegd.</numerusform>
+            <numerusform>%n garens zijn aan de garenbank toegevoegd.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export WIF</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF exporteren</translation>
     </message>
     <message>
         <source>WIF Files (*.wif)</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF-bestanden (*.wif)</translation>
     </message>
     <message>
         <source>The WIF File</source>
         <extracomment>what could not be written, the subject of a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het WIF-bestand</translation>
     </message>
     <message>
         <source>A WIF File Needs Warp Ends And Weft Shots.<byte value="xd"/>
 Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een WIF-bestand heeft scheringdraden en inslagen nodig.<byte value="xd"/>
+Voeg de scherings- en inslaggarens van het ontwerp toe en exporteer dan het WIF-bestand.</translation>
     </message>
 </context>
 <context>
@@ -671,7 +686,12 @@ Please Add The Warp And Weft Yarns Of The Design, Then Export The WIF File.</sou
 %2
 
 Any Earlier File Of That Name Is Left As It Was And The Design Is Still Here - Please Choose Another Folder Or File Name And Save Again</source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevens van de stof konden niet worden opgeslagen in:
+%1
+
+%2
+
+Een eerder bestand met die naam is gebleven zoals het was en het ontwerp is er nog – kies een andere map of bestandsnaam en sla opnieuw op</translation>
     </message>
     <message>
         <source>The Fabric Data File Could Not Be Read:
@@ -681,7 +701,12 @@ Line %2: %3
 
 The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
         <extracomment>%2 is the line&apos;s number, %3 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met de gegevens van de stof kon niet worden gelezen:
+%1
+
+Regel %2: %3
+
+Het getoonde ontwerp is niet gewijzigd – kies een bestand dat is opgeslagen met “Opbouw van de stof opslaan”</translation>
     </message>
     <message>
         <source>The Fabric Data File Could Not Be Read:
@@ -690,183 +715,188 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
 %2
 
 The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;Save Fabric Construction&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met de gegevens van de stof kon niet worden gelezen:
+%1
+
+%2
+
+Het getoonde ontwerp is niet gewijzigd – kies een bestand dat is opgeslagen met “Opbouw van de stof opslaan”</translation>
     </message>
 </context>
 <context>
     <name>FabricFileReader</name>
     <message>
         <source>the yarn ID of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het nummer van inslaggaren %1</translation>
     </message>
     <message>
         <source>the yarn ID of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het nummer van scheringgaren %1</translation>
     </message>
     <message>
         <source>the yield of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de looplengte van inslaggaren %1</translation>
     </message>
     <message>
         <source>the yield of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de looplengte van scheringgaren %1</translation>
     </message>
     <message>
         <source>the shots of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de inslagen van inslaggaren %1</translation>
     </message>
     <message>
         <source>the shots of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de inslagen van scheringgaren %1</translation>
     </message>
     <message>
         <source>the weight of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het gewicht van inslaggaren %1</translation>
     </message>
     <message>
         <source>the weight of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het gewicht van scheringgaren %1</translation>
     </message>
     <message>
         <source>the cost of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de kosten van inslaggaren %1</translation>
     </message>
     <message>
         <source>the cost of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de kosten van scheringgaren %1</translation>
     </message>
     <message>
         <source>the repeat ends of weft yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de rapportdraden van inslaggaren %1</translation>
     </message>
     <message>
         <source>the repeat ends of warp yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de rapportdraden van scheringgaren %1</translation>
     </message>
     <message numerus="yes">
         <source>The file ends inside weft yarn %1: line %2 announces %n weft yarns of %3 lines each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het bestand eindigt midden in inslaggaren %1: regel %2 kondigt %n inslaggaren van elk %3 regels aan.</numerusform>
+            <numerusform>Het bestand eindigt midden in inslaggaren %1: regel %2 kondigt %n inslaggarens van elk %3 regels aan.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The file ends inside warp yarn %1: line %2 announces %n warp yarns of %3 lines each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het bestand eindigt midden in scheringgaren %1: regel %2 kondigt %n scheringgaren van elk %3 regels aan.</numerusform>
+            <numerusform>Het bestand eindigt midden in scheringgaren %1: regel %2 kondigt %n scheringgarens van elk %3 regels aan.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Is A WIF Draft, Not A Fabric Design - Use File &gt; Import WIF To Read It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een WIF-weefpatroon, geen ontwerp van een stof – gebruik Bestand &gt; WIF importeren om het te lezen</translation>
     </message>
     <message>
         <source>%1 Is Not A Fabric Design</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen ontwerp van een stof</translation>
     </message>
     <message>
         <source>%1 Is Not A Number</source>
         <extracomment>%1 is the label the file gives the figure, as &quot;Reed Width&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen getal</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is out of the range this program can hold.</source>
         <extracomment>%2 names the figure, as &quot;the reed width&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De waarde %1 voor %2 valt buiten wat dit programma kan bevatten.</translation>
     </message>
     <message>
         <source>the reed width</source>
-        <translation type="unfinished"></translation>
+        <translation>de rietbreedte</translation>
     </message>
     <message>
         <source>the picks per inch</source>
-        <translation type="unfinished"></translation>
+        <translation>de inslagen per inch</translation>
     </message>
     <message>
         <source>the weft pattern repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>het inslagrapport</translation>
     </message>
     <message>
         <source>the warp pattern repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>het scheringrapport</translation>
     </message>
     <message>
         <source>the number of warp ends</source>
-        <translation type="unfinished"></translation>
+        <translation>het aantal scheringdraden</translation>
     </message>
     <message>
         <source>the warp length</source>
-        <translation type="unfinished"></translation>
+        <translation>de scheringlengte</translation>
     </message>
     <message>
         <source>the warp waste</source>
-        <translation type="unfinished"></translation>
+        <translation>het scheringverlies</translation>
     </message>
     <message>
         <source>The value %1 given for the number of warp repeats is out of the range this program can hold (-32768 to 32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarde %1 voor het aantal scheringrapporten valt buiten wat dit programma kan bevatten (-32768 tot 32767).</translation>
     </message>
     <message>
         <source>The file ends where the number of weft yarns should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt waar het aantal inslaggarens zou moeten volgen.</translation>
     </message>
     <message>
         <source>The file ends where the number of warp yarns should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt waar het aantal scheringgarens zou moeten volgen.</translation>
     </message>
     <message>
         <source>The file announces %1 weft yarns, but a fabric holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kondigt %1 inslaggarens aan, maar een stof bevat er hoogstens %2.</translation>
     </message>
     <message>
         <source>The file announces %1 warp yarns, but a fabric holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kondigt %1 scheringgarens aan, maar een stof bevat er hoogstens %2.</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is not a number.</source>
         <extracomment>%2 names the figure, as &quot;the yield of weft yarn 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De waarde %1 voor %2 is geen getal.</translation>
     </message>
     <message>
         <source>The value %1 given for %2 is out of the range this program can hold (%3 to %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarde %1 voor %2 valt buiten wat dit programma kan bevatten (%3 tot %4).</translation>
     </message>
     <message>
         <source>The weights or costs of the weft yarns add up to more than this program can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gewichten of kosten van de inslaggarens komen samen op meer dan dit programma kan bevatten.</translation>
     </message>
     <message>
         <source>The weights or costs of the warp yarns add up to more than this program can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gewichten of kosten van de scheringgarens komen samen op meer dan dit programma kan bevatten.</translation>
     </message>
     <message>
         <source>The repeat ends of the warp yarns add up to %1, more than this program can hold (32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>De rapportdraden van de scheringgarens komen samen op %1, meer dan dit programma kan bevatten (32767).</translation>
     </message>
     <message>
         <source>It is not an ordinary file (a device or a pipe, perhaps), so it cannot be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is geen gewoon bestand (misschien een apparaat of een pipe), dus het kan geen bestand met de gegevens van een stof zijn.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is een map, geen bestand.</translation>
     </message>
     <message>
         <source>The file could not be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden geopend (%1).</translation>
     </message>
     <message>
         <source>At %1 bytes it is far too large to be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met %1 bytes is het veel te groot voor een bestand met de gegevens van een stof.</translation>
     </message>
     <message>
         <source>The file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden gelezen (%1).</translation>
     </message>
     <message>
         <source>At more than %1 bytes it is far too large to be a fabric data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met meer dan %1 bytes is het veel te groot voor een bestand met de gegevens van een stof.</translation>
     </message>
 </context>
 <context>
@@ -874,31 +904,31 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
     <message>
         <source>%1: there is no folder %2</source>
         <extracomment>%1 is the system&apos;s own reason, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: er is geen map %2</translation>
     </message>
     <message>
         <source>%1: the folder %2 takes no new files and the file itself is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de map %2 neemt geen nieuwe bestanden aan en het bestand zelf is alleen-lezen</translation>
     </message>
     <message>
         <source>%1: the folder %2 takes no new files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de map %2 neemt geen nieuwe bestanden aan</translation>
     </message>
     <message>
         <source>%1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: het bestand is alleen-lezen</translation>
     </message>
     <message>
         <source>The file could not be created (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden aangemaakt (%1).</translation>
     </message>
     <message>
         <source>Writing the file failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schrijven van het bestand is mislukt (%1).</translation>
     </message>
     <message>
         <source>The file could not be completed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden afgemaakt (%1).</translation>
     </message>
 </context>
 <context>
@@ -906,197 +936,212 @@ The Design On Show Has Not Been Changed - Please Choose A File Saved With &quot;
     <message>
         <source>%1 Could Not Be Written To %2 (%3).<byte value="xd"/>
 Please Choose Another Folder Or File Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet naar %2 worden geschreven (%3).<byte value="xd"/>
+Kies een andere map of bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>Write The Column Headings In %1?
+
+Yes: In %1, To Read Yourself.
+No: In English, For Spreadsheets And Weaving Programs That Read Carvolin&apos;s Files.</source>
+        <translation>De kolomkoppen in het %1 schrijven?
+
+Ja: in het %1, om zelf te lezen.
+Nee: in het Engels, voor rekenbladen en weefprogramma&apos;s die de bestanden van Carvolin lezen.</translation>
+    </message>
+    <message>
+        <source>Column Headings</source>
+        <translation>Kolomkoppen</translation>
     </message>
 </context>
 <context>
     <name>FinishedSizePlan</name>
     <message>
         <source>Please Enter The %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de %1 in</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moet een getal zijn – verbeter het</translation>
     </message>
     <message>
         <source>The %1 Must Be Greater Than 0 - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moet groter zijn dan 0 – verbeter het</translation>
     </message>
     <message>
         <source>The %1 Cannot Be Negative - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet negatief zijn – verbeter het</translation>
     </message>
     <message>
         <source>The %1 Must Be A Percentage From 0 To Less Than 100 - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moet een percentage zijn van 0 tot minder dan 100 – verbeter het</translation>
     </message>
     <message>
         <source>Number Of Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal stuks</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkte lengte per stuk</translation>
     </message>
     <message>
         <source>Finished Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkte breedte</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toeslag voor zoom of franje</translation>
     </message>
     <message>
         <source>Extra Length For Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra lengte voor proefweven</translation>
     </message>
     <message>
         <source>Loom Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Weefverlies</translation>
     </message>
     <message>
         <source>Ends Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Draden per inch</translation>
     </message>
     <message>
         <source>Ends Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Draden per centimeter</translation>
     </message>
     <message>
         <source>Picks Per Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagen per inch</translation>
     </message>
     <message>
         <source>Picks Per Centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagen per centimeter</translation>
     </message>
     <message>
         <source>Take-Up In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Inweving in de lengte</translation>
     </message>
     <message>
         <source>Shrinkage In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Krimp in de lengte</translation>
     </message>
     <message>
         <source>Draw-In In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Versmalling in de breedte</translation>
     </message>
     <message>
         <source>Shrinkage In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Krimp in de breedte</translation>
     </message>
     <message>
         <source>Ends In One Warp Pattern Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Draden in één scheringrapport</translation>
     </message>
     <message>
         <source>The Number Of Pieces Must Be A Whole Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal stuks moet een geheel getal zijn – verbeter het</translation>
     </message>
     <message>
         <source>The Ends In One Warp Pattern Repeat Must Be A Whole Number - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>De draden in één scheringrapport moeten een geheel getal zijn – verbeter het</translation>
     </message>
     <message>
         <source>This Plan Needs More Than %1 Warp Ends - Please Check The Finished Width And The Sett</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit plan heeft meer dan %1 scheringdraden nodig – controleer de afgewerkte breedte en de scheringdichtheid</translation>
     </message>
     <message>
         <source>The Warp Pattern Repeat Is Wider Than The Warp (%1 Ends) - Please Correct It</source>
-        <translation type="unfinished"></translation>
+        <translation>Het scheringrapport is breder dan de schering (%1 draden) – verbeter het</translation>
     </message>
     <message>
         <source>      adding the percentages: %1</source>
         <extracomment>the same figure worked out the shortcut way, by adding the loss percentages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>      met de percentages opgeteld: %1</translation>
     </message>
     <message>
         <source>Woven length of one piece: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geweven lengte van één stuk: %1</translation>
     </message>
     <message>
         <source>Length to weave: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Te weven lengte: %1</translation>
     </message>
     <message>
         <source>Warp length with loom waste: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringlengte met weefverlies: %1</translation>
     </message>
     <message>
         <source>Width in the reed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte in het riet: %1</translation>
     </message>
     <message>
         <source>Warp ends (rounded up to a whole end): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringdraden (naar boven afgerond op een hele draad): %1</translation>
     </message>
     <message>
         <source>%1 repeats of %2 ends make %3 ends, not %4: the width in the reed is then %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rapporten van %2 draden geven %3 draden, niet %4: de breedte in het riet is dan %5</translation>
     </message>
     <message numerus="yes">
         <source>Warp pattern: %n repeats of %1 ends</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Schering: %n rapport van %1 draden</numerusform>
+            <numerusform>Schering: %n rapporten van %1 draden</numerusform>
         </translation>
     </message>
     <message>
         <source>Width in the reed for %1 ends at the sett: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte in het riet voor %1 draden bij deze scheringdichtheid: %2</translation>
     </message>
     <message>
         <source>Planned With The Finished-Size Planner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepland met Plannen vanaf de eindmaat:</translation>
     </message>
     <message>
         <source>%1 Piece, Each %2 Long And %3 Wide When Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stuk, elk %2 lang en %3 breed als het klaar is</translation>
     </message>
     <message>
         <source>%1 Pieces, Each %2 Long And %3 Wide When Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stuks, elk %2 lang en %3 breed als ze klaar zijn</translation>
     </message>
     <message>
         <source>Hems %1 A Piece, Sampling %2, Loom Waste %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomen %1 per stuk, proefweven %2, weefverlies %3</translation>
     </message>
     <message>
         <source>Take-Up %1, Shrinkage In Length %2, Draw-In %3, Shrinkage In Width %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Inweving %1, krimp in de lengte %2, versmalling %3, krimp in de breedte %4</translation>
     </message>
     <message>
         <source>Sett %1 Ends Per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringdichtheid %1 draden per %2</translation>
     </message>
     <message>
         <source>Sett %1 Ends And %2 Picks Per %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtheid %1 draden en %2 inslagen per %3</translation>
     </message>
     <message>
         <source>Woven Length Of A Piece %1 %2, Warp Length With Loom Waste %3 %2, Width In The Reed %4 %2, %5 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Geweven lengte van een stuk %1 %2, scheringlengte met weefverlies %3 %2, breedte in het riet %4 %2, %5 draden</translation>
     </message>
 </context>
 <context>
     <name>FloatCheck</name>
     <message>
         <source>Warp float of %1 ends over picks %2–%3 at end %4 on the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringflottering over %1 inslagen (inslag %2–%3) bij draad %4 aan de achterkant</translation>
     </message>
     <message>
         <source>Warp float of %1 ends over picks %2–%3 at end %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringflottering over %1 inslagen (inslag %2–%3) bij draad %4</translation>
     </message>
     <message>
         <source>Weft float of %1 picks over ends %2–%3 at pick %4 on the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagflottering over %1 draden (draad %2–%3) bij inslag %4 aan de achterkant</translation>
     </message>
     <message>
         <source>Weft float of %1 picks over ends %2–%3 at pick %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagflottering over %1 draden (draad %2–%3) bij inslag %4</translation>
     </message>
 </context>
 <context>
@@ -1110,7 +1155,7 @@ Please Choose Another Folder Or File Name.</source>
     <name>InstructionsWindow</name>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Instructions&lt;/h2&gt;&lt;p&gt;The guide file, %1, was not found.&lt;/p&gt;&lt;p&gt;Carvolin looked for it in:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Put %1 into one of these places, or install Carvolin again, and choose Instructions once more.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Handleiding&lt;/h2&gt;&lt;p&gt;Het bestand met de handleiding, %1, is niet gevonden.&lt;/p&gt;&lt;p&gt;Carvolin heeft gezocht in:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Zet %1 op een van deze plekken, of installeer Carvolin opnieuw, en kies dan nog eens Handleiding.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1242,41 @@ Please Choose Another Folder Or File Name.</source>
     <message>
         <source>The Weights And Costs Of So Many %1 Are Too Large To Compute - Please Enter Fewer &quot;%1 Woven&quot;</source>
         <translation>De gewichten en kosten van zoveel %1 zijn te groot om te berekenen – voer minder “Geweven %1” in</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCsv</name>
+    <message>
+        <source>Row</source>
+        <translation>Rij</translation>
+    </message>
+    <message>
+        <source>Metres Woven</source>
+        <translation>Geweven meter</translation>
+    </message>
+    <message>
+        <source>Yards Woven</source>
+        <translation>Geweven yards</translation>
+    </message>
+    <message>
+        <source>Weft Yarn</source>
+        <translation>Inslaggaren</translation>
+    </message>
+    <message>
+        <source>Weft Totals</source>
+        <translation>Totaal inslag</translation>
+    </message>
+    <message>
+        <source>Warp Yarn</source>
+        <translation>Scheringgaren</translation>
+    </message>
+    <message>
+        <source>Warp Totals</source>
+        <translation>Totaal schering</translation>
+    </message>
+    <message>
+        <source>Fabric Totals</source>
+        <translation>Totaal van de stof</translation>
     </message>
 </context>
 <context>
@@ -1333,12 +1413,12 @@ Please Choose Another Folder Or File Name.</source>
     <message>
         <source>No Printer Is Available, So Nothing Was Printed - Please Set Up A Printer, Or Use &quot;Save As PDF&quot; To Keep The %1 As A File</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen printer beschikbaar, dus er is niets afgedrukt – stel een printer in, of gebruik “Opslaan als PDF” om “%1” als bestand te bewaren</translation>
     </message>
     <message>
         <source>The %1 Could Not Be Printed - Please Check That The Printer Is On And Ready, Then Print Again, Or Use &quot;Save As PDF&quot;</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kon niet worden afgedrukt – controleer of de printer aan staat en klaar is en druk opnieuw af, of gebruik “Opslaan als PDF”</translation>
     </message>
     <message>
         <source>The %1 Could Not Be Written To:
@@ -1346,80 +1426,83 @@ Please Choose Another Folder Or File Name.</source>
 
 Please Choose Another Folder Or File Name And Save Again</source>
         <extracomment>%1 names the sheet, as &quot;List Of Materials&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kon niet worden geschreven naar:
+%2
+
+Kies een andere map of bestandsnaam en sla opnieuw op</translation>
     </message>
 </context>
 <context>
     <name>PrintoutLayout</name>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Hefplan</translation>
     </message>
     <message>
         <source>%1 Treadles, Tie-Up In The Top Right Corner, Treadling Down The Right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trappers, opbinding rechtsboven, trapvolgorde rechts naar beneden</translation>
     </message>
     <message>
         <source>Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; Rising Shed</source>
         <extracomment>%3 is &quot;Liftplan&quot; or the treadles and where the tie-up and treadling are drawn</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inrijging bovenaan: %1 schachten, %2 draden; %3: %4 inslagen; stijgende sprong</translation>
     </message>
     <message>
         <source>Threading Along The Top: %1 Shafts, %2 Ends; %3: %4 Picks; Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inrijging bovenaan: %1 schachten, %2 draden; %3: %4 inslagen; dalende sprong</translation>
     </message>
     <message>
         <source>The Design&apos;s Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Het weefpatroon van het ontwerp</translation>
     </message>
     <message>
         <source>Fabric Preview - %1 - Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van de stof – %1 – werkelijke grootte</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished">Schering</translation>
+        <translation>Schering</translation>
     </message>
     <message>
         <source>Weft</source>
-        <translation type="unfinished">Inslag</translation>
+        <translation>Inslag</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
     <message>
         <source>Reed Width - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rietbreedte – %1</translation>
     </message>
     <message>
         <source>Weft Repeat: </source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagrapport: </translation>
     </message>
     <message>
         <source>Weft Shots / %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagen / %1: </translation>
     </message>
     <message>
         <source>Warp Waste - %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringverlies – %1:</translation>
     </message>
     <message>
         <source>Warp To Wind - %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Scheerlengte – %1: </translation>
     </message>
     <message>
         <source>Total Warp Ends: </source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal aantal draden: </translation>
     </message>
     <message>
         <source>Sett - Ends Per %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringdichtheid – draden per %1: </translation>
     </message>
     <message>
         <source>Wt &amp; Cost For %1 %2</source>
         <extracomment>the weight and cost of the yarns for the woven length: %1 the figure, %2 &quot;Yards&quot; or &quot;Metres&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht &amp; kosten voor %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1427,184 +1510,184 @@ Please Choose Another Folder Or File Name And Save Again</source>
     <message>
         <source>your %1: %2 over %3 projects</source>
         <extracomment>&quot;your linen, plain weave: 11.5 % over 4 projects&quot;; %1 names the yarn, fibre or weave alike</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jouw %1: %2 over %3 projecten</translation>
     </message>
 </context>
 <context>
     <name>ProjectLink</name>
     <message>
         <source>The File %1 That Links The Design To Its Project Could Not Be Written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 dat het ontwerp aan zijn project koppelt, kon niet worden geschreven (%2)</translation>
     </message>
 </context>
 <context>
     <name>ProjectPhoto</name>
     <message>
         <source>The File %1 Is Not A PNG Or JPEG Picture, So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is geen PNG- of JPEG-afbeelding, dus het is niet toegevoegd</translation>
     </message>
     <message>
         <source>The Picture %1 Cannot Be Read (%2), So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 kan niet worden gelezen (%2), dus ze is niet toegevoegd</translation>
     </message>
     <message>
         <source>The Picture %1 Could Not Be Made Ready To Keep (%2), So It Was Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 kon niet klaargemaakt worden om te bewaren (%2), dus ze is niet toegevoegd</translation>
     </message>
 </context>
 <context>
     <name>ProjectRecord</name>
     <message>
         <source>Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte in het riet</translation>
     </message>
     <message>
         <source>Width In The Reed - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte in het riet – inches</translation>
     </message>
     <message>
         <source>Width In The Reed - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte in het riet – centimeters</translation>
     </message>
     <message>
         <source>Picks Per Inch Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten inslagen per inch</translation>
     </message>
     <message>
         <source>Picks Per Centimetre Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten inslagen per centimeter</translation>
     </message>
     <message>
         <source>Length Woven Under Tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Geweven lengte onder spanning</translation>
     </message>
     <message>
         <source>Length Woven Under Tension - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Geweven lengte onder spanning – inches</translation>
     </message>
     <message>
         <source>Length Woven Under Tension - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Geweven lengte onder spanning – centimeters</translation>
     </message>
     <message>
         <source>Width Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte na afsnijden</translation>
     </message>
     <message>
         <source>Width Off The Loom - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte na afsnijden – inches</translation>
     </message>
     <message>
         <source>Width Off The Loom - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte na afsnijden – centimeters</translation>
     </message>
     <message>
         <source>Length Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte na afsnijden</translation>
     </message>
     <message>
         <source>Length Off The Loom - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte na afsnijden – inches</translation>
     </message>
     <message>
         <source>Length Off The Loom - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte na afsnijden – centimeters</translation>
     </message>
     <message>
         <source>Width After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte na natte afwerking</translation>
     </message>
     <message>
         <source>Width After Wet Finishing - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte na natte afwerking – inches</translation>
     </message>
     <message>
         <source>Width After Wet Finishing - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte na natte afwerking – centimeters</translation>
     </message>
     <message>
         <source>Length After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte na natte afwerking</translation>
     </message>
     <message>
         <source>Length After Wet Finishing - Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte na natte afwerking – inches</translation>
     </message>
     <message>
         <source>Length After Wet Finishing - Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte na natte afwerking – centimeters</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Van het getouw</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschoren</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepland</translation>
     </message>
     <message>
         <source>Take-Up In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Inweving in de lengte</translation>
     </message>
     <message>
         <source>Shrinkage In Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Krimp in de lengte</translation>
     </message>
     <message>
         <source>Draw-In In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Versmalling in de breedte</translation>
     </message>
     <message>
         <source>Shrinkage In Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Krimp in de breedte</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moet een getal zijn – “%2” is niet opgeslagen</translation>
     </message>
     <message>
         <source>The %1 Cannot Be Negative - Please Measure It Again; &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet negatief zijn – meet opnieuw; “%2” is niet opgeslagen</translation>
     </message>
     <message>
         <source>The %1 Must Be Greater Than 0 - Leave The Box Blank When It Was Not Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moet groter zijn dan 0 – laat het vak leeg als er niet gemeten is</translation>
     </message>
     <message>
         <source>The %1 (%2 %3) Is Larger Than The %4 (%5 %3). %6 Please Check Both; Nothing Was Stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 %3) is groter dan %4 (%5 %3). %6 Controleer beide; er is niets opgeslagen.</translation>
     </message>
     <message>
         <source>Planned Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplande breedte in het riet</translation>
     </message>
     <message>
         <source>A Cloth Cannot Come Out Wider Than It Was Sleyed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een stof kan niet breder worden dan hij in het riet stond.</translation>
     </message>
     <message>
         <source>A Cloth Cannot Come Out Longer Than It Was Woven.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een stof kan niet langer worden dan hij geweven is.</translation>
     </message>
     <message>
         <source>The Set Aside Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij apart gelegd voor %1 vul je de %2 ervan in, vanaf 0, zoals 0,25 – “%3” is niet opgeslagen</translation>
     </message>
     <message>
         <source>The Left Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij over van %1 vul je de %2 ervan in, vanaf 0, zoals 0,25 – “%3” is niet opgeslagen</translation>
     </message>
     <message>
         <source>More Of %1 Is Left (%2 %4) Than Was Set Aside For The Cloth (%3 %4) - Please Check Both; Nothing Was Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is meer van %1 over (%2 %4) dan voor de stof apart gelegd was (%3 %4) – controleer beide; er is niets opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -1612,152 +1695,156 @@ Please Choose Another Folder Or File Name And Save Again</source>
     <message>
         <source>%1 per %2</source>
         <extracomment>a figure per length unit on the project sheet: &quot;12 per in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 per %2</translation>
     </message>
     <message>
         <source>The Plan (From The Planner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het plan (uit Plannen vanaf de eindmaat)</translation>
     </message>
     <message>
         <source>The Plan (From The Construction)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het plan (uit de opbouw)</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuks</translation>
     </message>
     <message>
         <source>Finished Size Of One Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindmaat van één stuk</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>Hem Or Fringe / Sampling / Loom Waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom of franje / proefweven / weefverlies</translation>
     </message>
     <message>
         <source>Width In The Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte in het riet</translation>
     </message>
     <message>
         <source>Length To Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Te weven lengte</translation>
     </message>
     <message>
         <source>Sett / Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringdichtheid / inslagen</translation>
     </message>
     <message>
         <source>Project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Project: %1</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Binding</translation>
     </message>
     <message>
         <source>Planned / Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepland / geschoren</translation>
     </message>
     <message>
         <source>Off The Loom / Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Van het getouw / klaar</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten</translation>
     </message>
     <message>
         <source>Picks Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten inslagen</translation>
     </message>
     <message>
         <source>Length Woven Under Tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Geweven lengte onder spanning</translation>
     </message>
     <message>
         <source>Off The Loom, Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Van het getouw, ontspannen</translation>
     </message>
     <message>
         <source>%1 wide, %2 long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 breed, %2 lang</translation>
     </message>
     <message>
         <source>After Wet Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Na natte afwerking</translation>
     </message>
     <message>
         <source>Real Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijke getallen</translation>
     </message>
     <message>
         <source>Planned</source>
         <extracomment>column headings of the real figures</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gepland</translation>
     </message>
     <message>
         <source>Real</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijk</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished">Garens</translation>
+        <translation>Garens</translation>
     </message>
     <message>
         <source>Bill Asked</source>
         <extracomment>column headings of the yarns&apos; weights</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volgens materiaallijst</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Warp: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schering: %1</translation>
     </message>
     <message>
         <source>Weft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag: %1</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Notities</translation>
+        <translation>Notities</translation>
     </message>
 </context>
 <context>
     <name>ProjectStore</name>
     <message>
         <source>The yarn bank copied to holds project records of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>De garenbank waarnaar gekopieerd wordt, heeft al eigen projectlogboeken</translation>
     </message>
     <message>
         <source>Someone Else Deleted This Project Since You Read It, So Nothing Was Saved.
 
 Your Figures Are Still In The Window: Save Again To Keep Them As A New Record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iemand anders heeft dit project verwijderd sinds je het las, dus er is niets opgeslagen.
+
+Je getallen staan nog in het venster: sla opnieuw op om ze als nieuw logboek te bewaren.</translation>
     </message>
     <message>
         <source>Someone Else Changed The Project &quot;%1&quot; Since You Read It, So Nothing Was Saved.
 
 Please Close The Record, Open It Again To See Their Figures, And Enter Yours Again If They Are Still Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iemand anders heeft het project “%1” gewijzigd sinds je het las, dus er is niets opgeslagen.
+
+Sluit het logboek, open het opnieuw om hun getallen te zien, en vul de jouwe opnieuw in als die nog kloppen.</translation>
     </message>
 </context>
 <context>
@@ -1878,151 +1965,151 @@ Please Close The Record, Open It Again To See Their Figures, And Enter Yours Aga
     <message>
         <source>Untitled</source>
         <extracomment>the name of a design not yet saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naamloos</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kon niet worden gemaakt.</translation>
     </message>
     <message>
         <source>The recovery file in %1 could not be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het herstelbestand in %1 kon niet worden vergrendeld.</translation>
     </message>
 </context>
 <context>
     <name>ServerLocation</name>
     <message>
         <source>A Yarn Bank Server Is Given As postgresql://user@host:5432/database; &quot;%1&quot; Does Not Start With postgresql://.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een server voor de garenbank wordt opgegeven als postgresql://gebruiker@host:5432/database; “%1” begint niet met postgresql://.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; Is Not A Connection Address The Program Can Read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is geen verbindingsadres dat het programma kan lezen: %2</translation>
     </message>
     <message>
         <source>The Address Holds A Password, Which Is Refused: A Password On The Command Line Can Be Read By Others And Stays In The Shell&apos;s History. Leave It Out; The Program Takes It From ~/.pgpass Or Asks For It Once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres bevat een wachtwoord, en dat wordt geweigerd: een wachtwoord op de opdrachtregel kan door anderen gelezen worden en blijft in de geschiedenis van de shell staan. Laat het weg; het programma haalt het uit ~/.pgpass of vraagt er één keer om.</translation>
     </message>
     <message>
         <source>The Address &quot;%1&quot; Needs A User, A Host And A Database, As In postgresql://weaver@studio:5432/yarnbank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres “%1” heeft een gebruiker, een host en een database nodig, zoals in postgresql://wever@atelier:5432/garenbank.</translation>
     </message>
     <message>
         <source>The Address Has A Setting &quot;%1&quot; The Program Does Not Use; Only sslmode Can Be Given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres heeft een instelling “%1” die het programma niet gebruikt; alleen sslmode kan worden opgegeven.</translation>
     </message>
     <message>
         <source>The TLS Choice &quot;%1&quot; Is Not One Of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De TLS-keuze “%1” is niet een van %2.</translation>
     </message>
     <message>
         <source>%1 (port %2)</source>
         <extracomment>a server: its host name and its port</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (poort %2)</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Answered: Everything Is In Order.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server van de garenbank %1 heeft geantwoord: alles is in orde.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Cannot Be Reached. Check That The Server Is Running And That The Host Name And Port Are Right, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server van de garenbank %1 is niet bereikbaar. Controleer of de server draait en of de hostnaam en de poort kloppen, en probeer het dan opnieuw.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Needs A Password For %2, And None Was Given.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server van de garenbank %1 heeft een wachtwoord nodig voor %2, en er is er geen gegeven.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Did Not Accept The User Name %2 With That Password. Check Both And Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server van de garenbank %1 heeft de gebruikersnaam %2 met dat wachtwoord niet aangenomen. Controleer beide en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Has No Database Named %2. Check The Name, Or Ask The Studio&apos;s Administrator To Create It.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server van de garenbank %1 heeft geen database met de naam %2. Controleer de naam, of vraag de beheerder van het atelier om hem aan te maken.</translation>
     </message>
     <message>
         <source>The Database %1 On %2 Is Not A Yarn Bank: %3 It Has Been Left Exactly As It Is; Choose Another Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>De database %1 op %2 is geen garenbank: %3 Hij is precies gelaten zoals hij is; kies een andere database.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Does Not Offer TLS, But The Connection Requires It. Ask The Administrator To Turn On TLS, Or Choose &quot;prefer&quot; Or &quot;disable&quot; On A Trusted Network.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server van de garenbank %1 biedt geen TLS aan, maar de verbinding vereist het. Vraag de beheerder om TLS aan te zetten, of kies “prefer” of “disable” op een vertrouwd netwerk.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Refused The Connection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De server van de garenbank %1 heeft de verbinding geweigerd: %2</translation>
     </message>
     <message>
         <source>The database holds no yarn bank yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De database bevat nog geen garenbank.</translation>
     </message>
     <message>
         <source>It holds tables that are not a yarn bank&apos;s: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij bevat tabellen die niet bij een garenbank horen: %1.</translation>
     </message>
     <message>
         <source>It holds the tables %1, but not Yarns and Suppliers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij bevat de tabellen %1, maar niet Yarns en Suppliers.</translation>
     </message>
     <message>
         <source>The table %1 does not have the column &quot;%2&quot; in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel %1 heeft de kolom “%2” niet op zijn plaats.</translation>
     </message>
     <message>
         <source>Password For %1 On The Yarn Bank Server %2 (Database %3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord voor %1 op de server van de garenbank %2 (database %3):</translation>
     </message>
     <message>
         <source>Yarn Bank Server Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord van de garenbankserver</translation>
     </message>
     <message>
         <source>This Computer&apos;s Yarn Bank %1 Cannot Be Read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De garenbank van deze computer, %1, kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>The Yarn Swatches In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De kleurstalen in de garenbank van deze computer, %1, kunnen niet worden gelezen, dus er is niets gekopieerd: %2</translation>
     </message>
     <message>
         <source>The Quantities On Hand In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoeveelheden in voorraad in de garenbank van deze computer, %1, kunnen niet worden gelezen, dus er is niets gekopieerd: %2</translation>
     </message>
     <message>
         <source>The Put-Ups Of The Yarns In This Computer&apos;s Yarn Bank %1 Cannot Be Read, So Nothing Was Copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De opmaak van de garens in de garenbank van deze computer, %1, kan niet worden gelezen, dus er is niets gekopieerd: %2</translation>
     </message>
     <message>
         <source>The Yarn Bank Server Cannot Be Reached, So Nothing Was Copied. Try Again When It Is Back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server van de garenbank is niet bereikbaar, dus er is niets gekopieerd. Probeer het opnieuw als hij terug is.</translation>
     </message>
     <message>
         <source>The Server&apos;s Database Is Not A Yarn Bank, So Nothing Was Copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De database van de server is geen garenbank, dus er is niets gekopieerd: %1</translation>
     </message>
     <message>
         <source>Nothing Was Copied: The Server Refused The Copy (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets gekopieerd: de server heeft het kopiëren geweigerd (%1).</translation>
     </message>
     <message>
         <source>Nothing Was Copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets gekopieerd: %1</translation>
     </message>
     <message>
         <source>The Shared Yarn Bank Already Holds %1 Yarns And %2 Suppliers, So Nothing Was Copied: A Copy Goes Only Into An Empty Yarn Bank, So That No One&apos;s Yarns Are Mixed Or Overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gedeelde garenbank bevat al %1 garens en %2 leveranciers, dus er is niets gekopieerd: er wordt alleen naar een lege garenbank gekopieerd, zodat niemands garens vermengd of overschreven worden.</translation>
     </message>
     <message>
         <source>a quantity on hand was already there</source>
-        <translation type="unfinished"></translation>
+        <translation>er was al een hoeveelheid in voorraad</translation>
     </message>
     <message>
         <source>%1 Yarns And %2 Suppliers Were Copied To The Shared Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 garens en %2 leveranciers zijn naar de gedeelde garenbank gekopieerd.</translation>
     </message>
     <message>
         <source>%1 Yarns, %2 Suppliers And %3 Swatches Were Copied To The Shared Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 garens, %2 leveranciers en %3 kleurstalen zijn naar de gedeelde garenbank gekopieerd.</translation>
     </message>
 </context>
 <context>
@@ -2072,78 +2159,89 @@ Please Close The Record, Open It Again To See Their Figures, And Enter Yours Aga
     <name>StashActions</name>
     <message>
         <source>Yarn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garen %1</translation>
     </message>
     <message>
         <source>The Quantities On Hand Could Not Be Stored (%1), So Nothing Was Changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoeveelheden in voorraad konden niet worden bewaard (%1), dus er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>The Quantities On Hand Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoeveelheden in voorraad konden niet uit de garenbank worden gelezen (%1).</translation>
     </message>
     <message>
         <source>The Put-Ups Of The Yarns Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De opmaak van de garens kon niet uit de garenbank worden gelezen (%1).</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkooplijst</translation>
     </message>
     <message>
         <source>The Suppliers Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De leveranciers konden niet uit de garenbank worden gelezen (%1).</translation>
     </message>
     <message>
         <source>Stash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadoverzicht</translation>
     </message>
     <message>
         <source>The Stash Could Not Be Read From The Yarn Bank (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De garenvoorraad kon niet uit de garenbank worden gelezen (%1).</translation>
     </message>
     <message>
         <source>S&amp;hopping List…</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;kooplijst…</translation>
     </message>
     <message>
         <source>S&amp;tash Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voorraadoverzicht…</translation>
     </message>
     <message>
         <source>Nothing Was Taken From The Stash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets uit de garenvoorraad genomen: %1</translation>
     </message>
     <message>
         <source>Nothing Was Taken From The Stash: No Quantity On Hand Is Recorded For The Yarns Of This Cloth. Enter What You Have On The Yarn Bank Page, In &quot;On Hand&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets uit de garenvoorraad genomen: voor de garens van deze stof is geen hoeveelheid in voorraad vastgelegd. Vul op de pagina van de garenbank bij “In voorraad” in wat je hebt.</translation>
     </message>
     <message>
         <source>Take These From The Stash For %1?
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze hoeveelheden voor %1 uit de garenvoorraad nemen?
+
+%2</translation>
     </message>
     <message>
         <source>
 
 There Is Not Enough Of These, So They Will Stop At 0:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Hiervan is niet genoeg, dus ze stoppen bij 0:
+%1</translation>
     </message>
     <message>
         <source>
 
 No Quantity Is Recorded For These, So Nothing Is Taken:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Hiervoor is geen hoeveelheid vastgelegd, dus er wordt niets genomen:
+%1</translation>
     </message>
     <message>
         <source>Taken From The Stash. These Stopped At 0, So You Will Need More:
 %1
 
 Edit &gt; Undo Puts The Quantities Back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit de garenvoorraad genomen. Deze zijn bij 0 gestopt, dus je hebt meer nodig:
+%1
+
+Bewerken &gt; Ongedaan maken zet de hoeveelheden terug.</translation>
     </message>
 </context>
 <context>
@@ -2151,112 +2249,112 @@ Edit &gt; Undo Puts The Quantities Back.</source>
     <message>
         <source>%1 - %2</source>
         <extracomment>column heading: %1 is what the column holds, %2 its unit, as &quot;Needed - lb&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>To Buy +%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Te kopen +%1%</translation>
     </message>
     <message>
         <source>To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Te kopen</translation>
     </message>
     <message>
         <source>Too Large To Compute - Please Enter Fewer &quot;Metres Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Te groot om te berekenen – voer minder “Geweven meter” in</translation>
     </message>
     <message>
         <source>Too Large To Compute - Please Enter Fewer &quot;Yards Woven&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Te groot om te berekenen – voer minder “Geweven yards” in</translation>
     </message>
     <message>
         <source>No Supplier Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen leverancier vastgelegd</translation>
     </message>
     <message>
         <source>Yarn Needed For %1</source>
         <extracomment>%1 is a length of cloth with its unit, as &quot;10 Yards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garen nodig voor %1</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished">Garen</translation>
+        <translation>Garen</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Kleur</translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nodig</translation>
     </message>
     <message>
         <source>On Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>In voorraad</translation>
     </message>
     <message>
         <source>Put-Ups To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Te kopen opmaak</translation>
     </message>
     <message>
         <source>Cost To Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten te kopen</translation>
     </message>
     <message>
         <source>Total To Buy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal te kopen:</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkooplijst</translation>
     </message>
     <message>
         <source>Put-Ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmaak</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished">Prijs</translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Phone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoon: %1</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: %1</translation>
     </message>
     <message>
         <source>Total For %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal voor %1:</translation>
     </message>
     <message>
         <source>Stash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadoverzicht</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished">Leverancier</translation>
+        <translation>Leverancier</translation>
     </message>
     <message>
         <source>Counted</source>
         <extracomment>column heading: the day the yarn on hand was last counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geteld op</translation>
     </message>
     <message>
         <source>Total Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale waarde:</translation>
     </message>
 </context>
 <context>
     <name>StashPrint</name>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
 </context>
 <context>
@@ -2267,47 +2365,51 @@ Edit &gt; Undo Puts The Quantities Back.</source>
 Their Quantity Now: %2
 
 Please Look At It And Enter Yours Again If It Is Still Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iemand anders heeft de hoeveelheid in voorraad van %1 gewijzigd sinds je hem las, dus er is niets opgeslagen.
+
+De hoeveelheid nu: %2
+
+Kijk ernaar en vul de jouwe opnieuw in als die nog klopt.</translation>
     </message>
     <message>
         <source>None Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets vastgelegd</translation>
     </message>
     <message>
         <source>On Hand - Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>In voorraad – gram</translation>
     </message>
     <message>
         <source>On Hand - Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>In voorraad – ounces</translation>
     </message>
     <message>
         <source>On Hand - Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>In voorraad – kilogram</translation>
     </message>
     <message>
         <source>On Hand - Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>In voorraad – pond</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Grams You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vak “In voorraad” neemt de grammen die je van dit garen hebt, van 0 tot %1, zoals %2 – “%3” is niet opgeslagen</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Ounces You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vak “In voorraad” neemt de ounces die je van dit garen hebt, van 0 tot %1, zoals %2 – “%3” is niet opgeslagen</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Kilograms You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vak “In voorraad” neemt de kilogrammen die je van dit garen hebt, van 0 tot %1, zoals %2 – “%3” is niet opgeslagen</translation>
     </message>
     <message>
         <source>The &quot;On Hand&quot; Box Takes The Pounds You Have Of This Yarn, From 0 To %1, Like %2 - &quot;%3&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vak “In voorraad” neemt de ponden die je van dit garen hebt, van 0 tot %1, zoals %2 – “%3” is niet opgeslagen</translation>
     </message>
     <message>
         <source>The Quantity On Hand Could Not Be Stored (%1) - Please Type It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoeveelheid in voorraad kon niet worden bewaard (%1) – typ hem opnieuw</translation>
     </message>
 </context>
 <context>
@@ -2555,334 +2657,334 @@ Pas het rapport aan of haal inslaggarens weg</translation>
     <name>WifReader</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a end number.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” in [%2] is geen draadnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a pick number.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” in [%2] is geen inslagnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a treadle number.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” in [%2] is geen trappernummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a colour number.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” in [%2] is geen kleurnummer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a yarn number.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” in [%2] is geen nummer van een garen.</translation>
     </message>
     <message>
         <source>End %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draad %1 bestaat niet: het weefpatroon heeft er maar %2.</translation>
     </message>
     <message>
         <source>Pick %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 bestaat niet: het weefpatroon heeft er maar %2.</translation>
     </message>
     <message>
         <source>Treadle %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapper %1 bestaat niet: het weefpatroon heeft er maar %2.</translation>
     </message>
     <message>
         <source>Colour %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur %1 bestaat niet: het weefpatroon heeft er maar %2.</translation>
     </message>
     <message>
         <source>Yarn %1 is past the %2 the draft has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garen %1 bestaat niet: het weefpatroon heeft er maar %2.</translation>
     </message>
     <message>
         <source>End %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Draad %1 staat twee keer in [%2].</translation>
     </message>
     <message>
         <source>Pick %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 staat twee keer in [%2].</translation>
     </message>
     <message>
         <source>Treadle %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapper %1 staat twee keer in [%2].</translation>
     </message>
     <message>
         <source>Colour %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur %1 staat twee keer in [%2].</translation>
     </message>
     <message>
         <source>Yarn %1 is given twice in [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Garen %1 staat twee keer in [%2].</translation>
     </message>
     <message>
         <source>End %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draad %1 heeft “%2”, en dat is geen lijst van schachtnummers.</translation>
     </message>
     <message>
         <source>Pick %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 heeft “%2”, en dat is geen lijst van schachtnummers.</translation>
     </message>
     <message>
         <source>Treadle %1 has &quot;%2&quot;, which is not a list of shaft numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapper %1 heeft “%2”, en dat is geen lijst van schachtnummers.</translation>
     </message>
     <message>
         <source>Pick %1 has &quot;%2&quot;, which is not a list of treadle numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 heeft “%2”, en dat is geen lijst van trappernummers.</translation>
     </message>
     <message>
         <source>End %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draad %1 noemt schacht %2, maar het weefpatroon heeft %3 schachten.</translation>
     </message>
     <message>
         <source>Pick %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 noemt schacht %2, maar het weefpatroon heeft %3 schachten.</translation>
     </message>
     <message>
         <source>Treadle %1 names shaft %2, but the draft has %3 shafts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapper %1 noemt schacht %2, maar het weefpatroon heeft %3 schachten.</translation>
     </message>
     <message>
         <source>Pick %1 names treadle %2, but the draft has %3 treadles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 noemt trapper %2, maar het weefpatroon heeft %3 trappers.</translation>
     </message>
     <message>
         <source>The section name &quot;%1&quot; has no closing &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van het onderdeel “%1” heeft geen sluitende “]”.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; stands before any section.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” staat voor elk onderdeel.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in [%2] is not a key=value line.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” in [%2] is geen regel van de vorm sleutel=waarde.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” moet true of false zijn.</translation>
     </message>
     <message>
         <source>The number of ends must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal draden moet een geheel getal van %1 tot %2 zijn, niet “%3”.</translation>
     </message>
     <message>
         <source>The number of picks must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal inslagen moet een geheel getal van %1 tot %2 zijn, niet “%3”.</translation>
     </message>
     <message>
         <source>End %1 is more than the %2 Ends Carvolin can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draad %1 is meer dan de %2 draden die Carvolin aankan.</translation>
     </message>
     <message>
         <source>Pick %1 is more than the %2 Picks Carvolin can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1 is meer dan de %2 inslagen die Carvolin aankan.</translation>
     </message>
     <message>
         <source>Only RGB colours can be read, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen RGB-kleuren kunnen worden gelezen, niet “%1”.</translation>
     </message>
     <message>
         <source>The colour range must be two numbers such as 0,255, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kleurbereik moet uit twee getallen bestaan, zoals 0,255, niet “%1”.</translation>
     </message>
     <message>
         <source>The number of colours must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal kleuren moet een geheel getal van %1 tot %2 zijn, niet “%3”.</translation>
     </message>
     <message>
         <source>Colour %1 must be three numbers, red, green and blue, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur %1 moet uit drie getallen bestaan, rood, groen en blauw, niet “%2”.</translation>
     </message>
     <message>
         <source>Colour %1 has %2, outside the colour range %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur %1 heeft %2, buiten het kleurbereik %3 tot %4.</translation>
     </message>
     <message>
         <source>Color=%1 names a colour, but the file has no colour table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color=%1 noemt een kleur, maar het bestand heeft geen kleurentabel.</translation>
     </message>
     <message>
         <source>The colour of [%1] must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kleur van [%1] moet een geheel getal van %2 tot %3 zijn, niet “%4”.</translation>
     </message>
     <message>
         <source>[%1] names colours, but the file has no colour table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] noemt kleuren, maar het bestand heeft geen kleurentabel.</translation>
     </message>
     <message>
         <source>The colour of end %1 is &quot;%2&quot;, but the colour table has colours 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kleur van draad %1 is “%2”, maar de kleurentabel heeft de kleuren 1 tot %3.</translation>
     </message>
     <message>
         <source>The colour of pick %1 is &quot;%2&quot;, but the colour table has colours 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kleur van inslag %1 is “%2”, maar de kleurentabel heeft de kleuren 1 tot %3.</translation>
     </message>
     <message>
         <source>Yarn %1 has %2 yards per pound, which cannot be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garen %1 heeft %2 yards per pond, en dat kan niet.</translation>
     </message>
     <message>
         <source>The yarn of [%1] must be a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het garen van [%1] moet een geheel getal van %2 tot %3 zijn, niet “%4”.</translation>
     </message>
     <message>
         <source>The yarn of end %1 is &quot;%2&quot;, but the yarn table has yarns 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het garen van draad %1 is “%2”, maar de garentabel heeft de garens 1 tot %3.</translation>
     </message>
     <message>
         <source>The yarn of pick %1 is &quot;%2&quot;, but the yarn table has yarns 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het garen van inslag %1 is “%2”, maar de garentabel heeft de garens 1 tot %3.</translation>
     </message>
     <message>
         <source>[%1] names yarns, but the file has no yarn table.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] noemt garens, maar het bestand heeft geen garentabel.</translation>
     </message>
     <message>
         <source>The thickness of [%1] must be a number above 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De draaddikte van [%1] moet een getal boven 0 zijn, niet “%2”.</translation>
     </message>
     <message>
         <source>Units must be Decipoints, Inches or Centimeters, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Units moet Decipoints, Inches of Centimeters zijn, niet “%1”.</translation>
     </message>
     <message>
         <source>The spacing of [%1] must be a number above 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De draadafstand van [%1] moet een getal boven 0 zijn, niet “%2”.</translation>
     </message>
     <message>
         <source>The spacing of [%1] is too small: &quot;%2&quot; makes more than %3 threads an inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>De draadafstand van [%1] is te klein: “%2” geeft meer dan %3 draden per inch.</translation>
     </message>
     <message>
         <source>This is not a WIF file: it has no [WIF] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is geen WIF-bestand: het heeft geen onderdeel [WIF].</translation>
     </message>
     <message>
         <source>The file has no [WEAVING] section, so the loom&apos;s shafts are not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand heeft geen onderdeel [WEAVING], dus de schachten van het getouw zijn niet bekend.</translation>
     </message>
     <message>
         <source>[WEAVING] does not say how many shafts the loom has.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WEAVING] zegt niet hoeveel schachten het getouw heeft.</translation>
     </message>
     <message>
         <source>The number of shafts must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal schachten moet een geheel getal van %1 tot %2 zijn, niet “%3”.</translation>
     </message>
     <message>
         <source>The file has no [THREADING] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand heeft geen onderdeel [THREADING].</translation>
     </message>
     <message>
         <source>The file has neither a [TREADLING] nor a [LIFTPLAN] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand heeft geen onderdeel [TREADLING] en ook geen onderdeel [LIFTPLAN].</translation>
     </message>
     <message>
         <source>[WEAVING] does not say how many treadles the loom has.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WEAVING] zegt niet hoeveel trappers het getouw heeft.</translation>
     </message>
     <message>
         <source>The number of treadles must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal trappers moet een geheel getal van %1 tot %2 zijn, niet “%3”.</translation>
     </message>
     <message>
         <source>The draft has no warp ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het weefpatroon heeft geen scheringdraden.</translation>
     </message>
     <message>
         <source>The draft has no weft picks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het weefpatroon heeft geen inslagen.</translation>
     </message>
 </context>
 <context>
     <name>YarnCsv</name>
     <message>
         <source>The File Could Not Be Read As CSV. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet als CSV worden gelezen. %1</translation>
     </message>
     <message>
         <source>The File Is Empty. It Needs A First Row Naming The Columns, Then One Row Per Yarn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is leeg. Het heeft een eerste rij nodig met de namen van de kolommen, en dan één rij per garen.</translation>
     </message>
     <message>
         <source>The First Row Of The File Names No &quot;Yarn Description&quot; Column. The First Row Must Name The Columns, For Example Yarn Description, Yield, Cost, Color.</source>
         <extracomment>the column names in quotes are the file&apos;s own, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De eerste rij van het bestand noemt geen kolom “Yarn Description”. De eerste rij moet de kolommen noemen, bijvoorbeeld Yarn Description, Yield, Cost, Color.</translation>
     </message>
     <message>
         <source>The First Row Of The File Names No &quot;Yield&quot; Column. Every Yarn Needs Its Yield In Yards Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerste rij van het bestand noemt geen kolom “Yield”. Elk garen heeft zijn looplengte in yards per pond nodig.</translation>
     </message>
     <message>
         <source>It Has %1 Fields, But The First Row Names %2 Columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij heeft %1 velden, maar de eerste rij noemt %2 kolommen.</translation>
     </message>
     <message>
         <source>It Has No Yarn Description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij heeft geen garenbeschrijving.</translation>
     </message>
     <message>
         <source>It Has No Yield. Every Yarn Needs Its Yield In Yards Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij heeft geen looplengte. Elk garen heeft zijn looplengte in yards per pond nodig.</translation>
     </message>
     <message>
         <source>The Yield &quot;%1&quot; Is Not A Number.</source>
-        <translation type="unfinished"></translation>
+        <translation>De looplengte “%1” is geen getal.</translation>
     </message>
     <message>
         <source>The Yield %1 Is Not A Number Of Yards Per Pound From 0 To 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>De looplengte %1 is geen aantal yards per pond van 0 tot 2147483647.</translation>
     </message>
     <message>
         <source>The Cost %1 Does Not Fit A Cost Per Pound.</source>
-        <translation type="unfinished"></translation>
+        <translation>De prijs %1 past niet als prijs per pond.</translation>
     </message>
     <message>
         <source>The Cost &quot;%1&quot; Is Not A Number.</source>
-        <translation type="unfinished"></translation>
+        <translation>De prijs “%1” is geen getal.</translation>
     </message>
     <message>
         <source>The Cost %1 Is Below Zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>De prijs %1 is lager dan nul.</translation>
     </message>
     <message>
         <source>The Swatch &quot;%1&quot; Is Not A Colour Written Like #1F4E79.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kleurstaal “%1” is geen kleur geschreven als #1F4E79.</translation>
     </message>
     <message>
         <source>The On Hand &quot;%1&quot; Is Not A Weight In Pounds From 0 To %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorraad “%1” is geen gewicht in ponden van 0 tot %2.</translation>
     </message>
 </context>
 <context>
     <name>YarnDatabase</name>
     <message>
         <source>The file is not a yarn database (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen garendatabase (%1).</translation>
     </message>
     <message>
         <source>The table %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel %1 ontbreekt.</translation>
     </message>
     <message>
         <source>The table %1 has no column &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel %1 heeft geen kolom “%2”.</translation>
     </message>
     <message>
         <source>The table Yarns has its columns in another order.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel Yarns heeft zijn kolommen in een andere volgorde.</translation>
     </message>
     <message>
         <source>The table Suppliers does not have &quot;SupplierName&quot; as its second column.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel Suppliers heeft “SupplierName” niet als tweede kolom.</translation>
     </message>
     <message>
         <source>Suppliers has no column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppliers heeft geen kolom “%1”.</translation>
     </message>
 </context>
 <context>
@@ -2892,148 +2994,164 @@ Pas het rapport aan of haal inslaggarens weg</translation>
 
 Detail: %2</source>
         <extracomment>%1 is the message, %2 the database engine&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Details: %2</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged.
 Carvolin Shows The Yarns And Suppliers It Could Read, Marked As Read Only, And Will Not Change The File.
 To Get Your Whole Yarn Bank Back, Close Carvolin, Put A Copy Of The File From Your Backup In Its Place, And Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De garendatabase %1 is beschadigd.
+Carvolin toont de garens en leveranciers die het kon lezen, gemarkeerd als alleen-lezen, en verandert het bestand niet.
+Om je hele garenbank terug te krijgen: sluit Carvolin, zet een kopie van het bestand uit je reservekopie op zijn plaats en start Carvolin opnieuw.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is In Use By Another Program.
 Close That Program Or Wait Until It Has Finished, Then Open The Yarn Bank, Supplier, Weft Or Warp Page Again: Carvolin Tries Again Each Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>De garendatabase %1 wordt door een ander programma gebruikt.
+Sluit dat programma of wacht tot het klaar is, en open dan de pagina Garenbank, Leverancier, Inslag of Schering opnieuw: Carvolin probeert het elke keer opnieuw.</translation>
     </message>
     <message>
         <source>The File %1 Is Not A Yarn Database.
 Carvolin Has Not Changed It; The Yarn Bank And The Supplier List Stay Empty. Move The File Away And Start Carvolin Again To Get A New Yarn Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is geen garendatabase.
+Carvolin heeft het niet veranderd; de garenbank en de leverancierslijst blijven leeg. Zet het bestand ergens anders en start Carvolin opnieuw om een nieuwe garendatabase te krijgen.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged, So Carvolin Will Not Change It: Nothing Can Be Added, Edited Or Deleted.
 Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again To Make Changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De garendatabase %1 is beschadigd, dus Carvolin verandert hem niet: er kan niets worden toegevoegd, bewerkt of verwijderd.
+Zet een kopie van het bestand uit je reservekopie op zijn plaats en start Carvolin opnieuw om wijzigingen te maken.</translation>
     </message>
     <message>
         <source>The Yarn Bank Server %1 Refused It. Try Again; If It Keeps Failing, Ask Whoever Looks After The Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server van de garenbank %1 heeft het geweigerd. Probeer het opnieuw; als het blijft mislukken, vraag het dan aan wie de server beheert.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Read Only. Make The File Writable For Your User (In Its Properties, Or With chmod u+w), Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De garendatabase %1 is alleen-lezen. Maak het bestand beschrijfbaar voor je gebruiker (in de eigenschappen, of met chmod u+w) en probeer het dan opnieuw.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is In Use By Another Program. Close That Program Or Wait Until It Has Finished, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De garendatabase %1 wordt door een ander programma gebruikt. Sluit dat programma of wacht tot het klaar is, en probeer het dan opnieuw.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Is Damaged. Put A Copy Of The File From Your Backup In Its Place And Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De garendatabase %1 is beschadigd. Zet een kopie van het bestand uit je reservekopie op zijn plaats en start Carvolin opnieuw.</translation>
     </message>
     <message>
         <source>The Disk That Holds The Yarn Database %1 Is Full. Make Room On It, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf met de garendatabase %1 is vol. Maak er ruimte op en probeer het dan opnieuw.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Cannot Be Reached. Check That The File And Its Folder Are There And That You May Write To Both, Then Try Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De garendatabase %1 is niet bereikbaar. Controleer of het bestand en de map er zijn en of je in beide mag schrijven, en probeer het dan opnieuw.</translation>
     </message>
     <message>
         <source>The Yarn Database %1 Reported An Error. Try Again; If It Keeps Failing, Close Carvolin And Put A Copy Of The File From Your Backup In Its Place.</source>
-        <translation type="unfinished"></translation>
+        <translation>De garendatabase %1 heeft een fout gemeld. Probeer het opnieuw; als het blijft mislukken, sluit Carvolin en zet een kopie van het bestand uit je reservekopie op zijn plaats.</translation>
     </message>
 </context>
 <context>
     <name>YarnDatabaseLocation</name>
     <message>
         <source>There is no line of column names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen regel met kolomnamen.</translation>
     </message>
     <message>
         <source>A line has %1 fields for %2 columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een regel heeft %1 velden voor %2 kolommen.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The starter yield &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>De looplengte “%1” van de startgarens is geen getal.</translation>
     </message>
     <message>
         <source>The starter cost &quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>De prijs “%1” van de startgarens is geen getal.</translation>
     </message>
     <message>
         <source>The starter yarns have an unknown column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De startgarens hebben een onbekende kolom “%1”.</translation>
     </message>
     <message>
         <source>The yarn database %1 cannot be used.
 %2
 The yarn bank and the supplier list stay empty; the file has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De garendatabase %1 kan niet worden gebruikt.
+%2
+De garenbank en de leverancierslijst blijven leeg; het bestand is niet veranderd.</translation>
     </message>
     <message>
         <source>No folder could be made to keep the yarn database in (%1).
 The yarn bank and the supplier list stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen map worden gemaakt om de garendatabase in te bewaren (%1).
+De garenbank en de leverancierslijst blijven leeg.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Is In The Build Folder, Where Cleaning Or Removing The Build Would Take It, So It Has Been Copied To %2.
 Carvolin Uses The Copy From Now On; The File In The Build Folder Is Left As It Was. Keep Your Backups Of The Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je garendatabase %1 staat in de buildmap, waar opruimen of weghalen van de build hem zou meenemen, dus hij is gekopieerd naar %2.
+Carvolin gebruikt vanaf nu de kopie; het bestand in de buildmap blijft zoals het was. Maak voortaan reservekopieën van de kopie.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Is In A Folder Where Carvolin May Not Make Changes, So It Has Been Copied To %2.
 Carvolin Uses The Copy From Now On; The File Beside The Program Is Left As It Was. Keep Your Backups Of The Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je garendatabase %1 staat in een map waarin Carvolin niets mag veranderen, dus hij is gekopieerd naar %2.
+Carvolin gebruikt vanaf nu de kopie; het bestand naast het programma blijft zoals het was. Maak voortaan reservekopieën van de kopie.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Uses It Where It Is, In The Build Folder, Where Cleaning Or Removing The Build Would Take It.
 Make Room In %3, Then Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je garendatabase %1 kon niet naar %2 worden gekopieerd, dus Carvolin gebruikt hem waar hij staat, in de buildmap, waar opruimen of weghalen van de build hem zou meenemen.
+Maak ruimte in %3 en start Carvolin dan opnieuw.</translation>
     </message>
     <message>
         <source>Your Yarn Database %1 Could Not Be Copied To %2, So Carvolin Reads It Where It Is And Cannot Save Changes To It.
 Make Room In %3 Or Make The Program&apos;s Folder Writable, Then Start Carvolin Again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je garendatabase %1 kon niet naar %2 worden gekopieerd, dus Carvolin leest hem waar hij staat en kan er geen wijzigingen in opslaan.
+Maak ruimte in %3 of maak de map van het programma beschrijfbaar, en start Carvolin dan opnieuw.</translation>
     </message>
     <message>
         <source>The yarn database %1 could not be made.
 %2
 The yarn bank and the supplier list stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De garendatabase %1 kon niet worden gemaakt.
+%2
+De garenbank en de leverancierslijst blijven leeg.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is geen bestand.</translation>
     </message>
     <message>
         <source>It cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij kan niet worden geopend: %1</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ClothCanvas</name>
     <message>
         <source>Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Stof</translation>
     </message>
     <message>
         <source>The cloth as woven; arrow keys and Page Up and Page Down move along it</source>
-        <translation type="unfinished"></translation>
+        <translation>De stof zoals hij geweven is; de pijltjestoetsen en Page Up en Page Down bewegen erlangs</translation>
     </message>
     <message>
         <source>in</source>
         <extracomment>the ruler&apos;s unit: inches or centimetres, abbreviated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
 </context>
 <context>
@@ -3216,743 +3334,755 @@ Alle andere: draden / nummer (2/20).</translation>
     <message>
         <source>The Design Was Saved, But Its Draft Could Not Be Written To %1 (%2).<byte value="xd"/>
 Please Save The Design Again In Another Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ontwerp is opgeslagen, maar het weefpatroon ervan kon niet naar %1 worden geschreven (%2).<byte value="xd"/>
+Sla het ontwerp opnieuw op in een andere map.</translation>
     </message>
     <message>
         <source>The Draft Kept Beside The Design, %1, Cannot Be Read.<byte value="xd"/>
 %2<byte value="xd"/>
 The Design Is Shown Without Its Draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het weefpatroon naast het ontwerp, %1, kan niet worden gelezen.<byte value="xd"/>
+%2<byte value="xd"/>
+Het ontwerp wordt getoond zonder weefpatroon.</translation>
     </message>
     <message>
         <source>Save Fabric Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens van de stof opslaan</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al.<byte value="xd"/>
+Wil je het vervangen?</translation>
     </message>
     <message>
         <source>Read Fabric Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens van de stof openen</translation>
     </message>
     <message>
         <source>This Fabric File Can No Longer Be Found:
 %1
 It Has Been Taken Off The List Of Recent Designs. Use Read File To Look For It Elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit stofbestand is niet meer te vinden:
+%1
+Het is van de lijst met recente ontwerpen gehaald. Gebruik Bestand openen om het ergens anders te zoeken.</translation>
     </message>
     <message>
         <source>Recover The Fabric You Were Working On?
 %1, Last Changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De stof herstellen waaraan je aan het werken was?
+%1, laatst gewijzigd %2</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Save Changes To This Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen aan deze stof opslaan?</translation>
     </message>
     <message>
         <source>Untitled</source>
         <extracomment>the name of a design not yet saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naamloos</translation>
     </message>
 </context>
 <context>
     <name>carvolin::DraftCanvas</name>
     <message>
         <source>Threading</source>
-        <translation type="unfinished"></translation>
+        <translation>Inrijging</translation>
     </message>
     <message>
         <source>Tie-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbinding</translation>
     </message>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Hefplan</translation>
     </message>
     <message>
         <source>Treadling</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapvolgorde</translation>
     </message>
     <message>
         <source>End %1, shaft %2, threaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Draad %1, schacht %2, ingeregen</translation>
     </message>
     <message>
         <source>End %1, shaft %2, not threaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Draad %1, schacht %2, niet ingeregen</translation>
     </message>
     <message>
         <source>Treadle %1, shaft %2, tied</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapper %1, schacht %2, opgebonden</translation>
     </message>
     <message>
         <source>Treadle %1, shaft %2, not tied</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapper %1, schacht %2, niet opgebonden</translation>
     </message>
     <message>
         <source>Pick %1, shaft %2, lifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1, schacht %2, geheven</translation>
     </message>
     <message>
         <source>Pick %1, shaft %2, not lifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1, schacht %2, niet geheven</translation>
     </message>
     <message>
         <source>Pick %1, treadle %2, pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1, trapper %2, ingetrapt</translation>
     </message>
     <message>
         <source>Pick %1, treadle %2, not pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1, trapper %2, niet ingetrapt</translation>
     </message>
     <message>
         <source>End %1, yarn %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Draad %1, garen %2</translation>
     </message>
     <message>
         <source>End %1, yarn no yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Draad %1, geen garen</translation>
     </message>
     <message>
         <source>Pick %1, yarn %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1, garen %2</translation>
     </message>
     <message>
         <source>Pick %1, yarn no yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag %1, geen garen</translation>
     </message>
 </context>
 <context>
     <name>carvolin::DraftEditorWindow</name>
     <message>
         <source>Draft Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Weefpatroon bewerken</translation>
     </message>
     <message>
         <source>&amp;Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weefpatroon</translation>
     </message>
     <message>
         <source>&amp;New Draft…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw weefpatroon…</translation>
     </message>
     <message>
         <source>&amp;Export WIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>WIF &amp;exporteren…</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Weefpatroon</translation>
     </message>
     <message>
         <source>&amp;Print Draft…</source>
-        <translation type="unfinished"></translation>
+        <translation>Weefpatroon &amp;afdrukken…</translation>
     </message>
     <message>
         <source>Save Draft As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Weefpatroon als P&amp;DF opslaan…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">Be&amp;werken</translation>
+        <translation>&amp;Bewerken</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Ongedaan maken</translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">Opn&amp;ieuw</translation>
+        <translation>Opn&amp;ieuw</translation>
     </message>
     <message>
         <source>&amp;Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Draden</translation>
     </message>
     <message>
         <source>Insert Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringdraden invoegen</translation>
     </message>
     <message>
         <source>Insert Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagen invoegen</translation>
     </message>
     <message>
         <source>How Many Ends To Insert Before The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel draden wil je voor de cursor invoegen?</translation>
     </message>
     <message>
         <source>How Many Picks To Insert Before The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel inslagen wil je voor de cursor invoegen?</translation>
     </message>
     <message>
         <source>Delete Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringdraden verwijderen</translation>
     </message>
     <message>
         <source>Delete Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagen verwijderen</translation>
     </message>
     <message>
         <source>How Many Ends To Delete From The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel draden wil je vanaf de cursor verwijderen?</translation>
     </message>
     <message>
         <source>How Many Picks To Delete From The Cursor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel inslagen wil je vanaf de cursor verwijderen?</translation>
     </message>
     <message>
         <source>Insert &amp;Ends…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringdraden &amp;invoegen…</translation>
     </message>
     <message>
         <source>&amp;Delete Ends…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringdraden &amp;verwijderen…</translation>
     </message>
     <message>
         <source>Insert &amp;Picks…</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nslagen invoegen…</translation>
     </message>
     <message>
         <source>De&amp;lete Picks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagen ver&amp;wijderen…</translation>
     </message>
     <message>
         <source>&amp;Repeat Selection…</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie &amp;herhalen…</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhalen</translation>
     </message>
     <message>
         <source>How Many Times In All Should The Selection Be Laid?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak moet de selectie in totaal gelegd worden?</translation>
     </message>
     <message>
         <source>Re&amp;verse Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie &amp;omkeren</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkeren</translation>
     </message>
     <message>
         <source>&amp;Mirror Selection Into A Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie tot een punt s&amp;piegelen</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelen</translation>
     </message>
     <message>
         <source>&amp;Straight Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechte inrijging</translation>
     </message>
     <message>
         <source>P&amp;oint Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;untinrijging</translation>
     </message>
     <message>
         <source>Rose&amp;path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ro&amp;zengang</translation>
     </message>
     <message>
         <source>&amp;Treadle As Drawn In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trappen volgens de inrijging</translation>
     </message>
     <message>
         <source>Treadle As Drawn In</source>
-        <translation type="unfinished"></translation>
+        <translation>Trappen volgens de inrijging</translation>
     </message>
     <message>
         <source>&amp;Copy Warp Yarns To Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;cheringgarens naar de inslag kopiëren</translation>
     </message>
     <message>
         <source>Copy Warp Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheringgarens kopiëren</translation>
     </message>
     <message>
         <source>Thread &amp;As Treadled</source>
-        <translation type="unfinished"></translation>
+        <translation>Inrijgen volgens de tr&amp;apvolgorde</translation>
     </message>
     <message>
         <source>Thread As Treadled</source>
-        <translation type="unfinished"></translation>
+        <translation>Inrijgen volgens de trapvolgorde</translation>
     </message>
     <message>
         <source>&amp;Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Weefg&amp;etouw</translation>
     </message>
     <message>
         <source>Use A &amp;Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hefplan gebruiken</translation>
     </message>
     <message>
         <source>Liftplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Hefplan</translation>
     </message>
     <message>
         <source>Tie-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbinding</translation>
     </message>
     <message>
         <source>&amp;Sinking Shed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dalende sprong</translation>
     </message>
     <message>
         <source>Shed</source>
         <extracomment>the name of the step that turns the shed rising or sinking, in its messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprong</translation>
     </message>
     <message>
         <source>Se&amp;veral Treadles A Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meerdere trappers per inslag</translation>
     </message>
     <message>
         <source>S&amp;hafts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;hachten:</translation>
     </message>
     <message>
         <source>T&amp;readles:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trappers:</translation>
     </message>
     <message>
         <source>Shafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schachten</translation>
     </message>
     <message>
         <source>Treadles</source>
-        <translation type="unfinished"></translation>
+        <translation>Trappers</translation>
     </message>
     <message>
         <source>&amp;Yarn:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garen:</translation>
     </message>
     <message>
         <source>&amp;Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nummering:</translation>
     </message>
     <message>
         <source>Every 4</source>
         <extracomment>the threads are numbered every 4 threads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Om de 4</translation>
     </message>
     <message>
         <source>Every 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de 10</translation>
     </message>
     <message>
         <source>End 1 At The Ri&amp;ght</source>
-        <translation type="unfinished"></translation>
+        <translation>Draad 1 &amp;rechts</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inzoomen</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitzoomen</translation>
     </message>
     <message>
         <source>&amp;Check Floats Longer Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotteringen &amp;controleren langer dan</translation>
     </message>
     <message>
         <source>Float Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale flottering</translation>
     </message>
     <message>
         <source>Float Limit Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid van de maximale flottering</translation>
     </message>
     <message>
         <source>Threads</source>
         <extracomment>the unit a float&apos;s length is given in: a count of threads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Draden</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished">inches</translation>
+        <translation>inches</translation>
     </message>
     <message>
         <source>Centimetres</source>
-        <translation type="unfinished">centimeter</translation>
+        <translation>centimeters</translation>
     </message>
     <message>
         <source>&amp;Floats Over The Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flotteringen boven het maximum:</translation>
     </message>
     <message>
         <source>Cloth Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten van de stof</translation>
     </message>
     <message>
         <source>Please Enter A Whole Number Of 1 Or More</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een geheel getal van 1 of meer in</translation>
     </message>
     <message>
         <source>Paint Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Garen om te kleuren</translation>
     </message>
     <message>
         <source>(Choose Threads, No Painting)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Draden kiezen, niet kleuren)</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks, at end %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste scheringflottering: %1 inslagen, bij draad %2.</translation>
     </message>
     <message>
         <source>Longest weft float: %1 ends, at pick %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste inslagflottering: %1 draden, bij inslag %2.</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks (%2 cm), at end %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste scheringflottering: %1 inslagen (%2 cm), bij draad %3.</translation>
     </message>
     <message>
         <source>Longest weft float: %1 ends (%2 cm), at pick %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste inslagflottering: %1 draden (%2 cm), bij inslag %3.</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks (%2 in), at end %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste scheringflottering: %1 inslagen (%2 inch), bij draad %3.</translation>
     </message>
     <message>
         <source>Longest weft float: %1 ends (%2 in), at pick %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste inslagflottering: %1 draden (%2 inch), bij inslag %3.</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… en nog %1</translation>
     </message>
     <message>
         <source>No float is over the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen flottering is langer dan het maximum.</translation>
     </message>
     <message>
         <source>Cloth Costs %1 A Metre (Weft And Warp)</source>
-        <translation type="unfinished"></translation>
+        <translation>De stof kost %1 per meter (inslag en schering)</translation>
     </message>
     <message>
         <source>Cloth Costs %1 A Yard (Weft And Warp)</source>
-        <translation type="unfinished"></translation>
+        <translation>De stof kost %1 per yard (inslag en schering)</translation>
     </message>
     <message>
         <source>Start From A Straight Draw And A Plain Tie-Up?
 Yes: A Straight Draw, Each Treadle Tied To One Shaft, Treadled Straight.
 No: An Empty Draft: No End Threaded, Nothing Tied Up Or Treadled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen met een rechte inrijging en een eenvoudige opbinding?
+Ja: een rechte inrijging, elke trapper aan één schacht opgebonden, recht getrapt.
+Nee: een leeg weefpatroon: geen draad ingeregen, niets opgebonden of getrapt.</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw weefpatroon</translation>
     </message>
     <message>
         <source>Please Enter A Whole Number From 1 To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een geheel getal van 1 tot %1 in</translation>
     </message>
     <message>
         <source>How Many Ends (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel draden (1 tot %1; voorgesteld: %2)</translation>
     </message>
     <message>
         <source>How Many Picks (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel inslagen (1 tot %1; voorgesteld: %2)</translation>
     </message>
     <message>
         <source>How Many Shafts (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel schachten (1 tot %1; voorgesteld: %2)</translation>
     </message>
     <message>
         <source>How Many Treadles (1 To %1; Offered: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel trappers (1 tot %1; voorgesteld: %2)</translation>
     </message>
     <message>
         <source>Save Draft As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Weefpatroon als PDF opslaan</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished">PDF-bestanden (*.pdf)</translation>
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>carvolin::DraftYarnsWindow</name>
     <message>
         <source>Yarns Of The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Garens van het weefpatroon</translation>
     </message>
     <message>
         <source>Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft (%1 Ends, %2 Picks). The Guess Is By Name, Else By The Nearest Colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies voor elk garen van het weefpatroon (%1 draden, %2 inslagen) het garen uit de garenbank. Het voorstel gaat op naam, anders op de dichtstbijzijnde kleur.</translation>
     </message>
     <message>
         <source>Choose The Yarn From The Yarn Bank For Each Yarn Of The Draft &quot;%1&quot; (%2 Ends, %3 Picks). The Guess Is By Name, Else By The Nearest Colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies voor elk garen van het weefpatroon “%1” (%2 draden, %3 inslagen) het garen uit de garenbank. Het voorstel gaat op naam, anders op de dichtstbijzijnde kleur.</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Kant</translation>
     </message>
     <message>
         <source>Yarn In The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Garen in het weefpatroon</translation>
     </message>
     <message>
         <source>Ends Or Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>Draden of inslagen</translation>
     </message>
     <message>
         <source>Yarn From The Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Garen uit de garenbank</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished">Schering</translation>
+        <translation>Schering</translation>
     </message>
     <message>
         <source>Weft</source>
-        <translation type="unfinished">Inslag</translation>
+        <translation>Inslag</translation>
     </message>
     <message>
         <source>%1 Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 draden</translation>
     </message>
     <message>
         <source>%1 Picks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inslagen</translation>
     </message>
     <message>
         <source>Yarn From The Yarn Bank For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garen uit de garenbank voor %1</translation>
     </message>
     <message>
         <source>&amp;Add To Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aan de garenbank toevoegen</translation>
     </message>
     <message>
         <source>Add the chosen row&apos;s yarn of the draft to the yarn bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Het garen van de gekozen rij van het weefpatroon aan de garenbank toevoegen</translation>
     </message>
     <message>
         <source>&amp;Use These Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze garens &amp;overnemen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>(Choose A Yarn)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Kies een garen)</translation>
     </message>
     <message>
         <source>Please Choose The Row Of The Yarn To Add To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de rij van het garen dat aan de garenbank moet worden toegevoegd.</translation>
     </message>
     <message>
         <source>The Draft Does Not Give The %2 Of %1.<byte value="xd"/>
 Please Enter Its %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het weefpatroon geeft de %2 van %1 niet.<byte value="xd"/>
+Voer de %2 ervan in:</translation>
     </message>
     <message>
         <source>Add To Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de garenbank toevoegen</translation>
     </message>
     <message>
         <source>The %2 Must Be A Whole Number Above 0, Not &quot;%1&quot;.<byte value="xd"/>
 The Yarn Was Not Added.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %2 moet een geheel getal boven 0 zijn, niet “%1”.<byte value="xd"/>
+Het garen is niet toegevoegd.</translation>
     </message>
     <message>
         <source>%1 Could Not Be Added To The Yarn Bank (%2).<byte value="xd"/>
 The Yarn Bank Is As It Was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet aan de garenbank worden toegevoegd (%2).<byte value="xd"/>
+De garenbank is zoals hij was.</translation>
     </message>
     <message>
         <source>Please Choose A Yarn From The Yarn Bank For %1, Or Add It To The Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies voor %1 een garen uit de garenbank, of voeg het toe aan de garenbank.</translation>
     </message>
     <message>
         <source>Check The Construction Of The Draft And Click Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de opbouw van het weefpatroon en klik op Volgende</translation>
     </message>
     <message>
         <source>Enter The Length Of Warp And The Warp Waste For The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de scheringlengte en het scheringverlies voor het weefpatroon in</translation>
     </message>
 </context>
 <context>
     <name>carvolin::FabricPreviewWindow</name>
     <message>
         <source>Fabric Preview</source>
-        <translation type="unfinished">Voorbeeld van de stof</translation>
+        <translation>Voorbeeld van de stof</translation>
     </message>
     <message>
         <source>&amp;Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Binding:</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Binding</translation>
     </message>
     <message>
         <source>&amp;Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passend in breedte</translation>
     </message>
     <message>
         <source>The whole width of the warp in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>De hele breedte van de schering in het venster</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijke groo&amp;tte</translation>
     </message>
     <message>
         <source>An inch of cloth an inch on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Een inch stof is een inch op dit scherm</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inzoomen</translation>
     </message>
     <message>
         <source>Closer (Ctrl++)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichterbij (Ctrl++)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitzoomen</translation>
     </message>
     <message>
         <source>Further away (Ctrl+-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verder weg (Ctrl+-)</translation>
     </message>
     <message>
         <source>&amp;Ruler:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liniaal:</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniaal</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished">inches</translation>
+        <translation>inches</translation>
     </message>
     <message>
         <source>Centimetres</source>
-        <translation type="unfinished">centimeter</translation>
+        <translation>centimeters</translation>
     </message>
     <message>
         <source>&amp;Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kleuren:</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren</translation>
     </message>
     <message>
         <source>Of The Yarns Chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Van de gekozen garens</translation>
     </message>
     <message>
         <source>Of The Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Van het weefpatroon</translation>
     </message>
     <message>
         <source>&amp;Save Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afbeelding opslaan…</translation>
     </message>
     <message>
         <source>Write the cloth to a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>De stof als PNG-afbeelding opslaan</translation>
     </message>
     <message>
         <source>&amp;Draft Editor</source>
-        <translation type="unfinished">&amp;Weefpatroon bewerken</translation>
+        <translation>&amp;Weefpatroon bewerken</translation>
     </message>
     <message>
         <source>Draw and change the draft the cloth is woven from</source>
-        <translation type="unfinished"></translation>
+        <translation>Het weefpatroon tekenen en wijzigen waarnaar de stof geweven wordt</translation>
     </message>
     <message>
         <source>&amp;Yarns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garens:</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished">Garens</translation>
+        <translation>Garens</translation>
     </message>
     <message>
         <source>The design&apos;s own draft is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eigen weefpatroon van het ontwerp wordt getekend</translation>
     </message>
     <message>
         <source>no colour</source>
         <extracomment>stands where a yarn&apos;s colour name would</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen kleur</translation>
     </message>
     <message>
         <source>Warp: %1 - %2 - %3 of the warp</source>
         <extracomment>%1 is the yarn, %2 its colour, %3 its share, as &quot;12.5%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schering: %1 – %2 – %3 van de schering</translation>
     </message>
     <message>
         <source>Weft: %1 - %2 - %3 of the weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslag: %1 – %2 – %3 van de inslag</translation>
     </message>
     <message>
         <source>The design&apos;s yarns are no longer the draft&apos;s: the draft is drawn in its own colours</source>
-        <translation type="unfinished"></translation>
+        <translation>De garens van het ontwerp zijn niet meer die van het weefpatroon: het weefpatroon wordt in zijn eigen kleuren getekend</translation>
     </message>
     <message>
         <source>Shown at %1% of actual size, the whole width</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoond op %1% van de werkelijke grootte, de hele breedte</translation>
     </message>
     <message>
         <source>Shown at %1% of actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoond op %1% van de werkelijke grootte</translation>
     </message>
     <message>
         <source>Size Of The Picture In Pixels, Width x Height (For Example 1200 x 800):</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte van de afbeelding in pixels, breedte x hoogte (bijvoorbeeld 1200 x 800):</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opslaan</translation>
     </message>
     <message>
         <source>The Size Of The Picture Must Be Two Whole Numbers From 16 To 10000, Such As 1200 x 800 - Please Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>De grootte van de afbeelding moet bestaan uit twee gehele getallen van 16 tot 10000, zoals 1200 x 800 – probeer het opnieuw</translation>
     </message>
     <message>
         <source>PNG Pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeeldingen (*.png)</translation>
     </message>
     <message>
         <source>The Picture Could Not Be Written To %1 - Please Choose Another Folder Or Name</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kon niet naar %1 worden geschreven – kies een andere map of naam</translation>
     </message>
 </context>
 <context>
     <name>carvolin::InstructionsWindow</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Handleiding</translation>
     </message>
 </context>
 <context>
@@ -4371,557 +4501,561 @@ Wil je het vervangen?</translation>
     <name>carvolin::PlannerPage</name>
     <message>
         <source>Number Of Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal stuks:</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkte lengte per stuk – inches:</translation>
     </message>
     <message>
         <source>Finished Length Of One Piece - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkte lengte per stuk – centimeters:</translation>
     </message>
     <message>
         <source>Finished Width - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkte breedte – inches:</translation>
     </message>
     <message>
         <source>Finished Width - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkte breedte – centimeters:</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toeslag voor zoom of franje – inches:</translation>
     </message>
     <message>
         <source>Hem Or Fringe Allowance - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toeslag voor zoom of franje – centimeters:</translation>
     </message>
     <message>
         <source>Extra Length For Sampling - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra lengte voor proefweven – inches:</translation>
     </message>
     <message>
         <source>Extra Length For Sampling - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra lengte voor proefweven – centimeters:</translation>
     </message>
     <message>
         <source>Loom Waste - Inches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weefverlies – inches:</translation>
     </message>
     <message>
         <source>Loom Waste - Centimetres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weefverlies – centimeters:</translation>
     </message>
     <message>
         <source>Ends Per Inch (Sett):</source>
-        <translation type="unfinished"></translation>
+        <translation>Draden per inch (scheringdichtheid):</translation>
     </message>
     <message>
         <source>Ends Per Centimetre (Sett):</source>
-        <translation type="unfinished"></translation>
+        <translation>Draden per centimeter (scheringdichtheid):</translation>
     </message>
     <message>
         <source>Picks Per Inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagen per inch:</translation>
     </message>
     <message>
         <source>Picks Per Centimetre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inslagen per centimeter:</translation>
     </message>
     <message>
         <source>Take-Up In Length - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inweving in de lengte – procent:</translation>
     </message>
     <message>
         <source>Shrinkage In Length - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krimp in de lengte – procent:</translation>
     </message>
     <message>
         <source>Draw-In In Width - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versmalling in de breedte – procent:</translation>
     </message>
     <message>
         <source>Shrinkage In Width - Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krimp in de breedte – procent:</translation>
     </message>
     <message>
         <source>Ends In One Warp Pattern Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Draden in één scheringrapport:</translation>
     </message>
     <message>
         <source>Take-Up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inweving:</translation>
     </message>
     <message>
         <source>Shrinkage In Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krimp in de lengte:</translation>
     </message>
     <message>
         <source>Draw-In:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versmalling:</translation>
     </message>
     <message>
         <source>Shrinkage In Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krimp in de breedte:</translation>
     </message>
     <message>
         <source>Plan From Finished Size</source>
-        <translation type="unfinished">Plannen vanaf de eindmaat</translation>
+        <translation>Plannen vanaf de eindmaat</translation>
     </message>
     <message>
         <source>The size of one finished piece; blank allowances and percentages count as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>De maat van één afgewerkt stuk; lege toeslagen en percentages tellen als 0</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheden:</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheden</translation>
     </message>
     <message>
         <source>Inches And Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Inches en yards</translation>
     </message>
     <message>
         <source>Centimetres And Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimeters en meters</translation>
     </message>
     <message>
         <source>Plan Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplande getallen</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekenen</translation>
     </message>
     <message>
         <source>Use These Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze getallen overnemen</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished">Hoofdmenu</translation>
+        <translation>Hoofdmenu</translation>
     </message>
     <message>
         <source>Main Form - Make Selection To Proceed</source>
-        <translation type="unfinished">Hoofdmenu – maak een keuze om verder te gaan</translation>
+        <translation>Hoofdmenu – maak een keuze om verder te gaan</translation>
     </message>
     <message>
         <source>Your Own Figures, From Finished Projects Like This Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Je eigen getallen, uit afgewerkte projecten zoals deze stof</translation>
     </message>
     <message>
         <source>Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Binding:</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Binding</translation>
     </message>
     <message>
         <source>Main Warp Yarn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdscheringgaren:</translation>
     </message>
     <message>
         <source>Main Warp Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdscheringgaren</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Overnemen</translation>
     </message>
     <message>
         <source>Any Yarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk garen</translation>
     </message>
     <message>
         <source>Not yet: no two finished projects like this one measured it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet: geen twee vergelijkbare projecten hebben het gemeten</translation>
     </message>
     <message>
         <source>Use %1</source>
         <extracomment>the name a screen reader gives the button: &quot;Use&quot; and the figure it puts in the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 overnemen</translation>
     </message>
     <message>
         <source>Using These Figures Starts A New Fabric, Which Clears The Weft And Warp Yarns Of The Design On Hand.
 Do You Want To Start A New Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Met deze getallen begint een nieuwe stof, en daarbij worden de inslag- en scheringgarens van het huidige ontwerp weggehaald.
+Wil je een nieuwe stof beginnen?</translation>
     </message>
     <message>
         <source>Start A New Fabric?</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe stof beginnen?</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ProjectRecordWindow</name>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepland</translation>
     </message>
     <message>
         <source>Planned:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepland:</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschoren</translation>
     </message>
     <message>
         <source>Warped:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschoren:</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Van het getouw</translation>
     </message>
     <message>
         <source>Off The Loom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Van het getouw:</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Finished:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar:</translation>
     </message>
     <message>
         <source>Project Record - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectlogboek – %1</translation>
     </message>
     <message>
         <source>The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>De stof</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Naam:</translation>
     </message>
     <message>
         <source>&amp;Weave:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Binding:</translation>
     </message>
     <message>
         <source>yyyy-mm-dd</source>
         <extracomment>how a date is typed in the box: year, month, day in digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jjjj-mm-dd</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <source>Today: %1</source>
         <extracomment>the name a screen reader gives the Today button beside a date box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag: %1</translation>
     </message>
     <message>
         <source>The Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Het plan</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>a measurement box&apos;s label: its caption and a colon</extracomment>
-        <translation type="unfinished">%1:</translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>What Really Happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat er werkelijk gebeurde</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlies</translation>
     </message>
     <message>
         <source>Real</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijk</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil</translation>
     </message>
     <message>
         <source>Yarns - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garens – %1</translation>
     </message>
     <message>
         <source>Yarns</source>
-        <translation type="unfinished">Garens</translation>
+        <translation>Garens</translation>
     </message>
     <message>
         <source>Yarn</source>
-        <translation type="unfinished">Garen</translation>
+        <translation>Garen</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>In</translation>
     </message>
     <message>
         <source>Bill Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgens materiaallijst</translation>
     </message>
     <message>
         <source>Set Aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Apart gelegd</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt</translation>
     </message>
     <message>
         <source>Used - Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Afwijking</translation>
     </message>
     <message>
         <source>Type what you set aside for the cloth (the bill&apos;s figure when blank) and what was left after weaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ wat je voor de stof apart hebt gelegd (leeg: het getal van de materiaallijst) en wat er na het weven over was</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished">Notities</translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto&apos;s</translation>
     </message>
     <message>
         <source>Double-click a photo (or press Enter) to see it full size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik op een foto (of druk op Enter) om hem op ware grootte te zien</translation>
     </message>
     <message>
         <source>&amp;Add Photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto &amp;toevoegen…</translation>
     </message>
     <message>
         <source>Remove Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto verwijderen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Opslaan</translation>
+        <translation>&amp;Opslaan</translation>
     </message>
     <message>
         <source>&amp;Print Project Sheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectblad &amp;afdrukken…</translation>
     </message>
     <message>
         <source>Save Sheet As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad als P&amp;DF opslaan…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;luiten</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished">Schering</translation>
+        <translation>Schering</translation>
     </message>
     <message>
         <source>Weft</source>
-        <translation type="unfinished">Inslag</translation>
+        <translation>Inslag</translation>
     </message>
     <message>
         <source>Please Give The Project A Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef het project een naam</translation>
     </message>
     <message>
         <source>The Date %1 Must Be Written Like 2027-01-31 - &quot;%2&quot; Was Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>De datum %1 moet geschreven worden als 2027-01-31 – “%2” is niet opgeslagen</translation>
     </message>
     <message>
         <source>The Project Record Could Not Be Saved In The Yarn Bank (%1) - Your Figures Are Still In The Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Het projectlogboek kon niet in de garenbank worden opgeslagen (%1) – je getallen staan nog in het venster</translation>
     </message>
     <message>
         <source>The Photos Of This Project Cannot Be Read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De foto&apos;s van dit project kunnen niet worden gelezen (%1)</translation>
     </message>
     <message>
         <source>Photo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto %1</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 pixels</translation>
     </message>
     <message>
         <source>Add A Photo Of The Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto van de stof toevoegen</translation>
     </message>
     <message>
         <source>Photos (*.jpg *.jpeg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto&apos;s (*.jpg *.jpeg *.png)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>The File %1 Cannot Be Read (%2), So No Photo Was Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden gelezen (%2), dus er is geen foto toegevoegd</translation>
     </message>
     <message>
         <source>The Photo Could Not Be Kept In The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De foto kon niet in de garenbank worden bewaard (%1)</translation>
     </message>
     <message>
         <source>Remove Photo %1 From This Project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto %1 uit dit project verwijderen?</translation>
     </message>
     <message>
         <source>The Photo Could Not Be Removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De foto kon niet worden verwijderd (%1)</translation>
     </message>
     <message>
         <source>%1 - Photo %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – foto %2</translation>
     </message>
     <message>
         <source>Project Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectblad</translation>
     </message>
     <message>
         <source>Save Project Sheet As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectblad als PDF opslaan</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished">PDF-bestanden (*.pdf)</translation>
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
         <source>Please Save The Design First: Its Project Record Is Kept With The Design&apos;s File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sla eerst het ontwerp op: het projectlogboek wordt bij het bestand van het ontwerp bewaard</translation>
     </message>
     <message>
         <source>Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please Choose Yarn Bank Location In The File Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectlogboeken worden in de garenbank bewaard, en die is niet geopend – kies Locatie van de garenbank in het menu Bestand</translation>
     </message>
     <message>
         <source>The Project Records Cannot Be Read From The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De projectlogboeken kunnen niet uit de garenbank worden gelezen (%1)</translation>
     </message>
 </context>
 <context>
     <name>carvolin::ProjectsWindow</name>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projecten</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished">&amp;Zoeken:</translation>
+        <translation>&amp;Zoeken:</translation>
     </message>
     <message>
         <source>Words of a name, a stage, a weave, a yarn or the notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden uit een naam, een fase, een binding, een garen of de notities</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepland</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschoren</translation>
     </message>
     <message>
         <source>Off The Loom</source>
-        <translation type="unfinished"></translation>
+        <translation>Van het getouw</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Main Yarns</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdgarens</translation>
     </message>
     <message>
         <source>&amp;Open Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek &amp;openen</translation>
     </message>
     <message>
         <source>Open &amp;Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Ont&amp;werp openen</translation>
     </message>
     <message>
         <source>D&amp;elete…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen…</translation>
     </message>
     <message>
         <source>&amp;Undo Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen ongedaan &amp;maken</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>The Project Records Cannot Be Read From The Yarn Bank (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De projectlogboeken kunnen niet uit de garenbank worden gelezen (%1)</translation>
     </message>
     <message>
         <source>The first photo of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerste foto van %1</translation>
     </message>
     <message>
         <source>The Design Of %1 Can No Longer Be Found:
 %2
 Use Read File To Look For It Elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ontwerp van %1 is niet meer te vinden:
+%2
+Gebruik Bestand openen om het ergens anders te zoeken.</translation>
     </message>
     <message>
         <source>Delete The Project Record %1 With Its Measurements, Notes And Photos?
 Undo Delete Puts It Back Until This Window Is Closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het projectlogboek %1 met zijn metingen, notities en foto&apos;s verwijderen?
+Verwijderen ongedaan maken zet het terug zolang dit venster open is.</translation>
     </message>
     <message>
         <source>Delete Project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Project verwijderen?</translation>
     </message>
     <message>
         <source>The Project Could Not Be Deleted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het project kon niet worden verwijderd (%1)</translation>
     </message>
     <message>
         <source>The Project Could Not Be Put Back (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het project kon niet worden teruggezet (%1)</translation>
     </message>
     <message>
         <source>Project Records Are Kept In The Yarn Bank, Which Is Not Open - Please Choose Yarn Bank Location In The File Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectlogboeken worden in de garenbank bewaard, en die is niet geopend – kies Locatie van de garenbank in het menu Bestand</translation>
     </message>
     <message>
         <source>Pro&amp;ject Record…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;jectlogboek…</translation>
     </message>
     <message>
         <source>Pr&amp;ojects…</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rojecten…</translation>
     </message>
 </context>
 <context>
@@ -5034,7 +5168,7 @@ Elk getal van een garen heeft zijn looplengte nodig: typ de yards per pond (zoal
     </message>
     <message>
         <source>The yarn bank is full: yarn numbers cannot go past %1, so the yarn has not been saved.</source>
-        <translation>De garenbank is vol: garennummers kunnen niet hoger worden dan %1, dus het garen is niet opgeslagen.</translation>
+        <translation>De garenbank is vol: de nummers van de garens kunnen niet hoger worden dan %1, dus het garen is niet opgeslagen.</translation>
     </message>
     <message>
         <source>Press Save/Update Again To Store Yours Over Theirs, Or Cancel To Keep Theirs.</source>
@@ -5213,40 +5347,40 @@ Wat je hebt getypt staat nog op het scherm: druk op Opslaan/bijwerken om hem als
     <name>carvolin::StashWindow</name>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afdrukken…</translation>
     </message>
     <message>
         <source>Save As P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als P&amp;DF…</translation>
     </message>
     <message>
         <source>E&amp;xport CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV e&amp;xporteren…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Save %1 As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als PDF opslaan</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished">PDF-bestanden (*.pdf)</translation>
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
         <source>Export %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exporteren</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>The %1</source>
         <extracomment>the list&apos;s file in a message, as &quot;The Shopping List Could Not Be Written To...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -5536,110 +5670,112 @@ Wat je hebt getypt staat nog op het scherm: druk op Opslaan/bijwerken om hem als
     <name>carvolin::YarnBankLocationDialog</name>
     <message>
         <source>Yarn Bank Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie van de garenbank</translation>
     </message>
     <message>
         <source>Where do the yarns and suppliers live?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar staan de garens en leveranciers?</translation>
     </message>
     <message>
         <source>This &amp;computer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deze computer</translation>
     </message>
     <message>
         <source>A &amp;shared server</source>
-        <translation type="unfinished"></translation>
+        <translation>Een &amp;gedeelde server</translation>
     </message>
     <message>
         <source>Shared server</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeelde server</translation>
     </message>
     <message>
         <source>&amp;Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Host:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poort:</translation>
     </message>
     <message>
         <source>&amp;Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data&amp;base:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers&amp;naam:</translation>
     </message>
     <message>
         <source>&amp;TLS:</source>
         <extracomment>the encryption of the connection to the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TLS:</translation>
     </message>
     <message>
         <source>The password comes from ~/.pgpass, or is asked for once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord komt uit ~/.pgpass, of er wordt één keer om gevraagd.</translation>
     </message>
     <message>
         <source>Test Co&amp;nnection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinding testen</translation>
     </message>
     <message>
         <source>Copy This Computer&apos;s Yarn Bank To The Server</source>
-        <translation type="unfinished"></translation>
+        <translation>De garenbank van deze computer naar de server kopiëren</translation>
     </message>
     <message>
         <source>&amp;Use This Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze garenbank gebr&amp;uiken</translation>
     </message>
     <message>
         <source>Please Fill In The Host Box With The Shared Server&apos;s Host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul in het vak Host de host van de gedeelde server in.</translation>
     </message>
     <message>
         <source>Please Fill In The Database Box With The Shared Server&apos;s Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul in het vak Database de database van de gedeelde server in.</translation>
     </message>
     <message>
         <source>Please Fill In The User Name Box With The Shared Server&apos;s User Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul in het vak Gebruikersnaam de gebruikersnaam voor de gedeelde server in.</translation>
     </message>
     <message>
         <source>The Host, Database Or User Name Holds A Character A Server Address Cannot Carry; Please Check Them.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host, de database of de gebruikersnaam bevat een teken dat niet in een serveradres kan staan; controleer ze.</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding testen</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Is Empty: The Yarn Bank&apos;s Tables Will Be Made When You Use It, And This Computer&apos;s Yarns Can Then Be Copied Into It.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft geantwoord. De database %1 is leeg: de tabellen van de garenbank worden gemaakt als je hem gebruikt, en daarna kunnen de garens van deze computer erin gekopieerd worden.</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Holds A Yarn Bank Of %2 Yarns.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft geantwoord. De database %1 bevat een garenbank met %2 garens.</translation>
     </message>
     <message>
         <source>The Server Answered. The Database %1 Holds A Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft geantwoord. De database %1 bevat een garenbank.</translation>
     </message>
     <message>
         <source>Copy Every Yarn And Supplier Of This Computer&apos;s Yarn Bank
 %1
 To The Database %2 On %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle garens en leveranciers van de garenbank van deze computer
+%1
+naar de database %2 op %3 kopiëren?</translation>
     </message>
     <message>
         <source>Copy Yarn Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenbank kopiëren</translation>
     </message>
     <message>
         <source>The Project Records Could Not Be Copied (%1); They Are Still In This Computer&apos;s Yarn Bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>De projectlogboeken konden niet worden gekopieerd (%1); ze staan nog in de garenbank van deze computer.</translation>
     </message>
     <message>
         <source>%1 Project Records Were Copied With Their Photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 projectlogboeken zijn met hun foto&apos;s gekopieerd.</translation>
     </message>
 </context>
 <context>
@@ -5768,7 +5904,7 @@ To The Database %2 On %3?</source>
     </message>
     <message>
         <source>Yarn Number:</source>
-        <translation>Garennummer:</translation>
+        <translation>Nummer:</translation>
     </message>
     <message>
         <source>New Yarn</source>
