@@ -90,7 +90,7 @@ libcsv %3, GNU LGPL versio 2.1 tai myöhempi (LGPL-2.1-or-later)</translation>
     </message>
     <message>
         <source>Please Enter Weft Yarns / %1</source>
-        <translation>Anna kudetta / %1</translation>
+        <translation>Anna kuteiden määrä / %1</translation>
     </message>
     <message>
         <source>Please Enter Pattern Repeat Of Weft</source>
@@ -114,7 +114,7 @@ libcsv %3, GNU LGPL versio 2.1 tai myöhempi (LGPL-2.1-or-later)</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Number Of Weft Yarns / %1</source>
-        <translation>Anna pienempi määrä kudetta / %1</translation>
+        <translation>Anna pienempi kuteiden määrä / %1</translation>
     </message>
     <message>
         <source>Please Enter A Smaller Pattern Repeat Of Weft</source>
@@ -134,24 +134,24 @@ libcsv %3, GNU LGPL versio 2.1 tai myöhempi (LGPL-2.1-or-later)</translation>
     </message>
     <message>
         <source>Ends Per %1</source>
-        <translation>Loimilankaa / %1</translation>
+        <translation>Loimitiheys (loimilankaa / %1)</translation>
     </message>
     <message>
         <source>Picks Per %1</source>
-        <translation>Kudetta / %1</translation>
+        <translation>Kudetiheys (kudetta / %1)</translation>
     </message>
     <message>
         <source>%1 In The Reed</source>
-        <translation>%1 pirrassa</translation>
+        <translation>Leveys pirrassa (%1)</translation>
     </message>
     <message>
         <source>%1 Of Warp</source>
-        <translation>Loimen %1</translation>
+        <translation>Loimen pituus (%1)</translation>
     </message>
     <message>
         <source>%1 %2: Is That Right?</source>
         <extracomment>%1 a figure, %2 what it measures (&quot;Picks Per Inch&quot;)</extracomment>
-        <translation>%1 %2: onko tämä oikein?</translation>
+        <translation>%2: %1 - onko tämä oikein?</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@ Tallenna suunnitelma uudelleen toiseen kansioon.</translation>
     </message>
     <message>
         <source>Lbs/Yard</source>
-        <translation>paunaa/jaardi</translation>
+        <translation>Paunaa/jaardi</translation>
     </message>
     <message>
         <source>Yield m/kg</source>
@@ -379,7 +379,7 @@ Tallenna suunnitelma uudelleen toiseen kansioon.</translation>
     </message>
     <message>
         <source>Choose A Yarn To Paint With First</source>
-        <translation>Valitse ensin lanka, jolla maalaat</translation>
+        <translation>Valitse ensin värityslanka</translation>
     </message>
 </context>
 <context>
@@ -2424,11 +2424,11 @@ Tarkista se ja anna omasi uudelleen, jos se on yhä oikein.</translation>
     </message>
     <message>
         <source>No Supplier Could Be Read</source>
-        <translation>Yhtään toimittajaa ei voitu lukea</translation>
+        <translation>yhtään toimittajaa ei voitu lukea</translation>
     </message>
     <message>
         <source>No Yarn Could Be Read</source>
-        <translation>Yhtään lankaa ei voitu lukea</translation>
+        <translation>yhtään lankaa ei voitu lukea</translation>
     </message>
     <message>
         <source>The yarn database %1 cannot be opened: %2</source>
@@ -3729,11 +3729,11 @@ Se on poistettu viimeisimpien suunnitelmien listasta. Etsi sitä muualta valinna
     </message>
     <message>
         <source>Paint Yarn</source>
-        <translation>Maalaa lanka</translation>
+        <translation>Langan väritys</translation>
     </message>
     <message>
         <source>(Choose Threads, No Painting)</source>
-        <translation>(Valitse lankoja, ei maalausta)</translation>
+        <translation>(Valitse lankoja, ei väritystä)</translation>
     </message>
     <message>
         <source>Longest warp float: %1 picks, at end %2.</source>
@@ -3832,7 +3832,7 @@ Ei: tyhjä kudontakaavio: yhtään loimilankaa ei ole niisitty, mitään ei ole 
     </message>
     <message>
         <source>Side</source>
-        <translation>Puoli</translation>
+        <translation>Loimi/kude</translation>
     </message>
     <message>
         <source>Yarn In The Draft</source>
