@@ -2448,11 +2448,11 @@ Se på den, og skriv inn din igjen hvis den fortsatt stemmer.</translation>
     <name>Units</name>
     <message>
         <source>Grams</source>
-        <translation>Gram</translation>
+        <translation>gram</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation>Unser</translation>
+        <translation>unser</translation>
     </message>
     <message>
         <source>g</source>
@@ -2464,11 +2464,11 @@ Se på den, og skriv inn din igjen hvis den fortsatt stemmer.</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <translation>Kilogram</translation>
+        <translation>kilogram</translation>
     </message>
     <message>
         <source>Pounds</source>
-        <translation>Pund</translation>
+        <translation>pund</translation>
     </message>
     <message>
         <source>kg</source>
@@ -2480,11 +2480,11 @@ Se på den, og skriv inn din igjen hvis den fortsatt stemmer.</translation>
     </message>
     <message>
         <source>Metres</source>
-        <translation>Meter</translation>
+        <translation>meter</translation>
     </message>
     <message>
         <source>Yards</source>
-        <translation>Yards</translation>
+        <translation>yards</translation>
     </message>
     <message>
         <source>m</source>
@@ -4265,7 +4265,7 @@ Versjon %1</translation>
     <message>
         <source>  Make New         Fabric</source>
         <extracomment>the run of blanks sets where the caption breaks into two lines on its button</extracomment>
-        <translation>  Nytt         stoff</translation>
+        <translation>  Nytt stoff</translation>
     </message>
     <message>
         <source>Convert Yarn        Size</source>
@@ -5074,7 +5074,7 @@ Angre sletting legger den tilbake til dette vinduet lukkes.</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation>Pris</translation>
+        <translation>Kostnad</translation>
     </message>
     <message>
         <source>Fiber Contents</source>
