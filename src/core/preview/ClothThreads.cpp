@@ -66,6 +66,14 @@ QString WeaveCaption(Weave weave)
     return QCoreApplication::translate("ClothThreads", DraftOf(weave).name);
 }
 
+QString StoredWeaveCaption(const QString& stored)
+{
+    for (Weave w : AllWeaves())
+        if (WeaveName(w) == stored)
+            return WeaveCaption(w);
+    return stored;
+}
+
 Weave WeaveFromName(const QString& name)
 {
     for (Weave w : AllWeaves())

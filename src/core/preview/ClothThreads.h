@@ -26,6 +26,11 @@ QString WeaveName(Weave weave);
 // The name as the weaver reads it, in the language on show.
 QString WeaveCaption(Weave weave);
 
+// A weave as a project record keeps it (its WeaveName, a draft's name or
+// the weaver's own words) as the weaver reads it: a weave's caption in the
+// language on show, any other text as it is.
+QString StoredWeaveCaption(const QString& stored);
+
 // The weave whose WeaveName is name; plain weave for any other text.
 Weave WeaveFromName(const QString& name);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectAverages.h"
 
+#include "common/NumberEntry.h"
 #include "draft/Draft.h"
 #include "planner/FinishedSizePlan.h"
 
@@ -91,7 +92,7 @@ QString OfferedAverage::Text() const
 {
     //: "your linen, plain weave: 11.5 % over 4 projects"; %1 names the yarn, fibre or weave alike
     return QCoreApplication::translate("ProjectAverages", "your %1: %2 over %3 projects")
-        .arg(Likeness, PercentText(Percent))
+        .arg(Likeness, LocalFiguresIn(PercentText(Percent)))
         .arg(Projects);
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectSheet.h"
 
+#include "common/NumberEntry.h"
 #include "planner/FinishedSizePlan.h"
+#include "preview/ClothThreads.h"
 #include "print/PrintSurface.h"
 
 #include <QCoreApplication>
@@ -20,25 +22,27 @@ QString DateText(const QDate& date)
     return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("-");
 }
 
-// The texts of the sheet's figures, in the units the pages show; "-" for one not known.
+// The texts of the sheet's figures, in the units the pages show and the
+// way the locale writes them (the sheet is only ever read by the weaver);
+// "-" for one not known.
 struct SheetFigures {
     UnitSystem units;
     QString unit = RecordLengthSymbol(units);
 
     QString Length(const Measure& m) const
     {
-        return m ? RecordLength(m, units) + u' ' + unit : QStringLiteral("-");
+        return m ? LocalFigureText(RecordLength(m, units)) + u' ' + unit : QStringLiteral("-");
     }
     QString PerLength(const Measure& m) const
     {
         //: a figure per length unit on the project sheet: "12 per in"
         return m ? QCoreApplication::translate("ProjectSheet", "%1 per %2")
-                       .arg(RecordPerLength(m, units), unit)
+                       .arg(LocalFigureText(RecordPerLength(m, units)), unit)
                  : QStringLiteral("-");
     }
     QString Weight(const Measure& m) const
     {
-        return m ? RecordWeight(m, units) + u' ' + WeightSymbol(units) : QStringLiteral("-");
+        return m ? LocalFigureText(RecordWeight(m, units)) + u' ' + WeightSymbol(units) : QStringLiteral("-");
     }
 };
 
@@ -90,7 +94,7 @@ QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
     lines << QCoreApplication::translate("ProjectSheet", "Project: %1").arg(r.Name);
     lines << line(QCoreApplication::translate("ProjectSheet", "Stage"), ProjectStage(r));
     lines << line(QCoreApplication::translate("ProjectSheet", "Weave"),
-                  r.Weave.isEmpty() ? QStringLiteral("-") : r.Weave);
+                  r.Weave.isEmpty() ? QStringLiteral("-") : StoredWeaveCaption(r.Weave));
     lines << line(QCoreApplication::translate("ProjectSheet", "Planned / Warped"),
                   DateText(r.Planned) + QStringLiteral(" / ") + DateText(r.Warped));
     lines << line(QCoreApplication::translate("ProjectSheet", "Off The Loom / Finished"),
@@ -120,7 +124,7 @@ QStringList ProjectSheetLines(const ProjectRecord& r, UnitSystem units)
                       QCoreApplication::translate("ProjectSheet", "Real") + u'\t' +
                       QCoreApplication::translate("ProjectSheet", "Difference"));
     for (const FigureComparison& c : CompareWithPlan(r)) {
-        auto or_ = [](const QString& t) { return t.isEmpty() ? QStringLiteral("-") : t; };
+        auto or_ = [](const QString& t) { return t.isEmpty() ? QStringLiteral("-") : LocalFiguresIn(t); };
         lines << line(c.caption, QStringLiteral("%1\t%2\t%3")
                                      .arg(or_(PercentText(c.planned)), or_(PercentText(c.real)),
                                           or_(DifferenceText(c.Difference()))));

@@ -2,6 +2,7 @@
 #include "PlannerPage.h"
 
 #include "common/Dialogs.h"
+#include "common/NumberEntry.h"
 #include "design/Construction.h"
 #include "design/DesignStyle.h"
 #include "session/AppState.h"
@@ -293,12 +294,12 @@ void PlannerPage::ReadOwnFigures()
     m_filling = true;
     m_likeWeave->clear();
     for (const QString& w : weaves)
-        m_likeWeave->addItem(w, w);
+        m_likeWeave->addItem(StoredWeaveCaption(w), w);
     // a design woven from a draft is like the cloths of the same draft
     const QString weave =
         State().WovenDraft ? DraftWeave(*State().WovenDraft) : WeaveName(Host().ClothWeave());
     if (!weaves.contains(weave))
-        m_likeWeave->addItem(weave, weave);
+        m_likeWeave->addItem(StoredWeaveCaption(weave), weave);
     m_likeWeave->setCurrentIndex(m_likeWeave->findData(weave));
     m_likeYarn->clear();
     for (const ClothLike& c : m_yarnChoices)
@@ -406,9 +407,11 @@ void PlannerPage::Recalculate()
     if (const QString refused = NumberRefusal(BoxNames()); !refused.isEmpty()) {
         m_figures->setText(refused);
     } else {
+        // the plan is worked out from the boxes' point figures; the panel
+        // shows them as the weaver's locale writes them
         const PlanResult result = ComputePlan(Texts());
-        m_figures->setText(result.refusal ? result.refusal->message
-                                          : DescribePlan(result.figures, m_shownUnits));
+        m_figures->setText(LocalFiguresIn(result.refusal ? result.refusal->message
+                                                         : DescribePlan(result.figures, m_shownUnits)));
     }
     // the panel is named "Plan Figures"; what it says is its description,
     // which a screen reader reads after the name
@@ -434,7 +437,7 @@ void PlannerPage::Calculate()
         return;
     const PlanResult result = ComputePlan(Texts());
     if (result.refusal) {
-        Ask().Message(result.refusal->message);
+        Ask().Message(LocalFiguresIn(result.refusal->message));
         if (auto* box = findChild<QLineEdit*>(result.refusal->box))
             box->setFocus();
         return;
@@ -450,7 +453,7 @@ bool PlannerPage::UseTheseFigures()
     const PlanTexts texts = Texts();
     const PlanResult result = ComputePlan(texts);
     if (result.refusal) {
-        Ask().Message(result.refusal->message);
+        Ask().Message(LocalFiguresIn(result.refusal->message));
         if (auto* box = findChild<QLineEdit*>(result.refusal->box))
             box->setFocus();
         return false;

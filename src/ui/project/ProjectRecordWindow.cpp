@@ -140,7 +140,7 @@ ProjectRecordWindow::ProjectRecordWindow(PageHost& frame, const ProjectRecord& r
     m_weave->setEditable(true);
     // each item's data is the weave as the record keeps it, whatever the item shows
     for (Weave w : AllWeaves())
-        m_weave->addItem(WeaveName(w), WeaveName(w));
+        m_weave->addItem(WeaveCaption(w), WeaveName(w));
     clothForm->addRow(tr("&Weave:"), m_weave);
     for (int i = 0; i < 4; ++i) {
         m_dates[i] = new QLineEdit(cloth);

@@ -3,6 +3,7 @@
 
 #include "app/PageHost.h"
 #include "common/Dialogs.h"
+#include "preview/ClothThreads.h"
 #include "project/ProjectRecordWindow.h"
 #include "project/ProjectStore.h"
 #include "session/AppState.h"
@@ -162,7 +163,8 @@ void ProjectsWindow::Refresh()
         }
         // found by the words the weaver sees and the ones they wrote
         m_table->item(row, NameColumn)
-            ->setData(SearchRole, SearchText({r.Name, ProjectStage(r), r.Weave, MainYarns(r), r.Notes}));
+            ->setData(SearchRole, SearchText({r.Name, ProjectStage(r), r.Weave, StoredWeaveCaption(r.Weave),
+                                              MainYarns(r), r.Notes}));
     }
     m_table->setSortingEnabled(true);
     m_table->resizeColumnToContents(NameColumn);

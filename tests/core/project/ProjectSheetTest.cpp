@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/ProjectSheet.h"
+#include "preview/ClothThreads.h"
 #include "support/RecordingPrintSurface.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 using namespace carvolin;
+using namespace carvolin::test;
 
 namespace {
 
@@ -43,6 +48,28 @@ TEST(ProjectSheetTest, TheSheetSaysThePlanTheRealFiguresAndTheYarnsInTheUnitsSho
     const QStringList imperial = ProjectSheetLines(Scarf(), UnitSystem::Imperial);
     EXPECT_TRUE(imperial.contains("Width In The Reed\t11.811 in"));
     EXPECT_TRUE(imperial.contains("Warp: 20/2 Linen, Flax\t0.5 lb\t0.375 lb\t0.125 lb"));
+}
+
+// The sheet is for the weaver to read: its figures are written as her
+// locale writes them, the weave in her language; her own words stay as typed.
+TEST(ProjectSheetTest, UnderADecimalCommaTheFiguresHaveACommaAndTheWeaveItsCaption)
+{
+    ProjectRecord scarf = Scarf();
+    scarf.Plan.LengthShrinkage = 8.5;
+    scarf.Yarns[0].Description = "20.5/2 Linen";
+    const LanguageForTest german(QStringLiteral("de"));
+    const QStringList lines = ProjectSheetLines(scarf, UnitSystem::Imperial);
+    const QString all = lines.join(u'\n');
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("Width In The Reed\t11,811 in")
+                           .replace(QStringLiteral("Width In The Reed"),
+                                    QCoreApplication::translate("ProjectSheet", "Width In The Reed"))))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("\t8,5 %\t10 %\t+1,5 %"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("20.5/2 Linen, Flax\t0,5 lb\t0,375 lb\t0,125 lb")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(WeaveCaption(Weave::Plain))) << all.toStdString();
+    EXPECT_NE(WeaveCaption(Weave::Plain), QStringLiteral("Plain Weave"));
 }
 
 TEST(ProjectSheetTest, TheFiguresLineUpUnderTheirHeadingsAndThePhotoKeepsItsShape)

@@ -4,11 +4,14 @@
 
 #include "planner/FinishedSizePlan.h"
 #include "planner/PlannerPage.h"
+#include "preview/ClothThreads.h"
 #include "session/AppState.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSettings>
 
 using namespace carvolin;
@@ -310,6 +313,41 @@ struct LiveFigureCase {
     const char* typed;
     const char* shown; // what the panel says
 };
+
+// The live figures are worked out from the boxes' point figures and shown
+// as the locale writes them: the same figures, with a comma in German.
+TEST_F(PlannerPageTest, TheLiveFiguresShowTheLocalesDecimalComma)
+{
+    PlannerPage* page = OpenPlanner();
+    TypeTowels(page);
+    Type(page, {{"HemAllowance", "2.5"}});
+    auto* figures = Find<QLabel>(page, QStringLiteral("Figures"));
+    const QString english = figures->text();
+    ASSERT_TRUE(english.contains(QRegularExpression(QStringLiteral("\\d\\.\\d")))) << english.toStdString();
+    const LocaleForTest locale("de_DE");
+    Type(page, {{"HemAllowance", "2,5"}});
+    const QString german = figures->text();
+    EXPECT_FALSE(german.contains(QRegularExpression(QStringLiteral("\\d\\.\\d")))) << german.toStdString();
+    QString back = german;
+    back.replace(QRegularExpression(QStringLiteral("(\\d),(\\d)")), QStringLiteral("\\1.\\2"));
+    EXPECT_EQ(back, english) << "the same figures, each with a comma";
+}
+
+// The weaves to choose from are named in the weaver's language; each item
+// keeps the weave as project records store it, so the cloths still match.
+TEST_F(PlannerPageTest, TheWeavesAreNamedInTheWeaversLanguage)
+{
+    const LanguageForTest german(QStringLiteral("de"));
+    PlannerPage* page = OpenPlanner();
+    auto* weaves = Find<QComboBox>(page, QStringLiteral("LikeWeave"));
+    ASSERT_GE(weaves->count(), int(AllWeaves().size()));
+    for (int i = 0; i < int(AllWeaves().size()); ++i) {
+        const Weave w = AllWeaves()[size_t(i)];
+        EXPECT_EQ(weaves->itemText(i), WeaveCaption(w));
+        EXPECT_EQ(weaves->itemData(i).toString(), WeaveName(w));
+    }
+    EXPECT_NE(weaves->itemText(0), WeaveName(Weave::Plain)) << "plain weave has its German name";
+}
 
 class PlannerLiveFigureTest : public PlannerPageTest, public ::testing::WithParamInterface<LiveFigureCase> {};
 
