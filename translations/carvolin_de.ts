@@ -296,7 +296,7 @@ Bitte den Entwurf noch einmal in einem anderen Ordner speichern.</translation>
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation>Zusätzliche Kettfäden</translation>
+        <translation>Zusatzfäden</translation>
     </message>
 </context>
 <context>
@@ -1193,11 +1193,11 @@ Nein: auf Englisch, für Tabellenkalkulationen und Webprogramme, die die Dateien
     </message>
     <message>
         <source>Yield </source>
-        <translation>Lauflänge </translation>
+        <translation>yd/lb </translation>
     </message>
     <message>
         <source>Shots/Ends </source>
-        <translation>Schüsse/Fäden </translation>
+        <translation>Fäden </translation>
     </message>
     <message>
         <source>g/Metre </source>
@@ -1205,7 +1205,7 @@ Nein: auf Englisch, für Tabellenkalkulationen und Webprogramme, die die Dateien
     </message>
     <message>
         <source>Lbs/Yard </source>
-        <translation>Pfund/Yard </translation>
+        <translation>lb/Yard </translation>
     </message>
     <message>
         <source>Total kg </source>
@@ -1213,11 +1213,11 @@ Nein: auf Englisch, für Tabellenkalkulationen und Webprogramme, die die Dateien
     </message>
     <message>
         <source>Total Lbs. </source>
-        <translation>Pfund gesamt </translation>
+        <translation>lb gesamt </translation>
     </message>
     <message>
         <source>Total Cost </source>
-        <translation>Gesamtkosten </translation>
+        <translation>Kosten </translation>
     </message>
     <message>
         <source>Weft Yarns:</source>
@@ -2298,7 +2298,7 @@ Bearbeiten &gt; Rückgängig stellt die Mengen wieder her.</translation>
     </message>
     <message>
         <source>Total To Buy:</source>
-        <translation>Insgesamt zu kaufen:</translation>
+        <translation>Summe:</translation>
     </message>
     <message>
         <source>Shopping List</source>
@@ -5520,7 +5520,7 @@ Was Sie getippt haben, steht noch auf dem Bildschirm: „Speichern“ legt ihn a
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation>Zusätzliche Kettfäden</translation>
+        <translation>Zusatzfäden</translation>
     </message>
     <message>
         <source>Add Yarn</source>
