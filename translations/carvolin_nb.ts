@@ -1627,7 +1627,7 @@ Velg en annen mappe eller et annet filnavn og lagre igjen</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation>Rent</translation>
+        <translation>Satt opp</translation>
     </message>
     <message>
         <source>Planned</source>
@@ -1747,7 +1747,7 @@ Velg en annen mappe eller et annet filnavn og lagre igjen</translation>
     </message>
     <message>
         <source>Planned / Warped</source>
-        <translation>Planlagt / rent</translation>
+        <translation>Planlagt / satt opp</translation>
     </message>
     <message>
         <source>Off The Loom / Finished</source>
@@ -4699,11 +4699,11 @@ Vil du begynne på et nytt stoff?</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation>Rent</translation>
+        <translation>Satt opp</translation>
     </message>
     <message>
         <source>Warped:</source>
-        <translation>Rent:</translation>
+        <translation>Satt opp:</translation>
     </message>
     <message>
         <source>Off The Loom</source>
@@ -4977,7 +4977,7 @@ Vil du begynne på et nytt stoff?</translation>
     </message>
     <message>
         <source>Warped</source>
-        <translation>Rent</translation>
+        <translation>Satt opp</translation>
     </message>
     <message>
         <source>Off The Loom</source>
