@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace carvolin {
 
 namespace {
@@ -62,18 +64,62 @@ QStringList WordsFor(Quantity quantity, bool metric)
     return {};
 }
 
-// The things a count's caption may name, which may follow its figure
-// ("10 repeats" where the caption says "Number of Repeats").
-QStringList CountedWords(const QString& caption)
+// The things a count may name after its figure ("10 repeats", "20 ends"),
+// by what the box counts: the English words, which every box takes as it
+// takes "yds" and "cm", and the language's own, whatever the caption says.
+struct CountedNoun {
+    const char* one;
+    const char* many;
+};
+//: a word the weaver may type after a count of warp ends ("20 ends"), lower case
+constexpr CountedNoun EndNoun = {QT_TRANSLATE_NOOP("NumberBoxes", "end"),
+                                 QT_TRANSLATE_NOOP("NumberBoxes", "ends")};
+//: a word the weaver may type after a count of threads ("20 threads"), lower case
+constexpr CountedNoun ThreadNoun = {QT_TRANSLATE_NOOP("NumberBoxes", "thread"),
+                                    QT_TRANSLATE_NOOP("NumberBoxes", "threads")};
+//: a word the weaver may type after a count of pattern repeats ("10 repeats"), lower case
+constexpr CountedNoun RepeatNoun = {QT_TRANSLATE_NOOP("NumberBoxes", "repeat"),
+                                    QT_TRANSLATE_NOOP("NumberBoxes", "repeats")};
+//: a word the weaver may type after a count of weft shots ("6 shots"), lower case
+constexpr CountedNoun ShotNoun = {QT_TRANSLATE_NOOP("NumberBoxes", "shot"),
+                                  QT_TRANSLATE_NOOP("NumberBoxes", "shots")};
+//: a word the weaver may type after a count of picks ("24 picks"), lower case
+constexpr CountedNoun PickNoun = {QT_TRANSLATE_NOOP("NumberBoxes", "pick"),
+                                  QT_TRANSLATE_NOOP("NumberBoxes", "picks")};
+//: a word the weaver may type after a count of yarns ("3 yarns"), lower case
+constexpr CountedNoun YarnNoun = {QT_TRANSLATE_NOOP("NumberBoxes", "yarn"),
+                                  QT_TRANSLATE_NOOP("NumberBoxes", "yarns")};
+
+QStringList CountedWords(NumberKind kind)
 {
-    static const char16_t* const nouns[] = {u"end", u"repeat", u"shot", u"pick", u"thread", u"yarn"};
-    QStringList words;
-    const QString lower = caption.toLower();
-    for (const char16_t* noun : nouns) {
-        const QString one = QString::fromUtf16(noun);
-        if (lower.contains(one))
-            words << one + u's' << one;
+    std::vector<CountedNoun> nouns;
+    switch (kind) {
+    case NumberKind::Ends:
+    case NumberKind::Sett:
+        nouns = {EndNoun, ThreadNoun};
+        break;
+    case NumberKind::Repeat:
+        // a repeat's size in ends, a number of repeats, the shots of a weft
+        nouns = {RepeatNoun, EndNoun, ThreadNoun, ShotNoun, PickNoun};
+        break;
+    case NumberKind::Picks:
+        nouns = {PickNoun, ShotNoun};
+        break;
+    case NumberKind::Count:
+        nouns = {YarnNoun, EndNoun, ThreadNoun, RepeatNoun, ShotNoun, PickNoun};
+        break;
+    default:
+        break;
     }
+    QStringList words;
+    for (const CountedNoun& noun : nouns)
+        for (const char* word : {noun.many, noun.one}) {
+            const QString english = QString::fromLatin1(word);
+            const QString own = QCoreApplication::translate("NumberBoxes", word);
+            words << english;
+            if (own.compare(english, Qt::CaseInsensitive) != 0 && !own.trimmed().isEmpty())
+                words << own.trimmed();
+        }
     return words;
 }
 
@@ -115,7 +161,7 @@ NumberBox NumberBoxFor(NumberKind kind, const QString& caption, UnitSystem units
         box.unitWords = WordsFor(*quantity, metric);
         box.shownPerKept = metric ? MetricPerImperial(*quantity) : 1;
     }
-    box.unitWords += CountedWords(caption);
+    box.unitWords += CountedWords(kind);
     switch (kind) {
     case NumberKind::Picks:
     case NumberKind::Sett:

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "units/NumberBoxes.h"
+#include "support/TestSupport.h"
 #include "units/Money.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 using namespace carvolin;
+using namespace carvolin::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -72,6 +79,76 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{NumberKind::Percentage, UnitSystem::Metric, "€", "8 %", Verdict::Value, ""}));
 
 // 100 lb on hand is 1,600 oz, 45.36 kg, 45,359 g
+// A count box takes the words for what it counts after its figure
+// ("10 repeats"), known by the box's kind rather than read out of its
+// caption, which is in the weaver's language: the English words always, and
+// the language's own. The German words come from a translator of the test's
+// own, so the case holds whatever the German file says.
+class GermanCountWords final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "NumberBoxes") != 0)
+            return {};
+        static const QHash<QByteArray, QString> words = {{"repeats", u"Wiederholungen"_s},
+                                                         {"repeat", u"Wiederholung"_s},
+                                                         {"ends", u"Fäden"_s},
+                                                         {"end", u"Faden"_s},
+                                                         {"shots", u"Schüsse"_s}};
+        return words.value(QByteArray(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+struct CountWordCase {
+    const char* name;
+    const char* language;
+    NumberKind kind;
+    const char* caption;
+    const char* text;
+    bool taken;
+};
+
+class CountWordsTest : public ::testing::TestWithParam<CountWordCase> {};
+
+TEST_P(CountWordsTest, TakesTheWordsForWhatTheBoxCounts)
+{
+    const CountWordCase& c = GetParam();
+    const LanguageForTest language(QString::fromUtf8(c.language));
+    GermanCountWords german;
+    const bool inGerman = qstrcmp(c.language, "de") == 0;
+    if (inGerman)
+        QCoreApplication::installTranslator(&german);
+    const NumberBox box = NumberBoxFor(c.kind, QString::fromUtf8(c.caption), UnitSystem::Imperial);
+    const NumberReading r = ReadNumberBox(box, QString::fromUtf8(c.text), QLocale::c());
+    if (inGerman)
+        QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(r.Taken(), c.taken) << c.text << ": " << r.message.toStdString();
+    if (c.taken) {
+        EXPECT_EQ(r.numberText, QString::fromUtf8(c.text).section(u' ', 0, 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CountWordsTest,
+    ::testing::Values(
+        CountWordCase{"Repeats", "en", NumberKind::Repeat, "Number Of Repeats", "10 repeats", true},
+        CountWordCase{"OneRepeat", "en", NumberKind::Repeat, "Number Of Repeats", "1 repeat", true},
+        CountWordCase{"Ends", "en", NumberKind::Ends, "Ends", "20 ENDS", true},
+        CountWordCase{"ShotsOfAPick", "en", NumberKind::Picks, "Picks Per Inch", "24 shots", true},
+        // the caption's words no longer decide
+        CountWordCase{"CaptionInGerman", "en", NumberKind::Repeat, "Anzahl Rapporte", "10 repeats", true},
+        CountWordCase{"NoCountInAWidth", "en", NumberKind::Width, "Repeat Width", "10 repeats", false},
+        CountWordCase{"EndsAreNoPicks", "en", NumberKind::Picks, "Picks And Ends", "24 ends", false},
+        CountWordCase{"GermanRepeats", "de", NumberKind::Repeat, "Anzahl Rapporte", "10 Wiederholungen",
+                      true},
+        CountWordCase{"GermanEnds", "de", NumberKind::Ends, "Kettfäden", "20 Fäden", true},
+        CountWordCase{"EnglishInGerman", "de", NumberKind::Ends, "Kettfäden", "20 ends", true},
+        CountWordCase{"GermanShotsOfARepeat", "de", NumberKind::Repeat, "Schussrapport", "6 schüsse", true},
+        CountWordCase{"GermanNoCountInAWidth", "de", NumberKind::Width, "Blattbreite", "10 Wiederholungen",
+                      false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(OnHandNumberBoxTest, AsksInTheWeaversMeasure)
 {
     struct Case {
