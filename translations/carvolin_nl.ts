@@ -390,25 +390,25 @@ Sla het ontwerp opnieuw op in een andere map.</translation>
     </message>
     <message>
         <source>Ends Per Centimetre</source>
-        <translation>Draden per centimeter</translation>
+        <translation>draden per centimeter</translation>
     </message>
     <message>
         <source>Ends Per Inch</source>
-        <translation>Draden per inch</translation>
+        <translation>draden per inch</translation>
     </message>
     <message>
         <source>Picks Per Centimetre</source>
-        <translation>Inslagen per centimeter</translation>
+        <translation>inslagen per centimeter</translation>
     </message>
     <message>
         <source>Picks Per Inch</source>
-        <translation>Inslagen per inch</translation>
+        <translation>inslagen per inch</translation>
     </message>
     <message>
         <source>The WIF File Does Not Give The %1 Of The Draft.<byte value="xd"/>
 Please Enter The %1:</source>
-        <translation>Het WIF-bestand geeft de %1 van het weefpatroon niet.<byte value="xd"/>
-Voer de %1 in:</translation>
+        <translation>Het WIF-bestand geeft het aantal %1 van het weefpatroon niet.<byte value="xd"/>
+Vul het aantal %1 in:</translation>
     </message>
     <message>
         <source>Import WIF</source>
@@ -417,7 +417,7 @@ Voer de %1 in:</translation>
     <message>
         <source>The %1 Must Be A Number Above 0 And Up To 1000, Not &quot;%2&quot;.<byte value="xd"/>
 Nothing Was Imported.</source>
-        <translation>De %1 moet een getal boven 0 en tot 1000 zijn, niet “%2”.<byte value="xd"/>
+        <translation>Het aantal %1 moet een getal boven 0 en tot 1000 zijn, niet “%2”.<byte value="xd"/>
 Er is niets geïmporteerd.</translation>
     </message>
     <message>
@@ -958,7 +958,7 @@ Nee: in het Engels, voor rekenbladen en weefprogramma&apos;s die de bestanden va
     <name>FinishedSizePlan</name>
     <message>
         <source>Please Enter The %1</source>
-        <translation>Voer de %1 in</translation>
+        <translation>Vul het vak “%1” in</translation>
     </message>
     <message>
         <source>The %1 Must Be A Number - Please Correct It</source>
@@ -1663,7 +1663,7 @@ Kies een andere map of bestandsnaam en sla opnieuw op</translation>
     </message>
     <message>
         <source>The %1 (%2 %3) Is Larger Than The %4 (%5 %3). %6 Please Check Both; Nothing Was Stored.</source>
-        <translation>%1 (%2 %3) is groter dan %4 (%5 %3). %6 Controleer beide; er is niets opgeslagen.</translation>
+        <translation>%1 (%2 %3) is groter dan “%4” (%5 %3). %6 Controleer beide; er is niets opgeslagen.</translation>
     </message>
     <message>
         <source>Planned Width In The Reed</source>
@@ -1679,11 +1679,11 @@ Kies een andere map of bestandsnaam en sla opnieuw op</translation>
     </message>
     <message>
         <source>The Set Aside Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - &quot;%3&quot; Was Not Stored</source>
-        <translation>Bij apart gelegd voor %1 vul je de %2 ervan in, vanaf 0, zoals 0,25 – “%3” is niet opgeslagen</translation>
+        <translation>Bij apart gelegd voor %1 vul je het aantal %2 in, vanaf 0, zoals 0,25 – “%3” is niet opgeslagen</translation>
     </message>
     <message>
         <source>The Left Of %1 Takes The %2 Of It, From 0 Up, Like 0.25 - &quot;%3&quot; Was Not Stored</source>
-        <translation>Bij over van %1 vul je de %2 ervan in, vanaf 0, zoals 0,25 – “%3” is niet opgeslagen</translation>
+        <translation>Bij over van %1 vul je het aantal %2 in, vanaf 0, zoals 0,25 – “%3” is niet opgeslagen</translation>
     </message>
     <message>
         <source>More Of %1 Is Left (%2 %4) Than Was Set Aside For The Cloth (%3 %4) - Please Check Both; Nothing Was Stored</source>
@@ -3893,8 +3893,8 @@ Nee: een leeg weefpatroon: geen draad ingeregen, niets opgebonden of getrapt.</t
     <message>
         <source>The Draft Does Not Give The %2 Of %1.<byte value="xd"/>
 Please Enter Its %2:</source>
-        <translation>Het weefpatroon geeft de %2 van %1 niet.<byte value="xd"/>
-Voer de %2 ervan in:</translation>
+        <translation>Het weefpatroon geeft voor %1 geen %2.<byte value="xd"/>
+Vul het aantal %2 in:</translation>
     </message>
     <message>
         <source>Add To Yarn Bank</source>
@@ -3903,7 +3903,7 @@ Voer de %2 ervan in:</translation>
     <message>
         <source>The %2 Must Be A Whole Number Above 0, Not &quot;%1&quot;.<byte value="xd"/>
 The Yarn Was Not Added.</source>
-        <translation>De %2 moet een geheel getal boven 0 zijn, niet “%1”.<byte value="xd"/>
+        <translation>Het aantal %2 moet een geheel getal boven 0 zijn, niet “%1”.<byte value="xd"/>
 Het garen is niet toegevoegd.</translation>
     </message>
     <message>
@@ -4265,7 +4265,7 @@ Versie %1</translation>
     <message>
         <source>  Make New         Fabric</source>
         <extracomment>the run of blanks sets where the caption breaks into two lines on its button</extracomment>
-        <translation>  Nieuwe         stof</translation>
+        <translation>Nieuwe stof</translation>
     </message>
     <message>
         <source>Convert Yarn        Size</source>
@@ -4385,7 +4385,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>Take From Stash</source>
-        <translation>Uit voorraad nemen</translation>
+        <translation>Garen afboeken</translation>
     </message>
     <message>
         <source>Safety Margin:</source>
@@ -4401,7 +4401,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>Added to what each yarn needs before the yarn to buy is rounded up to whole put-ups</source>
-        <translation>Komt bij wat elk garen nodig heeft, voordat het te kopen garen naar hele verpakkingen wordt afgerond</translation>
+        <translation>Komt bij wat elk garen nodig heeft, voordat het te kopen garen wordt afgerond naar hele klossen, strengen of hulzen (de opmaak)</translation>
     </message>
     <message>
         <source>Other Pages</source>
@@ -4653,7 +4653,7 @@ Wil je het vervangen?</translation>
     </message>
     <message>
         <source>Main Warp Yarn:</source>
-        <translation>Hoofdscheringgaren:</translation>
+        <translation>Scheringgaren:</translation>
     </message>
     <message>
         <source>Main Warp Yarn</source>
