@@ -225,7 +225,7 @@ Bitte den Entwurf noch einmal in einem anderen Ordner speichern.</translation>
     </message>
     <message>
         <source>Lbs/Yard</source>
-        <translation>Pfund/Yard</translation>
+        <translation>lb/Yard</translation>
     </message>
     <message>
         <source>Yield m/kg</source>
@@ -5468,7 +5468,7 @@ Was Sie getippt haben, steht noch auf dem Bildschirm: „Speichern“ legt ihn a
     </message>
     <message>
         <source>Web Site http://www.</source>
-        <translation>Webseite http://www.</translation>
+        <translation>Webadresse http://www.</translation>
     </message>
 </context>
 <context>
