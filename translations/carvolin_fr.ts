@@ -1481,7 +1481,7 @@ Veuillez choisir un autre dossier ou nom de fichier et enregistrer de nouveau</t
     </message>
     <message>
         <source>Weft Shots / %1: </source>
-        <translation>Duites / %1&#xa0;: </translation>
+        <translation>Duites au %1&#xa0;: </translation>
     </message>
     <message>
         <source>Warp Waste - %1:</source>
@@ -4329,7 +4329,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Weft Shots / Inch:</source>
-        <translation>Duites / pouce&#xa0;:</translation>
+        <translation>Duites au pouce&#xa0;:</translation>
     </message>
     <message>
         <source>Warp Waste:</source>
@@ -4433,7 +4433,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Weft Shots / cm:</source>
-        <translation>Duites / cm&#xa0;:</translation>
+        <translation>Duites au cm&#xa0;:</translation>
     </message>
     <message>
         <source>Warp Waste - cm:</source>
