@@ -1358,6 +1358,60 @@ Non&#xa0;: en anglais, pour les tableurs et les programmes de tissage qui lisent
         <source>%1 Per Pound</source>
         <translation>%1 la livre</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>a word the weaver may type after a count of warp ends (&quot;20 ends&quot;), lower case</extracomment>
+        <translation>fil</translation>
+    </message>
+    <message>
+        <source>ends</source>
+        <translation>fils</translation>
+    </message>
+    <message>
+        <source>thread</source>
+        <extracomment>a word the weaver may type after a count of threads (&quot;20 threads&quot;), lower case</extracomment>
+        <translation>fil</translation>
+    </message>
+    <message>
+        <source>threads</source>
+        <translation>fils</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <extracomment>a word the weaver may type after a count of pattern repeats (&quot;10 repeats&quot;), lower case</extracomment>
+        <translation>rapport</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>rapports</translation>
+    </message>
+    <message>
+        <source>shot</source>
+        <extracomment>a word the weaver may type after a count of weft shots (&quot;6 shots&quot;), lower case</extracomment>
+        <translation>duite</translation>
+    </message>
+    <message>
+        <source>shots</source>
+        <translation>duites</translation>
+    </message>
+    <message>
+        <source>pick</source>
+        <extracomment>a word the weaver may type after a count of picks (&quot;24 picks&quot;), lower case</extracomment>
+        <translation>duite</translation>
+    </message>
+    <message>
+        <source>picks</source>
+        <translation>duites</translation>
+    </message>
+    <message>
+        <source>yarn</source>
+        <extracomment>a word the weaver may type after a count of yarns (&quot;3 yarns&quot;), lower case</extracomment>
+        <translation>fil</translation>
+    </message>
+    <message>
+        <source>yarns</source>
+        <translation>fils</translation>
+    </message>
 </context>
 <context>
     <name>NumberEntry</name>
