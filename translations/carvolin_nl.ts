@@ -2170,7 +2170,7 @@ Sluit het logboek, open het opnieuw om hun getallen te zien, en vul de jouwe opn
     <name>ShownFigures</name>
     <message>
         <source>Centimetres</source>
-        <translation>centimeter</translation>
+        <translation>centimeters</translation>
     </message>
     <message>
         <source>Inches</source>
