@@ -1358,6 +1358,60 @@ Nej: på engelska, för kalkylprogram och vävprogram som läser Carvolins filer
         <source>%1 Per Pound</source>
         <translation>%1 per pund</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>a word the weaver may type after a count of warp ends (&quot;20 ends&quot;), lower case</extracomment>
+        <translation>varptråd</translation>
+    </message>
+    <message>
+        <source>ends</source>
+        <translation>varptrådar</translation>
+    </message>
+    <message>
+        <source>thread</source>
+        <extracomment>a word the weaver may type after a count of threads (&quot;20 threads&quot;), lower case</extracomment>
+        <translation>tråd</translation>
+    </message>
+    <message>
+        <source>threads</source>
+        <translation>trådar</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <extracomment>a word the weaver may type after a count of pattern repeats (&quot;10 repeats&quot;), lower case</extracomment>
+        <translation>rapport</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>rapporter</translation>
+    </message>
+    <message>
+        <source>shot</source>
+        <extracomment>a word the weaver may type after a count of weft shots (&quot;6 shots&quot;), lower case</extracomment>
+        <translation>skott</translation>
+    </message>
+    <message>
+        <source>shots</source>
+        <translation>skott</translation>
+    </message>
+    <message>
+        <source>pick</source>
+        <extracomment>a word the weaver may type after a count of picks (&quot;24 picks&quot;), lower case</extracomment>
+        <translation>inslag</translation>
+    </message>
+    <message>
+        <source>picks</source>
+        <translation>inslag</translation>
+    </message>
+    <message>
+        <source>yarn</source>
+        <extracomment>a word the weaver may type after a count of yarns (&quot;3 yarns&quot;), lower case</extracomment>
+        <translation>garn</translation>
+    </message>
+    <message>
+        <source>yarns</source>
+        <translation>garner</translation>
+    </message>
 </context>
 <context>
     <name>NumberEntry</name>
