@@ -4,6 +4,7 @@
 
 #include "app/MainMenuPage.h"
 #include "common/Geometry.h"
+#include "common/NumberEntry.h"
 #include "converter/ConverterPage.h"
 #include "yarndb/RecordNavigator.h"
 #include "yarndb/YarnBankPage.h"
@@ -199,6 +200,66 @@ TEST_F(ConverterPageTest, ReadsTheEntryAsTheLocaleWritesIt)
     EXPECT_EQ(after, before) << "nothing else changes";
     EXPECT_EQ(Box("Text1")->selectedText(), "ten/2");
 }
+
+// A size and a ply with a decimal size: "20,5/2" where the locale writes a
+// decimal comma, "20.5/2" in every locale, both the same yarn; under a
+// decimal point a comma is asked about, never guessed.
+struct DecimalSizeCase {
+    const char* name;
+    const char* locale;
+    const char* typed;
+    bool read;
+};
+
+class ConverterDecimalSizeTest : public ConverterPageTest,
+                                 public ::testing::WithParamInterface<DecimalSizeCase> {};
+
+TEST_P(ConverterDecimalSizeTest, ReadsTheSizeAsTheLocaleWritesIt)
+{
+    const DecimalSizeCase& c = GetParam();
+    std::map<QString, QString> english;
+    {
+        const LocaleForTest locale("en_US");
+        Enter("Text1", "20.5/2");
+        english = Texts();
+        Enter("Text1", "10/2");
+    }
+    const auto before = Texts();
+    const LocaleForTest locale(c.locale);
+    Enter("Text1", QString::fromUtf8(c.typed));
+    const auto asked = m_dialogs.AskedOf(ScriptedDialogs::Kind::Message);
+    if (!c.read) {
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].text.contains(QString::fromUtf8(c.typed).trimmed()))
+            << asked[0].text.toStdString();
+        auto after = Texts();
+        after["Text1"] = before.at("Text1");
+        EXPECT_EQ(after, before) << "nothing changes";
+        return;
+    }
+    EXPECT_TRUE(asked.isEmpty()) << asked.value(0).text.toStdString();
+    const QLocale shown(QString::fromUtf8(c.locale));
+    for (const auto& [name, text] : Texts()) {
+        // each field the English figures, written as the locale writes them
+        QStringList parts = english.at(name).split(u'/');
+        for (QString& part : parts)
+            part = LocalFigureText(part, shown);
+        EXPECT_EQ(text, parts.join(u'/')) << name.toStdString();
+    }
+    EXPECT_EQ(Box("Text5")->text(), "8610") << "20.5s cotton, 2 ply: 840 x 20.5 / 2 yards a pound";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConverterDecimalSizeTest,
+    ::testing::Values(DecimalSizeCase{"GermanComma", "de_DE", "20,5/2", true},
+                      DecimalSizeCase{"GermanPoint", "de_DE", "20.5/2", true},
+                      DecimalSizeCase{"GermanBlanksAroundTheSlash", "de_DE", "20,5 / 2", true},
+                      DecimalSizeCase{"FrenchComma", "fr_FR", "20,5/2", true},
+                      DecimalSizeCase{"SwedishComma", "sv_SE", "20,5/2", true},
+                      DecimalSizeCase{"EnglishPoint", "en_US", "20.5/2", true},
+                      DecimalSizeCase{"EnglishCommaAsked", "en_US", "20,5/2", false},
+                      DecimalSizeCase{"GermanGroupedRefused", "de_DE", "1.020,5/2", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 // The number boxes' refusals with the quotation marks other languages use.
