@@ -50,7 +50,8 @@ protected:
         Choose(m_frame->Warp(), 1, "12");
         Click(m_frame->Warp(), QStringLiteral("Command2"));
         Click(m_frame->Warp(), QStringLiteral("Command8"));
-        Find<QLineEdit>(m_frame->MaterialBill(), QStringLiteral("Text1"))->setText(QString::fromLatin1(woven));
+        Find<QLineEdit>(m_frame->MaterialBill(), QStringLiteral("Text1"))
+            ->setText(QString::fromLatin1(woven));
         Click(m_frame->MaterialBill(), QStringLiteral("Command1"));
     }
 };
@@ -58,7 +59,8 @@ protected:
 TEST_F(DesignAcrossLanguagesTest, ADesignSavedInGermanReadsInEnglishWithTheSameFigures)
 {
     // one name in two folders: the file names itself
-    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("de")) && QDir(m_dir.path()).mkpath(QStringLiteral("en")));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("de")) &&
+                QDir(m_dir.path()).mkpath(QStringLiteral("en")));
     const QString germanFile = m_dir.path() + QStringLiteral("/de/towels.txt");
     const QString englishFile = m_dir.path() + QStringLiteral("/en/towels.txt");
     ASSERT_TRUE(WritesDecimalComma()) << "the frame speaks German";
