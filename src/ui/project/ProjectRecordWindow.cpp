@@ -202,7 +202,7 @@ ProjectRecordWindow::ProjectRecordWindow(PageHost& frame, const ProjectRecord& r
     auto* yarnBox = new QGroupBox(tr("Yarns - %1").arg(WeightWord(units)), this);
     auto* yarnLayout = new QVBoxLayout(yarnBox);
     m_yarns = new QTableWidget(0, YarnColumnsShown, yarnBox);
-    m_yarns->setObjectName(tr("Yarns"));
+    m_yarns->setObjectName(QStringLiteral("Yarns"));
     m_yarns->setTabKeyNavigation(false);
     m_yarns->setAccessibleName(tr("Yarns"));
     m_yarns->setHorizontalHeaderLabels({tr("Yarn"), tr("In"), tr("Bill Asked"), tr("Set Aside"), tr("Left"),
@@ -217,7 +217,7 @@ ProjectRecordWindow::ProjectRecordWindow(PageHost& frame, const ProjectRecord& r
     auto* notesBox = new QGroupBox(tr("Notes"), this);
     auto* notesLayout = new QVBoxLayout(notesBox);
     m_notes = new QPlainTextEdit(notesBox);
-    m_notes->setObjectName(tr("Notes"));
+    m_notes->setObjectName(QStringLiteral("Notes"));
     m_notes->setAccessibleName(tr("Notes"));
     m_notes->setTabChangesFocus(true);
     notesLayout->addWidget(m_notes);
@@ -226,7 +226,7 @@ ProjectRecordWindow::ProjectRecordWindow(PageHost& frame, const ProjectRecord& r
     auto* photoBox = new QGroupBox(tr("Photos"), this);
     auto* photoLayout = new QVBoxLayout(photoBox);
     m_photoList = new QListWidget(photoBox);
-    m_photoList->setObjectName(tr("Photos"));
+    m_photoList->setObjectName(QStringLiteral("Photos"));
     m_photoList->setAccessibleName(tr("Photos"));
     m_photoList->setViewMode(QListView::IconMode);
     m_photoList->setIconSize(QSize(ThumbnailSide, ThumbnailSide));

@@ -89,6 +89,34 @@ TEST(PluralTest, EnglishCountsOneAsOneAndEveryOtherAsMany)
     EXPECT_EQ(added(21), QStringLiteral("21 Yarns Were Added To The Yarn Bank."));
 }
 
+// Every language counts in its own forms: French says "0 fil" as it says
+// "1 fil", the others count 0 as many, each with a form for one of its own.
+class PluralInLanguageTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PluralInLanguageTest, OneAndManyHaveTheirOwnFormsAndFrenchCountsNoneAsOne)
+{
+    const QString code = QString::fromStdString(GetParam());
+    ASSERT_TRUE(InstallLanguage(code));
+    // the form a count takes, its figure left out
+    // (a repeat has a plural in every one of them, as a yarn has not in all)
+    const auto form = [](int n) {
+        return QCoreApplication::translate("FinishedSizePlan", "Warp pattern: %n repeats of %1 ends", nullptr,
+                                           n)
+            .arg(QStringLiteral("X"))
+            .remove(QString::number(n));
+    };
+    const QString english = QStringLiteral("Warp pattern:  repeats of X ends");
+    EXPECT_NE(form(2), english) << "translated";
+    EXPECT_NE(form(1), form(2));
+    EXPECT_EQ(form(2), form(21));
+    EXPECT_EQ(form(0), code == u"fr" ? form(1) : form(2));
+    InstallLanguage(QStringLiteral("en"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PluralInLanguageTest,
+                         ::testing::Values("da", "de", "fi", "fr", "nb", "nl", "sv"),
+                         [](const auto& info) { return info.param; });
+
 TEST(GuideFileTest, EnglishHasTheGuideItselfEveryOtherItsOwn)
 {
     EXPECT_EQ(GuideFileOf(QStringLiteral("en")), QStringLiteral("instructions.htm"));

@@ -4,6 +4,7 @@
 
 #include "app/InstructionsWindow.h"
 #include "app/Twips.h"
+#include "common/Language.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -352,6 +353,50 @@ TEST(DeliveredGuideTest, EveryLinkInsideTheGuideLeadsToAPlaceInIt)
     for (const QString& link : internalLinks)
         EXPECT_TRUE(places.contains(link)) << "no place named " << link.toStdString();
 }
+
+// The guide in every other language: its own opening and first chapter,
+// then the English chapters, every link leading to a place in it.
+class TranslatedGuideTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TranslatedGuideTest, OpensInTheLanguageAndEveryLinkLeadsToAPlaceInIt)
+{
+    const QString language = QString::fromStdString(GetParam());
+    const QStringList places =
+        InstructionsWindow::GuidePlaces(QStringLiteral(CARVOLIN_BUILT_GUIDES), language);
+    InstructionsWindow w(places);
+    ASSERT_EQ(QFileInfo(w.GuidePath()).fileName(), GuideFileOf(language))
+        << "the built guide in the language";
+
+    QSet<QString> anchors;
+    QStringList internalLinks;
+    for (QTextBlock b = w.Viewer()->document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            for (const QString& name : f.anchorNames())
+                anchors.insert(name);
+            if (f.isAnchor() && f.anchorHref().startsWith(u'#'))
+                internalLinks << f.anchorHref().mid(1);
+        }
+    }
+    EXPECT_GE(internalLinks.size(), 40) << "the contents and the links back to it";
+    for (const QString& link : internalLinks)
+        EXPECT_TRUE(anchors.contains(link)) << "no place named " << link.toStdString();
+    const QString text = w.Viewer()->toPlainText();
+    // the first chapter in the language, the rest still in English
+    EXPECT_FALSE(text.contains(QStringLiteral("Your first fabric, step by step")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2. The menu bar: File, Edit, Save, Instructions")));
+    EXPECT_TRUE(text.contains(QStringLiteral("32. How to type a number")));
+}
+
+std::vector<std::string> TranslatedLanguages()
+{
+    std::vector<std::string> codes = LanguageCodes();
+    codes.erase(codes.begin());
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedGuideTest, ::testing::ValuesIn(TranslatedLanguages()),
+                         [](const auto& info) { return info.param; });
 
 TEST(DeliveredGuideTest, ExplainsEveryBoxOfTheConstructionPageAndEveryPage)
 {
