@@ -47,14 +47,16 @@ TEST_P(ExportHeadingsTest, TheBillsHeadingsAreTheWeaversOrEnglishAndItsFiguresHa
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     ASSERT_GT(lines.size(), 8);
     if (c.english) {
-        EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("\xEF\xBB\xBFRow,Yarn Description,Color,Yield,Shots/Ends,Lbs/Yard,")))
+        EXPECT_TRUE(lines[0].startsWith(
+            QString::fromUtf8("\xEF\xBB\xBFRow,Yarn Description,Color,Yield,Shots/Ends,Lbs/Yard,")))
             << lines[0].toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("\r\nWarp Totals,,,,244,0.094,0.003,0.946,0.015,10\r\n")));
     } else {
         EXPECT_FALSE(lines[0].contains(QStringLiteral("Yarn Description"))) << lines[0].toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("Warp Totals")));
         // the figures as files keep them, whatever the language
-        EXPECT_TRUE(text.contains(QStringLiteral(",,,,244,0.094,0.003,0.946,0.015,10\r\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral(",,,,244,0.094,0.003,0.946,0.015,10\r\n")))
+            << text.toStdString();
     }
 }
 

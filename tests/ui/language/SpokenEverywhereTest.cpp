@@ -112,11 +112,13 @@ protected:
                 if (!h->model())
                     continue;
                 for (int i = 0; i < h->count(); ++i)
-                    Look(h->model()->headerData(i, h->orientation()).toString(), where + QStringLiteral(" (heading)"));
+                    Look(h->model()->headerData(i, h->orientation()).toString(),
+                         where + QStringLiteral(" (heading)"));
             }
             for (QAction* a : w->actions()) {
                 Look(a->text(), where + QStringLiteral(" (action)"));
-                Look(a->toolTip() == Bare(a->text()) ? QString() : a->toolTip(), where + QStringLiteral(" (action tip)"));
+                Look(a->toolTip() == Bare(a->text()) ? QString() : a->toolTip(),
+                     where + QStringLiteral(" (action tip)"));
             }
         }
     }
@@ -169,15 +171,16 @@ TEST_P(SpokenEverywhereTest, NoEnglishCaptionOnAnyPageMenuOrWindow)
 
     // the windows the menus open
     m_dialogs.SetNextAnswer(MessageAnswer::Yes);
-    for (const char* action : {"MnuViewYarnBankTable", "MnuFabricPreview", "MnuFileShoppingList",
-                               "MnuFileStashReport", "MnuFileProjects", "MnuFileProjectRecord",
-                               "MnuViewDraftEditor"})
+    for (const char* action :
+         {"MnuViewYarnBankTable", "MnuFabricPreview", "MnuFileShoppingList", "MnuFileStashReport",
+          "MnuFileProjects", "MnuFileProjectRecord", "MnuViewDraftEditor"})
         Open(action);
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != m_frame.get() && window->isVisible() && !qobject_cast<QMenu*>(window)) {
             LookAt(window);
             if (!shots.isEmpty())
-                window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, m_language, window->objectName()));
+                window->grab().save(
+                    QStringLiteral("%1/%2-%3.png").arg(shots, m_language, window->objectName()));
         }
 
     EXPECT_GT(m_looked, 300);
