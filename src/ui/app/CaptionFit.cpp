@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 namespace carvolin {
@@ -154,7 +155,33 @@ bool CheckFits(const QAbstractButton* b)
         radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
     QString text = b->text();
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return mark + spacing + b->fontMetrics().horizontalAdvance(text) <= b->width();
+    const QStringList lines = text.split(u'\n');
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, b->fontMetrics().horizontalAdvance(line));
+    return mark + spacing + widest <= b->width() &&
+           static_cast<int>(lines.size()) * b->fontMetrics().lineSpacing() <= b->height();
+}
+
+// A check box's caption too long for its row, broken at the blank that
+// gives the narrower of two lines; false when it has no blank.
+bool BreakInTwo(QAbstractButton* b)
+{
+    const QString text = b->text();
+    int best = -1;
+    int narrowest = INT_MAX;
+    for (int i = text.indexOf(u' '); i > 0; i = text.indexOf(u' ', i + 1)) {
+        const int wider = std::max(b->fontMetrics().horizontalAdvance(text.left(i)),
+                                   b->fontMetrics().horizontalAdvance(text.mid(i + 1)));
+        if (wider < narrowest) {
+            narrowest = wider;
+            best = i;
+        }
+    }
+    if (best < 0)
+        return false;
+    b->setText(text.left(best) + u'\n' + text.mid(best + 1));
+    return true;
 }
 
 // Tries each way of making room in turn until `fits` holds: wider, then
@@ -162,8 +189,15 @@ bool CheckFits(const QAbstractButton* b)
 // cannot be made to fit is left at its largest and smallest font.
 // The point size the design gave a control whose letter was made smaller.
 const char* const DesignedSize = "carvolinDesignedPointSize";
+// The caption of a check box broken over two lines, as it was given, and
+// as it was broken.
+const char* const WholeCaption = "carvolinWholeCaption";
+const char* const BrokenCaption = "carvolinBrokenCaption";
 
-void MakeRoom(QWidget* w, Qt::Alignment align, bool mayGrowTaller, const std::function<bool()>& fits)
+// Tries each way of making room; `lastTry`, when given, may change the
+// caption's form (a check box's two lines) before a smaller letter is tried.
+void MakeRoom(QWidget* w, Qt::Alignment align, bool mayGrowTaller, const std::function<bool()>& fits,
+              const std::function<bool()>& lastTry = nullptr)
 {
     // a letter made smaller for an earlier caption starts again at its size
     const QVariant designedSize = w->property(DesignedSize);
@@ -192,17 +226,45 @@ void MakeRoom(QWidget* w, Qt::Alignment align, bool mayGrowTaller, const std::fu
                 return;
         }
     }
-    // no room anywhere: a smaller letter, at the room the design gave it
-    // and what it took beside it
+    const QFont designedFont = w->font();
+    const double size = designedFont.pointSizeF();
+    // a smaller letter, at the room the design gave it and what it took
+    // beside it
+    const auto smaller = [&] {
+        QFont font = designedFont;
+        w->setProperty(DesignedSize, size);
+        for (double points = size - 0.25; points >= size * SmallestFont; points -= 0.25) {
+            font.setPointSizeF(points);
+            w->setFont(font);
+            if (fits())
+                return true;
+        }
+        w->setFont(designedFont);
+        return false;
+    };
+    if (lastTry) {
+        const QString before = w->property("text").toString();
+        if (lastTry()) {
+            const Room around = FreeRoom(w);
+            QRect tallest = wide;
+            for (int height = wide.height(); height <= around.bottom - around.top; height += 2) {
+                tallest = Heightened(wide, height, around);
+                w->setGeometry(tallest);
+                if (fits())
+                    return;
+            }
+            w->setGeometry(tallest);
+            if (smaller())
+                return;
+            // two lines with no room for them: one line again
+            w->setProperty("text", before);
+        }
+    }
     w->setGeometry(wide);
-    QFont font = w->font();
-    const double size = font.pointSizeF();
-    w->setProperty(DesignedSize, size);
-    for (double smaller = size - 0.25; smaller >= size * SmallestFont; smaller -= 0.25) {
-        font.setPointSizeF(smaller);
+    if (!smaller()) {
+        QFont font = designedFont;
+        font.setPointSizeF(size * SmallestFont);
         w->setFont(font);
-        if (fits())
-            return;
     }
 }
 
@@ -218,7 +280,24 @@ void FitChildren(QWidget* container)
             MakeRoom(b, Qt::AlignHCenter, true, [b] { return ButtonFits(b); });
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             auto* check = static_cast<QAbstractButton*>(w);
-            MakeRoom(check, Qt::AlignLeft, false, [check] { return CheckFits(check); });
+            // a caption broken in two earlier starts again whole, unless
+            // the program has given the box another since
+            if (check->property(BrokenCaption).toString() == check->text() && !check->text().isEmpty())
+                check->setText(check->property(WholeCaption).toString());
+            MakeRoom(
+                check, Qt::AlignLeft, false, [check] { return CheckFits(check); },
+                [check] {
+                    const QString whole = check->text();
+                    if (!BreakInTwo(check))
+                        return false;
+                    check->setProperty(WholeCaption, whole);
+                    check->setProperty(BrokenCaption, check->text());
+                    // a screen reader says it as one caption
+                    if (check->accessibleName().isEmpty())
+                        check->setAccessibleName(
+                            QString(whole).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+                    return true;
+                });
         } else if (qobject_cast<QGroupBox*>(w) ||
                    (w->children().size() > 0 && !qobject_cast<QAbstractButton*>(w) &&
                     w->metaObject() == &QWidget::staticMetaObject)) {

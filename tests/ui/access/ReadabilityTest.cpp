@@ -371,6 +371,20 @@ TEST_P(LabelFitTest, NoLabelIsWiderThanItsText)
 {
     int checked = 0;
     for (Page* page : m_frame->Pages()) {
+        // a check box's mark, the style's spacing and every line of its caption
+        for (QCheckBox* c : page->findChildren<QCheckBox*>()) {
+            if (c->text().isEmpty() || !c->isVisibleTo(page))
+                continue;
+            const int mark = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c) +
+                             c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
+            const QStringList lines = QString(c->text()).remove(u'&').split(u'\n');
+            for (const QString& line : lines)
+                EXPECT_LE(mark + c->fontMetrics().horizontalAdvance(line), c->width())
+                    << c->objectName().toStdString() << " on " << page->objectName().toStdString() << " \""
+                    << line.toStdString() << '"';
+            EXPECT_LE(static_cast<int>(lines.size()) * c->fontMetrics().lineSpacing(), c->height())
+                << c->objectName().toStdString() << " on " << page->objectName().toStdString();
+        }
         for (QLabel* l : page->findChildren<QLabel*>()) {
             const QString text = l->text();
             if (text.trimmed().isEmpty() || !l->isVisibleTo(page))
