@@ -1358,6 +1358,60 @@ Nein: auf Englisch, für Tabellenkalkulationen und Webprogramme, die die Dateien
         <source>%1 Per Pound</source>
         <translation>%1 pro Pfund</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>a word the weaver may type after a count of warp ends (&quot;20 ends&quot;), lower case</extracomment>
+        <translation>Kettfaden</translation>
+    </message>
+    <message>
+        <source>ends</source>
+        <translation>Kettfäden</translation>
+    </message>
+    <message>
+        <source>thread</source>
+        <extracomment>a word the weaver may type after a count of threads (&quot;20 threads&quot;), lower case</extracomment>
+        <translation>Faden</translation>
+    </message>
+    <message>
+        <source>threads</source>
+        <translation>Fäden</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <extracomment>a word the weaver may type after a count of pattern repeats (&quot;10 repeats&quot;), lower case</extracomment>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>Rapporte</translation>
+    </message>
+    <message>
+        <source>shot</source>
+        <extracomment>a word the weaver may type after a count of weft shots (&quot;6 shots&quot;), lower case</extracomment>
+        <translation>Schuss</translation>
+    </message>
+    <message>
+        <source>shots</source>
+        <translation>Schüsse</translation>
+    </message>
+    <message>
+        <source>pick</source>
+        <extracomment>a word the weaver may type after a count of picks (&quot;24 picks&quot;), lower case</extracomment>
+        <translation>Schuss</translation>
+    </message>
+    <message>
+        <source>picks</source>
+        <translation>Schüsse</translation>
+    </message>
+    <message>
+        <source>yarn</source>
+        <extracomment>a word the weaver may type after a count of yarns (&quot;3 yarns&quot;), lower case</extracomment>
+        <translation>Garn</translation>
+    </message>
+    <message>
+        <source>yarns</source>
+        <translation>Garne</translation>
+    </message>
 </context>
 <context>
     <name>NumberEntry</name>

@@ -296,7 +296,7 @@ Tallenna suunnitelma uudelleen toiseen kansioon.</translation>
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation>Lisäloimilangat</translation>
+        <translation>Lisälangat</translation>
     </message>
 </context>
 <context>
@@ -5574,7 +5574,7 @@ Kirjoittamasi on yhä näytöllä: paina Tallenna/päivitä, niin se tallennetaa
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation>Lisäloimilangat</translation>
+        <translation>Lisälangat</translation>
     </message>
     <message>
         <source>Add Yarn</source>

@@ -296,7 +296,7 @@ Veuillez enregistrer de nouveau le modèle dans un autre dossier.</translation>
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation>Fils de chaîne supplémentaires</translation>
+        <translation>Fils en plus</translation>
     </message>
 </context>
 <context>
@@ -5574,7 +5574,7 @@ Ce que vous avez tapé est toujours à l&apos;écran&#xa0;: appuyez sur Enregist
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation>Fils de chaîne supplémentaires</translation>
+        <translation>Fils en plus</translation>
     </message>
     <message>
         <source>Add Yarn</source>

@@ -296,7 +296,7 @@ Lagre designet igjen i en annen mappe.</translation>
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation>Ekstra renningstråder</translation>
+        <translation>Ekstratråder</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1357,60 @@ Nei: på engelsk, for regneark og veveprogrammer som leser Carvolins filer.</tra
     <message>
         <source>%1 Per Pound</source>
         <translation>%1 per pund</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>a word the weaver may type after a count of warp ends (&quot;20 ends&quot;), lower case</extracomment>
+        <translation>renningstråd</translation>
+    </message>
+    <message>
+        <source>ends</source>
+        <translation>renningstråder</translation>
+    </message>
+    <message>
+        <source>thread</source>
+        <extracomment>a word the weaver may type after a count of threads (&quot;20 threads&quot;), lower case</extracomment>
+        <translation>tråd</translation>
+    </message>
+    <message>
+        <source>threads</source>
+        <translation>tråder</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <extracomment>a word the weaver may type after a count of pattern repeats (&quot;10 repeats&quot;), lower case</extracomment>
+        <translation>rapport</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>rapporter</translation>
+    </message>
+    <message>
+        <source>shot</source>
+        <extracomment>a word the weaver may type after a count of weft shots (&quot;6 shots&quot;), lower case</extracomment>
+        <translation>innslag</translation>
+    </message>
+    <message>
+        <source>shots</source>
+        <translation>innslag</translation>
+    </message>
+    <message>
+        <source>pick</source>
+        <extracomment>a word the weaver may type after a count of picks (&quot;24 picks&quot;), lower case</extracomment>
+        <translation>innslag</translation>
+    </message>
+    <message>
+        <source>picks</source>
+        <translation>innslag</translation>
+    </message>
+    <message>
+        <source>yarn</source>
+        <extracomment>a word the weaver may type after a count of yarns (&quot;3 yarns&quot;), lower case</extracomment>
+        <translation>garn</translation>
+    </message>
+    <message>
+        <source>yarns</source>
+        <translation>garn</translation>
     </message>
 </context>
 <context>
@@ -5520,7 +5574,7 @@ Det du skrev, står fortsatt på skjermen: trykk Lagre/oppdater for å lagre det
     </message>
     <message>
         <source>Extra Ends</source>
-        <translation>Ekstra renningstråder</translation>
+        <translation>Ekstratråder</translation>
     </message>
     <message>
         <source>Add Yarn</source>
