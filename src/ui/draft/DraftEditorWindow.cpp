@@ -5,6 +5,7 @@
 #include "app/PageHost.h"
 #include "app/ProgramLook.h"
 #include "common/Dialogs.h"
+#include "common/NumberEntry.h"
 #include "common/NumberText.h"
 #include "draft/DraftCanvas.h"
 #include "draft/DraftDesign.h"
@@ -557,12 +558,12 @@ void DraftEditorWindow::CheckFloats()
             return (f.warp ? tr("Longest warp float: %1 picks (%2 cm), at end %3.")
                            : tr("Longest weft float: %1 ends (%2 cm), at pick %3."))
                 .arg(f.length)
-                .arg(inches * 2.54, 0, 'f', 2)
+                .arg(LocalFigureText(QString::number(inches * 2.54, 'f', 2)))
                 .arg(f.thread + 1);
         return (f.warp ? tr("Longest warp float: %1 picks (%2 in), at end %3.")
                        : tr("Longest weft float: %1 ends (%2 in), at pick %3."))
             .arg(f.length)
-            .arg(inches, 0, 'f', 2)
+            .arg(LocalFigureText(QString::number(inches, 'f', 2)))
             .arg(f.thread + 1);
     };
     m_longest->setText(longest(m_floats->LongestWarp()) + u'\n' + longest(m_floats->LongestWeft()));
@@ -585,7 +586,7 @@ void DraftEditorWindow::ShowCost()
     const float cost = s.Design.WeftCostTotal + s.Design.WarpCostTotal;
     m_status->setText((s.Units == UnitSystem::Metric ? tr("Cloth Costs %1 A Metre (Weft And Warp)")
                                                      : tr("Cloth Costs %1 A Yard (Weft And Warp)"))
-                          .arg(WithCurrency(CostPerLengthText(cost, s.Units))));
+                          .arg(WithCurrency(LocalFigureText(CostPerLengthText(cost, s.Units)))));
 }
 
 bool DraftEditorWindow::NewDraft()

@@ -5,6 +5,7 @@
 #include "app/PageHost.h"
 #include "app/ProgramLook.h"
 #include "common/Dialogs.h"
+#include "common/NumberEntry.h"
 #include "draft/DraftDesign.h"
 #include "draft/Drawdown.h"
 #include "file/FileFolders.h"
@@ -252,7 +253,7 @@ void FabricPreviewWindow::Redraw()
         //: %1 is the yarn, %2 its colour, %3 its share, as "12.5%"
         QString text =
             (line.warp ? tr("Warp: %1 - %2 - %3 of the warp") : tr("Weft: %1 - %2 - %3 of the weft"))
-                .arg(line.description, colour, ShareText(line.share));
+                .arg(line.description, colour, LocalFiguresIn(ShareText(line.share)));
         if (const QString from = GuessText(line.colour); !from.isEmpty())
             text += u' ' + from;
         auto* item =

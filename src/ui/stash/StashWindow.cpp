@@ -7,6 +7,7 @@
 #include "common/CsvFormat.h"
 #include "common/Dialogs.h"
 #include "common/Language.h"
+#include "common/NumberEntry.h"
 #include "print/PrintoutLayout.h"
 #include "session/AppState.h"
 #include "stash/StashPrint.h"
@@ -91,7 +92,10 @@ void ShowSheet(QTableWidget& table, const StashSheet& sheet)
         const bool whole =
             line.kind == StashSheet::LineKind::Heading || line.kind == StashSheet::LineKind::Detail;
         for (int c = 0; c < line.cells.size() && c < table.columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(line.cells[c]);
+            // the sheet keeps the point its CSV is written with; the window
+            // shows the figures as the weaver's locale writes them
+            auto* item = new QTableWidgetItem(
+                !whole && !IsTextColumn(sheet, c) ? LocalFigureText(line.cells[c]) : line.cells[c]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (!whole && !IsTextColumn(sheet, c))
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -26,6 +26,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -319,6 +320,27 @@ TEST_F(DraftEditorTest, PaintingEndsInAYarnMakesTheWarpRowsAndTheCostFollow)
     m_frame->UndoDesign();
     EXPECT_EQ(d.WarpYarnCount, 1);
     EXPECT_EQ(d.Warp(1).Shots, 24);
+}
+
+// The float's length and the cloth's cost read as the locale writes figures.
+TEST_F(DraftEditorTest, UnderADecimalCommaTheFloatsLengthAndTheCostHaveAComma)
+{
+    const LocaleForTest german("de_DE");
+    Construct();
+    DraftEditorWindow* w = OpenNew(8, 8);
+    Draft d = Woven();
+    for (int e = 0; e < 7; ++e)
+        SetThreading(d, e, 1, true);
+    d.endsPerInch = 2.5;
+    ASSERT_TRUE(w->Apply(d, QStringLiteral("Threading")));
+    w->findChild<QCheckBox*>(QStringLiteral("CheckFloats"))->setChecked(true);
+    const QString longest = w->findChild<QLabel*>(QStringLiteral("LongestFloats"))->text();
+    EXPECT_TRUE(longest.contains(QRegularExpression(QStringLiteral("\\(\\d+,\\d\\d in\\)"))))
+        << longest.toStdString();
+    EXPECT_FALSE(longest.contains(QRegularExpression(QStringLiteral("\\d\\.\\d")))) << longest.toStdString();
+    const QString cost = w->findChild<QLabel*>(QStringLiteral("DraftStatus"))->text();
+    EXPECT_TRUE(cost.contains(QRegularExpression(QStringLiteral("\\d,\\d\\d\\d")))) << cost.toStdString();
+    EXPECT_FALSE(cost.contains(QRegularExpression(QStringLiteral("\\d\\.\\d")))) << cost.toStdString();
 }
 
 TEST_F(DraftEditorTest, TheFloatCheckListsAndMarksFloatsOverTheRememberedLimit)

@@ -199,6 +199,18 @@ TEST_F(PreviewTest, EmptyDesignShowsAMessageThenTheClothFollowsEveryChange)
     EXPECT_TRUE(Legend(w).isEmpty());
 }
 
+TEST_F(PreviewTest, UnderADecimalCommaTheLegendsSharesHaveAComma)
+{
+    const LocaleForTest german("de_DE");
+    AddWeft("Natural", 4, 1);
+    AddWarp("Navy", 1, 2);
+    AddWarp("Crimson", 1, 3);
+    FabricPreviewWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(Legend(w).size(), 3);
+    EXPECT_EQ(Legend(w)[0], QStringLiteral("Warp: Wool - Navy - 50,0% of the warp (guessed from its name)"));
+}
+
 TEST_F(PreviewTest, SwatchFromTheYarnBankColoursTheCloth)
 {
     QSqlDatabase db = YarnDatabaseConnection(m_path);

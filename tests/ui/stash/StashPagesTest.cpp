@@ -299,6 +299,18 @@ TEST_F(StashPagesTest, TheBillShowsWhatToBuyBelowItsOwnList)
         QFile::copy(pdf, folder + "/bill-sheet.pdf");
 }
 
+// Under a decimal comma the strip shows its figures with commas; its words
+// stay as they are.
+TEST_F(StashPagesTest, UnderADecimalCommaWhatToBuyShowsCommas)
+{
+    const LocaleForTest german("de_DE");
+    m_bill->ShowStashNeeds();
+    QTableWidget* grid = m_bill->StashGrid();
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(Row(grid, 0), (QStringList{"Stash Cotton", "Natural", "1,800", "2,500", "0,000", "0,00"}));
+    EXPECT_EQ(Row(grid, 2).last(), "9,00");
+}
+
 // The columns of what to buy take the room the list has, at the designed
 // size and enlarged with the frame, and never less than their texts need.
 // The bill and what to buy on one screen, in either units.
