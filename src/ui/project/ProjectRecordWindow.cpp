@@ -3,6 +3,7 @@
 
 #include "app/PageHost.h"
 #include "common/Dialogs.h"
+#include "common/NumberEntry.h"
 #include "common/NumberText.h"
 #include "file/FileFolders.h"
 #include "materials/MaterialBill.h"
@@ -68,6 +69,13 @@ QTableWidgetItem* Cell(const QString& text, bool editable = false)
     if (!editable)
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
+}
+
+// A cell of figures ("10 %", "+0.25"), as the weaver's locale writes them;
+// an editable one is read back through PointFigureText.
+QTableWidgetItem* FigureCell(const QString& text, bool editable = false)
+{
+    return Cell(LocalFiguresIn(text), editable);
 }
 
 Measure BillPounds(const QString& billText)
@@ -288,7 +296,7 @@ void ProjectRecordWindow::ShowRecord()
     const MeasurementTexts texts = ShowMeasurements(m_record.Measured, units);
     const std::vector<MeasurementBoxShown> boxes = MeasurementBoxesShown(units);
     for (size_t i = 0; i < boxes.size(); ++i)
-        m_measured[i]->setText(texts.*boxes[i].text);
+        m_measured[i]->setText(LocalFigureText(texts.*boxes[i].text));
     m_notes->setPlainText(m_record.Notes);
 
     // the plan, without the figures it does not have
@@ -310,7 +318,7 @@ void ProjectRecordWindow::ShowRealFigures()
     MeasurementTexts texts;
     const std::vector<MeasurementBoxShown> boxes = MeasurementBoxesShown(m_frame.State().Units);
     for (size_t i = 0; i < boxes.size(); ++i)
-        texts.*boxes[i].text = m_measured[i]->text();
+        texts.*boxes[i].text = PointFigureText(m_measured[i]->text());
     // while a box holds what cannot be right the figures wait for it
     const MeasurementReading reading =
         ReadMeasurements(texts, m_frame.State().Units, m_record.Plan.WidthInReed);
@@ -320,9 +328,9 @@ void ProjectRecordWindow::ShowRealFigures()
     for (int row = 0; row < int(lines.size()); ++row) {
         const FigureComparison& c = lines[size_t(row)];
         m_figures->setItem(row, 0, Cell(c.caption));
-        m_figures->setItem(row, 1, Cell(PercentText(c.planned)));
-        m_figures->setItem(row, 2, Cell(PercentText(c.real)));
-        m_figures->setItem(row, 3, Cell(DifferenceText(c.Difference())));
+        m_figures->setItem(row, 1, FigureCell(PercentText(c.planned)));
+        m_figures->setItem(row, 2, FigureCell(PercentText(c.real)));
+        m_figures->setItem(row, 3, FigureCell(DifferenceText(c.Difference())));
     }
 }
 
@@ -336,16 +344,16 @@ void ProjectRecordWindow::ShowYarns()
             y.Color.isEmpty() ? y.Description : y.Description + QStringLiteral(", ") + y.Color;
         m_yarns->setItem(row, YarnName, Cell(name));
         m_yarns->setItem(row, YarnRoleColumn, Cell(y.Role == YarnRole::Warp ? tr("Warp") : tr("Weft")));
-        m_yarns->setItem(row, Asked, Cell(RecordWeight(y.AskedPounds, units)));
-        m_yarns->setItem(row, SetAside, Cell(RecordWeight(y.SetAsidePounds, units), true));
-        m_yarns->setItem(row, Left, Cell(RecordWeight(y.LeftPounds, units), true));
+        m_yarns->setItem(row, Asked, FigureCell(RecordWeight(y.AskedPounds, units)));
+        m_yarns->setItem(row, SetAside, FigureCell(RecordWeight(y.SetAsidePounds, units), true));
+        m_yarns->setItem(row, Left, FigureCell(RecordWeight(y.LeftPounds, units), true));
         const Measure used = y.UsedPounds();
-        m_yarns->setItem(row, Used, Cell(RecordWeight(used, units)));
+        m_yarns->setItem(row, Used, FigureCell(RecordWeight(used, units)));
         const Measure difference = used && y.AskedPounds ? Measure(*used - *y.AskedPounds) : std::nullopt;
         QString differenceText = RecordWeight(difference, units);
         if (difference && !differenceText.startsWith(u'-') && differenceText != u"0")
             differenceText.prepend(u'+');
-        m_yarns->setItem(row, Difference, Cell(differenceText));
+        m_yarns->setItem(row, Difference, FigureCell(differenceText));
     }
 }
 
@@ -381,7 +389,7 @@ bool ProjectRecordWindow::ReadBoxes(ProjectRecord* record)
     MeasurementTexts texts;
     const std::vector<MeasurementBoxShown> boxes = MeasurementBoxesShown(units);
     for (size_t i = 0; i < boxes.size(); ++i)
-        texts.*boxes[i].text = m_measured[i]->text();
+        texts.*boxes[i].text = PointFigureText(m_measured[i]->text());
     const MeasurementReading reading = ReadMeasurements(texts, units, r.Plan.WidthInReed);
     if (reading.refusal) {
         m_frame.Ask().Message(reading.refusal->message);
@@ -391,7 +399,8 @@ bool ProjectRecordWindow::ReadBoxes(ProjectRecord* record)
     }
     r.Measured = reading.measured;
     for (int row = 0; row < int(r.Yarns.size()); ++row) {
-        const YarnWeightTexts weights{m_yarns->item(row, SetAside)->text(), m_yarns->item(row, Left)->text()};
+        const YarnWeightTexts weights{PointFigureText(m_yarns->item(row, SetAside)->text()),
+                                      PointFigureText(m_yarns->item(row, Left)->text())};
         if (const std::optional<QString> refused = ReadYarnWeights(weights, units, &r.Yarns[size_t(row)])) {
             m_frame.Ask().Message(*refused);
             m_yarns->setCurrentCell(row, Left);

@@ -144,6 +144,38 @@ TEST_F(ProjectWindowsTest, ARecordIsKeptForTheDesignAndAnImpossibleWidthIsNotSto
     EXPECT_EQ(Find<QLineEdit>(w, "FinishedWidth")->text(), "8.835");
 }
 
+// Under a decimal comma the record's boxes and its yarn table take "9,3"
+// and show what they keep with a comma; what is stored is the same figure.
+TEST_F(ProjectWindowsTest, UnderADecimalCommaTheRecordTakesAndShowsCommas)
+{
+    SaveDesign();
+    const LocaleForTest german("de_DE");
+    ProjectRecordWindow* w = OpenProjectRecord(*m_frame);
+    ASSERT_NE(w, nullptr);
+    Measure(w, {{"WovenLength", "340"},
+                {"OffLoomWidth", "9,3"},
+                {"OffLoomLength", "306"},
+                {"FinishedWidth", "8,835"},
+                {"FinishedLength", "275,4"}});
+    auto* yarns = Find<QTableWidget>(w, "Yarns");
+    ASSERT_EQ(yarns->rowCount(), 1);
+    yarns->item(0, 4)->setText("0,1");
+    ASSERT_TRUE(w->Save()) << LastMessage().toStdString();
+    ASSERT_EQ(Stored().size(), 1u);
+    const ProjectRecord stored = Stored().front();
+    EXPECT_NEAR(*stored.Measured.OffLoomWidth, 9.3, 1e-9);
+    EXPECT_NEAR(*stored.Measured.FinishedWidth, 8.835, 1e-9);
+    EXPECT_NEAR(*stored.Yarns.front().LeftPounds, 0.1, 1e-9);
+    EXPECT_EQ(Find<QTableWidget>(w, "RealFigures")->item(2, 2)->text(), "7 %");
+    w->close();
+    QCoreApplication::processEvents();
+    w = OpenProjectRecord(*m_frame);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Find<QLineEdit>(w, "OffLoomWidth")->text(), "9,3");
+    EXPECT_EQ(Find<QLineEdit>(w, "FinishedLength")->text(), "275,4");
+    EXPECT_EQ(Find<QTableWidget>(w, "Yarns")->item(0, 4)->text(), "0,1");
+}
+
 TEST_F(ProjectWindowsTest, APhotoIsAddedAndANonPictureIsRefused)
 {
     SaveDesign();
