@@ -1388,11 +1388,11 @@ Nei: på engelsk, for regneark og veveprogrammer som leser Carvolins filer.</tra
     <message>
         <source>shot</source>
         <extracomment>a word the weaver may type after a count of weft shots (&quot;6 shots&quot;), lower case</extracomment>
-        <translation>innslag</translation>
+        <translation>skudd</translation>
     </message>
     <message>
         <source>shots</source>
-        <translation>innslag</translation>
+        <translation>skudd</translation>
     </message>
     <message>
         <source>pick</source>
