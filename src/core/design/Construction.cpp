@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Construction.h"
 
+#include "common/NumberEntry.h"
 #include "common/NumberText.h"
 #include "design/DesignGrids.h"
 #include "design/DesignText.h"
@@ -175,7 +176,7 @@ std::optional<ConstructionRefusal> ImplausibleConstruction(const FabricDesign& d
             return ConstructionRefusal{QString::fromUtf16(l.box),
                                        //: %1 a figure, %2 what it measures ("Picks Per Inch")
                                        QCoreApplication::translate("Construction", "%1 %2: Is That Right?")
-                                           .arg(Picture(shown, u"##,##0"), l.what)};
+                                           .arg(LocalFigureText(Picture(shown, u"##,##0")), l.what)};
         }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WeftOperations.h"
 
+#include "common/NumberEntry.h"
 #include "common/NumberText.h"
 #include "design/DesignGrids.h"
 #include "design/DesignWorkspace.h"
@@ -133,7 +134,7 @@ ChangeQuestion AskWeftChange(const FabricDesign& design, WeftChange which, UnitS
         const TypedFigures none;
         auto shown = [&](float value, Quantity quantity) {
             return QStringLiteral(" ") +
-                   ShownBoxText(PlainText(value), quantity, units, typed ? *typed : none);
+                   LocalFigureText(ShownBoxText(PlainText(value), quantity, units, typed ? *typed : none));
         };
         switch (which) {
         case WeftChange::ReedWidth:
@@ -152,17 +153,17 @@ ChangeQuestion AskWeftChange(const FabricDesign& design, WeftChange which, UnitS
     case WeftChange::ReedWidth:
         return {QCoreApplication::translate("WeftOperations", "Enter New Reed Width"),
                 QCoreApplication::translate("WeftOperations", "Current Reed Width = %1")
-                    .arg(SignSpaced(design.ReedWidth))};
+                    .arg(LocalFigureText(SignSpaced(design.ReedWidth)))};
     case WeftChange::PatternRepeat:
         return {QCoreApplication::translate("WeftOperations", "Enter New Pattern Repeat"),
                 QCoreApplication::translate("WeftOperations", "Current Pattern Repeat = %1")
-                    .arg(SignSpaced(design.WeftPatternRepeat))};
+                    .arg(LocalFigureText(SignSpaced(design.WeftPatternRepeat)))};
     case WeftChange::PicksPerInch:
         break;
     }
     return {QCoreApplication::translate("WeftOperations", "Enter New Shots / Inch"),
             QCoreApplication::translate("WeftOperations", "Current Weft Shots / Inch = %1")
-                .arg(SignSpaced(design.PicksPerInch))};
+                .arg(LocalFigureText(SignSpaced(design.PicksPerInch)))};
 }
 
 Refusal WeftChangeRefused(const FabricDesign& design, WeftChange which, UnitSystem units)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectRecord.h"
 
+#include "common/NumberEntry.h"
 #include "common/NumberText.h"
 #include "design/FabricDesign.h"
 #include "planner/FinishedSizePlan.h"
@@ -247,11 +248,11 @@ MeasurementReading ReadMeasurements(const MeasurementTexts& texts, UnitSystem un
                QCoreApplication::translate(
                    "ProjectRecord", "The %1 (%2 %3) Is Larger Than The %4 (%5 %3). %6 Please Check Both; "
                                     "Nothing Was Stored.")
-                   .arg(BoxCaption(box, units), RecordLength(later, units), unit,
+                   .arg(BoxCaption(box, units), LocalFigureText(RecordLength(later, units)), unit,
                         earlierBox < 0
                             ? QCoreApplication::translate("ProjectRecord", "Planned Width In The Reed")
                             : BoxCaption(MeasurementBoxes[earlierBox], units),
-                        RecordLength(earlier, units), why));
+                        LocalFigureText(RecordLength(earlier, units)), why));
         return true;
     };
     const QString wider =
@@ -311,8 +312,8 @@ std::optional<QString> ReadYarnWeights(const YarnWeightTexts& texts, UnitSystem 
         return QCoreApplication::translate(
                    "ProjectRecord", "More Of %1 Is Left (%2 %4) Than Was Set Aside For The Cloth (%3 %4) - "
                                     "Please Check Both; Nothing Was Stored")
-            .arg(yarn->Description.trimmed(), RecordWeight(read[1], units), RecordWeight(had, units),
-                 WeightSymbol(units));
+            .arg(yarn->Description.trimmed(), LocalFigureText(RecordWeight(read[1], units)),
+                 LocalFigureText(RecordWeight(had, units)), WeightSymbol(units));
     yarn->SetAsidePounds = read[0];
     yarn->LeftPounds = read[1];
     return std::nullopt;

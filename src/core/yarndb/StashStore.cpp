@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StashStore.h"
 
+#include "common/NumberEntry.h"
 #include "common/NumberText.h"
 #include "yarndb/YarnDatabase.h"
 
@@ -240,8 +241,10 @@ bool OnHandFromTyped(const QString& typed, WeightMeasure measure, std::optional<
                     : QCoreApplication::translate("StashStore",
                                                   "The \"On Hand\" Box Takes The Pounds You Have Of This "
                                                   "Yarn, From 0 To %1, Like %2 - \"%3\" Was Not Stored");
-        SetError(refusal, sentence.arg(Picture(MostOnHand / LargeOfMeasure(1, measure), u"###,###,##0"),
-                                       small ? QStringLiteral("250") : QStringLiteral("2.5"), text));
+        SetError(
+            refusal,
+            sentence.arg(LocalFigureText(Picture(MostOnHand / LargeOfMeasure(1, measure), u"###,###,##0")),
+                         LocalFigureText(small ? QStringLiteral("250") : QStringLiteral("2.5")), text));
         return false;
     }
     *wanted = OnHand{PoundsFromMeasure(*shown, measure), QDate::currentDate()};

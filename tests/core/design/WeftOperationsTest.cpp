@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "design/DesignGrids.h"
 #include "design/WeftOperations.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -470,6 +471,23 @@ TEST(WeftChangeQuestionTest, PromptsAndTitlesShowTheCurrentValue)
     const ChangeQuestion picks = AskWeftChange(d, WeftChange::PicksPerInch);
     EXPECT_EQ(picks.prompt, QStringLiteral("Enter New Shots / Inch"));
     EXPECT_EQ(picks.title, QStringLiteral("Current Weft Shots / Inch =  .5"));
+}
+
+// The questions name the current figure as the weaver's locale writes it.
+TEST(WeftChangeQuestionTest, UnderADecimalCommaTheCurrentValueHasAComma)
+{
+    FabricDesign d;
+    d.ReedWidth = 10.5f;
+    d.WeftPatternRepeat = 12.6f;
+    d.PicksPerInch = 0.5f;
+    const LocaleForTest german("de_DE");
+    EXPECT_EQ(AskWeftChange(d, WeftChange::ReedWidth).title, QStringLiteral("Current Reed Width =  10,5"));
+    EXPECT_EQ(AskWeftChange(d, WeftChange::PatternRepeat).title,
+              QStringLiteral("Current Pattern Repeat =  12,6"));
+    EXPECT_EQ(AskWeftChange(d, WeftChange::PicksPerInch).title,
+              QStringLiteral("Current Weft Shots / Inch =  ,5"));
+    EXPECT_EQ(AskWeftChange(d, WeftChange::ReedWidth, UnitSystem::Metric).title,
+              QStringLiteral("Current Reed Width =  26,67 cm"));
 }
 
 // ---- the test before the warp page ----
