@@ -1564,7 +1564,7 @@ Valitse toinen kansio tai tiedostonimi ja tallenna uudelleen</translation>
     <message>
         <source>your %1: %2 over %3 projects</source>
         <extracomment>&quot;your linen, plain weave: 11.5 % over 4 projects&quot;; %1 names the yarn, fibre or weave alike</extracomment>
-        <translation>oma %1: %2, %3 projektin perusteella</translation>
+        <translation>%1 omissa projekteissasi: %2 (%3 projektia)</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1898,7 @@ Lukusi ovat yhä ikkunassa: tallenna uudelleen, niin ne säilyvät uutena päiv�
 Please Close The Record, Open It Again To See Their Figures, And Enter Yours Again If They Are Still Right.</source>
         <translation>Joku muu muutti projektia &quot;%1&quot; sen jälkeen, kun luit sen, joten mitään ei tallennettu.
 
-Sulje päiväkirja, avaa se uudelleen nähdäksesi toisen luvut ja anna omasi uudelleen, jos ne ovat yhä oikein.</translation>
+Sulje päiväkirja, avaa se uudelleen nähdäksesi toisen käyttäjän luvut ja anna omasi uudelleen, jos ne ovat yhä oikein.</translation>
     </message>
 </context>
 <context>
@@ -2421,7 +2421,7 @@ Their Quantity Now: %2
 Please Look At It And Enter Yours Again If It Is Still Right.</source>
         <translation>Joku muu muutti langan %1 varastomäärää sen jälkeen, kun luit sen, joten mitään ei tallennettu.
 
-Heidän määränsä nyt: %2
+Toisen käyttäjän määrä nyt: %2
 
 Tarkista se ja anna omasi uudelleen, jos se on yhä oikein.</translation>
     </message>
@@ -3947,8 +3947,8 @@ Ei: tyhjä kudontakaavio: yhtään loimilankaa ei ole niisitty, mitään ei ole 
     <message>
         <source>The Draft Does Not Give The %2 Of %1.<byte value="xd"/>
 Please Enter Its %2:</source>
-        <translation>Kudontakaavio ei kerro langan %1 tietoa: %2.<byte value="xd"/>
-Anna sen tieto: %2:</translation>
+        <translation>Kudontakaavio ei anna langalle %1 tätä tietoa: %2.<byte value="xd"/>
+Anna %2:</translation>
     </message>
     <message>
         <source>Add To Yarn Bank</source>
@@ -5242,7 +5242,7 @@ Their Values Now:
 What You Typed Is Still On Screen. %2</source>
         <translation>Joku muu muutti tätä lankaa sen jälkeen, kun luit sen, joten mitään ei poistettu.
 
-Heidän arvonsa nyt:
+Toisen käyttäjän arvot nyt:
 %1
 
 Kirjoittamasi on yhä näytöllä. %2</translation>
@@ -5256,7 +5256,7 @@ Their Values Now:
 What You Typed Is Still On Screen. %2</source>
         <translation>Joku muu muutti tätä lankaa sen jälkeen, kun luit sen, joten mitään ei tallennettu.
 
-Heidän arvonsa nyt:
+Toisen käyttäjän arvot nyt:
 %1
 
 Kirjoittamasi on yhä näytöllä. %2</translation>
@@ -5270,7 +5270,7 @@ Their Values Now:
 What You Typed Is Still On Screen. %2</source>
         <translation>Joku muu muutti tätä toimittajaa sen jälkeen, kun luit sen, joten mitään ei poistettu.
 
-Heidän arvonsa nyt:
+Toisen käyttäjän arvot nyt:
 %1
 
 Kirjoittamasi on yhä näytöllä. %2</translation>
@@ -5284,7 +5284,7 @@ Their Values Now:
 What You Typed Is Still On Screen. %2</source>
         <translation>Joku muu muutti tätä toimittajaa sen jälkeen, kun luit sen, joten mitään ei tallennettu.
 
-Heidän arvonsa nyt:
+Toisen käyttäjän arvot nyt:
 %1
 
 Kirjoittamasi on yhä näytöllä. %2</translation>
