@@ -87,7 +87,7 @@ bool PrintStashLines(PrintSurface& s, const StashSheet& sheet, const QDate& date
     const int columns = std::min<int>(static_cast<int>(sheet.headers.size()), 8);
     const std::vector<int> edges = ColumnEdges(s, sheet, columns);
     s.SetCurrentX(StashPrintColumnX[0]);
-    s.PrintText(sheet.title);
+    s.PrintText(LocalFiguresIn(sheet.title));
     s.SetCurrentX(StashPrintColumnX[5]);
     s.PrintText(QCoreApplication::translate("StashPrint", "Date: %1").arg(SheetDate(date)));
     s.EndLine();

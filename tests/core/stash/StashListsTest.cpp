@@ -895,8 +895,8 @@ TEST(StashPrintFigures, UnderADecimalCommaThePrintedListHasCommas)
     for (qsizetype i = 0; i < german.Pieces().size(); ++i) {
         const QString& shown = german.Pieces()[i].text;
         const QString& plain = english.Pieces()[i].text;
-        if (i < 2)
-            continue; // the title and the date, in the locale's own form
+        if (i == 1)
+            continue; // the date, in the locale's own form
         EXPECT_FALSE(shown.contains(pointFigure)) << shown.toStdString();
         if (plain.contains(pointFigure))
             EXPECT_EQ(shown, LocalFigureText(plain, QLocale(QStringLiteral("de_DE"))));
