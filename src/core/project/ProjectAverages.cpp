@@ -4,6 +4,7 @@
 #include "common/NumberEntry.h"
 #include "draft/Draft.h"
 #include "planner/FinishedSizePlan.h"
+#include "preview/ClothThreads.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -134,8 +135,13 @@ std::optional<OfferedAverage> OfferAverage(const std::vector<ProjectRecord>& pro
             words << like.YarnDescription.simplified();
         if (t.fibre)
             words << like.Fibre.simplified().toLower();
-        if (t.weave)
-            words << like.Weave.simplified().toLower();
+        if (t.weave) {
+            // a weave the program names is named in the language on show, as
+            // its lists name it; the English name and the weaver's own words
+            // stay in the lower case the sentence reads them in
+            const QString caption = StoredWeaveCaption(like.Weave);
+            words << (caption == like.Weave ? like.Weave.simplified().toLower() : caption);
+        }
         return OfferedAverage{sum / count, count, words.join(QStringLiteral(", "))};
     }
     return std::nullopt;

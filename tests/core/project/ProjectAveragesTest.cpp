@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/ProjectAverages.h"
 #include "draft/Draft.h"
+#include "preview/ClothThreads.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace carvolin;
+using namespace carvolin::test;
 
 namespace {
 
@@ -96,6 +99,21 @@ INSTANTIATE_TEST_SUITE_P(
         Offer{"NoneFromOneProject", {"3/1 Twill", "Cotton", 3, "8/2 Cotton"}, ""},
         Offer{"NothingKnown", {"", "", 0, ""}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// In German the offer names the weave as the program's lists do and its
+// figure with a decimal comma; the weaver's own words stay as written.
+TEST(ProjectAveragesTest, TheOfferSpeaksTheLanguageOnShow)
+{
+    const LanguageForTest german(QStringLiteral("de"));
+    const std::optional<OfferedAverage> a =
+        OfferAverage(Shelf, {"Plain Weave", "LINEN", 7, "40/2 Linen"}, PlanLoss::LengthShrinkage);
+    ASSERT_TRUE(a);
+    const QString text = a->Text();
+    EXPECT_TRUE(text.contains(WeaveCaption(Weave::Plain))) << text.toStdString();
+    EXPECT_NE(WeaveCaption(Weave::Plain), QStringLiteral("Plain Weave"));
+    EXPECT_TRUE(text.contains(QStringLiteral("11,5 %"))) << text.toStdString();
+    EXPECT_EQ(a->BoxText(), QStringLiteral("11.5")) << "the figure a box is given keeps its point";
+}
 
 TEST(ProjectAveragesTest, OnlyProjectsThatMeasuredTheLossCount)
 {
