@@ -47,17 +47,27 @@ Room FreeRoom(const QWidget* control)
         if (!other || other == control || other->isWindow() || other->isHidden())
             continue;
         const QRect r = other->geometry();
-        const bool sameRows = r.top() < g.bottom() && r.bottom() > g.top();
-        const bool sameColumns = r.left() < g.right() && r.right() > g.left();
-        if (sameRows && !sameColumns) {
-            if (r.right() < g.left())
+        bool rowsMeet = r.top() <= g.bottom() && r.bottom() >= g.top();
+        bool columnsMeet = r.left() <= g.right() && r.right() >= g.left();
+        if (rowsMeet && columnsMeet) {
+            // controls that touch or lie partly over each other, as a
+            // caption over its box does: the other is on the side its
+            // middle is on
+            const QPoint middle = r.center();
+            rowsMeet = middle.y() >= g.top() && middle.y() <= g.bottom();
+            columnsMeet = !rowsMeet;
+            if (rowsMeet && middle.x() >= g.left() && middle.x() <= g.right())
+                continue; // over its very middle: nothing to keep clear of
+        }
+        if (rowsMeet && !columnsMeet) {
+            if (r.center().x() < g.center().x())
                 room.left = std::max(room.left, r.right() + 1 + Gap);
-            else if (r.left() > g.right())
+            else
                 room.right = std::min(room.right, r.left() - Gap);
-        } else if (sameColumns && !sameRows) {
-            if (r.bottom() < g.top())
+        } else if (columnsMeet && !rowsMeet) {
+            if (r.center().y() < g.center().y())
                 room.top = std::max(room.top, r.bottom() + 1 + Gap);
-            else if (r.top() > g.bottom())
+            else
                 room.bottom = std::min(room.bottom, r.top() - Gap);
         }
     }
@@ -308,9 +318,22 @@ void FitChildren(QWidget* container)
 
 } // namespace
 
+// Marks a container whose captions have been fitted whole.
+const char* const Fitted = "carvolinCaptionsFitted";
+
 void FitCaptions(QWidget* container)
 {
+    container->setProperty(Fitted, true);
     FitChildren(container);
+}
+
+void RefitCaptions(QWidget* container)
+{
+    for (QWidget* w = container; w; w = w->parentWidget())
+        if (w->property(Fitted).toBool()) {
+            FitChildren(container);
+            return;
+        }
 }
 
 } // namespace carvolin

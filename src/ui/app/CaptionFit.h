@@ -15,5 +15,9 @@ namespace carvolin {
 // never grows over another control or out of its parent, and looks into
 // frames and group boxes too. Called again after captions change.
 void FitCaptions(QWidget* container);
+// The same after a caption of a page has changed, once the page has been
+// fitted whole (a page being made has not all its controls yet, and a
+// caption fitted then could take the room of a box still to come).
+void RefitCaptions(QWidget* container);
 
 } // namespace carvolin

@@ -203,7 +203,7 @@ QLabel* Page::Recaption(const QString& labelName, const QString& caption)
     label->setText(caption);
     if (QWidget* box = label->buddy())
         box->setAccessibleName(caption.simplified());
-    FitCaptions(label->parentWidget());
+    RefitCaptions(label->parentWidget());
     return label;
 }
 
@@ -293,7 +293,7 @@ void Page::ConvertBoxes(UnitSystem from)
             box->setText(LocalFigureText(ConvertedBoxText(PointFigureText(box->text()), it.value(), from,
                                                           State().Units, State().Typed)));
     ShowUnits();
-    FitCaptions(this);
+    RefitCaptions(this);
 }
 
 void Page::FocusFirstInput()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignStyle.h"
 
+#include "app/CaptionFit.h"
+
 #include "app/Page.h"
 #include "yarndb/YarnChoices.h"
 #include "yarndb/YarnSearch.h"
@@ -53,13 +55,9 @@ void FillPanel(QWidget* panel, uint32_t bgr)
 
 void FitOnOneLine(QLabel* label)
 {
-    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 4;
     label->setWordWrap(false);
-    QRect r = label->geometry();
-    if (needed <= r.width())
-        return;
-    r.setLeft(r.right() + 1 - needed);
-    label->setGeometry(r);
+    // the room it needs taken where it is free, never over the box before it
+    RefitCaptions(label->parentWidget());
 }
 
 namespace {

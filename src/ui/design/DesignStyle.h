@@ -19,8 +19,9 @@ void UseDialogFont(QWidget* widget, double pointSize = 8.25, bool bold = true);
 void FillPanel(QWidget* panel, uint32_t bgr);
 
 // Keeps a label's caption on one line: where it does not fit the designed
-// width in the font at hand, the label grows leftwards, away from the box it
-// labels (every labelled box stands to the right of its label).
+// width in the font at hand, the label takes the free room beside it,
+// leftwards first, away from the box it labels (every labelled box stands
+// to the right of its label), and never over another control.
 void FitOnOneLine(QLabel* label);
 
 // The colour of the panels that hold the weft and warp pages' buttons.

@@ -16,6 +16,7 @@
 #include "yarndb/SupplierPage.h"
 #include "yarndb/YarnBankPage.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
@@ -371,6 +372,28 @@ TEST_P(LabelFitTest, NoLabelIsWiderThanItsText)
 {
     int checked = 0;
     for (Page* page : m_frame->Pages()) {
+        // no caption's text lies over a box, list, button or check box of its page
+        for (QLabel* l : page->findChildren<QLabel*>()) {
+            // (the record bar's caption lies under its arrow buttons by design)
+            if (l->text().trimmed().isEmpty() || !l->isVisibleTo(page) || Qt::mightBeRichText(l->text()) ||
+                !(l->parentWidget() == page || qobject_cast<QGroupBox*>(l->parentWidget())))
+                continue;
+            const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            const QRect drawn =
+                l->style()
+                    ->itemTextRect(l->fontMetrics(), l->contentsRect(), flags, true, l->text().trimmed())
+                    .translated(l->pos());
+            for (QObject* o : l->parentWidget()->children()) {
+                auto* other = qobject_cast<QWidget*>(o);
+                if (!other || other->isHidden() ||
+                    !(qobject_cast<QLineEdit*>(other) || qobject_cast<QComboBox*>(other) ||
+                      qobject_cast<QAbstractButton*>(other)))
+                    continue;
+                EXPECT_FALSE(drawn.intersects(other->geometry()))
+                    << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\" over "
+                    << other->objectName().toStdString() << " on " << page->objectName().toStdString();
+            }
+        }
         // a check box's mark, the style's spacing and every line of its caption
         for (QCheckBox* c : page->findChildren<QCheckBox*>()) {
             if (c->text().isEmpty() || !c->isVisibleTo(page))
