@@ -4399,7 +4399,7 @@ Versio %1</translation>
     </message>
     <message>
         <source>Total Ends:</source>
-        <translation>Loimilankoja yhteensä:</translation>
+        <translation>Lankoja yhteensä:</translation>
     </message>
     <message>
         <source>Sett - Ends Per Inch:</source>
@@ -5606,7 +5606,7 @@ Kirjoittamasi on yhä näytöllä: paina Tallenna/päivitä, niin se tallennetaa
     </message>
     <message>
         <source>Total Ends:</source>
-        <translation>Loimilankoja yhteensä:</translation>
+        <translation>Lankoja yhteensä:</translation>
     </message>
     <message>
         <source>Sett - Ends Per Inch:</source>

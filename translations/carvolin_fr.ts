@@ -4707,7 +4707,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Main Warp Yarn:</source>
-        <translation>Fil de chaîne principal&#xa0;:</translation>
+        <translation>Chaîne principale&#xa0;:</translation>
     </message>
     <message>
         <source>Main Warp Yarn</source>
