@@ -776,7 +776,8 @@ TEST_P(SheetFitTest, EveryTextStandsWholeBeforeTheNextAndInsideThePage)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, SheetFitTest,
-    ::testing::Values(SheetLanguage{"en"}, SheetLanguage{"de"}, SheetLanguage{"fi"},
+    ::testing::Values(SheetLanguage{"en"}, SheetLanguage{"de"}, SheetLanguage{"fi"}, SheetLanguage{"sv"},
+                      SheetLanguage{"nb"}, SheetLanguage{"da"}, SheetLanguage{"nl"}, SheetLanguage{"fr"},
                       SheetLanguage{"en", 6, "Total Weight Of The Yarns In Pounds "},
                       SheetLanguage{"en", 2, "Kokonaiskustannus "},
                       SheetLanguage{"en", 7,
