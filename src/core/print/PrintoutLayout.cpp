@@ -359,29 +359,29 @@ bool PrintSpecification(PrintSurface& s, const SpecificationHead& head, const Gr
     const UnitSystem u = head.units;
     HeadLine(s,
              LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Reed Width - %1").arg(WidthWord(u)),
-                           LocalFigureText(head.reedWidth)));
+                           LocalFiguresIn(head.reedWidth)));
     HeadLine(s, LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Weft Repeat: "),
-                              LocalFigureText(head.weftRepeat)));
+                              LocalFiguresIn(head.weftRepeat)));
     HeadLine(s, LabelAndValue(
                     QCoreApplication::translate("PrintoutLayout", "Weft Shots / %1: ").arg(PerWidthWord(u)),
-                    LocalFigureText(head.picksPerInch)));
+                    LocalFiguresIn(head.picksPerInch)));
     HeadLine(
         s, LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Warp Waste - %1:").arg(WidthWord(u)),
-                         LocalFigureText(head.warpWaste)));
+                         LocalFiguresIn(head.warpWaste)));
     // the length to wind and the ends to sley, which the weaver works from
     if (!head.warpToWind.isEmpty())
         HeadLine(s,
                  LabelAndValue(
                      QCoreApplication::translate("PrintoutLayout", "Warp To Wind - %1: ").arg(LengthWord(u)),
-                     LocalFigureText(head.warpToWind)));
+                     LocalFiguresIn(head.warpToWind)));
     if (!head.totalEnds.isEmpty())
         HeadLine(s, LabelAndValue(QCoreApplication::translate("PrintoutLayout", "Total Warp Ends: "),
-                                  LocalFigureText(head.totalEnds)));
+                                  LocalFiguresIn(head.totalEnds)));
     if (!head.sett.isEmpty())
         HeadLine(
             s, LabelAndValue(
                    QCoreApplication::translate("PrintoutLayout", "Sett - Ends Per %1: ").arg(PerWidthWord(u)),
-                   LocalFigureText(head.sett)));
+                   LocalFiguresIn(head.sett)));
     s.EndLine();
     PrintAt(s, PrintColumnX[6],
             //: the weight and cost of the yarns for the woven length: %1 the figure, %2 "Yards" or "Metres"
