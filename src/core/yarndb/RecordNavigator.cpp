@@ -2,6 +2,7 @@
 #include "RecordNavigator.h"
 
 #include "common/Currency.h"
+#include "common/NumberEntry.h"
 #include "common/NumberText.h"
 #include "yarndb/ServerLocation.h"
 #include "yarndb/StoredRows.h"
@@ -566,10 +567,11 @@ QString RecordNavigator::RowText(const Row& row) const
         const QVariant& v = row.values.value(i);
         QString text;
         if (!v.isNull()) {
+            // the page shows its figures as the weaver's locale writes them
             if (KindOf(i) == ColumnKind::Money)
-                text = StoredCostText(v);
+                text = LocalFigureText(StoredCostText(v));
             else if (KindOf(i) == ColumnKind::Number)
-                text = StoredYieldText(v);
+                text = LocalFigureText(StoredYieldText(v));
             else
                 text = v.toString();
         }
