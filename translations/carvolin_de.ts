@@ -69,6 +69,11 @@ libcsv %3, GNU LGPL Version 2.1 oder später (LGPL-2.1-or-later)</translation>
         <source>2/2 Basket</source>
         <translation>Panama 2/2</translation>
     </message>
+    <message>
+        <source>%1-Shaft Draft %2</source>
+        <extracomment>the name of an untitled draft: %1 its number of shafts, %2 a code that tells drafts apart</extracomment>
+        <translation>%1-schäftige Patrone %2</translation>
+    </message>
 </context>
 <context>
     <name>Construction</name>

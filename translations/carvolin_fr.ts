@@ -69,6 +69,11 @@ libcsv %3, GNU LGPL version 2.1 ou ultérieure (LGPL-2.1-or-later)</translation>
         <source>2/2 Basket</source>
         <translation>Natté 2/2</translation>
     </message>
+    <message>
+        <source>%1-Shaft Draft %2</source>
+        <extracomment>the name of an untitled draft: %1 its number of shafts, %2 a code that tells drafts apart</extracomment>
+        <translation>Mise en carte %2 à %1 lames</translation>
+    </message>
 </context>
 <context>
     <name>Construction</name>

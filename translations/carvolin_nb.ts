@@ -69,6 +69,11 @@ libcsv %3, GNU LGPL versjon 2.1 eller senere (LGPL-2.1-or-later)</translation>
         <source>2/2 Basket</source>
         <translation>2/2 panama</translation>
     </message>
+    <message>
+        <source>%1-Shaft Draft %2</source>
+        <extracomment>the name of an untitled draft: %1 its number of shafts, %2 a code that tells drafts apart</extracomment>
+        <translation>Bindingstegning %2 for %1 skaft</translation>
+    </message>
 </context>
 <context>
     <name>Construction</name>

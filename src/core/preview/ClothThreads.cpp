@@ -4,6 +4,7 @@
 #include "design/FabricDesign.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -71,6 +72,13 @@ QString StoredWeaveCaption(const QString& stored)
     for (Weave w : AllWeaves())
         if (WeaveName(w) == stored)
             return WeaveCaption(w);
+    // an untitled draft is kept as "4-Shaft Draft 1A2B3C" (its shafts and a
+    // code of its threading and lifts), the same in every language
+    static const QRegularExpression untitledDraft(QStringLiteral("^(\\d+)-Shaft Draft ([0-9A-F]{6})$"));
+    if (const QRegularExpressionMatch m = untitledDraft.match(stored); m.hasMatch())
+        //: the name of an untitled draft: %1 its number of shafts, %2 a code that tells drafts apart
+        return QCoreApplication::translate("ClothThreads", "%1-Shaft Draft %2")
+            .arg(m.captured(1), m.captured(2));
     return stored;
 }
 

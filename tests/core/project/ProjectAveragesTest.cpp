@@ -4,6 +4,8 @@
 #include "preview/ClothThreads.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 using namespace carvolin;
@@ -163,6 +165,28 @@ TEST(ProjectAveragesTest, ADraftIsTheSameWeaveAsAnotherOfTheSameStructure)
     EXPECT_NE(DraftWeave(tabby), DraftWeave(FourShafts(true)));
     tabby.title = "  Huck   Lace ";
     EXPECT_EQ(DraftWeave(tabby), "Huck Lace");
+}
+
+// A stored weave is named in the language on show where the program named
+// it (a weave of its own, an untitled draft); a draft's title, the weaver's
+// own words, stays as written. In English every name is what is stored.
+TEST(ProjectAveragesTest, AStoredWeaveIsNamedInTheLanguageOnShow)
+{
+    const carvolin::Draft untitled = FourShafts(false);
+    const QString stored = DraftWeave(untitled);
+    const QString code = stored.section(u' ', -1);
+    for (const QString& name : {stored, QStringLiteral("Plain Weave"), QStringLiteral("Huck Lace")})
+        EXPECT_EQ(StoredWeaveCaption(name), name) << "in English";
+    const LanguageForTest german(QStringLiteral("de"));
+    EXPECT_EQ(
+        StoredWeaveCaption(stored),
+        QCoreApplication::translate("ClothThreads", "%1-Shaft Draft %2").arg(QStringLiteral("4"), code));
+    EXPECT_NE(StoredWeaveCaption(stored), stored);
+    EXPECT_TRUE(StoredWeaveCaption(stored).contains(code));
+    EXPECT_EQ(StoredWeaveCaption(QStringLiteral("Plain Weave")), WeaveCaption(Weave::Plain));
+    EXPECT_EQ(StoredWeaveCaption(QStringLiteral("Huck Lace")), QStringLiteral("Huck Lace"));
+    EXPECT_EQ(StoredWeaveCaption(QStringLiteral("4-Shaft Draft of mine")),
+              QStringLiteral("4-Shaft Draft of mine"));
 }
 
 } // namespace
