@@ -1222,7 +1222,7 @@ Ei: englanniksi taulukkolaskentaohjelmia ja kudontaohjelmia varten, jotka lukeva
     </message>
     <message>
         <source>Total Cost </source>
-        <translation>Kustannus yhteensä </translation>
+        <translation>Hinta yht. </translation>
     </message>
     <message>
         <source>Weft Yarns:</source>

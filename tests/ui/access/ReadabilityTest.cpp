@@ -580,6 +580,35 @@ TEST_F(GridReadingTest, TheGridsShowEveryColumnAndTheBillItsTotals)
     EXPECT_LE(bill->rowViewportPosition(totals) + bill->rowHeight(totals), bill->viewport()->height());
 }
 
+// The grids keep every column and text in view in every language and
+// either units.
+class GridFitTest : public GridReadingTest,
+                    public ::testing::WithParamInterface<std::tuple<UnitSystem, std::string>> {
+protected:
+    GridFitTest()
+    {
+        m_units = std::get<0>(GetParam());
+        m_language = QString::fromStdString(std::get<1>(GetParam()));
+    }
+};
+
+TEST_P(GridFitTest, TheGridsShowEveryColumnAndEveryTextWhole)
+{
+    FillOneYarnEach();
+    ASSERT_EQ(m_state->Design.WarpYarnCount, 1) << LastMessage().toStdString();
+    ExpectEveryColumnAndTextInView();
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitsAndLanguages, GridFitTest,
+                         ::testing::Combine(::testing::Values(UnitSystem::Imperial, UnitSystem::Metric),
+                                            ::testing::ValuesIn(LanguageCodes())),
+                         [](const auto& info) {
+                             return (std::get<0>(info.param) == UnitSystem::Metric
+                                         ? std::string("Metric_")
+                                         : std::string("Imperial_")) +
+                                    std::get<1>(info.param);
+                         });
+
 // A colour longer than its column's designed width ("Heather Moss", cut to
 // "Heather Mo…" on the bill) takes room the figures' columns do not use.
 class LongColourTest : public GridReadingTest {
