@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <vector>
 
@@ -27,9 +28,23 @@ bool IsFigure(const StashSheet& sheet, int column)
 // room left over shared out, so no header runs into the next.
 std::vector<int> ColumnEdges(PrintSurface& s, const StashSheet& sheet, int columns)
 {
-    if (sheet.putUpColumn < 0 || sheet.putUpColumn >= columns)
-        return std::vector<int>(std::begin(StashPrintColumnX), std::end(StashPrintColumnX));
     constexpr int gap = 300; // between a column's text and the next column's
+    // a header of another language may not fit the fixed columns (a word
+    // cut, or a figure's header reaching into the one before): then the
+    // columns are sized to their texts as for put-ups
+    bool headersFit = true;
+    int before = INT_MIN;
+    for (int c = 0; c < columns && c + 1 < int(std::size(StashPrintColumnX)); ++c) {
+        const int width = s.TextWidth(sheet.headers[c]);
+        const int left = StashPrintColumnX[c];
+        const int right = StashPrintColumnX[c + 1] - 200;
+        const int start = IsFigure(sheet, c) ? right - width : left;
+        if ((!IsFigure(sheet, c) && width > right - left + 150) || start <= before)
+            headersFit = false;
+        before = start + width;
+    }
+    if ((sheet.putUpColumn < 0 || sheet.putUpColumn >= columns) && headersFit)
+        return std::vector<int>(std::begin(StashPrintColumnX), std::end(StashPrintColumnX));
     std::vector<double> widths;
     for (int c = 0; c < columns; ++c) {
         int widest = s.TextWidth(sheet.headers[c]);

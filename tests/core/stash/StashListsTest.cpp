@@ -906,6 +906,36 @@ TEST(StashPrintFigures, UnderADecimalCommaThePrintedListHasCommas)
     EXPECT_EQ(SheetTable(sheet), table);
 }
 
+// The printed list's headings and totals stand whole in every language,
+// each before the next text on its line.
+class StashPrintLanguageTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(StashPrintLanguageTest, EveryHeadingIsWholeAndApartFromTheNext)
+{
+    const LanguageForTest language(QString::fromStdString(GetParam()));
+    const StashSheet sheet = NeedsSheet(WorkOutStashNeeds(Cloth(), Stash(), UnitSystem::Imperial));
+    RecordingPrintSurface s(100, 240, 10800, 14400);
+    ASSERT_TRUE(PrintStashLines(s, sheet, QDate(2027, 1, 3)));
+    QMap<int, QList<RecordingPrintSurface::Piece>> lines;
+    QStringList texts;
+    for (const auto& piece : s.Pieces()) {
+        lines[piece.line].append(piece);
+        texts << piece.text;
+    }
+    for (const QString& heading : sheet.headers)
+        EXPECT_TRUE(texts.contains(heading.trimmed()) || texts.contains(heading))
+            << heading.toStdString() << " in " << texts.join(u'|').toStdString();
+    for (QList<RecordingPrintSurface::Piece> line : lines) {
+        std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        for (qsizetype i = 1; i < line.size(); ++i)
+            EXPECT_LT(line[i - 1].endX, line[i].x)
+                << line[i - 1].text.toStdString() << " | " << line[i].text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StashPrintLanguageTest, ::testing::ValuesIn(LanguageCodes()),
+                         [](const auto& info) { return info.param; });
+
 TEST_F(StashBankTest, PutUpsAreKeptBesideTheStashAndCountedInTheListsAndTheReport)
 {
     QSqlDatabase db = Db();
