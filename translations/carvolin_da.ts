@@ -72,7 +72,7 @@ libcsv %3, GNU LGPL version 2.1 eller senere (LGPL-2.1-or-later)</translation>
     <message>
         <source>%1-Shaft Draft %2</source>
         <extracomment>the name of an untitled draft: %1 its number of shafts, %2 a code that tells drafts apart</extracomment>
-        <translation>Bindingstegning %2 til %1 skafter</translation>
+        <translation>Bindingstegning %2 på %1 skafter</translation>
     </message>
 </context>
 <context>
