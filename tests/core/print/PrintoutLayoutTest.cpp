@@ -686,6 +686,7 @@ struct SheetLanguage {
     // a column and a heading put there in place of the bill's own, or -1
     int column = -1;
     const char* heading = "";
+    UnitSystem units = UnitSystem::Imperial;
 };
 
 void PrintTo(const SheetLanguage& l, std::ostream* os)
@@ -700,6 +701,7 @@ protected:
         TwoWeftThreeWarp(m_state.Design);
         m_state.Design.Weft(1).Weight = 0.25f;
         m_state.Design.WarpLength = 12.5f;
+        m_state.Units = GetParam().units;
         SetUpMaterialGrid(m_state);
         m_boxes = FillMaterialGrid(m_state, 12.5f);
     }
@@ -778,13 +780,17 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, SheetFitTest,
     ::testing::Values(SheetLanguage{"en"}, SheetLanguage{"de"}, SheetLanguage{"fi"}, SheetLanguage{"sv"},
                       SheetLanguage{"nb"}, SheetLanguage{"da"}, SheetLanguage{"nl"}, SheetLanguage{"fr"},
+                      SheetLanguage{"de", -1, "", UnitSystem::Metric},
+                      SheetLanguage{"fi", -1, "", UnitSystem::Metric},
+                      SheetLanguage{"fr", -1, "", UnitSystem::Metric},
                       SheetLanguage{"en", 6, "Total Weight Of The Yarns In Pounds "},
                       SheetLanguage{"en", 2, "Kokonaiskustannus "},
                       SheetLanguage{"en", 7,
                                     "Total Cost Of Every Yarn Of The Whole Warp And Weft, Bought New "}),
     [](const ::testing::TestParamInfo<SheetLanguage>& info) {
         return std::string(info.param.code) +
-               (info.param.column >= 0 ? "_LongHeadingInColumn" + std::to_string(info.param.column) : "");
+               (info.param.column >= 0 ? "_LongHeadingInColumn" + std::to_string(info.param.column) : "") +
+               (info.param.units == UnitSystem::Metric ? "_Metric" : "");
     });
 
 TEST_F(PrintoutLayoutTest, AHeadingTooWideForItsColumnTakesTwoLinesAboveTheRows)
