@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClothCanvas.h"
 
+#include "common/NumberEntry.h"
+
 #include <QEvent>
 #include <QLocale>
 #include <QPainter>
@@ -216,7 +218,7 @@ void ClothCanvas::DrawRulers(QPainter& painter) const
             if (pixel < from)
                 continue;
             const bool labelled = std::fabs(std::remainder(at, step)) < minor / 10;
-            draw(pixel, labelled, QLocale::c().toString(at, 'g', 6));
+            draw(pixel, labelled, LocalFigureText(QLocale::c().toString(at, 'g', 6)));
         }
     };
     marks(horizontalScrollBar()->value(), area.width(), [&](int x, bool labelled, const QString& text) {
