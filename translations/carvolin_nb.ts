@@ -72,7 +72,7 @@ libcsv %3, GNU LGPL versjon 2.1 eller senere (LGPL-2.1-or-later)</translation>
     <message>
         <source>%1-Shaft Draft %2</source>
         <extracomment>the name of an untitled draft: %1 its number of shafts, %2 a code that tells drafts apart</extracomment>
-        <translation>Bindingstegning %2 for %1 skaft</translation>
+        <translation>Bindingstegning %2 med %1 skaft</translation>
     </message>
 </context>
 <context>
