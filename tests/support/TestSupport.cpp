@@ -66,4 +66,11 @@ std::vector<std::string> LanguageCodes()
     return codes;
 }
 
+std::vector<std::string> OtherLanguageCodes()
+{
+    std::vector<std::string> codes = LanguageCodes();
+    codes.erase(codes.begin());
+    return codes;
+}
+
 } // namespace carvolin::test

@@ -45,6 +45,8 @@ private:
 
 // Every language the program speaks, English first, as test parameters.
 std::vector<std::string> LanguageCodes();
+// The same without English.
+std::vector<std::string> OtherLanguageCodes();
 
 } // namespace carvolin::test
 

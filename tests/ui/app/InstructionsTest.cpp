@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 using namespace carvolin;
 using namespace carvolin::test;
@@ -331,12 +332,9 @@ QString DeliveredGuide()
         .filePath(QStringLiteral("../../../resources/instructions.htm"));
 }
 
-TEST(DeliveredGuideTest, EveryLinkInsideTheGuideLeadsToAPlaceInIt)
+// The places a guide names and the links inside it that lead to a place.
+std::pair<QSet<QString>, QStringList> PlacesAndLinks(const InstructionsWindow& w)
 {
-    ASSERT_TRUE(QFileInfo::exists(DeliveredGuide())) << DeliveredGuide().toStdString();
-    InstructionsWindow w({DeliveredGuide()});
-    ASSERT_FALSE(w.GuidePath().isEmpty());
-
     QSet<QString> places;
     QStringList internalLinks;
     for (QTextBlock b = w.Viewer()->document()->begin(); b.isValid(); b = b.next()) {
@@ -348,6 +346,16 @@ TEST(DeliveredGuideTest, EveryLinkInsideTheGuideLeadsToAPlaceInIt)
                 internalLinks << f.anchorHref().mid(1);
         }
     }
+    return {places, internalLinks};
+}
+
+TEST(DeliveredGuideTest, EveryLinkInsideTheGuideLeadsToAPlaceInIt)
+{
+    ASSERT_TRUE(QFileInfo::exists(DeliveredGuide())) << DeliveredGuide().toStdString();
+    InstructionsWindow w({DeliveredGuide()});
+    ASSERT_FALSE(w.GuidePath().isEmpty());
+
+    const auto [places, internalLinks] = PlacesAndLinks(w);
     // A table of contents and a link back to it from every section.
     EXPECT_GE(internalLinks.size(), 10);
     for (const QString& link : internalLinks)
@@ -367,17 +375,7 @@ TEST_P(TranslatedGuideTest, OpensInTheLanguageAndEveryLinkLeadsToAPlaceInIt)
     ASSERT_EQ(QFileInfo(w.GuidePath()).fileName(), GuideFileOf(language))
         << "the built guide in the language";
 
-    QSet<QString> anchors;
-    QStringList internalLinks;
-    for (QTextBlock b = w.Viewer()->document()->begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            for (const QString& name : f.anchorNames())
-                anchors.insert(name);
-            if (f.isAnchor() && f.anchorHref().startsWith(u'#'))
-                internalLinks << f.anchorHref().mid(1);
-        }
-    }
+    const auto [anchors, internalLinks] = PlacesAndLinks(w);
     EXPECT_GE(internalLinks.size(), 40) << "the contents and the links back to it";
     for (const QString& link : internalLinks)
         EXPECT_TRUE(anchors.contains(link)) << "no place named " << link.toStdString();
@@ -388,14 +386,7 @@ TEST_P(TranslatedGuideTest, OpensInTheLanguageAndEveryLinkLeadsToAPlaceInIt)
     EXPECT_TRUE(text.contains(QStringLiteral("32. How to type a number")));
 }
 
-std::vector<std::string> TranslatedLanguages()
-{
-    std::vector<std::string> codes = LanguageCodes();
-    codes.erase(codes.begin());
-    return codes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedGuideTest, ::testing::ValuesIn(TranslatedLanguages()),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedGuideTest, ::testing::ValuesIn(OtherLanguageCodes()),
                          [](const auto& info) { return info.param; });
 
 TEST(DeliveredGuideTest, ExplainsEveryBoxOfTheConstructionPageAndEveryPage)

@@ -191,14 +191,7 @@ TEST_P(SpokenEverywhereTest, NoEnglishCaptionOnAnyPageMenuOrWindow)
             window->close();
 }
 
-std::vector<std::string> OtherLanguages()
-{
-    std::vector<std::string> codes = LanguageCodes();
-    codes.erase(codes.begin());
-    return codes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, SpokenEverywhereTest, ::testing::ValuesIn(OtherLanguages()),
+INSTANTIATE_TEST_SUITE_P(Languages, SpokenEverywhereTest, ::testing::ValuesIn(OtherLanguageCodes()),
                          [](const auto& info) { return info.param; });
 
 } // namespace
