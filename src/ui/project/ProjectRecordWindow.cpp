@@ -156,7 +156,7 @@ ProjectRecordWindow::ProjectRecordWindow(PageHost& frame, const ProjectRecord& r
         //: how a date is typed in the box: year, month, day in digits
         m_dates[i]->setPlaceholderText(tr("yyyy-mm-dd"));
         auto* today = new QPushButton(tr("Today"), cloth);
-        today->setObjectName(QString::fromUtf16(DateBoxes[i].name) + tr("Today"));
+        today->setObjectName(QString::fromUtf16(DateBoxes[i].name) + QStringLiteral("Today"));
         //: the name a screen reader gives the Today button beside a date box
         today->setAccessibleName(tr("Today: %1").arg(tr(DateBoxes[i].caption)));
         QLineEdit* box = m_dates[i];
