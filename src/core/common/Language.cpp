@@ -60,6 +60,14 @@ const QList<Language>& Languages()
     return languages;
 }
 
+QString LanguageName(const QString& code)
+{
+    for (const Language& l : Languages())
+        if (l.code == code)
+            return l.name;
+    return code;
+}
+
 QString LanguageForSystem(const QStringList& uiLanguages)
 {
     for (const QString& wanted : uiLanguages) {

@@ -16,6 +16,9 @@ struct Language {
 
 // English first, then the others by their own names.
 const QList<Language>& Languages();
+// A language's name in itself ("Suomi"); the code itself for one the
+// program does not speak.
+QString LanguageName(const QString& code);
 
 // The program's language for a system whose languages, most wanted first,
 // are these ("de-DE", "nb-NO", "en-US"): the first one the program speaks,

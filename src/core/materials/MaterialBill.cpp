@@ -21,9 +21,9 @@ namespace {
 
 constexpr int HeaderWidths[MaterialGridCols] = {3200, 1300, 1200, 1200, 1200, 1200, 1200, 1200};
 
-// The heading of a column as written into the grid: the source text of a
-// translated caption, or the currency heading.
-QString HeaderText(int col, UnitSystem units, bool translated)
+} // namespace
+
+QString MaterialColumnHeading(int col, UnitSystem units)
 {
     const bool metric = units == UnitSystem::Metric;
     const char* source = nullptr;
@@ -55,8 +55,10 @@ QString HeaderText(int col, UnitSystem units, bool translated)
         source = QT_TRANSLATE_NOOP("MaterialBill", "Total Cost ");
         break;
     }
-    return translated ? QCoreApplication::translate("MaterialBill", source) : QString::fromLatin1(source);
+    return QCoreApplication::translate("MaterialBill", source);
 }
+
+namespace {
 
 // How the rows show their figures: in the units on show, for the woven
 // length as the design keeps it.
@@ -226,11 +228,6 @@ float BillLength(float wovenLength)
     return std::isfinite(wovenLength) && wovenLength > 0 ? wovenLength : 0.0f;
 }
 
-QString MaterialColumnHeading(int col, UnitSystem units)
-{
-    return HeaderText(col, units, true);
-}
-
 void SetUpMaterialGrid(AppState& state)
 {
     GridModel& g = state.MaterialGrid;
@@ -242,7 +239,7 @@ void SetUpMaterialGrid(AppState& state)
         if (c > 0)
             g.SetColAlignment(c, AlignRightTop);
         g.SetCol(c);
-        g.SetText(HeaderText(c, state.Units, true));
+        g.SetText(MaterialColumnHeading(c, state.Units));
         g.SetCellFontBold(true);
     }
 }

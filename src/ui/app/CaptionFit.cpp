@@ -115,14 +115,6 @@ QRect Heightened(const QRect& g, int height, const Room& room)
     return r;
 }
 
-int LongestWord(const QString& text, const QFontMetrics& metrics)
-{
-    int longest = 0;
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        longest = std::max(longest, metrics.horizontalAdvance(word));
-    return longest;
-}
-
 // Whether a label shows its whole text at its present size and font.
 bool LabelFits(const QLabel* l)
 {
@@ -133,11 +125,11 @@ bool LabelFits(const QLabel* l)
     const int room = l->width() - edge;
     if (!l->wordWrap())
         return l->fontMetrics().horizontalAdvance(text) <= room;
-    // every line as it breaks, a blank leading a line included
+    // every line as it breaks, a word too long for the room or a blank
+    // leading a line included
     const QRect lines = l->fontMetrics().boundingRect(QRect(0, 0, room, 100000),
                                                       Qt::TextWordWrap | int(l->alignment()), text);
-    return LongestWord(text, l->fontMetrics()) <= room && lines.width() <= room &&
-           l->heightForWidth(l->width()) <= l->height();
+    return lines.width() <= room && l->heightForWidth(l->width()) <= l->height();
 }
 
 bool ButtonFits(const CaptionButton* b)

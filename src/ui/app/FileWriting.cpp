@@ -52,10 +52,7 @@ std::optional<bool> AskForOtherPrograms(PageHost& frame)
     const QString shown = InstalledLanguage();
     if (shown == u"en")
         return false;
-    QString name = shown;
-    for (const Language& l : Languages())
-        if (l.code == shown)
-            name = l.name;
+    const QString name = LanguageName(shown);
     const MessageAnswer answer = frame.Ask().Message(
         QCoreApplication::translate("FileWriting",
                                     "Write The Column Headings In %1?\n\nYes: In %1, To Read Yourself.\n"

@@ -13,14 +13,6 @@
 namespace carvolin {
 namespace {
 
-QString NameOf(const QString& code)
-{
-    for (const Language& l : Languages())
-        if (l.code == code)
-            return l.name;
-    return code;
-}
-
 void Choose(const QString& code, Dialogs& tell)
 {
     const QString before = StartingLanguage();
@@ -29,20 +21,21 @@ void Choose(const QString& code, Dialogs& tell)
     if (after == InstalledLanguage() && before == after)
         return;
     if (after == InstalledLanguage()) {
-        tell.Message(QCoreApplication::translate("LanguageMenu", "Carvolin stays in %1.").arg(NameOf(after)));
+        tell.Message(
+            QCoreApplication::translate("LanguageMenu", "Carvolin stays in %1.").arg(LanguageName(after)));
         return;
     }
     const char* const form =
         QT_TRANSLATE_NOOP("LanguageMenu", "Carvolin will be in %1 from its next start. "
                                           "Close Carvolin and start it again to see it.");
-    QString message = QCoreApplication::translate("LanguageMenu", form).arg(NameOf(after));
+    QString message = QCoreApplication::translate("LanguageMenu", form).arg(LanguageName(after));
     // said in the language chosen as well, for a weaver who chose it because
     // she reads it better than the one on show
     QTranslator chosen;
     if (chosen.load(QStringLiteral("carvolin_") + after, QStringLiteral(":/i18n"))) {
         const QString inChosen = chosen.translate("LanguageMenu", form);
-        if (!inChosen.isEmpty() && inChosen.arg(NameOf(after)) != message)
-            message += QStringLiteral("\n\n") + inChosen.arg(NameOf(after));
+        if (!inChosen.isEmpty() && inChosen.arg(LanguageName(after)) != message)
+            message += QStringLiteral("\n\n") + inChosen.arg(LanguageName(after));
     }
     tell.Message(message);
 }
@@ -57,7 +50,7 @@ QMenu* AddLanguageMenu(QMenu* view, Dialogs& tell)
     const QString chosen = ChosenLanguage();
     const QString system = LanguageForSystem(QLocale::system().uiLanguages());
     QAction* followSystem = menu->addAction(
-        QCoreApplication::translate("LanguageMenu", "As The System (%1)").arg(NameOf(system)));
+        QCoreApplication::translate("LanguageMenu", "As The System (%1)").arg(LanguageName(system)));
     followSystem->setObjectName(QStringLiteral("MnuViewLanguageSystem"));
     followSystem->setCheckable(true);
     followSystem->setChecked(chosen.isEmpty());
